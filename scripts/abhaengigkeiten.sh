@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installiert, was zum Bauen und Testen fehlt (Debian 12). Bereits Vorhandenes wird übersprungen.
+set -euo pipefail
+PAKETE=(build-essential cmake ninja-build pkg-config
+        qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
+        libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
+        fonts-dejavu-core fonts-liberation2 poppler-utils xvfb xauth
+        clang libclang-rt-14-dev libfuzzer-14-dev)
+FEHLT=()
+for p in "${PAKETE[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || FEHLT+=("$p")
+done
+if [ ${#FEHLT[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${FEHLT[@]}" >/dev/null
+fi

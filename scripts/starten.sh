@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installiert, baut und startet Zalvano.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/abhaengigkeiten.sh
+bash scripts/bauen.sh
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Keine Anzeige gefunden (DISPLAY ist leer). Starten Sie Zalvano z. B. so:" >&2
+  echo "  xvfb-run -s '-screen 0 1280x1024x24' build/zalvano" >&2
+  exit 2
+fi
+exec build/zalvano "$@"

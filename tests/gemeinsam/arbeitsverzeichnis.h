@@ -1,0 +1,32 @@
+#pragma once
+// Legt für jeden Test ein frisches temporäres Arbeitsverzeichnis an und wechselt hinein:
+// alle Dateien des Programms liegen im aktuellen Verzeichnis.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+class ZvArbeitsverzeichnis : public testing::EmptyTestEventListener
+{
+  public:
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        std::string vorlage = (std::filesystem::temp_directory_path() / "zvtest-XXXXXX").string();
+        char* pfad = mkdtemp(vorlage.data());
+        ASSERT_NE(pfad, nullptr);
+        alt_ = std::filesystem::current_path();
+        verzeichnis_ = pfad;
+        std::filesystem::current_path(verzeichnis_);
+    }
+    void OnTestEnd(const testing::TestInfo& info) override
+    {
+        std::filesystem::current_path(alt_);
+        std::error_code ec;
+        if (info.result() == nullptr || info.result()->Passed())
+            std::filesystem::remove_all(verzeichnis_, ec);
+    }
+
+  private:
+    std::filesystem::path alt_, verzeichnis_;
+};
