@@ -1,0 +1,191 @@
+#pragma once
+// The main window object: every control of the main window, the four small windows, the three picture
+// libraries and the calculation state that the framework, the dispatchers and every formula share.
+#include "dialogs/kleine_fenster.h"
+#include "pictures/bildbibliotheken.h"
+#include "wclass/wclass.h"
+
+#include <string>
+
+class __Form1_Zalvano_Base : public WForm
+{
+  public:
+    __Form1_Zalvano_Base();
+    ~__Form1_Zalvano_Base() override;
+    virtual void setze_tabreihenfolge();
+
+    WMenu* menue = nullptr;
+    WPopupMenu* menue_programm = nullptr;
+    WMenuItem *menue_hilfe = nullptr, *menue_komplettliste = nullptr, *menue_legende = nullptr,
+              *menue_optionen = nullptr, *menue_rechner = nullptr, *menue_beenden = nullptr;
+    WPopupMenu* menue_suchen = nullptr;
+    WMenuItem *menue_suche_mathematik = nullptr, *menue_suche_physik = nullptr, *menue_suche_chemie = nullptr,
+              *menue_suche_informatik = nullptr, *menue_suche_biologie = nullptr, *menue_suche_beruf = nullptr;
+    WPopupMenu* menue_impressum = nullptr;
+    WMenuItem* menue_info = nullptr;
+
+    WListBox *lb_mathematik = nullptr, *lb_physik = nullptr, *lb_chemie = nullptr, *lb_informatik = nullptr,
+             *lb_biologie = nullptr;
+    WLabel *label_mathematik = nullptr, *label_chemie = nullptr, *label_physik = nullptr,
+           *label_informatik = nullptr, *label_biologie = nullptr;
+    Form2_ZVoptionen* fenster_optionen = nullptr;
+    Form3_ZVhilfe* fenster_hilfe = nullptr;
+    Form4_ZVinfo* fenster_info = nullptr;
+    WRichTextBox* Richtextfeld_1 = nullptr;
+    WFindReplaceDialog* suchdialog = nullptr;
+    WLabel* label_ueber_suchen_rtb = nullptr;
+    WMediaPlayer* mediapl_1 = nullptr;
+    Form5_ZVlegende* fenster_legende = nullptr;
+    WVScrollBar* vscroll_1 = nullptr;
+    WTextBox *textb_parameter_1 = nullptr, *textb_parameter_2 = nullptr, *textb_parameter_3 = nullptr,
+             *textb_parameter_4 = nullptr, *textb_parameter_5 = nullptr, *textb_parameter_6 = nullptr,
+             *textb_parameter_7 = nullptr;
+    WTextBox* textb_ergebnis = nullptr;
+    WGroupBox *groupb_1 = nullptr, *groupb_2 = nullptr;
+    WLabel* label_formel_ = nullptr;
+    WLabel *label_parameter_1 = nullptr, *label_parameter_2 = nullptr, *label_parameter_3 = nullptr,
+           *label_parameter_4 = nullptr, *label_parameter_5 = nullptr, *label_parameter_6 = nullptr,
+           *label_parameter_7 = nullptr;
+    WLabel* label_ergebnis_1 = nullptr;
+    WPictureBox *pictb_parameter_1 = nullptr, *pictb_parameter_2 = nullptr, *pictb_parameter_3 = nullptr,
+                *pictb_parameter_4 = nullptr, *pictb_parameter_7 = nullptr, *pictb_parameter_5 = nullptr,
+                *pictb_parameter_6 = nullptr;
+    WLabel* label_parametereingabe = nullptr;
+    WLabel* label_ergebnis_2 = nullptr;
+    WPictureBox* pictb_1 = nullptr;
+    WLabel* label_formel_umstellen = nullptr;
+    WLabel *label_symbol_1 = nullptr, *label_symbol_2 = nullptr, *label_symbol_3 = nullptr,
+           *label_symbol_4 = nullptr, *label_symbol_5 = nullptr, *label_symbol_6 = nullptr,
+           *label_symbol_7 = nullptr, *label_symbol_ergebnis = nullptr;
+    WLabel* label_formelname = nullptr;
+    WCommandButton *cb_zurueck = nullptr, *cb_vor = nullptr;
+    WFrame* frame_1 = nullptr;
+    WOptionButton *optb_fumstellen_6 = nullptr, *optb_fumstellen_7 = nullptr, *optb_fumstellen_8 = nullptr,
+                  *optb_fumstellen_9 = nullptr, *optb_fumstellen_10 = nullptr, *optb_fumstellen_11 = nullptr,
+                  *optb_fumstellen_12 = nullptr, *optb_fumstellen_13 = nullptr, *optb_fumstellen_14 = nullptr,
+                  *optb_fumstellen_15 = nullptr, *optb_fumstellen_1 = nullptr, *optb_fumstellen_2 = nullptr,
+                  *optb_fumstellen_3 = nullptr, *optb_fumstellen_4 = nullptr, *optb_fumstellen_5 = nullptr;
+    WListBox* lb_beruf = nullptr;
+    WLabel* label_beruf = nullptr;
+    WLabel* label_1 = nullptr;
+    WCommandButton *cb_mathematik = nullptr, *cb_physik = nullptr, *cb_chemie = nullptr, *cb_informatik = nullptr,
+                   *cb_biologie = nullptr, *cb_beruf = nullptr;
+    WFrame *frame_2 = nullptr, *frame_3 = nullptr, *frame_4 = nullptr;
+    WLabel *label_symbol_optionsbutton_1 = nullptr, *label_symbol_optionsbutton_2 = nullptr,
+           *label_symbol_optionsbutton_3 = nullptr, *label_symbol_optionsbutton_4 = nullptr,
+           *label_symbol_optionsbutton_5 = nullptr, *label_symbol_optionsbutton_6 = nullptr,
+           *label_symbol_optionsbutton_7 = nullptr, *label_symbol_optionsbutton_8 = nullptr,
+           *label_symbol_optionsbutton_9 = nullptr, *label_symbol_optionsbutton_10 = nullptr,
+           *label_symbol_optionsbutton_11 = nullptr, *label_symbol_optionsbutton_12 = nullptr,
+           *label_symbol_optionsbutton_13 = nullptr, *label_symbol_optionsbutton_14 = nullptr,
+           *label_symbol_optionsbutton_15 = nullptr;
+    WCommandButton* cb_reset = nullptr;
+    WOptionButton *optb_vorzeichen_minus = nullptr, *optb_vorzeichen_plus = nullptr;
+    WLabel* label_parameter_vorzeichen = nullptr;
+    WGroupBox* groupb_3 = nullptr;
+    WCommandButton* cb_drucken = nullptr;
+    WPrintDialog* druckdialog = nullptr;
+    WLabel* label_notizen = nullptr;
+    WRichTextBox* rtb_notizen = nullptr;
+
+    // Indexed access to the rows (1 to 7) and the option buttons (1 to 15); nullptr out of range.
+    WTextBox* parameterbox(int k) const;
+    WLabel* parameterlabel(int k) const;
+    WLabel* symbollabel(int k) const; // 8 = result row
+    WPictureBox* parametericon(int k) const;
+    WOptionButton* optionsbutton(int k) const;
+    WLabel* optionssymbol(int k) const;
+    WListBox* fachliste(int gruppe) const;
+    WLabel* fachlabel(int gruppe) const;
+};
+
+class Form1_Zalvano : public __Form1_Zalvano_Base
+{
+  public:
+    Form1_Zalvano();
+    ~Form1_Zalvano() override;
+
+    dll_zv bildbibliothek_1;
+    dll_zv_e bildbibliothek_2;
+    dll_zv_b bildbibliothek_3;
+
+    int such_start = 0;
+    int such_trefferzeile = 0;
+    int suche_in_fach[6] = {0, 0, 0, 0, 0, 0};
+    std::string formelname;
+    int kommastellen_parameter = 2;
+    int kommastellen_ergebnis = 2;
+    int soundeffekt = 1;
+    int farbmodus = 1;
+    int gewaehlte_option = 1;
+    int anzahl_parameterzeilen = 0;
+    int fachgruppe = 0;
+    int eingabemodus = 4;
+    bool flag_bild_neu = false;
+    bool vorzeichen_plus = true;
+    bool flag_beschriftung = true;
+    bool flag_zeilen_neu = false;
+    bool flag_optionen_neu = false;
+    double ergebniswert = 0.0;
+    bool verlauf_aufzeichnen = true;
+    int verlauf_eintrag = 0;
+
+    // Set when the start-up must end the program (work area too small): the exit code travels back to
+    // the run driver instead of ending the process from inside the window's construction.
+    int start_abbruch_code = 0;
+
+    // Window events
+    bool behandle_erzeugen_hauptfenster(WObject* quelle, WEventData* daten);
+    bool behandle_schliessen_hauptfenster(WObject* quelle, WEventData* daten);
+    bool behandle_zerstoeren_hauptfenster(WObject* quelle, WEventData* daten);
+    bool behandle_aktivieren_hauptfenster(WObject* quelle, WEventData* daten);
+    void verbinde_ereignistabellen(bool anhaengen);
+    bool lade_hauptfenster(WForm* parent);
+
+    // Settings, notes and colours of the main window
+    void lese_einstellungen();
+    void setze_farbschema(int modus);
+    void aktualisiere_farben();
+    void lade_notizen();
+    void speichere_notizen();
+    bool speichere_notizen_beim_ende();
+
+    // Start-up
+    bool initialisiere_hauptfenster(WObject* quelle, WEventData* daten);
+    bool pruefe_bildschirmaufloesung();
+    void setze_buttonbeschriftungen();
+    void setze_ruhezustand();
+    void fuelle_alle_listen();
+
+    // Subject buttons and formula panel
+    bool zeige_liste_mathematik(WObject* quelle, WEventData* daten);
+    bool zeige_liste_physik(WObject* quelle, WEventData* daten);
+    bool zeige_liste_chemie(WObject* quelle, WEventData* daten);
+    bool zeige_liste_informatik(WObject* quelle, WEventData* daten);
+    bool zeige_liste_biologie(WObject* quelle, WEventData* daten);
+    bool zeige_liste_beruf(WObject* quelle, WEventData* daten);
+    void zeige_formelbereich();
+    void verstecke_formelbereich();
+    void verstecke_fachlisten();
+
+    // Menu commands
+    bool zeige_hilfe(WObject* quelle, WEventData* daten);
+    bool oeffne_komplettliste(WObject* quelle, WEventData* daten);
+    bool zeige_legende(WObject* quelle, WEventData* daten);
+    bool zeige_optionen(WObject* quelle, WEventData* daten);
+    bool starte_rechner(WObject* quelle, WEventData* daten);
+    bool beende_programm(WObject* quelle, WEventData* daten);
+    bool zeige_info(WObject* quelle, WEventData* daten);
+    bool suche_mathematik(WObject* quelle, WEventData* daten);
+    bool suche_physik(WObject* quelle, WEventData* daten);
+    bool suche_chemie(WObject* quelle, WEventData* daten);
+    bool suche_informatik(WObject* quelle, WEventData* daten);
+    bool suche_biologie(WObject* quelle, WEventData* daten);
+    bool suche_beruf(WObject* quelle, WEventData* daten);
+
+  private:
+    void erzeuge_steuerelemente();
+    void erzeuge_menue();
+    void loesche_steuerelemente();
+    void zeige_fachliste(int gruppe);
+};

@@ -1,0 +1,177 @@
+// The main window object: construction, the window's own events and the event tables of its controls.
+#include "app/anwendung.h"
+#include "app/form1_zalvano.h"
+
+__Form1_Zalvano_Base::__Form1_Zalvano_Base()
+{
+    SetEventHandler(CreateEvent, [this](WObject* q, WEventData* d) {
+        return static_cast<Form1_Zalvano*>(this)->behandle_erzeugen_hauptfenster(q, d);
+    });
+    SetEventHandler(CloseEvent, [this](WObject* q, WEventData* d) {
+        return static_cast<Form1_Zalvano*>(this)->behandle_schliessen_hauptfenster(q, d);
+    });
+    SetEventHandler(DestroyEvent, [this](WObject* q, WEventData* d) {
+        return static_cast<Form1_Zalvano*>(this)->behandle_zerstoeren_hauptfenster(q, d);
+    });
+}
+
+__Form1_Zalvano_Base::~__Form1_Zalvano_Base()
+{
+    if (IsValid()) Destroy();
+    RemoveAllEventHandlers();
+}
+
+// Controls are created in declared order, which is also their tab order.
+void __Form1_Zalvano_Base::setze_tabreihenfolge() {}
+
+WTextBox* __Form1_Zalvano_Base::parameterbox(int k) const
+{
+    WTextBox* const b[7] = {textb_parameter_1, textb_parameter_2, textb_parameter_3, textb_parameter_4,
+                            textb_parameter_5, textb_parameter_6, textb_parameter_7};
+    return k >= 1 && k <= 7 ? b[k - 1] : nullptr;
+}
+WLabel* __Form1_Zalvano_Base::parameterlabel(int k) const
+{
+    WLabel* const l[8] = {label_parameter_1, label_parameter_2, label_parameter_3, label_parameter_4,
+                          label_parameter_5, label_parameter_6, label_parameter_7, label_ergebnis_2};
+    return k >= 1 && k <= 8 ? l[k - 1] : nullptr;
+}
+WLabel* __Form1_Zalvano_Base::symbollabel(int k) const
+{
+    WLabel* const l[8] = {label_symbol_1, label_symbol_2, label_symbol_3, label_symbol_4,
+                          label_symbol_5, label_symbol_6, label_symbol_7, label_symbol_ergebnis};
+    return k >= 1 && k <= 8 ? l[k - 1] : nullptr;
+}
+WPictureBox* __Form1_Zalvano_Base::parametericon(int k) const
+{
+    WPictureBox* const p[7] = {pictb_parameter_1, pictb_parameter_2, pictb_parameter_3, pictb_parameter_4,
+                               pictb_parameter_5, pictb_parameter_6, pictb_parameter_7};
+    return k >= 1 && k <= 7 ? p[k - 1] : nullptr;
+}
+WOptionButton* __Form1_Zalvano_Base::optionsbutton(int k) const
+{
+    WOptionButton* const o[15] = {optb_fumstellen_1,  optb_fumstellen_2,  optb_fumstellen_3,  optb_fumstellen_4,
+                                  optb_fumstellen_5,  optb_fumstellen_6,  optb_fumstellen_7,  optb_fumstellen_8,
+                                  optb_fumstellen_9,  optb_fumstellen_10, optb_fumstellen_11, optb_fumstellen_12,
+                                  optb_fumstellen_13, optb_fumstellen_14, optb_fumstellen_15};
+    return k >= 1 && k <= 15 ? o[k - 1] : nullptr;
+}
+WLabel* __Form1_Zalvano_Base::optionssymbol(int k) const
+{
+    WLabel* const l[15] = {label_symbol_optionsbutton_1,  label_symbol_optionsbutton_2,
+                           label_symbol_optionsbutton_3,  label_symbol_optionsbutton_4,
+                           label_symbol_optionsbutton_5,  label_symbol_optionsbutton_6,
+                           label_symbol_optionsbutton_7,  label_symbol_optionsbutton_8,
+                           label_symbol_optionsbutton_9,  label_symbol_optionsbutton_10,
+                           label_symbol_optionsbutton_11, label_symbol_optionsbutton_12,
+                           label_symbol_optionsbutton_13, label_symbol_optionsbutton_14,
+                           label_symbol_optionsbutton_15};
+    return k >= 1 && k <= 15 ? l[k - 1] : nullptr;
+}
+WListBox* __Form1_Zalvano_Base::fachliste(int gruppe) const
+{
+    WListBox* const l[6] = {lb_mathematik, lb_physik, lb_chemie, lb_informatik, lb_biologie, lb_beruf};
+    return gruppe >= 1 && gruppe <= 6 ? l[gruppe - 1] : nullptr;
+}
+WLabel* __Form1_Zalvano_Base::fachlabel(int gruppe) const
+{
+    WLabel* const l[6] = {label_mathematik, label_physik, label_chemie, label_informatik, label_biologie, label_beruf};
+    return gruppe >= 1 && gruppe <= 6 ? l[gruppe - 1] : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+Form1_Zalvano::Form1_Zalvano() = default;
+Form1_Zalvano::~Form1_Zalvano()
+{
+    if (IsValid()) Destroy();
+}
+
+bool Form1_Zalvano::lade_hauptfenster(WForm* parent)
+{
+    WVorlage v;
+    v.id = 0;
+    v.text = "ZV_Hauptfenster";
+    v.breite = 780;
+    v.hoehe = 511;
+    return LoadWindow(parent, v);
+}
+
+bool Form1_Zalvano::behandle_erzeugen_hauptfenster(WObject* quelle, WEventData* daten)
+{
+    CenterWindow();
+    erzeuge_steuerelemente();
+    SetIcon(100);
+    SetFont("8.MS Sans Serif");
+    SetBackColor({212, 208, 200});
+    SetForeColor({0, 0, 0});
+    SetName("Form1_Zalvano");
+    erzeuge_menue();
+    verbinde_ereignistabellen(true);
+    setze_tabreihenfolge();
+    const bool ergebnis = initialisiere_hauptfenster(quelle, daten);
+    if (start_abbruch_code != 0) return ergebnis; // the start-up ends the program: never shown
+    Show();
+    return ergebnis;
+}
+
+bool Form1_Zalvano::behandle_schliessen_hauptfenster(WObject*, WEventData*)
+{
+    Destroy();
+    if (!IsValid() && hauptfenster == this) WExeApplication::Quit(0);
+    return true;
+}
+
+bool Form1_Zalvano::behandle_zerstoeren_hauptfenster(WObject*, WEventData* daten)
+{
+    if (suchdialog) suchdialog->RaiseEvent(DestroyEvent, daten);
+    const bool ergebnis = speichere_notizen_beim_ende();
+    verbinde_ereignistabellen(false);
+    RemoveMenu();
+    delete menue;
+    menue = nullptr;
+    loesche_steuerelemente();
+    return ergebnis;
+}
+
+bool Form1_Zalvano::behandle_aktivieren_hauptfenster(WObject*, WEventData*)
+{
+    aktualisiere_farben();
+    return false;
+}
+
+namespace {
+using Zeile = WEventGenerator::TableEntry<Form1_Zalvano>;
+
+const Zeile tabelle_fenster[] = {{ActivateEvent, &Form1_Zalvano::behandle_aktivieren_hauptfenster}, {NullEvent, nullptr}};
+const Zeile tabelle_cb_mathematik[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_mathematik}, {NullEvent, nullptr}};
+const Zeile tabelle_cb_physik[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_physik}, {NullEvent, nullptr}};
+const Zeile tabelle_cb_chemie[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_chemie}, {NullEvent, nullptr}};
+const Zeile tabelle_cb_informatik[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_informatik}, {NullEvent, nullptr}};
+const Zeile tabelle_cb_biologie[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_biologie}, {NullEvent, nullptr}};
+const Zeile tabelle_cb_beruf[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_beruf}, {NullEvent, nullptr}};
+} // namespace
+
+void Form1_Zalvano::verbinde_ereignistabellen(bool anhaengen)
+{
+    struct Bindung {
+        WEventGenerator* quelle;
+        const Zeile* tabelle;
+    };
+    std::vector<Bindung> bindungen = {
+        {this, tabelle_fenster},
+        {cb_mathematik, tabelle_cb_mathematik},
+        {cb_physik, tabelle_cb_physik},
+        {cb_chemie, tabelle_cb_chemie},
+        {cb_informatik, tabelle_cb_informatik},
+        {cb_biologie, tabelle_cb_biologie},
+        {cb_beruf, tabelle_cb_beruf},
+    };
+    for (const Bindung& b : bindungen) {
+        if (!b.quelle) continue;
+        if (anhaengen)
+            b.quelle->AddEventHandlers(b.tabelle, this);
+        else
+            b.quelle->RemoveEventHandlers(b.tabelle, this);
+    }
+}

@@ -1,0 +1,3 @@
+#include "app/anwendung.h"
+
+int main(int argc, char** argv) { return anwendung.Execute(argc, argv); }

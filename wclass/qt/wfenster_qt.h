@@ -1,0 +1,43 @@
+#pragma once
+// Private side of the window classes: which Qt widget stands behind a WWindow.
+#include "wclass/wfenster.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+
+class QMainWindow;
+
+struct WFensterDaten {
+    QPointer<QWidget> w;
+    WWindow* besitzer = nullptr;
+    int id = 0;
+    WString name;
+    WString schrift;
+    WString text;     // for labels: the Latin code text of a Symbol label
+    WString tooltip;
+    WColor hinter{255, 255, 255};
+    WColor vorder{0, 0, 0};
+    bool symbolschrift = false;
+    bool autosize = false;
+    int textlimit = 0;
+    int icon = 0;
+    WBitmap bitmap;
+    // forms
+    QPointer<QWidget> klient;  // client area that holds the controls
+    int optionsgruppen = 0;    // counter for option-button groups
+    WMenu* menue = nullptr;
+    QObject* beschleuniger = nullptr;
+};
+
+// Widget of a window (nullptr when it has none).
+inline QWidget* qwidget(const WWindow& f) { return f.daten() ? f.daten()->w.data() : nullptr; }
+
+// Font from a description of the class library; sets *symbol for the "Symbol" face.
+QFont zuQFont(const WString& beschreibung, bool* symbol = nullptr);
+QString zuQString(const WString& s);
+WString vonQString(const QString& s);
+// The Greek display of a text in the Symbol font.
+QString symbolanzeige(const WString& text);
+// Pixmap of an icon resource (100 window, 101 filled, 102 empty, 103 blank).
+QPixmap iconbild(int ressource);

@@ -1,0 +1,85 @@
+#pragma once
+// Message box, find dialog and printing. Every modal dialog has a seam, so tests never block.
+#include "wclass/wbitmap.h"
+#include "wclass/wereignis.h"
+#include "wclass/wtypen.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class WForm;
+
+enum WMessageBoxIcon { MBInformation, MBError, MBWarning };
+
+class WMessageBox
+{
+  public:
+    // owner may be nullptr. Returns when the user has closed the box.
+    static void Message(WForm* owner, const WString& text, const WString& titel, WMessageBoxIcon icon);
+
+    // Test seam: while set, messages go here instead of a real box.
+    using Abfang = std::function<void(const WString& text, const WString& titel, WMessageBoxIcon icon)>;
+    static void SetAbfang(Abfang abfang);
+};
+
+struct WFindDaten;
+
+// Modeless find dialog: FindReplaceEvent for "find next" (findText, findNext), DestroyEvent when closed.
+class WFindReplaceDialog : public WEventGenerator
+{
+  public:
+    WFindReplaceDialog();
+    ~WFindReplaceDialog() override;
+    void SetOwner(WForm* owner);
+    void SetTitle(const WString& titel);
+    WString GetTitle() const;
+    void SetOptions(unsigned optionen);
+    bool Create(); // shows it; false when it is open already
+    bool IsOpen() const;
+    void Destroy(); // closes it (raises DestroyEvent)
+    WString GetFindText() const;
+    void SetFindText(const WString& text);
+    // As the user pressing "Weitersuchen".
+    void FindNext();
+
+  private:
+    std::unique_ptr<WFindDaten> d_;
+    WForm* owner_ = nullptr;
+    WString titel_;
+    WString suchtext_;
+};
+
+// One printed page, drawn in millimetres from the top left of the printable area.
+struct WDruckseite {
+    struct Text {
+        double x_mm, y_mm;
+        WString text;
+        WString schrift; // font description
+    };
+    struct Linie {
+        double x1_mm, y1_mm, x2_mm, y2_mm;
+    };
+    struct Bild {
+        double x_mm, y_mm, breite_mm, hoehe_mm;
+        WBitmap bitmap;
+    };
+    WString dokumentname;
+    std::vector<Text> texte;
+    std::vector<Linie> linien;
+    std::vector<Bild> bilder;
+};
+
+class WPrintDialog
+{
+  public:
+    void SetOwner(WForm* owner) { owner_ = owner; }
+    // Asks for a printer (unless a test target is set) and prints the page; false when cancelled or failed.
+    bool Print(const WDruckseite& seite);
+
+    // Test seam: print into this PDF file without asking.
+    static void SetPdfZiel(const WString& datei);
+
+  private:
+    WForm* owner_ = nullptr;
+};

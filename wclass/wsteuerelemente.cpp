@@ -1,0 +1,605 @@
+#include "wclass/wsteuerelemente.h"
+#include "wclass/qt/wbitmap_qt.h"
+#include "wclass/qt/wfenster_qt.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QValidator>
+#ifdef ZV_MIT_MULTIMEDIA
+#include <QSoundEffect>
+#include <QUrl>
+#endif
+
+#include <algorithm>
+
+namespace {
+
+QWidget* klientflaeche(WForm* parent)
+{
+    return parent && parent->daten() ? parent->daten()->klient.data() : nullptr;
+}
+
+void platziere(QWidget* w, const WVorlage& v)
+{
+    w->setGeometry(dialogeinheiten_x(v.x), dialogeinheiten_y(v.y), dialogeinheiten_x(v.breite),
+                   dialogeinheiten_y(v.hoehe));
+    w->setVisible(v.sichtbar);
+    w->setEnabled(v.aktiv);
+}
+
+void fuelle_tastendaten(WEventData& d, const QKeyEvent* e)
+{
+    const auto m = e->modifiers();
+    d.ctrl = m.testFlag(Qt::ControlModifier);
+    d.alt = m.testFlag(Qt::AltModifier);
+    d.shift = m.testFlag(Qt::ShiftModifier);
+    const int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        d.key = 'A' + (k - Qt::Key_A);
+    else if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        d.key = '0' + (k - Qt::Key_0);
+    else {
+        switch (k) {
+        case Qt::Key_Backspace: d.key = WVK_BACK; break;
+        case Qt::Key_Tab: d.key = WVK_TAB; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: d.key = WVK_RETURN; break;
+        case Qt::Key_Escape: d.key = WVK_ESCAPE; break;
+        case Qt::Key_Space: d.key = WVK_SPACE; break;
+        case Qt::Key_End: d.key = WVK_END; break;
+        case Qt::Key_Home: d.key = WVK_HOME; break;
+        case Qt::Key_Left: d.key = WVK_LEFT; break;
+        case Qt::Key_Up: d.key = WVK_UP; break;
+        case Qt::Key_Right: d.key = WVK_RIGHT; break;
+        case Qt::Key_Down: d.key = WVK_DOWN; break;
+        case Qt::Key_Delete: d.key = WVK_DELETE; break;
+        default: d.key = k & 0xffff; break;
+        }
+    }
+}
+
+// The character a key press types, as the original platform reported it (0 for none).
+char32_t getipptes_zeichen(const QKeyEvent* e)
+{
+    const auto m = e->modifiers() & ~Qt::KeypadModifier;
+    const int k = e->key();
+    if (m.testFlag(Qt::ControlModifier) && !m.testFlag(Qt::AltModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
+        return static_cast<char32_t>(1 + (k - Qt::Key_A));
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.isEmpty()) return 0;
+    const char32_t c = t.toUcs4().value(0);
+    if (c == 0x7f) return 0;
+    return c;
+}
+
+template <class Basis> class Tastenwidget : public Basis
+{
+  public:
+    template <class... A> Tastenwidget(WWindow* besitzer, A&&... a) : Basis(std::forward<A>(a)...), besitzer_(besitzer)
+    {
+    }
+    WWindow* besitzer_;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        QPointer<QWidget> ich(this);
+        WEventData d;
+        fuelle_tastendaten(d, e);
+        if (besitzer_->RaiseEvent(KeyDownEvent, &d) || !ich) return;
+        if (const char32_t c = getipptes_zeichen(e)) {
+            WEventData z = d;
+            z.character = c;
+            if (besitzer_->RaiseEvent(CharacterPressEvent, &z) || !ich) return;
+        }
+        Basis::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        // One key-up per physical release: auto-repeat releases are not reported.
+        Basis::keyReleaseEvent(e);
+        if (e->isAutoRepeat()) return;
+        WEventData d;
+        fuelle_tastendaten(d, e);
+        besitzer_->RaiseEvent(KeyUpEvent, &d);
+    }
+};
+
+class Textfeld : public Tastenwidget<QLineEdit>
+{
+  public:
+    using Tastenwidget::Tastenwidget;
+};
+
+// The limit binds what the user types or pastes; text set by the program may be longer.
+class Laengenbegrenzer : public QValidator
+{
+  public:
+    Laengenbegrenzer(QLineEdit* feld, WFensterDaten* d) : QValidator(feld), feld_(feld), d_(d) {}
+    State validate(QString& s, int&) const override
+    {
+        if (d_->textlimit > 0 && s.size() > d_->textlimit && s.size() > feld_->text().size()) return Invalid;
+        return Acceptable;
+    }
+
+  private:
+    QLineEdit* feld_;
+    WFensterDaten* d_;
+};
+
+class Beschriftung : public QLabel
+{
+  public:
+    Beschriftung(WWindow* besitzer, QWidget* eltern) : QLabel(eltern), besitzer_(besitzer) {}
+    WWindow* besitzer_;
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && besitzer_->RaiseEvent(LeftButtonDoubleEvent)) return;
+        QLabel::mouseDoubleClickEvent(e);
+    }
+};
+
+class Liste : public Tastenwidget<QListWidget>
+{
+  public:
+    using Tastenwidget::Tastenwidget;
+    std::vector<QString> schluessel; // sort keys, parallel to the items
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        // The program sees the press before the list selects the item under the pointer.
+        if (e->button() == Qt::LeftButton) {
+            QPointer<QWidget> ich(this);
+            if (besitzer_->RaiseEvent(LeftButtonDownEvent) || !ich) return;
+        }
+        QListWidget::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QListWidget::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton) besitzer_->RaiseEvent(DoubleClickEvent);
+    }
+};
+
+// German, case-insensitive order: umlauts sort with their base letter, ß as ss.
+QString sortschluessel(const QString& s)
+{
+    QString k = s.toLower();
+    k.replace(u'ä', u'a').replace(u'ö', u'o').replace(u'ü', u'u').replace(QString::fromUtf8("ß"), QStringLiteral("ss"));
+    return k;
+}
+
+class Optionsknopf : public QRadioButton
+{
+  public:
+    Optionsknopf(WWindow* besitzer, QWidget* eltern, int gruppe) : QRadioButton(eltern), besitzer_(besitzer), gruppe_(gruppe)
+    {
+        setAutoExclusive(false);
+    }
+    WWindow* besitzer_;
+    int gruppe_;
+
+  protected:
+    void nextCheckState() override
+    {
+        // A click checks this button and unchecks the others of its group; it never unchecks itself.
+        setChecked(true);
+        if (!parentWidget()) return;
+        for (auto* k : parentWidget()->findChildren<Optionsknopf*>(Qt::FindDirectChildrenOnly))
+            if (k != this && k->gruppe_ == gruppe_) k->setChecked(false);
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool WTextBox::LoadWindow(WForm* parent, const WVorlage& v)
+{
+    QWidget* k = klientflaeche(parent);
+    if (!k || d_->w) return false;
+    auto* f = new Textfeld(this, k);
+    d_->w = f;
+    d_->id = v.id;
+    platziere(f, v);
+    f->setAlignment((v.stil & StilRechtsbuendig) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    f->setReadOnly(v.stil & StilNurLesen);
+    f->setValidator(new Laengenbegrenzer(f, d_.get()));
+    f->setText(zuQString(v.text));
+    QObject::connect(f, &QLineEdit::textEdited, [this](const QString&) { RaiseEvent(ChangeEvent); });
+    return true;
+}
+
+void WTextBox::SetText(const WString& text)
+{
+    // Program writes raise no change event (textEdited reports user edits only).
+    if (auto* f = qobject_cast<QLineEdit*>(d_->w.data())) f->setText(zuQString(text));
+}
+WString WTextBox::GetText() const
+{
+    auto* f = qobject_cast<QLineEdit*>(d_->w.data());
+    return f ? vonQString(f->text()) : WString();
+}
+void WTextBox::SetTextLimit(int zeichen) { d_->textlimit = zeichen; }
+int WTextBox::GetTextLimit() const { return d_->textlimit; }
+void WTextBox::SetReadOnly(bool nurlesen)
+{
+    if (auto* f = qobject_cast<QLineEdit*>(d_->w.data())) f->setReadOnly(nurlesen);
+}
+bool WTextBox::GetReadOnly() const
+{
+    auto* f = qobject_cast<QLineEdit*>(d_->w.data());
+    return f && f->isReadOnly();
+}
+void WTextBox::SetSelection(int anfang, int ende)
+{
+    auto* f = qobject_cast<QLineEdit*>(d_->w.data());
+    if (!f) return;
+    const int n = static_cast<int>(f->text().size());
+    anfang = std::clamp(anfang < 0 ? n : anfang, 0, n);
+    ende = std::clamp(ende < 0 ? n : ende, 0, n);
+    if (anfang == ende)
+        f->setCursorPosition(anfang);
+    else
+        f->setSelection(anfang, ende - anfang);
+}
+int WTextBox::GetCaretPosition() const
+{
+    auto* f = qobject_cast<QLineEdit*>(d_->w.data());
+    return f ? f->cursorPosition() : 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool WLabel::LoadWindow(WForm* parent, const WVorlage& v)
+{
+    QWidget* k = klientflaeche(parent);
+    if (!k || d_->w) return false;
+    auto* l = new Beschriftung(this, k);
+    d_->w = l;
+    d_->id = v.id;
+    platziere(l, v);
+    Qt::Alignment a = Qt::AlignVCenter;
+    a |= (v.stil & StilRechtsbuendig) ? Qt::AlignRight : (v.stil & StilZentriert) ? Qt::AlignHCenter : Qt::AlignLeft;
+    l->setAlignment(a);
+    SetText(v.text);
+    return true;
+}
+
+void WLabel::SetText(const WString& text)
+{
+    d_->text = text;
+    auto* l = qobject_cast<QLabel*>(d_->w.data());
+    if (!l) return;
+    l->setText(d_->symbolschrift ? symbolanzeige(text) : zuQString(text));
+    if (d_->autosize) l->adjustSize();
+}
+WString WLabel::GetText() const { return d_->text; }
+WString WLabel::GetDisplayText() const
+{
+    auto* l = qobject_cast<QLabel*>(d_->w.data());
+    return l ? vonQString(l->text()) : WString();
+}
+void WLabel::SetAutoSize(bool an)
+{
+    d_->autosize = an;
+    if (auto* l = qobject_cast<QLabel*>(d_->w.data()); l && an) l->adjustSize();
+}
+void WLabel::SetTransparent(bool an)
+{
+    if (d_->w) d_->w->setAutoFillBackground(!an);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool WListBox::LoadWindow(WForm* parent, const WVorlage& v)
+{
+    QWidget* k = klientflaeche(parent);
+    if (!k || d_->w) return false;
+    auto* l = new Liste(this, k);
+    d_->w = l;
+    d_->id = v.id;
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    platziere(l, v);
+    return true;
+}
+
+int WListBox::AddString(const WString& text)
+{
+    auto* l = dynamic_cast<Liste*>(d_->w.data());
+    if (!l) return -1;
+    const QString t = zuQString(text);
+    const QString s = sortschluessel(t);
+    const auto pos = std::upper_bound(l->schluessel.begin(), l->schluessel.end(), s);
+    const int index = static_cast<int>(pos - l->schluessel.begin());
+    l->schluessel.insert(pos, s);
+    l->insertItem(index, t);
+    return index;
+}
+void WListBox::Clear()
+{
+    if (auto* l = dynamic_cast<Liste*>(d_->w.data())) {
+        l->clear();
+        l->schluessel.clear();
+    }
+}
+int WListBox::GetCount() const
+{
+    auto* l = qobject_cast<QListWidget*>(d_->w.data());
+    return l ? l->count() : 0;
+}
+WString WListBox::GetString(int index) const
+{
+    auto* l = qobject_cast<QListWidget*>(d_->w.data());
+    if (!l || index < 0 || index >= l->count()) return {};
+    return vonQString(l->item(index)->text());
+}
+int WListBox::GetSelected() const
+{
+    auto* l = qobject_cast<QListWidget*>(d_->w.data());
+    if (!l) return -1;
+    const auto sel = l->selectedItems();
+    return sel.isEmpty() ? -1 : l->row(sel.first());
+}
+void WListBox::SetSelected(int index)
+{
+    auto* l = qobject_cast<QListWidget*>(d_->w.data());
+    if (!l) return;
+    if (index < 0 || index >= l->count()) {
+        l->clearSelection();
+        return;
+    }
+    l->setCurrentRow(index);
+    l->item(index)->setSelected(true);
+}
+int WListBox::GetTopIndex() const
+{
+    auto* l = qobject_cast<QListWidget*>(d_->w.data());
+    if (!l || l->count() == 0) return 0;
+    return std::max(0, l->row(l->itemAt(2, 2)));
+}
+void WListBox::SetTopIndex(int index)
+{
+    auto* l = qobject_cast<QListWidget*>(d_->w.data());
+    if (l && index >= 0 && index < l->count()) l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool WOptionButton::LoadWindow(WForm* parent, const WVorlage& v)
+{
+    QWidget* k = klientflaeche(parent);
+    if (!k || d_->w) return false;
+    int& gruppen = parent->daten()->optionsgruppen;
+    if ((v.stil & StilGruppenanfang) || gruppen == 0) ++gruppen;
+    auto* b = new Optionsknopf(this, k, gruppen);
+    d_->w = b;
+    d_->id = v.id;
+    if (v.stil & StilRechtsbuendig) b->setLayoutDirection(Qt::RightToLeft);
+    platziere(b, v);
+    SetText(v.text);
+    QObject::connect(b, &QAbstractButton::clicked, [this]() { RaiseEvent(ClickEvent); });
+    return true;
+}
+void WOptionButton::SetChecked(bool an)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(d_->w.data())) b->setChecked(an);
+}
+bool WOptionButton::GetChecked() const
+{
+    auto* b = qobject_cast<QAbstractButton*>(d_->w.data());
+    return b && b->isChecked();
+}
+void WOptionButton::Click()
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(d_->w.data())) b->click();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool WCommandButton::LoadWindow(WForm* parent, const WVorlage& v)
+{
+    QWidget* k = klientflaeche(parent);
+    if (!k || d_->w) return false;
+    auto* b = new QPushButton(k);
+    b->setAutoDefault(false);
+    d_->w = b;
+    d_->id = v.id;
+    platziere(b, v);
+    SetText(v.text);
+    QObject::connect(b, &QAbstractButton::clicked, [this]() { RaiseEvent(ClickEvent); });
+    return true;
+}
+void WCommandButton::SetPushed(bool gedrueckt)
+{
+    if (auto* b = qobject_cast<QPushButton*>(d_->w.data())) b->setDown(gedrueckt);
+}
+void WCommandButton::Click()
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(d_->w.data())) b->click();
+}
+
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool WPictureBox::LoadWindow(WForm* parent, const WVorlage& v)
+{
+    QWidget* k = klientflaeche(parent);
+    if (!k || d_->w) return false;
+    auto* l = new QLabel(k);
+    d_->w = l;
+    d_->id = v.id;
+    l->setAlignment(Qt::AlignCenter);
+    if (v.stil & StilRahmen) l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    platziere(l, v);
+    return true;
+}
+void WPictureBox::SetIcon(int ressource)
+{
+    d_->icon = ressource;
+    if (auto* l = qobject_cast<QLabel*>(d_->w.data())) l->setPixmap(iconbild(ressource));
+}
+int WPictureBox::GetIcon() const { return d_->icon; }
+void WPictureBox::SetBitmap(const WBitmap& bild)
+{
+    d_->bitmap = bild;
+    d_->icon = 0;
+    if (auto* l = qobject_cast<QLabel*>(d_->w.data())) l->setPixmap(QPixmap::fromImage(zuQImage(bild)));
+}
+WBitmap WPictureBox::GetBitmap() const { return d_->bitmap; }
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool WGroupBox::LoadWindow(WForm* parent, const WVorlage& v)
+{
+    QWidget* k = klientflaeche(parent);
+    if (!k || d_->w) return false;
+    auto* g = new QGroupBox(k);
+    d_->w = g;
+    d_->id = v.id;
+    platziere(g, v);
+    g->lower();
+    SetText(v.text);
+    return true;
+}
+
+bool WFrame::LoadWindow(WForm* parent, const WVorlage& v)
+{
+    QWidget* k = klientflaeche(parent);
+    if (!k || d_->w) return false;
+    auto* f = new QFrame(k);
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    d_->w = f;
+    d_->id = v.id;
+    platziere(f, v);
+    return true;
+}
+
+bool WVScrollBar::LoadWindow(WForm* parent, const WVorlage& v)
+{
+    QWidget* k = klientflaeche(parent);
+    if (!k || d_->w) return false;
+    auto* s = new QScrollBar(Qt::Vertical, k);
+    d_->w = s;
+    d_->id = v.id;
+    platziere(s, v);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool WRichTextBox::LoadWindow(WForm* parent, const WVorlage& v)
+{
+    QWidget* k = klientflaeche(parent);
+    if (!k || d_->w) return false;
+    auto* t = new QPlainTextEdit(k);
+    d_->w = t;
+    d_->id = v.id;
+    t->setReadOnly(v.stil & StilNurLesen);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platziere(t, v);
+    return true;
+}
+void WRichTextBox::SetText(const WString& text)
+{
+    if (auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data())) t->setPlainText(zuQString(text));
+}
+WString WRichTextBox::GetText() const
+{
+    auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data());
+    return t ? vonQString(t->toPlainText()) : WString();
+}
+void WRichTextBox::SetReadOnly(bool nurlesen)
+{
+    if (auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data())) t->setReadOnly(nurlesen);
+}
+int WRichTextBox::FindText(const WString& text, int start, bool grossklein, bool ganzeswort) const
+{
+    auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data());
+    if (!t || text.empty()) return -1;
+    const QString inhalt = t->toPlainText();
+    const QString such = zuQString(text);
+    if (start < 0) start = 0;
+    const Qt::CaseSensitivity cs = grossklein ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (qsizetype pos = inhalt.indexOf(such, start, cs); pos >= 0; pos = inhalt.indexOf(such, pos + 1, cs)) {
+        if (!ganzeswort) return static_cast<int>(pos);
+        const bool links = pos == 0 || !inhalt[pos - 1].isLetterOrNumber();
+        const qsizetype e = pos + such.size();
+        const bool rechts = e >= inhalt.size() || !inhalt[e].isLetterOrNumber();
+        if (links && rechts) return static_cast<int>(pos);
+    }
+    return -1;
+}
+int WRichTextBox::GetLineFromChar(int position) const
+{
+    auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data());
+    if (!t) return 0;
+    const QString inhalt = t->toPlainText();
+    position = std::clamp(position, 0, static_cast<int>(inhalt.size()));
+    return static_cast<int>(inhalt.left(position).count(u'\n'));
+}
+int WRichTextBox::GetTextLength() const
+{
+    auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data());
+    return t ? static_cast<int>(t->toPlainText().size()) : 0;
+}
+void WRichTextBox::SetSelection(int anfang, int ende)
+{
+    auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data());
+    if (!t) return;
+    QTextCursor c = t->textCursor();
+    const int n = GetTextLength();
+    c.setPosition(std::clamp(anfang, 0, n));
+    c.setPosition(std::clamp(ende, 0, n), QTextCursor::KeepAnchor);
+    t->setTextCursor(c);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool WMediaPlayer::LoadWindow(WForm* parent, const WVorlage& v)
+{
+    QWidget* k = klientflaeche(parent);
+    if (!k || d_->w) return false;
+    auto* w = new QWidget(k);
+    d_->w = w;
+    d_->id = v.id;
+    platziere(w, v);
+    return true;
+}
+
+bool WMediaPlayer::Play(const WString& datei)
+{
+    QFile f(zuQString(datei));
+    if (!f.exists()) return false;
+#ifdef ZV_MIT_MULTIMEDIA
+    if (!d_->w) return true;
+    auto* ton = d_->w->findChild<QSoundEffect*>();
+    if (!ton) ton = new QSoundEffect(d_->w);
+    ton->setSource(QUrl::fromLocalFile(f.fileName()));
+    ton->play();
+#endif
+    return true;
+}
