@@ -133,16 +133,19 @@ class Textfeld : public Tastenwidget<QLineEdit>
 class Laengenbegrenzer : public QValidator
 {
   public:
-    Laengenbegrenzer(QLineEdit* feld, WFensterDaten* d) : QValidator(feld), feld_(feld), d_(d) {}
+    Laengenbegrenzer(QLineEdit* feld, WFensterDaten* d) : QValidator(feld), d_(d)
+    {
+        QObject::connect(feld, &QLineEdit::textChanged, this, [this](const QString& t) { bisher_ = t.size(); });
+    }
     State validate(QString& s, int&) const override
     {
-        if (d_->textlimit > 0 && s.size() > d_->textlimit && s.size() > feld_->text().size()) return Invalid;
+        if (d_->textlimit > 0 && s.size() > d_->textlimit && s.size() > bisher_) return Invalid;
         return Acceptable;
     }
 
   private:
-    QLineEdit* feld_;
     WFensterDaten* d_;
+    qsizetype bisher_ = 0;
 };
 
 class Beschriftung : public QLabel

@@ -1,0 +1,6 @@
+#pragma once
+// Die Dateien des Programms, relativ zum aktuellen Verzeichnis.
+
+inline constexpr char datei_einstellungen[] = "zalv.ini";
+inline constexpr char datei_notizen[] = "notizen.txt";
+inline constexpr char datei_verlauf[] = "zalv_log.log";

@@ -1,0 +1,12 @@
+#pragma once
+// Ganze Dateien lesen und ersetzen, Bytes unverändert.
+#include <filesystem>
+#include <string>
+
+// Liest die ganze Datei nach inhalt; false (und inhalt leer), wenn sie fehlt, keine normale Datei ist oder
+// nicht lesbar ist.
+bool lies_datei(const std::filesystem::path& datei, std::string& inhalt);
+
+// Ersetzt die Datei atomar: temporäre Datei im selben Verzeichnis, fsync, rename. Bei false ist die alte
+// Datei unverändert und keine temporäre Datei bleibt zurück.
+bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string& inhalt);

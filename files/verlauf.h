@@ -1,0 +1,53 @@
+#pragma once
+// Der Verlauf "zalv_log.log": je Berechnung ein Abschnitt "[1]" bis "[20]", der älteste zuerst, mit den
+// Zeilen "Gruppe=", "Name=", "OButton=" und "Parameter1=" bis "Parameter7=".
+#include "files/dateinamen.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr int verlauf_hoechstzahl = 20;
+
+// "[n]"
+std::string verlauf_abschnitt(int nummer);
+
+// Die Texte der sieben Parameterfelder; kein Wert für ein unsichtbares Feld (seine Zeile bleibt dann, wie sie ist).
+using Parametertexte = std::array<std::optional<std::string>, 7>;
+
+struct NeuerVerlaufseintrag
+{
+    int verlauf_eintrag = 0; // Nummer des neuen, nun aktuellen Eintrags
+    bool zurueck_moeglich = false; // "<<" freigeben; ">>" ist nach einem neuen Eintrag immer gesperrt
+};
+
+// Hängt einen Eintrag an (beim vollen Verlauf entfällt vorher der älteste, die übrigen rücken auf). Der Aufrufer
+// setzt danach verlauf_aufzeichnen und verlauf_eintrag.
+NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname, int gewaehlte_option,
+                                             const std::filesystem::path& datei = datei_verlauf);
+
+// Schreibt Option und sichtbare Parameter in den Eintrag "[verlauf_eintrag]". Nur aufrufen, während
+// verlauf_aufzeichnen gilt. Eine Nummer unter 1 schreibt nichts.
+bool aktualisiere_verlaufseintrag(int verlauf_eintrag, int gewaehlte_option, const Parametertexte& parameter,
+                                  const std::filesystem::path& datei = datei_verlauf);
+
+// Das größte k, für das "[1]" bis "[k]" alle vorhanden sind.
+int zaehle_verlaufseintraege(const std::filesystem::path& datei = datei_verlauf);
+
+// Entfernt "[1]" und nummeriert die übrigen bis "[20]" um eins herab. Ohne "[2]" bleibt die Datei unberührt.
+bool kuerze_verlauf(const std::filesystem::path& datei = datei_verlauf);
+
+struct Verlaufseintrag
+{
+    int gruppe = 0; // 0, wenn die Zeile fehlt
+    std::string name;
+    int option = 0;
+    std::array<std::string, 7> parameter; // fehlende Zeilen leer
+};
+
+// Nur ein Eintrag mit Fachgruppe 1 bis 6 und Option 1 bis 15 öffnet eine Formel.
+bool ist_oeffenbar(const Verlaufseintrag& eintrag);
+
+Verlaufseintrag lese_verlaufseintrag(int nummer, const std::filesystem::path& datei = datei_verlauf);

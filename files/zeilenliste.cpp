@@ -1,0 +1,201 @@
+#include "files/zeilenliste.h"
+
+#include "files/dateizugriff.h"
+#include "wclass/kodierung/cp1252.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string ohne_zeilenumbruch(std::string text)
+{
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
+// Geschriebene Zeilen: Windows-1252 und ohne Zeilenumbruch, der die Datei zerteilen würde.
+std::string als_zeile(std::string_view utf8) { return ohne_zeilenumbruch(utf8_nach_cp1252(utf8)); }
+
+} // namespace
+
+std::string schneide_nach_zeichen(std::string_view text, char zeichen)
+{
+    const auto pos = text.find(zeichen);
+    return std::string(pos == std::string_view::npos ? text : text.substr(0, pos + 1));
+}
+
+Zeilenliste Zeilenliste::aus_bytes(std::string_view inhalt)
+{
+    Zeilenliste liste;
+    if (inhalt.empty()) return liste;
+    std::size_t anfang = 0;
+    for (;;) {
+        const auto ende = inhalt.find('\n', anfang);
+        if (ende == std::string_view::npos) {
+            // Das letzte Stück ohne Zeilenende; ist es nicht leer, folgt wie beim Einlesen eine leere Zeile.
+            liste.zeilen_.emplace_back(inhalt.substr(anfang));
+            if (!liste.zeilen_.back().empty()) liste.zeilen_.emplace_back();
+            break;
+        }
+        std::string_view zeile = inhalt.substr(anfang, ende - anfang);
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+        liste.zeilen_.emplace_back(zeile);
+        anfang = ende + 1;
+    }
+    if (liste.zeilen_.front().empty()) liste.zeilen_.erase(liste.zeilen_.begin());
+    return liste;
+}
+
+std::string Zeilenliste::als_bytes() const
+{
+    if (gespeichert_) return *gespeichert_;
+    std::string inhalt;
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+        if (i > 0) inhalt += "\r\n";
+        inhalt += zeilen_[i];
+    }
+    return inhalt;
+}
+
+bool Zeilenliste::lade_zeilenliste(const std::filesystem::path& datei)
+{
+    std::string inhalt;
+    const bool gelesen = lies_datei(datei, inhalt);
+    *this = aus_bytes(inhalt);
+    return gelesen;
+}
+
+bool Zeilenliste::speichere_zeilenliste(const std::filesystem::path& datei) const
+{
+    return schreibe_datei_atomar(datei, als_bytes());
+}
+
+std::string Zeilenliste::zeile(int nummer) const
+{
+    if (nummer < 1 || nummer > anzahl()) return {};
+    return cp1252_nach_utf8(zeilen_[static_cast<std::size_t>(nummer - 1)]);
+}
+
+int Zeilenliste::suche_abschnitt(std::string_view abschnitt) const
+{
+    const std::string gesucht = als_zeile(abschnitt);
+    const auto it = std::find(zeilen_.begin(), zeilen_.end(), gesucht);
+    return it == zeilen_.end() ? 0 : static_cast<int>(it - zeilen_.begin()) + 1;
+}
+
+int Zeilenliste::suche_schluessel(std::string_view schluessel, int start) const
+{
+    if (start < 1) return 0;
+    const std::string gesucht = schneide_nach_zeichen(als_zeile(schluessel), '=');
+    for (int i = start; i <= anzahl(); ++i) {
+        const std::string teil = schneide_nach_zeichen(zeilen_[static_cast<std::size_t>(i - 1)], '=');
+        if (teil.empty()) return 0;
+        if (teil == gesucht) return i;
+    }
+    return 0;
+}
+
+std::string Zeilenliste::lese_zeilenwert(int nummer) const
+{
+    if (nummer < 1 || nummer > anzahl()) return {};
+    const std::string& zeile = zeilen_[static_cast<std::size_t>(nummer - 1)];
+    const auto pos = zeile.find('=');
+    if (pos == std::string::npos) return {};
+    return ohne_zeilenumbruch(cp1252_nach_utf8(std::string_view(zeile).substr(pos + 1)));
+}
+
+std::string Zeilenliste::lese_wert(std::string_view abschnitt, std::string_view schluessel) const
+{
+    const int s = suche_abschnitt(abschnitt);
+    if (s == 0) return {};
+    return lese_zeilenwert(suche_schluessel(schluessel, s));
+}
+
+void Zeilenliste::schreibe_wert(std::string_view abschnitt, std::string_view schluesselzeile)
+{
+    const int s = suche_abschnitt(abschnitt);
+    std::string zeile = als_zeile(schluesselzeile);
+    if (s == 0) {
+        // Hinter die leere letzte Zeile: genau eine leere Zeile trennt den neuen Abschnitt vom vorigen.
+        zeilen_.push_back(als_zeile(abschnitt));
+        zeilen_.push_back(std::move(zeile));
+    } else if (const int k = suche_schluessel(schluesselzeile, s); k > 0) {
+        zeilen_[static_cast<std::size_t>(k - 1)] = std::move(zeile);
+    } else {
+        zeilen_.insert(zeilen_.begin() + s, std::move(zeile));
+    }
+    wie_neu_geladen();
+}
+
+void Zeilenliste::ersetze_abschnittszeile(std::string_view abschnitt, std::string_view neue_zeile)
+{
+    if (const int s = suche_abschnitt(abschnitt); s > 0)
+        zeilen_[static_cast<std::size_t>(s - 1)] = als_zeile(neue_zeile);
+    wie_neu_geladen();
+}
+
+bool Zeilenliste::entferne_zeilen_bis(std::string_view zeile)
+{
+    const int s = suche_abschnitt(zeile);
+    if (s == 0) return false;
+    zeilen_.erase(zeilen_.begin(), zeilen_.begin() + (s - 1));
+    wie_neu_geladen();
+    return true;
+}
+
+void Zeilenliste::wie_neu_geladen()
+{
+    gespeichert_.reset();
+    std::string bytes = als_bytes();
+    *this = aus_bytes(bytes);
+    gespeichert_ = std::move(bytes);
+}
+
+std::string lese_ini_wert(const std::filesystem::path& datei, std::string_view abschnitt,
+                          std::string_view schluessel)
+{
+    Zeilenliste liste;
+    liste.lade_zeilenliste(datei);
+    return liste.lese_wert(abschnitt, schluessel);
+}
+
+bool schreibe_ini_wert(const std::filesystem::path& datei, std::string_view abschnitt,
+                       std::string_view schluesselzeile)
+{
+    Zeilenliste liste;
+    liste.lade_zeilenliste(datei);
+    liste.schreibe_wert(abschnitt, schluesselzeile);
+    return liste.speichere_zeilenliste(datei);
+}
+
+bool schreibe_ini_werte(const std::filesystem::path& datei, const std::vector<Iniwert>& werte)
+{
+    if (werte.empty()) return false;
+    Zeilenliste liste;
+    liste.lade_zeilenliste(datei);
+    for (const Iniwert& wert : werte) liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
+    return liste.speichere_zeilenliste(datei);
+}
+
+bool pruefe_abschnitt(const std::filesystem::path& datei, std::string_view abschnitt)
+{
+    Zeilenliste liste;
+    liste.lade_zeilenliste(datei);
+    return liste.suche_abschnitt(abschnitt) > 0;
+}
+
+bool ersetze_abschnittszeile(const std::filesystem::path& datei, std::string_view abschnitt,
+                             std::string_view neue_zeile)
+{
+    Zeilenliste liste;
+    liste.lade_zeilenliste(datei);
+    liste.ersetze_abschnittszeile(abschnitt, neue_zeile);
+    return liste.speichere_zeilenliste(datei);
+}
+
+bool entferne_zeilen_bis(const std::filesystem::path& datei, std::string_view zeile)
+{
+    Zeilenliste liste;
+    liste.lade_zeilenliste(datei);
+    return liste.entferne_zeilen_bis(zeile) && liste.speichere_zeilenliste(datei);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Das Zeilenlistenformat von "zalv.ini" und "zalv_log.log": Abschnittszeilen "[NAME]", darunter Zeilen
+// "schluessel=wert"; ein Abschnitt endet an der ersten leeren Zeile. Auf der Platte Windows-1252 mit CR LF,
+// im Programm UTF-8.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Der Text bis einschließlich des ersten Vorkommens des Zeichens, sonst der ganze Text.
+std::string schneide_nach_zeichen(std::string_view text, char zeichen);
+
+// Die Zeilen einer Datei im Speicher, Zeile 1 zuerst. Texte an der Schnittstelle sind UTF-8, gespeichert
+// werden die Bytes der Datei, damit unberührte Zeilen byte-genau zurückgeschrieben werden.
+//
+// Nach jeder Änderung sieht die Liste so aus, wie Speichern und erneutes Laden sie ergäbe, und als_bytes()
+// gibt, was das Speichern geschrieben hätte. Mehrere Änderungen mit einem einzigen Speichern ergeben daher
+// dieselben Bytes wie Laden, Ändern und Speichern je Änderung.
+class Zeilenliste
+{
+  public:
+    // Wie beim Laden der Datei: CR LF oder LF trennen Zeilen; eine leere erste Zeile entfällt; hinter der
+    // letzten Zeile steht immer eine leere (nur eine leere Datei gibt eine leere Liste).
+    static Zeilenliste aus_bytes(std::string_view inhalt);
+    // Zeilen mit CR LF getrennt, ohne Zeilenende hinter der letzten.
+    std::string als_bytes() const;
+
+    // Eine fehlende oder unlesbare Datei gibt eine leere Liste (false).
+    bool lade_zeilenliste(const std::filesystem::path& datei);
+    bool speichere_zeilenliste(const std::filesystem::path& datei) const;
+
+    int anzahl() const { return static_cast<int>(zeilen_.size()); }
+    // Nummer außerhalb von 1 bis anzahl(): der leere Text.
+    std::string zeile(int nummer) const;
+
+    // Nummer der ersten Zeile gleich der Abschnittszeile, 0 wenn keine.
+    int suche_abschnitt(std::string_view abschnitt) const;
+    // Ab start bis zur ersten leeren Zeile (nicht bis zur nächsten Abschnittszeile): die Zeile mit dem
+    // Schlüsselteil des Schlüssels, 0 wenn keine.
+    int suche_schluessel(std::string_view schluessel, int start) const;
+    // Was hinter dem ersten "=" steht; leer ohne "=".
+    std::string lese_zeilenwert(int nummer) const;
+
+    std::string lese_wert(std::string_view abschnitt, std::string_view schluessel) const;
+    void schreibe_wert(std::string_view abschnitt, std::string_view schluesselzeile);
+    void ersetze_abschnittszeile(std::string_view abschnitt, std::string_view neue_zeile);
+    // false (und keine Änderung), wenn keine Zeile gleich der gegebenen ist.
+    bool entferne_zeilen_bis(std::string_view zeile);
+
+  private:
+    void wie_neu_geladen();
+
+    std::vector<std::string> zeilen_;
+    std::optional<std::string> gespeichert_; // die Bytes der letzten Änderung vor dem erneuten Laden
+};
+
+// Jede Operation liest die Datei einmal und schreibt sie höchstens einmal, atomar. Die schreibenden geben
+// zurück, ob gespeichert wurde. Zeilenumbrüche in geschriebenen Texten werden entfernt.
+
+// Der Wert des Schlüssels ("parameter=") im Abschnitt ("[KOMMA]"); leer, wenn Datei, Abschnitt oder
+// Schlüssel fehlen.
+std::string lese_ini_wert(const std::filesystem::path& datei, std::string_view abschnitt,
+                          std::string_view schluessel);
+// Ersetzt die Zeile des Schlüssels im Abschnitt, fügt sie direkt hinter der Abschnittszeile ein oder hängt
+// den Abschnitt mit ihr an.
+bool schreibe_ini_wert(const std::filesystem::path& datei, std::string_view abschnitt,
+                       std::string_view schluesselzeile);
+
+struct Iniwert
+{
+    std::string abschnitt;
+    std::string schluesselzeile;
+};
+// Mehrere schreibe_ini_wert nacheinander, mit einem Lesen und einem Schreiben.
+bool schreibe_ini_werte(const std::filesystem::path& datei, const std::vector<Iniwert>& werte);
+
+bool pruefe_abschnitt(const std::filesystem::path& datei, std::string_view abschnitt);
+// Ersetzt die erste Zeile gleich der Abschnittszeile; schreibt die Datei auch, wenn es keine gibt.
+bool ersetze_abschnittszeile(const std::filesystem::path& datei, std::string_view abschnitt,
+                             std::string_view neue_zeile);
+// Entfernt die Zeilen vor der ersten Zeile gleich der gegebenen. Gibt es keine, bleibt die Datei unberührt.
+bool entferne_zeilen_bis(const std::filesystem::path& datei, std::string_view zeile);

@@ -1,0 +1,83 @@
+#include "framework/zahlen/rechenhilfen.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Genug für jeden endlichen Startfall (1e308 zur Quadratwurzel braucht gut 500 Schritte).
+constexpr int hoechstens_schritte = 5000;
+
+// Newton-Schritte genau wie bisher, damit Ergebnistexte gleich bleiben; false, wenn die Grenze erreicht
+// wurde oder der Wert nicht endlich ist.
+bool iteriere_newton(double a, double n, double toleranz, double& x)
+{
+    // Eine Toleranz, die nie erfüllt werden kann, rechnet bis zum Stillstand (oder zur Grenze).
+    if (!(toleranz >= 0.0)) toleranz = 0.0;
+    x = 1.0;
+    for (int schritt = 0; schritt < hoechstens_schritte; ++schritt) {
+        const double potenz_n_1 = std::pow(x, n - 1.0);
+        const double potenz_n = std::pow(x, n);
+        const double x_neu = x - (potenz_n - a) / (n * potenz_n_1);
+        const double d = std::fabs((x_neu - x) / x_neu);
+        x = x_neu;
+        if (!(d > toleranz)) return std::isfinite(x);
+    }
+    return false;
+}
+
+double wurzel_positiver_grad(double a, long long n, double toleranz)
+{
+    if (std::isnan(a)) return a;
+    if (a == 0.0) return a;
+    const bool ungerade = n % 2 != 0;
+    if (a < 0.0 && !ungerade) return std::nan("");
+    if (std::isinf(a)) return a;
+    double x = 0.0;
+    if (iteriere_newton(a, static_cast<double>(n), toleranz, x) && (x < 0.0) == (a < 0.0)) return x;
+    // Newton lief aus dem double-Bereich (großes n) oder kam nicht zur Ruhe: direkt rechnen.
+    const double betrag = std::pow(std::fabs(a), 1.0 / static_cast<double>(n));
+    return a < 0.0 ? -betrag : betrag;
+}
+
+} // namespace
+
+double berechne_nte_wurzel(double a, int n, double toleranz)
+{
+    if (n == 0) {
+        // Der erste Schritt teilt durch 0 und beendet die Iteration.
+        double x = 0.0;
+        iteriere_newton(a, 0.0, toleranz, x);
+        return x;
+    }
+    if (n < 0) return 1.0 / wurzel_positiver_grad(a, -static_cast<long long>(n), toleranz);
+    return wurzel_positiver_grad(a, n, toleranz);
+}
+
+double berechne_fakultaet(double n)
+{
+    double ergebnis = 1.0;
+    for (double i = 1.0; i <= n && !std::isinf(ergebnis); i += 1.0)
+        ergebnis *= i;
+    return ergebnis;
+}
+
+double berechne_arcsin(double x)
+{
+    if (!(x >= -1.0 && x <= 1.0)) return 0.0;
+    return std::asin(x);
+}
+
+double berechne_arccos(double x)
+{
+    if (!(x >= -1.0 && x <= 1.0)) return 0.0;
+    return std::acos(x);
+}
+
+int begrenze_auf_int(double wert)
+{
+    if (std::isnan(wert)) return 0;
+    if (wert >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (wert <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(wert);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Rechenhilfen der Formeln. Keine hängt oder hat undefiniertes Verhalten, gleich bei welcher Eingabe.
+
+// n-te Wurzel nach Newton, von 1 aus, bis die relative Änderung höchstens `toleranz` ist.
+// Gibt die reelle Wurzel: 0 für 0, eine negative Wurzel für ungerades n und negatives a,
+// nan für gerades n und negatives a; negatives n ergibt 1 / (|n|-te Wurzel).
+// n = 0 bleibt der Schritt durch 0 (±inf, nan für a = 1), wie ihn die Zinsformeln zeigen.
+double berechne_nte_wurzel(double a, int n, double toleranz);
+
+// n! für den ganzzahligen Teil von n; 1 für n < 2 und nan; inf ab 171, ohne weiterzuzählen.
+double berechne_fakultaet(double n);
+
+// Arkussinus und Arkuskosinus im Bogenmaß; 0 außerhalb [-1, 1] und für inf oder nan.
+double berechne_arcsin(double x);
+double berechne_arccos(double x);
+
+// Zur Null hin abgeschnitten und auf den int-Bereich begrenzt; nan ergibt 0.
+int begrenze_auf_int(double wert);

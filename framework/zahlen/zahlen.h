@@ -1,0 +1,36 @@
+#pragma once
+// Zahlen lesen und schreiben, unabhängig von der Locale des Prozesses.
+// Texte der Oberfläche tragen ',' als Dezimaltrenner.
+
+#include <string>
+
+// Grenzen der Festkommadarstellung (die untere negative Grenze ist absichtlich nicht -9999999999).
+inline constexpr double festkomma_positiv_min = 1e-08;
+inline constexpr double festkomma_positiv_max = 9999999999.0;
+inline constexpr double festkomma_negativ_min = -14294967295.0;
+inline constexpr double festkomma_negativ_max = -1e-08;
+
+// Liest die führende Zahl [-]ziffern[,ziffern][(e|E)[+|-]ziffern]; alles andere ergibt 0.
+// Kein "inf", kein "nan", kein Hex, keine Leerzeichen oder '+' vorn, '.' ist kein Dezimaltrenner.
+double lies_zahl(const std::string& text);
+
+// Festkommatext mit '.' als Dezimalpunkt: 0 (beider Vorzeichen) immer mit sechs Stellen,
+// sonst mit 0 bis 10 Stellen; jede andere Stellenzahl ergibt "".
+std::string formatiere_zahl(double wert, int stellen);
+
+// Exponentenform mit ',': "1,961330e+010"; inf, -inf, nan, -nan.
+std::string formatiere_exponent(double wert);
+
+// Text des Ergebnisfelds: Festkomma mit `kommastellen` Stellen in den Bereichen, sonst Exponentenform.
+std::string formatiere_ergebnis(double wert, int kommastellen);
+
+// Text eines Zwischenwerts in einer Parameterzeile: sechs Stellen in den Bereichen (0 ausgenommen),
+// sonst Exponentenform.
+std::string formatiere_zwischenwert(double wert);
+
+// Schneidet hinter dem ersten Komma nach n Zeichen ab (n = 0: das Komma fällt mit); rundet nie.
+// Ein Exponent direkt hinter den Nachkommaziffern bleibt erhalten ("6,625e-19", 2 -> "6,62e-19").
+std::string kuerze_nachkommastellen(const std::string& text, int n);
+
+// Liegt der Wert im Bereich der Festkommadarstellung (0 nicht mitgezählt)?
+bool liegt_im_festkommabereich(double wert);

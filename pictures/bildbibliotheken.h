@@ -1,0 +1,42 @@
+#pragma once
+// Die drei Bildbibliotheken des Hauptfensters: Formelkennung -> Bild 528 x 135.
+// Alle drei zeichnen aus denselben Daten (bilddaten.h) und teilen sich einen Zwischenspeicher;
+// welche Bibliothek eine Kennung zeichnet, sagt bestimme_bibliothek().
+#include "pictures/bilddaten.h"
+#include "wclass/wbitmap.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class dll_zv
+{
+  public:
+    dll_zv() = default;
+    WBitmap setze_formel(const std::string& kennung) const;
+};
+
+class dll_zv_e
+{
+  public:
+    dll_zv_e() = default;
+    WBitmap setze_formel(const std::string& kennung) const;
+};
+
+class dll_zv_b
+{
+  public:
+    dll_zv_b() = default;
+    WBitmap setze_formel(const std::string& kennung) const;
+};
+
+// Bild einer Kennung, aus dem Zwischenspeicher; unbekannte Kennung: Platzhalter "Bild fehlt: <kennung>",
+// Formeltext mit Fehler: rotes "Formelfehler: <kennung>".
+WBitmap hole_formelbild(const std::string& kennung);
+
+// Setzt einen Formeltext direkt, ohne Zwischenspeicher. `kennung` erscheint nur im Fehlerbild.
+WBitmap zeichne_formeltext(std::string_view formeltext, const std::string& kennung = {});
+
+// Alle Fehler der eingebundenen Bilddaten: Einlesefehler, Formeltexte, die sich nicht zerlegen
+// lassen, und Zeichnungen, die kein gültiges SVG sind. Leer heißt: jedes Bild ist in Ordnung.
+std::vector<Bilddatenfehler> pruefe_bilddaten();

@@ -1,0 +1,530 @@
+#include "pictures/formelsetzer.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr int grundgroesse = 36;   // Pixel; kleiner nur, wenn die Formel sonst nicht passt
+constexpr double rand_x = 10, rand_y = 6;
+constexpr double skriptfaktor = 0.7;
+constexpr double innenbruchfaktor = 0.85;
+
+struct Schrift
+{
+    QFont font;
+    QFontMetricsF fm;
+    double em, achse, xhoehe, klammer_oben, klammer_unten;
+};
+
+// Schriften werden nur unter dem Zeichenschloss benutzt, daher reicht eine einfache Tabelle.
+const Schrift& schrift(int px, bool kursiv)
+{
+    static std::map<std::pair<int, bool>, std::unique_ptr<Schrift>> tabelle;
+    auto& s = tabelle[{px, kursiv}];
+    if (!s) {
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setStyleHint(QFont::Serif);
+        f.setPixelSize(px);
+        f.setItalic(kursiv);
+        QFontMetricsF fm(f);
+        const QRectF minus = fm.tightBoundingRect(QStringLiteral("\u2212"));
+        const QRectF klammer = fm.tightBoundingRect(QStringLiteral("("));
+        s.reset(new Schrift{f, fm, static_cast<double>(px), -minus.center().y(), fm.xHeight(), -klammer.top(),
+                            klammer.bottom()});
+    }
+    return *s;
+}
+
+struct Element
+{
+    enum class Typ
+    {
+        Text,
+        Balken,
+        Linien,
+        Flaeche
+    } typ;
+    QPointF p;
+    QString text;
+    const Schrift* schrift = nullptr;
+    QRectF balken;          // waagrechter Strich, beim Zeichnen aufs Pixelraster gelegt
+    QPainterPath pfad;      // Linienzug (Stärke) oder gefüllte Fläche
+    double staerke = 0;
+};
+
+// Kasten um die Grundlinie: y wächst nach unten, hoehe über, tiefe unter der Grundlinie.
+struct Kasten
+{
+    double breite = 0, hoehe = 0, tiefe = 0;
+    bool kursiv_ende = false;
+    std::vector<Element> elemente;
+
+    void setze(const Kasten& k, double x, double y)
+    {
+        for (Element e : k.elemente) {
+            e.p += QPointF(x, y);
+            e.balken.translate(x, y);
+            if (!e.pfad.isEmpty())
+                e.pfad.translate(x, y);
+            elemente.push_back(std::move(e));
+        }
+        hoehe = std::max(hoehe, k.hoehe - y);
+        tiefe = std::max(tiefe, k.tiefe + y);
+    }
+    // hängt k rechts an, mit Abstand davor
+    void haenge_an(const Kasten& k, double abstand = 0)
+    {
+        setze(k, breite + abstand, 0);
+        breite += abstand + k.breite;
+        kursiv_ende = k.kursiv_ende;
+    }
+    void balken(double x, double y, double b, double staerke)
+    {
+        Element e{Element::Typ::Balken, {}, {}, nullptr, QRectF(x, y - staerke / 2, b, staerke), {}, staerke};
+        elemente.push_back(std::move(e));
+    }
+    void linienzug(QPainterPath p, double staerke)
+    {
+        elemente.push_back(Element{Element::Typ::Linien, {}, {}, nullptr, {}, std::move(p), staerke});
+    }
+    void flaeche(QPainterPath p) { elemente.push_back(Element{Element::Typ::Flaeche, {}, {}, nullptr, {}, std::move(p), 0}); }
+};
+
+struct Stil
+{
+    double px;
+    double min_px;
+    bool im_bruch = false;
+
+    int pixel() const { return std::max(1, static_cast<int>(std::lround(px))); }
+    Stil skript() const { return {std::max(px * skriptfaktor, min_px), min_px, im_bruch}; }
+    Stil bruchteil() const { return {im_bruch ? std::max(px * innenbruchfaktor, min_px) : px, min_px, true}; }
+};
+
+Kasten text_kasten(const QString& text, const Stil& stil, bool kursiv)
+{
+    const Schrift& s = schrift(stil.pixel(), kursiv);
+    Kasten k;
+    const QRectF eng = s.fm.tightBoundingRect(text);
+    k.breite = s.fm.horizontalAdvance(text);
+    k.hoehe = std::max(-eng.top(), s.xhoehe);
+    k.tiefe = std::max(eng.bottom(), 0.0);
+    // kursive Buchstaben ragen rechts über ihren Vorschub hinaus
+    if (kursiv)
+        k.breite = std::max(k.breite, eng.right() + 0.02 * s.em);
+    k.kursiv_ende = kursiv;
+    k.elemente.push_back(Element{Element::Typ::Text, QPointF(0, 0), text, &s, {}, {}, 0});
+    return k;
+}
+
+Kasten setze(const Knoten& k, const Stil& stil);
+
+QString als_q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString zeichen_fuer(const std::string& op)
+{
+    static const std::map<std::string, QString> tabelle = {
+        {"+", "+"},       {"-", "\u2212"},  {"+-", "\u00B1"},   {"-+", "\u2213"},  {"*", "\u00B7"},
+        {"times", "\u00D7"}, {":", ":"},    {"=", "="},         {"<", "<"},        {">", ">"},
+        {"<=", "\u2264"}, {">=", "\u2265"}, {"!=", "\u2260"},   {"~", "\u2248"},   {"->", "\u2192"},
+        {"<->", "\u21CC"}, {"!", "!"},      {"'", "\u2032"},    {"°", "\u00B0"}};
+    const auto it = tabelle.find(op);
+    return it == tabelle.end() ? als_q(op) : it->second;
+}
+
+double abstand_um(const std::string& op, bool beziehung)
+{
+    if (beziehung)
+        return 0.3;
+    if (op == "*")
+        return 0.16;
+    if (op == ":" || op == "times")
+        return 0.2;
+    return 0.24;
+}
+
+bool beginnt_mit_text(const Knoten& k)
+{
+    if (k.art == KnotenArt::Text)
+        return true;
+    if (k.art == KnotenArt::Skript || k.art == KnotenArt::Operator || k.art == KnotenArt::Nachsatz)
+        return beginnt_mit_text(k.kinder[0]);
+    return false;
+}
+
+Kasten setze_zweistellig(const Knoten& k, const Stil& stil)
+{
+    Kasten links = setze(k.kinder[0], stil);
+    const Kasten rechts = setze(k.kinder[1], stil);
+    const double em = stil.px;
+    if (k.text == "juxt") {
+        // Einheiten stehen mit Wortabstand, Faktoren dicht mit einem Hauch Luft
+        double luft = 0.1;
+        if (beginnt_mit_text(k.kinder[1]) || k.kinder[1].art == KnotenArt::Funktion)
+            luft = 0.25;
+        else if (k.kinder[1].art == KnotenArt::Symbol && k.kinder[1].text == "%")
+            luft = 0.15;
+        links.haenge_an(rechts, luft * em);
+        return links;
+    }
+    const double luft = abstand_um(k.text, k.art == KnotenArt::Beziehung) * em;
+    const Kasten op = text_kasten(zeichen_fuer(k.text), stil, false);
+    links.haenge_an(op, luft);
+    links.haenge_an(rechts, luft);
+    return links;
+}
+
+Kasten setze_bruch(const Knoten& k, const Stil& stil)
+{
+    const Stil teil = stil.bruchteil();
+    const Kasten z = setze(k.kinder[0], teil);
+    const Kasten n = setze(k.kinder[1], teil);
+    const Schrift& s = schrift(stil.pixel(), false);
+    const double em = s.em;
+    const double staerke = std::max(1.0, 0.05 * em);
+    const double luecke = 0.16 * em, ueberstand = 0.1 * em, aussen = 0.08 * em;
+    const double innen = std::max(z.breite, n.breite) + 2 * ueberstand;
+    const double achse = -s.achse;
+    Kasten b;
+    b.breite = innen + 2 * aussen;
+    b.setze(z, aussen + (innen - z.breite) / 2, achse - staerke / 2 - luecke - z.tiefe);
+    b.setze(n, aussen + (innen - n.breite) / 2, achse + staerke / 2 + luecke + n.hoehe);
+    b.balken(aussen, achse, innen, staerke);
+    return b;
+}
+
+Kasten setze_wurzel(const Knoten& k, const Stil& stil)
+{
+    const Kasten r = setze(k.kinder[0], stil);
+    const Schrift& s = schrift(stil.pixel(), false);
+    const double em = s.em;
+    const double staerke = std::max(1.0, 0.05 * em);
+    const double oben = -(std::max(r.hoehe, s.xhoehe * 1.2) + 0.14 * em);
+    const double unten = std::max(r.tiefe, 0.0) + 0.1 * em;
+    const double hoehe = unten - oben;
+    const double zeichenbreite = std::min(0.5 * em + 0.06 * hoehe, 0.9 * em);
+    const double haken_y = unten - std::min(0.5 * em, 0.45 * hoehe);
+
+    double versatz = 0;
+    Kasten index;
+    const bool mit_index = k.kinder.size() > 1;
+    if (mit_index) {
+        Stil klein = stil.skript();
+        klein.px = std::max(stil.px * 0.55, stil.min_px);
+        index = setze(k.kinder[1], klein);
+        versatz = std::max(0.0, index.breite - 0.45 * zeichenbreite);
+    }
+
+    Kasten w;
+    const double x0 = versatz + 0.04 * em;
+    QPainterPath haken;
+    haken.moveTo(x0, haken_y + 0.06 * em);
+    haken.lineTo(x0 + 0.2 * zeichenbreite, haken_y - 0.04 * em);
+    w.linienzug(haken, staerke);
+    QPainterPath abstrich;   // der kräftige Abstrich
+    abstrich.moveTo(x0 + 0.2 * zeichenbreite, haken_y - 0.04 * em);
+    abstrich.lineTo(x0 + 0.5 * zeichenbreite, unten);
+    w.linienzug(abstrich, staerke * 2.1);
+    QPainterPath aufstrich;
+    aufstrich.moveTo(x0 + 0.5 * zeichenbreite, unten);
+    aufstrich.lineTo(x0 + zeichenbreite, oben);
+    aufstrich.lineTo(x0 + zeichenbreite + r.breite + 0.2 * em, oben);
+    w.linienzug(aufstrich, staerke);
+    w.setze(r, x0 + zeichenbreite + 0.1 * em, 0);
+    if (mit_index)
+        w.setze(index, x0 + 0.45 * zeichenbreite - index.breite,
+                std::min(haken_y - 0.16 * em, unten - 0.55 * hoehe) - index.tiefe);
+    w.breite = x0 + zeichenbreite + r.breite + 0.2 * em + 0.06 * em;
+    w.hoehe = std::max(w.hoehe, -oben + staerke);
+    w.tiefe = std::max(w.tiefe, unten + staerke);
+    return w;
+}
+
+Kasten setze_skript(const Knoten& k, const Stil& stil)
+{
+    Kasten b = setze(k.kinder[0], stil);
+    const double em = stil.px;
+    const Stil klein = stil.skript();
+    const bool hat_unten = k.text != "^";
+    const bool hat_oben = k.text != "_";
+    Kasten u, o;
+    if (hat_unten)
+        u = setze(k.kinder[1], klein);
+    if (hat_oben)
+        o = setze(k.kinder[k.text == "_^" ? 2 : 1], klein);
+    double hoch = std::max(0.42 * em, b.hoehe - 0.28 * em);
+    double tief = std::max(0.2 * em, b.tiefe - 0.12 * em);
+    if (hat_unten && hat_oben) {
+        const double luecke = (tief - u.hoehe) - (-hoch + o.tiefe);
+        if (luecke < 0.12 * em)
+            tief += 0.12 * em - luecke;
+    }
+    const double x = b.breite;
+    double ende = x;
+    if (hat_oben) {
+        const double xo = x + (b.kursiv_ende ? 0.06 * em : 0.02 * em);
+        b.setze(o, xo, -hoch);
+        ende = std::max(ende, xo + o.breite);
+    }
+    if (hat_unten) {
+        b.setze(u, x, tief);
+        ende = std::max(ende, x + u.breite);
+    }
+    b.breite = ende + 0.03 * em;
+    b.kursiv_ende = false;
+    return b;
+}
+
+// Runde Klammer als gefüllte Sichel, für Inhalte, die höher sind als die Schriftklammer.
+QPainterPath klammer_pfad(double breite, double oben, double unten, double staerke, bool rechts)
+{
+    const double mitte = (oben + unten) / 2;
+    const double xr = breite * 0.8, xl = breite * 0.18;
+    QPainterPath p;
+    p.moveTo(xr, oben);
+    p.quadTo(2 * xl - xr, mitte, xr, unten);
+    p.lineTo(xr + staerke * 0.25, unten);
+    p.quadTo(2 * (xl + staerke) - xr - staerke * 0.25, mitte, xr + staerke * 0.25, oben);
+    p.closeSubpath();
+    if (rechts) {
+        QTransform spiegel(-1, 0, 0, 1, breite, 0);
+        p = spiegel.map(p);
+    }
+    return p;
+}
+
+Kasten setze_klammer(const Knoten& k, const Stil& stil)
+{
+    const Kasten inhalt = setze(k.kinder[0], stil);
+    const Schrift& s = schrift(stil.pixel(), false);
+    const double em = s.em;
+    Kasten kl;
+    const bool passt = inhalt.hoehe <= s.klammer_oben + 0.02 * em && inhalt.tiefe <= s.klammer_unten + 0.02 * em;
+    if (passt) {
+        const bool betrag = k.text == "|";
+        const QString auf = betrag ? QStringLiteral("|") : als_q(k.text);
+        const QString zu = betrag ? QStringLiteral("|") : k.text == "(" ? QStringLiteral(")") : QStringLiteral("]");
+        kl.haenge_an(text_kasten(auf, stil, false));
+        kl.haenge_an(inhalt, (betrag ? 0.08 : 0.03) * em);
+        kl.haenge_an(text_kasten(zu, stil, false), (betrag ? 0.08 : 0.03) * em);
+        kl.hoehe = std::max(kl.hoehe, s.klammer_oben);
+        kl.tiefe = std::max(kl.tiefe, s.klammer_unten);
+        return kl;
+    }
+    // symmetrisch um die Achse, damit Klammern um Brüche mittig sitzen
+    const double achse = s.achse;
+    const double halb = std::max({inhalt.hoehe - achse, inhalt.tiefe + achse, s.klammer_oben - achse}) + 0.1 * em;
+    const double oben = -achse - halb, unten = -achse + halb;
+    const double hoehe = unten - oben;
+    const double staerke = std::max(1.0, 0.05 * em);
+    double breite = 0;
+    QPainterPath links, rechts;
+    if (k.text == "(") {
+        breite = std::min(0.32 * em + 0.05 * hoehe, 0.6 * em);
+        const double dicke = std::min(0.07 * em + 0.015 * hoehe, 0.13 * em);
+        kl.flaeche(klammer_pfad(breite, oben, unten, dicke, false));
+        Kasten r;
+        r.flaeche(klammer_pfad(breite, oben, unten, dicke, true));
+        kl.breite = breite;
+        kl.haenge_an(inhalt, 0.04 * em);
+        kl.setze(r, kl.breite + 0.04 * em, 0);
+        kl.breite += 0.04 * em + breite;
+    } else {
+        const double haken = k.text == "[" ? 0.22 * em : 0.0;
+        breite = k.text == "[" ? 0.34 * em : 0.2 * em;
+        const double x = k.text == "[" ? 0.1 * em : 0.08 * em;
+        links.moveTo(x + haken, oben);
+        links.lineTo(x, oben);
+        links.lineTo(x, unten);
+        links.lineTo(x + haken, unten);
+        kl.linienzug(links, staerke * 1.2);
+        kl.breite = breite;
+        kl.haenge_an(inhalt, 0.04 * em);
+        const double xr = kl.breite + 0.04 * em + breite - x;
+        rechts.moveTo(xr - haken, oben);
+        rechts.lineTo(xr, oben);
+        rechts.lineTo(xr, unten);
+        rechts.lineTo(xr - haken, unten);
+        kl.linienzug(rechts, staerke * 1.2);
+        kl.breite += 0.04 * em + breite;
+    }
+    kl.hoehe = std::max(kl.hoehe, -oben);
+    kl.tiefe = std::max(kl.tiefe, unten);
+    kl.kursiv_ende = false;
+    return kl;
+}
+
+Kasten setze_funktion(const Knoten& k, const Stil& stil)
+{
+    Kasten f = setze(k.kinder[0], stil);
+    const Kasten arg = setze(k.kinder[1], stil);
+    const bool klammer = k.kinder[1].art == KnotenArt::Klammer ||
+                         (k.kinder[1].art == KnotenArt::Skript && k.kinder[1].kinder[0].art == KnotenArt::Klammer);
+    f.haenge_an(arg, (klammer ? 0.04 : 0.17) * stil.px);
+    return f;
+}
+
+Kasten setze(const Knoten& k, const Stil& stil)
+{
+    const double em = stil.px;
+    switch (k.art) {
+    case KnotenArt::Zahl:
+    case KnotenArt::Text:
+    case KnotenArt::Symbol:
+    case KnotenArt::Funktionsname:
+    case KnotenArt::Griechisch:
+        return text_kasten(als_q(k.text), stil, false);
+    case KnotenArt::Name:
+        return text_kasten(als_q(k.text), stil, true);
+    case KnotenArt::Operator:
+    case KnotenArt::Beziehung:
+        return setze_zweistellig(k, stil);
+    case KnotenArt::Vorzeichen: {
+        Kasten v = text_kasten(zeichen_fuer(k.text), stil, false);
+        v.haenge_an(setze(k.kinder[0], stil), 0.06 * em);
+        return v;
+    }
+    case KnotenArt::Liste: {
+        Kasten l = setze(k.kinder[0], stil);
+        for (std::size_t i = 1; i < k.kinder.size(); ++i) {
+            l.haenge_an(text_kasten(als_q(k.text), stil, false), 0.02 * em);
+            l.haenge_an(setze(k.kinder[i], stil), 0.35 * em);
+        }
+        return l;
+    }
+    case KnotenArt::Bruch:
+        return setze_bruch(k, stil);
+    case KnotenArt::Wurzel:
+        return setze_wurzel(k, stil);
+    case KnotenArt::Skript:
+        return setze_skript(k, stil);
+    case KnotenArt::Klammer:
+        return setze_klammer(k, stil);
+    case KnotenArt::Gruppe:
+        return setze(k.kinder[0], stil);
+    case KnotenArt::Nachsatz: {
+        Kasten n = setze(k.kinder[0], stil);
+        n.haenge_an(text_kasten(zeichen_fuer(k.text), stil, false), n.kursiv_ende ? 0.05 * em : 0.01 * em);
+        return n;
+    }
+    case KnotenArt::Ueberstrich: {
+        Kasten u = setze(k.kinder[0], stil);
+        const double staerke = std::max(1.0, 0.045 * em);
+        const double y = -(u.hoehe + 0.1 * em);
+        u.balken(0.04 * em, y, u.breite - 0.04 * em, staerke);
+        u.hoehe = -y + staerke;
+        return u;
+    }
+    case KnotenArt::Funktion:
+        return setze_funktion(k, stil);
+    }
+    return {};
+}
+
+void zeichne(QPainter& p, const Kasten& k, QPointF ursprung)
+{
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const Element& e : k.elemente) {
+        switch (e.typ) {
+        case Element::Typ::Text:
+            p.setPen(Qt::black);   // Flächen setzen NoPen, Text zeichnet mit dem Stift
+            p.setFont(e.schrift->font);
+            p.drawText(e.p + ursprung, e.text);
+            break;
+        case Element::Typ::Balken: {
+            // ganze Pixel, damit Bruchstriche scharf bleiben
+            const double dicke = std::max(1.0, std::round(e.staerke));
+            const double y = std::round(e.balken.center().y() + ursprung.y() - dicke / 2);
+            p.fillRect(QRectF(e.balken.left() + ursprung.x(), y, e.balken.width(), dicke), Qt::black);
+            break;
+        }
+        case Element::Typ::Linien:
+            p.setPen(QPen(Qt::black, e.staerke, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(e.pfad.translated(ursprung));
+            break;
+        case Element::Typ::Flaeche:
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawPath(e.pfad.translated(ursprung));
+            break;
+        }
+    }
+}
+
+std::mutex& zeichenschloss()
+{
+    static std::mutex m;
+    return m;
+}
+
+QImage leeres_bild()
+{
+    QImage bild(formelbild_breite, formelbild_hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    return bild;
+}
+
+} // namespace
+
+QImage setze_formelbaum(const Knoten& baum)
+{
+    std::lock_guard lock(zeichenschloss());
+    const double platz_b = formelbild_breite - 2 * rand_x, platz_h = formelbild_hoehe - 2 * rand_y;
+    double px = grundgroesse;
+    Kasten k = setze(baum, {px, px * 0.45});
+    // gleichmäßig verkleinern und neu setzen statt skalieren: Schrift und Striche bleiben scharf
+    for (int versuch = 0; versuch < 12; ++versuch) {
+        const double faktor = std::min(platz_b / k.breite, platz_h / (k.hoehe + k.tiefe));
+        if (faktor >= 1 || px <= 6)
+            break;
+        px = std::max(6.0, std::floor(px * std::min(faktor, 0.97)));
+        k = setze(baum, {px, std::max(px * 0.45, 6.0)});
+    }
+    QImage bild = leeres_bild();
+    QPainter p(&bild);
+    const QPointF ursprung(std::round((formelbild_breite - k.breite) / 2),
+                           std::round((formelbild_hoehe - k.hoehe - k.tiefe) / 2 + k.hoehe));
+    p.setPen(Qt::black);
+    zeichne(p, k, ursprung);
+    return bild;
+}
+
+QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const QColor& farbe)
+{
+    std::lock_guard lock(zeichenschloss());
+    QImage bild = leeres_bild();
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(farbe, 2, Qt::DashLine));
+    p.drawRect(QRectF(3, 3, formelbild_breite - 6, formelbild_hoehe - 6));
+    QFont gross(QStringLiteral("DejaVu Sans"));
+    gross.setPixelSize(24);
+    gross.setBold(true);
+    QFont klein(QStringLiteral("DejaVu Sans"));
+    klein.setPixelSize(13);
+    const QRectF innen(14, 10, formelbild_breite - 28, formelbild_hoehe - 20);
+    p.setPen(farbe);
+    p.setFont(gross);
+    const int b1 = zeile2.isEmpty() ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignBottom;
+    p.drawText(zeile2.isEmpty() ? innen : QRectF(innen.left(), innen.top(), innen.width(), innen.height() / 2),
+               b1 | Qt::TextSingleLine, zeile1);
+    if (!zeile2.isEmpty()) {
+        p.setFont(klein);
+        p.setPen(farbe.darker(130));
+        p.drawText(QRectF(innen.left(), innen.center().y() + 8, innen.width(), innen.height() / 2 - 8),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, zeile2);
+    }
+    return bild;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Setzt einen Satzbaum (formelsatz.h) mit QPainter als Mathematik in ein Bild fester Größe.
+#include "pictures/formelsatz.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+inline constexpr int formelbild_breite = 528;
+inline constexpr int formelbild_hoehe = 135;
+
+// Schwarz auf Weiß, in der Grundgröße aller Bilder; zu lange Formeln werden gleichmäßig verkleinert.
+QImage setze_formelbaum(const Knoten& baum);
+
+// Hinweisbild statt einer Formel (Formelfehler, fehlendes Bild): erste Zeile groß in `farbe`,
+// zweite klein darunter, mit gestricheltem Rahmen, damit es niemand für eine Formel hält.
+QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const QColor& farbe);

@@ -1,0 +1,193 @@
+#include "app/anwendung.h"
+#include "app/form1_zalvano.h"
+#include "wclass/qt/wfenster_qt.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Meldung {
+    std::string text, titel;
+    WMessageBoxIcon icon;
+};
+
+class Hauptfenster : public testing::Test
+{
+  protected:
+    std::vector<Meldung> meldungen;
+    void SetUp() override
+    {
+        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
+        schalte_wartezeiten(false);
+        WMessageBox::SetAbfang([this](const WString& t, const WString& c, WMessageBoxIcon i) {
+            meldungen.push_back({t, c, i});
+        });
+    }
+    void TearDown() override
+    {
+        loesche_hauptfenster();
+        WMessageBox::SetAbfang(nullptr);
+        setze_arbeitsbereich_fuer_tests(std::nullopt);
+    }
+    Form1_Zalvano& oeffne()
+    {
+        Form1_Zalvano* f = erzeuge_hauptfenster();
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    static int starte_programm_lauf()
+    {
+        char name[] = "zalvano";
+        char* argv[] = {name, nullptr};
+        return anwendung.Execute(1, argv);
+    }
+};
+
+TEST_F(Hauptfenster, StartZeigtMathematikUndVersteckteRechenflaeche)
+{
+    Form1_Zalvano& f = oeffne();
+    EXPECT_TRUE(f.GetVisible());
+    EXPECT_EQ(f.GetText(), "Zalvano 1.0 - Formeln verstehen, Ergebnisse sofort");
+    EXPECT_TRUE(f.lb_mathematik->GetVisible());
+    EXPECT_TRUE(f.label_mathematik->GetVisible());
+    for (int g = 2; g <= 6; ++g) EXPECT_FALSE(f.fachliste(g)->GetVisible()) << g;
+    const int anzahl[6] = {179, 216, 32, 6, 31, 152};
+    for (int g = 1; g <= 6; ++g) {
+        EXPECT_EQ(f.fachliste(g)->GetCount(), anzahl[g - 1]) << g;
+        EXPECT_TRUE(f.fachliste(g)->GetEnabled()) << g;
+    }
+    for (int k = 1; k <= 7; ++k) EXPECT_FALSE(f.parameterbox(k)->GetVisible()) << k;
+    EXPECT_FALSE(f.cb_reset->GetVisible());
+    EXPECT_FALSE(f.cb_drucken->GetVisible());
+    EXPECT_FALSE(f.pictb_1->GetVisible());
+    EXPECT_TRUE(f.rtb_notizen->GetVisible());
+    EXPECT_EQ(f.menue_suche_beruf->GetText(), "Beruf               Strg+F");
+    EXPECT_EQ(f.lb_beruf->GetToolTipText(), "");
+    EXPECT_EQ(f.lb_physik->GetToolTipText(), "Wähle eine Berechnung");
+    // Without a settings file: two decimals each, sound on, colour design.
+    EXPECT_EQ(f.kommastellen_parameter, 2);
+    EXPECT_EQ(f.kommastellen_ergebnis, 2);
+    EXPECT_EQ(f.soundeffekt, 1);
+    EXPECT_EQ(f.farbmodus, 1);
+    EXPECT_EQ(f.GetBackColor(), (WColor{255, 255, 204}));
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Hauptfenster, JederFachknopfZeigtSeineListeUndVerstecktDieAnderen)
+{
+    Form1_Zalvano& f = oeffne();
+    WCommandButton* knoepfe[6] = {f.cb_mathematik, f.cb_physik, f.cb_chemie, f.cb_informatik, f.cb_biologie, f.cb_beruf};
+    const char* ueberschriften[6] = {"Mathematik", "Physik", "Chemie", "Informatik", "Biologie", "Beruf"};
+    for (int g = 1; g <= 6; ++g) {
+        knoepfe[g - 1]->Click();
+        for (int h = 1; h <= 6; ++h) {
+            EXPECT_EQ(f.fachliste(h)->GetVisible(), g == h) << g << " " << h;
+            EXPECT_EQ(f.fachlabel(h)->GetVisible(), g == h) << g << " " << h;
+        }
+        EXPECT_EQ(f.fachlabel(g)->GetText(), ueberschriften[g - 1]);
+    }
+}
+
+TEST_F(Hauptfenster, StrgFSuchtInBerufAuchAusDenNotizen)
+{
+    Form1_Zalvano& f = oeffne();
+    f.rtb_notizen->SetFocus();
+    QTest::keyClick(qwidget(*f.rtb_notizen), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(f.lb_beruf->GetVisible());
+    EXPECT_FALSE(f.lb_mathematik->GetVisible());
+    EXPECT_EQ(f.rtb_notizen->GetText(), "");
+    EXPECT_FALSE(f.fenster_info->IsValid()); // Ctrl+F never opens the information window
+}
+
+TEST_F(Hauptfenster, PlatzierungNachDemArbeitsbereich)
+{
+    struct Fall {
+        WArbeitsbereich bereich;
+        int links, oben;
+    };
+    const Fall faelle[] = {
+        {{0, 0, 1280, 1024}, 128, 128},
+        {{100, 0, 1280, 1024}, 128, 128}, // the left edge does not shift the window
+        {{0, 0, 1000, 768}, 0, 0},        // would be -12: kept inside the work area
+        {{0, 0, 1024, 741}, 0, 0},        // would be -13
+        {{0, 0, 1280, 600}, 128, 0},
+    };
+    for (const Fall& fall : faelle) {
+        setze_arbeitsbereich_fuer_tests(fall.bereich);
+        Form1_Zalvano& f = oeffne();
+        const WRect r = f.GetRectangle();
+        EXPECT_EQ(r.left, fall.links) << fall.bereich.right;
+        EXPECT_EQ(r.top, fall.oben) << fall.bereich.bottom;
+        loesche_hauptfenster();
+    }
+}
+
+TEST_F(Hauptfenster, ZuSchmalerArbeitsbereichEndetMitCodeEins)
+{
+    setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 999, 768});
+    EXPECT_EQ(starte_programm_lauf(), 1);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, "Bildschirmauflösung\nminimal 1024 x 768");
+    EXPECT_EQ(meldungen[0].titel, "ZV_Hauptfenster");
+    EXPECT_EQ(meldungen[0].icon, MBError);
+    EXPECT_EQ(hauptfenster, nullptr);
+}
+
+TEST_F(Hauptfenster, BeendenUndSchliessfeldEndenMitCodeNull)
+{
+    QTimer::singleShot(0, [] { hauptfenster->menue_beenden->Click(); });
+    EXPECT_EQ(starte_programm_lauf(), 0);
+    EXPECT_EQ(hauptfenster, nullptr);
+
+    QTimer::singleShot(0, [] { QCoreApplication::postEvent(qwidget(*hauptfenster), new QCloseEvent); });
+    EXPECT_EQ(starte_programm_lauf(), 0);
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Hauptfenster, NotizenUeberlebenDenNeustart)
+{
+    Form1_Zalvano& f = oeffne();
+    f.rtb_notizen->SetText("Prüfung am Montag: {Formel} C:\\daten\n\tZeile 2 – 5 €");
+    f.Destroy();
+    loesche_hauptfenster();
+    Form1_Zalvano& g = oeffne();
+    EXPECT_EQ(g.rtb_notizen->GetText(), "Prüfung am Montag: {Formel} C:\\daten\n\tZeile 2 – 5 €");
+}
+
+TEST_F(Hauptfenster, KleineFensterSchliessenEinanderNachTabelle)
+{
+    Form1_Zalvano& f = oeffne();
+    f.menue_legende->Click();
+    f.menue_info->Click();
+    f.menue_hilfe->Click(); // closes info, leaves the legend
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.fenster_legende->IsValid());
+    EXPECT_TRUE(f.fenster_hilfe->IsValid());
+    EXPECT_FALSE(f.fenster_info->IsValid());
+    f.menue_optionen->Click(); // closes legend, help and info
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.fenster_optionen->IsValid());
+    EXPECT_FALSE(f.fenster_legende->IsValid());
+    EXPECT_FALSE(f.fenster_hilfe->IsValid());
+    // Closing the main window takes the open small window with it, and the program ends only then.
+    f.Destroy();
+    EXPECT_FALSE(f.IsValid());
+}
+
+TEST_F(Hauptfenster, KomplettlisteOhneSeiteMeldetFehlendenBrowser)
+{
+    Form1_Zalvano& f = oeffne();
+    f.menue_komplettliste->Click();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, "Ein Internetbrowser muß eingerichtet sein !");
+    EXPECT_EQ(meldungen[0].titel, "Fehler");
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "pictures/bildbibliotheken.h"
+#include "wclass/qt/wbitmap_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <string>
+
+namespace {
+
+// Umriss aller nicht weißen Pixel
+QRect tinte(const QImage& bild)
+{
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != qRgb(255, 255, 255))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+bool hat_rot(const QImage& bild)
+{
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                return true;
+        }
+    return false;
+}
+
+// längste Folge fast schwarzer Pixel in einer Zeile: ein Bruchstrich
+int laengster_strich(const QImage& bild, int* zeile = nullptr)
+{
+    int best = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        int lauf = 0;
+        for (int x = 0; x < bild.width(); ++x) {
+            lauf = qGray(bild.pixel(x, y)) < 80 ? lauf + 1 : 0;
+            if (lauf > best) {
+                best = lauf;
+                if (zeile)
+                    *zeile = y;
+            }
+        }
+    }
+    return best;
+}
+
+QImage bild_von(const std::string& formeltext) { return zuQImage(zeichne_formeltext(formeltext)); }
+
+TEST(Bilddaten, jedeKennungLaesstSichZeichnen)
+{
+    for (const auto& f : pruefe_bilddaten())
+        ADD_FAILURE() << f.datei << ":" << f.zeile << ": " << f.kennung << ": " << f.meldung;
+    const QRect innen(2, 2, 528 - 4, 135 - 4);
+    for (const std::string& k : liste_bildkennungen()) {
+        const QImage b = zuQImage(hole_formelbild(k));
+        ASSERT_EQ(b.size(), QSize(528, 135)) << k;
+        const QRect t = tinte(b);
+        EXPECT_FALSE(t.isEmpty()) << k;
+        EXPECT_TRUE(innen.contains(t)) << k << ": Bild reicht bis an den Rand";
+        EXPECT_FALSE(hat_rot(b)) << k << ": Fehlerbild";
+    }
+}
+
+class Formeltext : public testing::TestWithParam<const char*>
+{};
+
+// Auch sehr lange oder hohe Formeln werden verkleinert, nicht abgeschnitten.
+TEST_P(Formeltext, passtInsBild)
+{
+    const QImage b = bild_von(GetParam());
+    ASSERT_EQ(b.size(), QSize(528, 135));
+    const QRect t = tinte(b);
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_TRUE(QRect(2, 2, 524, 131).contains(t)) << GetParam();
+    EXPECT_FALSE(hat_rot(b));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beispiele, Formeltext,
+    testing::Values("A = pi * r^2", "x_1,2 = -p/2 +- sqrt((p/2)^2 - q)", "alpha = arcsin(a / c)",
+                    "V = root(3)(a)", "a", "E = m * c^2 + 1/2 * m * v^2 + m * g * h + 1/2 * J * omega^2 + p * V + "
+                                           "k * T * ln(Omega) + q * U",
+                    "a = (((((b/c)/(d/e))/((f/g)/(h/i)))/(j/k))/(l/m))/n",
+                    "x = root(n)(((a^2 + b^2)/(c^2 - d^2))^(1/2) / sqrt(e^(-lambda t)))",
+                    "\"Lösung\": x = -b/(2a) +- sqrt(b^2 - 4 a c)/(2a)"));
+
+TEST(Formelbild, bruchWirdGestapelt)
+{
+    int zeile = 0;
+    const QImage b = bild_von("x / y");
+    const int strich = laengster_strich(b, &zeile);
+    EXPECT_GE(strich, 15);
+    const QRect t = tinte(b);
+    EXPECT_LT(t.top(), zeile - 10);      // Zähler darüber
+    EXPECT_GT(t.bottom(), zeile + 10);   // Nenner darunter
+    EXPECT_LT(laengster_strich(bild_von("x * y")), strich / 2);
+}
+
+TEST(Formelbild, kleineFormelnInGleicherGroesse)
+{
+    // gleiche Schrift für alle Bilder: ein einzelnes x ist in zwei kurzen Formeln gleich hoch
+    EXPECT_EQ(tinte(bild_von("x")).height(), tinte(bild_von("x = x")).height());
+    // lange Formeln werden kleiner gesetzt
+    EXPECT_LT(tinte(bild_von("x = a + b + c + d + e + f + g + h + i + j + k + l + m + n + o + p + q + r + s + t"))
+                  .height(),
+              tinte(bild_von("x = a + b")).height());
+}
+
+TEST(Formelbild, wurzelUndKlammernWachsenMitDemInhalt)
+{
+    EXPECT_GT(tinte(bild_von("sqrt(a/b)")).height(), tinte(bild_von("sqrt(a)")).height() + 15);
+    EXPECT_GT(tinte(bild_von("(a/b)")).height(), tinte(bild_von("(a)")).height() + 15);
+}
+
+TEST(Formelbild, formelfehlerIstRotUndNenntDieKennung)
+{
+    const QImage fehler = zuQImage(zeichne_formeltext("a = (b", "m_1_1"));
+    ASSERT_EQ(fehler.size(), QSize(528, 135));
+    EXPECT_TRUE(hat_rot(fehler));
+    EXPECT_NE(fehler, zuQImage(zeichne_formeltext("a = (b", "m_1_2")));
+    EXPECT_FALSE(hat_rot(bild_von("a = (b)")));
+}
+
+TEST(Bildbibliotheken, unbekannteKennungZeigtPlatzhalter)
+{
+    ASSERT_FALSE(gibt_es_bild("m_9999_1"));
+    const QImage b = zuQImage(dll_zv().setze_formel("m_9999_1"));
+    ASSERT_EQ(b.size(), QSize(528, 135));
+    EXPECT_FALSE(tinte(b).isEmpty());
+    EXPECT_FALSE(hat_rot(b));
+    // der Platzhalter nennt die Kennung
+    EXPECT_NE(b, zuQImage(dll_zv().setze_formel("m_9999_2")));
+    EXPECT_FALSE(zuQImage(dll_zv().setze_formel("")).isNull());
+}
+
+TEST(Bildbibliotheken, zwischenspeicherLiefertDasselbeBild)
+{
+    const WBitmap erstes = dll_zv().setze_formel("m_3_1");
+    const WBitmap zweites = dll_zv().setze_formel("m_3_1");
+    EXPECT_EQ(erstes.daten.get(), zweites.daten.get());
+    // alle drei Bibliotheken teilen den Speicher
+    EXPECT_EQ(dll_zv_e().setze_formel("m_3_1").daten.get(), erstes.daten.get());
+    EXPECT_EQ(dll_zv_b().setze_formel("m_3_1").daten.get(), erstes.daten.get());
+    EXPECT_EQ(zuQImage(erstes), zuQImage(zeichne_formeltext("P = G * p / 100")));
+}
+
+TEST(Bildbibliotheken, zeichnungWirdGerendert)
+{
+    const QImage b = zuQImage(dll_zv().setze_formel("m_48_bild"));
+    ASSERT_EQ(b.size(), QSize(528, 135));
+    const QRect t = tinte(b);
+    EXPECT_GT(t.width(), 200);   // das Dreieck, nicht nur ein Text
+    EXPECT_GT(t.height(), 90);
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "wclass/qt/wfenster_qt.h"
+#include "wclass/wclass.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A small window with one control of each kind the tests need.
+struct Testfenster {
+    WForm form;
+    WTextBox box;
+    WLabel symbol;
+    WListBox liste;
+    WOptionButton o1, o2, o3, vorzeichen;
+    std::vector<std::string> spur;
+
+    Testfenster()
+    {
+        WVorlage f;
+        f.text = "Test";
+        f.breite = 300;
+        f.hoehe = 200;
+        form.LoadWindow(nullptr, f);
+        box.LoadWindow(&form, {1, 10, 10, 70, 13, "", true, true, StilRechtsbuendig});
+        box.SetTextLimit(4);
+        symbol.LoadWindow(&form, {2, 10, 30, 0, 8});
+        symbol.SetFont("8.Symbol.CharSet=2");
+        symbol.SetAutoSize(true);
+        liste.LoadWindow(&form, {3, 10, 50, 100, 60, "", true, true, StilSortiert});
+        o1.LoadWindow(&form, {4, 120, 10, 40, 10, "eins", true, true, StilGruppenanfang});
+        o2.LoadWindow(&form, {5, 120, 22, 40, 10, "zwei"});
+        o3.LoadWindow(&form, {6, 120, 34, 40, 10, "drei"});
+        vorzeichen.LoadWindow(&form, {7, 120, 46, 40, 10, "+", true, true, StilGruppenanfang});
+        box.SetEventHandler(ChangeEvent, [this](WObject*, WEventData*) { return spur.push_back("Change"), false; });
+        box.SetEventHandler(KeyUpEvent, [this](WObject*, WEventData*) { return spur.push_back("KeyUp"), false; });
+        box.SetEventHandler(CharacterPressEvent, [this](WObject*, WEventData* d) {
+            spur.push_back("Char:" + std::to_string(static_cast<int>(d->character)));
+            return d->character == 'x'; // refuses x
+        });
+        form.Show();
+    }
+    QWidget* boxwidget() { return qwidget(box); }
+};
+
+TEST(Textfeld, ProgrammtextLoestKeinChangeAus)
+{
+    Testfenster t;
+    t.box.SetText("123456789"); // longer than the limit: the limit binds the user only
+    EXPECT_EQ(t.box.GetText(), "123456789");
+    EXPECT_TRUE(t.spur.empty());
+}
+
+TEST(Textfeld, GetipptesZeichenGibtGenauEinChangeVorDemKeyUp)
+{
+    Testfenster t;
+    QTest::keyClick(t.boxwidget(), Qt::Key_5);
+    EXPECT_EQ(t.box.GetText(), "5");
+    EXPECT_EQ(t.spur, (std::vector<std::string>{"Char:53", "Change", "KeyUp"}));
+}
+
+TEST(Textfeld, AbgelehntesZeichenWirdNichtEingefuegt)
+{
+    Testfenster t;
+    QTest::keyClick(t.boxwidget(), Qt::Key_X, Qt::NoModifier);
+    EXPECT_EQ(t.box.GetText(), "");
+    EXPECT_EQ(t.spur, (std::vector<std::string>{"Char:120", "KeyUp"}));
+}
+
+TEST(Textfeld, TextlimitGiltNurFuerDieEingabe)
+{
+    Testfenster t;
+    QTest::keyClicks(t.boxwidget(), "123456");
+    EXPECT_EQ(t.box.GetText(), "1234");
+    // A longer text set by the program can still be shortened by the user.
+    t.box.SetText("1234567");
+    QTest::keyClick(t.boxwidget(), Qt::Key_End);
+    QTest::keyClick(t.boxwidget(), Qt::Key_Backspace);
+    EXPECT_EQ(t.box.GetText(), "123456");
+}
+
+TEST(Textfeld, KeinKeyUpFuerAutoRepeat)
+{
+    Testfenster t;
+    QKeyEvent wiederholt(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, "1", true);
+    QApplication::sendEvent(t.boxwidget(), &wiederholt);
+    EXPECT_TRUE(t.spur.empty());
+    QKeyEvent echt(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, "1", false);
+    QApplication::sendEvent(t.boxwidget(), &echt);
+    EXPECT_EQ(t.spur, std::vector<std::string>{"KeyUp"});
+}
+
+TEST(Textfeld, BackspaceUndStrgVKommenAlsSteuerzeichen)
+{
+    Testfenster t;
+    QTest::keyClick(t.boxwidget(), Qt::Key_Backspace);
+    QTest::keyClick(t.boxwidget(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_GE(t.spur.size(), 2u);
+    EXPECT_EQ(t.spur[0], "Char:8");
+    EXPECT_NE(std::find(t.spur.begin(), t.spur.end(), "Char:22"), t.spur.end());
+}
+
+TEST(Symbolschrift, TextBleibtLateinischAnzeigeIstGriechisch)
+{
+    Testfenster t;
+    t.symbol.SetText("a");
+    EXPECT_EQ(t.symbol.GetText(), "a");
+    EXPECT_EQ(t.symbol.GetDisplayText(), "α");
+    t.symbol.SetText("DpW");
+    EXPECT_EQ(t.symbol.GetDisplayText(), "ΔπΩ");
+}
+
+TEST(Liste, SortiertDeutschOhneGrossKlein)
+{
+    Testfenster t;
+    for (const char* s : {"Zins", "apfel", "Äpfel", "Birne", "ähnlich", "Mass", "Maß"}) t.liste.AddString(s);
+    std::vector<std::string> reihe;
+    for (int i = 0; i < t.liste.GetCount(); ++i) reihe.push_back(t.liste.GetString(i));
+    EXPECT_EQ(reihe, (std::vector<std::string>{"ähnlich", "apfel", "Äpfel", "Birne", "Mass", "Maß", "Zins"}));
+    EXPECT_EQ(t.liste.GetSelected(), -1);
+    t.liste.SetSelected(3);
+    EXPECT_EQ(t.liste.GetString(t.liste.GetSelected()), "Birne");
+    EXPECT_EQ(t.liste.GetString(99), "");
+}
+
+TEST(Liste, LinkeTasteMeldetSichVorDerAuswahl)
+{
+    Testfenster t;
+    t.liste.AddString("eins");
+    t.liste.AddString("zwei");
+    int auswahl_beim_druck = -2;
+    t.liste.SetEventHandler(LeftButtonDownEvent, [&](WObject*, WEventData*) {
+        auswahl_beim_druck = t.liste.GetSelected();
+        return false;
+    });
+    auto* l = qobject_cast<QAbstractItemView*>(qwidget(t.liste));
+    const QRect r = l->visualRect(l->model()->index(1, 0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(auswahl_beim_druck, -1);
+    EXPECT_EQ(t.liste.GetSelected(), 1);
+}
+
+TEST(Optionsknoepfe, KlickPrueftNurDieEigeneGruppe)
+{
+    Testfenster t;
+    t.vorzeichen.SetChecked(true);
+    t.o1.SetChecked(true);
+    int klicks = 0;
+    t.o2.SetEventHandler(ClickEvent, [&](WObject*, WEventData*) { return ++klicks, false; });
+    t.o2.Click();
+    EXPECT_FALSE(t.o1.GetChecked());
+    EXPECT_TRUE(t.o2.GetChecked());
+    EXPECT_TRUE(t.vorzeichen.GetChecked()); // another group
+    t.o2.Click();                           // a second click keeps it checked
+    EXPECT_TRUE(t.o2.GetChecked());
+    EXPECT_EQ(klicks, 2);
+    // The program may uncheck every button.
+    t.o2.SetChecked(false);
+    EXPECT_FALSE(t.o1.GetChecked() || t.o2.GetChecked() || t.o3.GetChecked());
+}
+
+TEST(Form, CloseIstGepostetUndDestroyMeldetSich)
+{
+    Testfenster t;
+    std::vector<std::string> spur;
+    t.form.SetEventHandler(CloseEvent, [&](WObject*, WEventData*) {
+        spur.push_back("Close");
+        t.form.Destroy();
+        return true;
+    });
+    t.form.SetEventHandler(DestroyEvent, [&](WObject*, WEventData*) { return spur.push_back("Destroy"), false; });
+    t.form.Close();
+    EXPECT_TRUE(spur.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spur, (std::vector<std::string>{"Close", "Destroy"}));
+    EXPECT_FALSE(t.form.IsValid());
+}
+
+TEST(Menue, ErsterEintragEinerTasteGewinnt)
+{
+    WMenu m;
+    WPopupMenu* p = m.AddPopup("P");
+    WMenuItem* a = p->AddItem(1, "a");
+    WMenuItem* b = p->AddItem(2, "b");
+    int welcher = 0;
+    a->SetEventHandler(ClickEvent, [&](WObject*, WEventData*) { return welcher = 1, false; });
+    b->SetEventHandler(ClickEvent, [&](WObject*, WEventData*) { return welcher = 2, false; });
+    m.SetAcceleratorTable({{'F', 1}, {'F', 2}});
+    EXPECT_TRUE(m.TranslateAccelerator('F'));
+    EXPECT_EQ(welcher, 1);
+    EXPECT_FALSE(m.TranslateAccelerator('G'));
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "framework/zahlen/rechenhilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan_wert = std::numeric_limits<double>::quiet_NaN();
+
+TEST(BerechneNteWurzel, ReelleWurzeln)
+{
+    struct Fall
+    {
+        double a;
+        int n;
+        double erwartet;
+    };
+    const Fall faelle[] = {
+        {27.0, 3, 3.0},
+        {-8.0, 3, -2.0},
+        {-27.0, 3, -3.0},
+        {2.0, 2, std::sqrt(2.0)},
+        {1.5, 1, 1.5},
+        {-7.25, 1, -7.25},
+        {1.0, 7, 1.0},
+        {1e-10, 3, std::cbrt(1e-10)},
+        {-1e-10, 3, std::cbrt(-1e-10)},
+        {1e300, 3, 1e100},
+        {1.7e308, 2, std::sqrt(1.7e308)},
+        {2.0, 1000, std::pow(2.0, 1e-3)},
+        {1e300, 1000, std::pow(1e300, 1e-3)},
+        {-32.0, 5, -2.0},
+        {2.0, INT_MAX, std::pow(2.0, 1.0 / INT_MAX)},
+        {1.21, 10, std::pow(1.21, 0.1)},
+        {8.0, -3, 0.5},
+        {-8.0, -3, -0.5},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.a << " hoch 1/" << f.n);
+        EXPECT_NEAR(berechne_nte_wurzel(f.a, f.n, 1e-08), f.erwartet, std::fabs(f.erwartet) * 1e-8);
+    }
+}
+
+TEST(BerechneNteWurzel, NullUndNichtEndlicheWerte)
+{
+    EXPECT_EQ(berechne_nte_wurzel(0.0, 3, 1e-08), 0.0);
+    EXPECT_EQ(berechne_nte_wurzel(0.0, 2, 1e-08), 0.0);
+    EXPECT_EQ(berechne_nte_wurzel(inf, 3, 1e-08), inf);
+    EXPECT_EQ(berechne_nte_wurzel(-inf, 3, 1e-08), -inf);
+    EXPECT_TRUE(std::isnan(berechne_nte_wurzel(-inf, 2, 1e-08)));
+    EXPECT_TRUE(std::isnan(berechne_nte_wurzel(nan_wert, 3, 1e-08)));
+    EXPECT_EQ(berechne_nte_wurzel(0.0, -3, 1e-08), inf);
+}
+
+TEST(BerechneNteWurzel, GeradeWurzelAusNegativerZahlIstNan)
+{
+    for (int n : {2, 4, 10, -2})
+        EXPECT_TRUE(std::isnan(berechne_nte_wurzel(-8.0, n, 1e-08))) << n;
+}
+
+TEST(BerechneNteWurzel, GradNullEndetNachDemErstenSchritt)
+{
+    EXPECT_EQ(berechne_nte_wurzel(2.0, 0, 1e-08), inf);
+    EXPECT_EQ(berechne_nte_wurzel(0.5, 0, 1e-08), -inf);
+    EXPECT_TRUE(std::isnan(berechne_nte_wurzel(1.0, 0, 1e-08)));
+}
+
+TEST(BerechneNteWurzel, EndetAuchOhneErreichbareToleranz)
+{
+    EXPECT_NEAR(berechne_nte_wurzel(27.0, 3, 0.0), 3.0, 1e-15);
+    EXPECT_NEAR(berechne_nte_wurzel(27.0, 3, -1.0), 3.0, 1e-15);
+    EXPECT_NEAR(berechne_nte_wurzel(27.0, 3, nan_wert), 3.0, 1e-15);
+    EXPECT_TRUE(std::isnan(berechne_nte_wurzel(-8.0, INT_MIN, 1e-08)));
+}
+
+TEST(BerechneFakultaet, Werte)
+{
+    struct Fall
+    {
+        double n;
+        double erwartet;
+    };
+    const Fall faelle[] = {
+        {0.0, 1.0},   {1.0, 1.0},        {-5.0, 1.0}, {1.9, 1.0},      {5.0, 120.0},
+        {4.5, 24.0},  {10.0, 3628800.0}, {-inf, 1.0}, {nan_wert, 1.0}, {170.0, 7.257415615307994e306},
+        {171.0, inf}, {1e300, inf},      {inf, inf},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.n);
+        EXPECT_DOUBLE_EQ(berechne_fakultaet(f.n), f.erwartet);
+    }
+    EXPECT_NEAR(berechne_fakultaet(169.0), 4.2690680090047052e304, 1e290);
+}
+
+TEST(BerechneArcsinArccos, AusserhalbDesDefinitionsbereichsNull)
+{
+    struct Fall
+    {
+        double x;
+        double arcsin;
+        double arccos;
+    };
+    const double pi = 3.141592653589793;
+    const Fall faelle[] = {
+        {0.0, 0.0, pi / 2},
+        {1.0, pi / 2, 0.0},
+        {-1.0, -pi / 2, pi},
+        {0.5, std::asin(0.5), std::acos(0.5)},
+        {std::nextafter(1.0, 2.0), 0.0, 0.0},
+        {-1.5, 0.0, 0.0},
+        {inf, 0.0, 0.0},
+        {-inf, 0.0, 0.0},
+        {nan_wert, 0.0, 0.0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.x);
+        EXPECT_EQ(berechne_arcsin(f.x), f.arcsin);
+        EXPECT_EQ(berechne_arccos(f.x), f.arccos);
+    }
+}
+
+TEST(BegrenzeAufInt, SaettigtUndSchneidetAb)
+{
+    struct Fall
+    {
+        double wert;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {0.0, 0},
+        {2.9, 2},
+        {-2.9, -2},
+        {2147483647.0, INT_MAX},
+        {3e9, INT_MAX},
+        {-3e9, INT_MIN},
+        {inf, INT_MAX},
+        {-inf, INT_MIN},
+        {nan_wert, 0},
+        {-2147483648.0, INT_MIN},
+        {2147483646.5, 2147483646},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        EXPECT_EQ(begrenze_auf_int(f.wert), f.erwartet);
+    }
+}
+
+} // namespace

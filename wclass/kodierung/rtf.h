@@ -1,0 +1,14 @@
+#pragma once
+// Rich Text Format für das Notizfeld: nur der Text, ohne Formatierung.
+#include <string>
+
+// Schreibt UTF-8-Text als RTF (Windows-1252, \uN für alles andere). CR LF und ein einzelnes CR gelten als
+// Zeilenumbruch wie LF.
+std::string schreibe_rtf(const std::string& utf8_text);
+
+// Liest den Text eines beliebigen RTF-Dokuments als UTF-8 mit LF als Zeilenumbruch. Eingaben, die nicht mit
+// "{\rtf" beginnen, gelten als Windows-1252-Klartext.
+std::string lies_rtf(const std::string& bytes);
+
+// CR LF und einzelnes CR werden zu LF.
+std::string vereinheitliche_zeilenenden(const std::string& text);
