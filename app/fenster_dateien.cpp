@@ -8,14 +8,14 @@ constexpr WColor farbe_design{255, 255, 204};
 constexpr WColor farbe_rahmen{212, 208, 200}; // the system colour of an active window border
 } // namespace
 
-void Form1_Zalvano::lese_einstellungen()
+void Form1_Zalvano::lese_kommastellen()
 {
-    const Kommastellen k = lese_kommastellen();
+    const Kommastellen k = ::lese_kommastellen();
     kommastellen_parameter = k.parameter;
     kommastellen_ergebnis = k.ergebnis;
-    soundeffekt = lese_soundeinstellung();
-    farbmodus = lese_farbeinstellung();
 }
+void Form1_Zalvano::lese_soundeinstellung() { soundeffekt = ::lese_soundeinstellung(); }
+void Form1_Zalvano::lese_farbeinstellung() { farbmodus = ::lese_farbeinstellung(); }
 
 void Form1_Zalvano::setze_farbschema(int modus)
 {
@@ -31,7 +31,7 @@ void Form1_Zalvano::setze_farbschema(int modus)
 
 void Form1_Zalvano::aktualisiere_farben()
 {
-    farbmodus = lese_farbeinstellung();
+    lese_farbeinstellung();
     setze_farbschema(farbmodus);
 }
 

@@ -133,6 +133,10 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Set when the start-up must end the program (work area too small): the exit code travels back to
     // the run driver instead of ending the process from inside the window's construction.
     int start_abbruch_code = 0;
+    // True while a recalculation runs: no event starts another one inside it.
+    bool in_neuberechnung = false;
+    // The formula id of the last picture request (for the test driver).
+    std::string letzte_kennung;
 
     // Window events
     bool behandle_erzeugen_hauptfenster(WObject* quelle, WEventData* daten);
@@ -142,8 +146,10 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void verbinde_ereignistabellen(bool anhaengen);
     bool lade_hauptfenster(WForm* parent);
 
-    // Settings, notes and colours of the main window
-    void lese_einstellungen();
+    // Settings, notes and colours of the main window (each reader re-reads "zalv.ini")
+    void lese_kommastellen();
+    void lese_soundeinstellung();
+    void lese_farbeinstellung();
     void setze_farbschema(int modus);
     void aktualisiere_farben();
     void lade_notizen();
@@ -182,6 +188,112 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     bool suche_informatik(WObject* quelle, WEventData* daten);
     bool suche_biologie(WObject* quelle, WEventData* daten);
     bool suche_beruf(WObject* quelle, WEventData* daten);
+    bool suche_mathematik_von_anfang(WObject* quelle, WEventData* daten);
+    bool suche_physik_von_anfang(WObject* quelle, WEventData* daten);
+    bool suche_chemie_von_anfang(WObject* quelle, WEventData* daten);
+    bool suche_informatik_von_anfang(WObject* quelle, WEventData* daten);
+    bool suche_biologie_von_anfang(WObject* quelle, WEventData* daten);
+    bool suche_beruf_von_anfang(WObject* quelle, WEventData* daten);
+    bool suche_weiter(WObject* quelle, WEventData* daten);
+    bool beende_suche(WObject* quelle, WEventData* daten);
+    void suche_in_liste(int gruppe);
+
+    // Formula framework: rows, options, picture, result (framework/)
+    void setze_parameterbeschriftung(int zeile, const std::string& symbol, std::string beschriftung);
+    void loesche_parametersymbole();
+    void zeige_zwischenwert(WTextBox* box, double wert);
+    void zeige_text_schreibgeschuetzt(WTextBox* box, const std::string& text);
+    void begrenze_eingabelaenge(int zeichen);
+    void zeige_formelname();
+    void zeige_optionsbuttons(int anzahl);
+    void verstecke_optionsbuttons();
+    void setze_optionsbeschriftung(int k, std::string beschriftung, const std::string& symbol);
+    void verstecke_optionssymbole();
+    void setze_optionsbuttons_zurueck();
+    void zeige_vorzeichenwahl(bool zeigen);
+    void zeige_formelbild(int bibliothek, const std::string& kennung);
+    void spiele_bildwechsel();
+    bool pruefe_parameterzeilen();
+    void schreibe_ergebnis(double wert);
+    // The reset branch of a principal: empty, hide and release all rows, then show rows 1 to n.
+    void setze_zeilen_zurueck(int n);
+
+    // Selection, recalculation, option, sign and history dispatch (selection/, dispatch/)
+    bool oeffne_formel(int gruppe);
+    bool oeffne_formel_mathematik(WObject* quelle, WEventData* daten);
+    bool oeffne_formel_physik(WObject* quelle, WEventData* daten);
+    bool oeffne_formel_chemie(WObject* quelle, WEventData* daten);
+    bool oeffne_formel_informatik(WObject* quelle, WEventData* daten);
+    bool oeffne_formel_biologie(WObject* quelle, WEventData* daten);
+    bool oeffne_formel_beruf(WObject* quelle, WEventData* daten);
+    bool oeffne_formel_mathematik_taste(WObject* quelle, WEventData* daten);
+    bool oeffne_formel_physik_taste(WObject* quelle, WEventData* daten);
+    bool oeffne_formel_chemie_taste(WObject* quelle, WEventData* daten);
+    bool oeffne_formel_informatik_taste(WObject* quelle, WEventData* daten);
+    bool oeffne_formel_biologie_taste(WObject* quelle, WEventData* daten);
+    bool oeffne_formel_beruf_taste(WObject* quelle, WEventData* daten);
+    void fuelle_andere_listen(int gruppe);
+    bool fuelle_andere_listen_mathematik(WObject* quelle, WEventData* daten);
+    bool fuelle_andere_listen_physik(WObject* quelle, WEventData* daten);
+    bool fuelle_andere_listen_chemie(WObject* quelle, WEventData* daten);
+    bool fuelle_andere_listen_informatik(WObject* quelle, WEventData* daten);
+    bool fuelle_andere_listen_biologie(WObject* quelle, WEventData* daten);
+    bool fuelle_andere_listen_beruf(WObject* quelle, WEventData* daten);
+
+    // One recalculation for all seven boxes; fokus is the box that gets the focus back.
+    void berechne_neu(int fokus);
+    // A direct call (quelle == nullptr) may run inside a recalculation; an event never does.
+    bool pruefe_parameter_box(int k, WObject* quelle);
+    bool pruefe_parameter_box_1(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_2(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_3(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_4(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_5(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_6(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_7(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_1_taste(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_2_taste(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_3_taste(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_4_taste(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_5_taste(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_6_taste(WObject* quelle, WEventData* daten);
+    bool pruefe_parameter_box_7_taste(WObject* quelle, WEventData* daten);
+    bool filtere_taste_parameter(int k, WEventData* daten);
+    bool filtere_taste_parameter_1(WObject* quelle, WEventData* daten);
+    bool filtere_taste_parameter_2(WObject* quelle, WEventData* daten);
+    bool filtere_taste_parameter_3(WObject* quelle, WEventData* daten);
+    bool filtere_taste_parameter_4(WObject* quelle, WEventData* daten);
+    bool filtere_taste_parameter_5(WObject* quelle, WEventData* daten);
+    bool filtere_taste_parameter_6(WObject* quelle, WEventData* daten);
+    bool filtere_taste_parameter_7(WObject* quelle, WEventData* daten);
+
+    bool waehle_umstellung(int k);
+    bool waehle_umstellung_1(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_2(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_3(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_4(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_5(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_6(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_7(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_8(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_9(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_10(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_11(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_12(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_13(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_14(WObject* quelle, WEventData* daten);
+    bool waehle_umstellung_15(WObject* quelle, WEventData* daten);
+    bool waehle_vorzeichen_minus(WObject* quelle, WEventData* daten);
+    bool waehle_vorzeichen_plus(WObject* quelle, WEventData* daten);
+    bool blaettere_zurueck(WObject* quelle, WEventData* daten);
+    bool blaettere_vor(WObject* quelle, WEventData* daten);
+    void oeffne_verlaufseintrag();
+    void lege_verlaufseintrag_an();
+    void aktualisiere_verlaufseintrag();
+
+    // Reset and printing
+    bool setze_eingaben_zurueck(WObject* quelle, WEventData* daten);
+    bool starte_druck(WObject* quelle, WEventData* daten);
 
   private:
     void erzeuge_steuerelemente();

@@ -141,15 +141,72 @@ bool Form1_Zalvano::behandle_aktivieren_hauptfenster(WObject*, WEventData*)
 }
 
 namespace {
+using Z = Form1_Zalvano;
 using Zeile = WEventGenerator::TableEntry<Form1_Zalvano>;
+#define ZV_ENDE {NullEvent, nullptr}
 
-const Zeile tabelle_fenster[] = {{ActivateEvent, &Form1_Zalvano::behandle_aktivieren_hauptfenster}, {NullEvent, nullptr}};
-const Zeile tabelle_cb_mathematik[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_mathematik}, {NullEvent, nullptr}};
-const Zeile tabelle_cb_physik[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_physik}, {NullEvent, nullptr}};
-const Zeile tabelle_cb_chemie[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_chemie}, {NullEvent, nullptr}};
-const Zeile tabelle_cb_informatik[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_informatik}, {NullEvent, nullptr}};
-const Zeile tabelle_cb_biologie[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_biologie}, {NullEvent, nullptr}};
-const Zeile tabelle_cb_beruf[] = {{ClickEvent, &Form1_Zalvano::zeige_liste_beruf}, {NullEvent, nullptr}};
+const Zeile tabelle_fenster[] = {{ActivateEvent, &Z::behandle_aktivieren_hauptfenster}, ZV_ENDE};
+const Zeile tabelle_lb[6][4] = {
+    {{DoubleClickEvent, &Z::oeffne_formel_mathematik}, {KeyDownEvent, &Z::oeffne_formel_mathematik_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_mathematik}, ZV_ENDE},
+    {{DoubleClickEvent, &Z::oeffne_formel_physik}, {KeyDownEvent, &Z::oeffne_formel_physik_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_physik}, ZV_ENDE},
+    {{DoubleClickEvent, &Z::oeffne_formel_chemie}, {KeyDownEvent, &Z::oeffne_formel_chemie_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_chemie}, ZV_ENDE},
+    {{DoubleClickEvent, &Z::oeffne_formel_informatik}, {KeyDownEvent, &Z::oeffne_formel_informatik_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_informatik}, ZV_ENDE},
+    {{DoubleClickEvent, &Z::oeffne_formel_biologie}, {KeyDownEvent, &Z::oeffne_formel_biologie_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_biologie}, ZV_ENDE},
+    {{DoubleClickEvent, &Z::oeffne_formel_beruf}, {KeyDownEvent, &Z::oeffne_formel_beruf_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_beruf}, ZV_ENDE},
+};
+const Zeile tabelle_box[7][4] = {
+    {{ChangeEvent, &Z::pruefe_parameter_box_1}, {CharacterPressEvent, &Z::filtere_taste_parameter_1},
+     {KeyUpEvent, &Z::pruefe_parameter_box_1_taste}, ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_2}, {CharacterPressEvent, &Z::filtere_taste_parameter_2},
+     {KeyUpEvent, &Z::pruefe_parameter_box_2_taste}, ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_3}, {CharacterPressEvent, &Z::filtere_taste_parameter_3},
+     {KeyUpEvent, &Z::pruefe_parameter_box_3_taste}, ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_4}, {CharacterPressEvent, &Z::filtere_taste_parameter_4},
+     {KeyUpEvent, &Z::pruefe_parameter_box_4_taste}, ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_5}, {CharacterPressEvent, &Z::filtere_taste_parameter_5},
+     {KeyUpEvent, &Z::pruefe_parameter_box_5_taste}, ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_6}, {CharacterPressEvent, &Z::filtere_taste_parameter_6},
+     {KeyUpEvent, &Z::pruefe_parameter_box_6_taste}, ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_7}, {CharacterPressEvent, &Z::filtere_taste_parameter_7},
+     {KeyUpEvent, &Z::pruefe_parameter_box_7_taste}, ZV_ENDE},
+};
+const Zeile tabelle_option[15][2] = {
+    {{ClickEvent, &Z::waehle_umstellung_1}, ZV_ENDE},  {{ClickEvent, &Z::waehle_umstellung_2}, ZV_ENDE},
+    {{ClickEvent, &Z::waehle_umstellung_3}, ZV_ENDE},  {{ClickEvent, &Z::waehle_umstellung_4}, ZV_ENDE},
+    {{ClickEvent, &Z::waehle_umstellung_5}, ZV_ENDE},  {{ClickEvent, &Z::waehle_umstellung_6}, ZV_ENDE},
+    {{ClickEvent, &Z::waehle_umstellung_7}, ZV_ENDE},  {{ClickEvent, &Z::waehle_umstellung_8}, ZV_ENDE},
+    {{ClickEvent, &Z::waehle_umstellung_9}, ZV_ENDE},  {{ClickEvent, &Z::waehle_umstellung_10}, ZV_ENDE},
+    {{ClickEvent, &Z::waehle_umstellung_11}, ZV_ENDE}, {{ClickEvent, &Z::waehle_umstellung_12}, ZV_ENDE},
+    {{ClickEvent, &Z::waehle_umstellung_13}, ZV_ENDE}, {{ClickEvent, &Z::waehle_umstellung_14}, ZV_ENDE},
+    {{ClickEvent, &Z::waehle_umstellung_15}, ZV_ENDE},
+};
+const Zeile tabelle_knopf[6][2] = {
+    {{ClickEvent, &Z::zeige_liste_mathematik}, ZV_ENDE}, {{ClickEvent, &Z::zeige_liste_physik}, ZV_ENDE},
+    {{ClickEvent, &Z::zeige_liste_chemie}, ZV_ENDE},     {{ClickEvent, &Z::zeige_liste_informatik}, ZV_ENDE},
+    {{ClickEvent, &Z::zeige_liste_biologie}, ZV_ENDE},   {{ClickEvent, &Z::zeige_liste_beruf}, ZV_ENDE},
+};
+const Zeile tabelle_zurueck[] = {{ClickEvent, &Z::blaettere_zurueck}, ZV_ENDE};
+const Zeile tabelle_vor[] = {{ClickEvent, &Z::blaettere_vor}, ZV_ENDE};
+const Zeile tabelle_reset[] = {{ClickEvent, &Z::setze_eingaben_zurueck}, ZV_ENDE};
+const Zeile tabelle_minus[] = {{ClickEvent, &Z::waehle_vorzeichen_minus}, ZV_ENDE};
+const Zeile tabelle_plus[] = {{ClickEvent, &Z::waehle_vorzeichen_plus}, ZV_ENDE};
+const Zeile tabelle_drucken[] = {{ClickEvent, &Z::starte_druck}, ZV_ENDE};
+const Zeile tabelle_suchdialog[] = {{DestroyEvent, &Z::beende_suche}, {FindReplaceEvent, &Z::suche_weiter}, ZV_ENDE};
+const Zeile tabelle_label[6][2] = {
+    {{LeftButtonDoubleEvent, &Z::suche_mathematik_von_anfang}, ZV_ENDE},
+    {{LeftButtonDoubleEvent, &Z::suche_physik_von_anfang}, ZV_ENDE},
+    {{LeftButtonDoubleEvent, &Z::suche_chemie_von_anfang}, ZV_ENDE},
+    {{LeftButtonDoubleEvent, &Z::suche_informatik_von_anfang}, ZV_ENDE},
+    {{LeftButtonDoubleEvent, &Z::suche_biologie_von_anfang}, ZV_ENDE},
+    {{LeftButtonDoubleEvent, &Z::suche_beruf_von_anfang}, ZV_ENDE},
+};
+#undef ZV_ENDE
 } // namespace
 
 void Form1_Zalvano::verbinde_ereignistabellen(bool anhaengen)
@@ -158,15 +215,25 @@ void Form1_Zalvano::verbinde_ereignistabellen(bool anhaengen)
         WEventGenerator* quelle;
         const Zeile* tabelle;
     };
-    std::vector<Bindung> bindungen = {
-        {this, tabelle_fenster},
-        {cb_mathematik, tabelle_cb_mathematik},
-        {cb_physik, tabelle_cb_physik},
-        {cb_chemie, tabelle_cb_chemie},
-        {cb_informatik, tabelle_cb_informatik},
-        {cb_biologie, tabelle_cb_biologie},
-        {cb_beruf, tabelle_cb_beruf},
-    };
+    std::vector<Bindung> bindungen = {{this, tabelle_fenster}};
+    for (int g = 1; g <= 5; ++g) bindungen.push_back({fachliste(g), tabelle_lb[g - 1]});
+    for (int g = 1; g <= 5; ++g) bindungen.push_back({fachlabel(g), tabelle_label[g - 1]});
+    bindungen.push_back({suchdialog, tabelle_suchdialog});
+    for (int k = 1; k <= 7; ++k) bindungen.push_back({parameterbox(k), tabelle_box[k - 1]});
+    bindungen.push_back({cb_zurueck, tabelle_zurueck});
+    bindungen.push_back({cb_vor, tabelle_vor});
+    for (int k : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 2, 3, 4, 5})
+        bindungen.push_back({optionsbutton(k), tabelle_option[k - 1]});
+    bindungen.push_back({lb_beruf, tabelle_lb[5]});
+    bindungen.push_back({label_beruf, tabelle_label[5]});
+    for (int g = 1; g <= 6; ++g) {
+        WCommandButton* knoepfe[6] = {cb_mathematik, cb_physik, cb_chemie, cb_informatik, cb_biologie, cb_beruf};
+        bindungen.push_back({knoepfe[g - 1], tabelle_knopf[g - 1]});
+    }
+    bindungen.push_back({cb_reset, tabelle_reset});
+    bindungen.push_back({optb_vorzeichen_minus, tabelle_minus});
+    bindungen.push_back({optb_vorzeichen_plus, tabelle_plus});
+    bindungen.push_back({cb_drucken, tabelle_drucken});
     for (const Bindung& b : bindungen) {
         if (!b.quelle) continue;
         if (anhaengen)

@@ -61,7 +61,9 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     zeige_liste_mathematik(quelle, daten);
 
     // 6.
-    lese_einstellungen();
+    lese_kommastellen();
+    lese_soundeinstellung();
+    lese_farbeinstellung();
     lade_notizen();
     setze_farbschema(farbmodus);
 

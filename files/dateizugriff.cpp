@@ -58,9 +58,12 @@ std::filesystem::path temporaerer_name(const std::filesystem::path& datei)
 bool lies_datei(const std::filesystem::path& datei, std::string& inhalt)
 {
     inhalt.clear();
-    Dateideskriptor fd(::open(datei.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: eine FIFO an Stelle der Datei darf das Öffnen nicht aufhalten.
+    Dateideskriptor fd(::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return false;
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     char puffer[65536];
     for (;;) {
@@ -75,9 +78,16 @@ bool lies_datei(const std::filesystem::path& datei, std::string& inhalt)
     }
 }
 
-bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string& inhalt)
+bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string& inhalt, bool dauerhaft)
 {
-    if (datei.filename().empty()) return false;
+    if (pfad.filename().empty()) return false;
+    // Ein symbolischer Link bleibt erhalten: ersetzt wird die Datei, auf die er zeigt.
+    std::error_code ec;
+    std::filesystem::path datei = pfad;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, ec))) {
+        const auto ziel = std::filesystem::canonical(pfad, ec);
+        if (!ec) datei = ziel;
+    }
     std::filesystem::path temp;
     int roh = -1;
     for (int versuch = 0; versuch < 16 && roh < 0; ++versuch) {
@@ -88,16 +98,19 @@ bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string
     }
     if (roh < 0) return false;
     Dateideskriptor fd(roh);
-    struct stat alt {};
+    struct stat alt
+    {
+    };
     if (::stat(datei.c_str(), &alt) == 0 && S_ISREG(alt.st_mode)) ::fchmod(fd.get(), alt.st_mode & 07777);
 
-    bool ok = schreibe_alles(fd.get(), inhalt) && ::fsync(fd.get()) == 0;
+    bool ok = schreibe_alles(fd.get(), inhalt) && (!dauerhaft || ::fsync(fd.get()) == 0);
     ok = fd.schliesse() && ok;
     ok = ok && ::rename(temp.c_str(), datei.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
+    if (!dauerhaft) return true;
     // Damit auch der neue Verzeichniseintrag einen Absturz übersteht.
     const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
     Dateideskriptor dir(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

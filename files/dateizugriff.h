@@ -9,4 +9,6 @@ bool lies_datei(const std::filesystem::path& datei, std::string& inhalt);
 
 // Ersetzt die Datei atomar: temporäre Datei im selben Verzeichnis, fsync, rename. Bei false ist die alte
 // Datei unverändert und keine temporäre Datei bleibt zurück.
-bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string& inhalt);
+// dauerhaft: also flushed to the disk before the rename (notes, settings). The history, rewritten at every
+// keystroke, skips that: the rename alone already keeps the old or the new file whole.
+bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string& inhalt, bool dauerhaft = true);

@@ -27,7 +27,8 @@ int lies_einstellung(const std::filesystem::path& datei, std::string_view abschn
 int lies_ganzzahl(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
     bool negativ = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
     // Betrag als long long, gedeckelt knapp über INT_MAX: so kann weder er noch -INT_MIN überlaufen.

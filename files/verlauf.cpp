@@ -5,12 +5,16 @@
 
 namespace {
 
-std::string parameterschluessel(std::size_t index) { return "Parameter" + std::to_string(index + 1) + "="; }
+std::string parameterschluessel(std::size_t index)
+{
+    return "Parameter" + std::to_string(index + 1) + "=";
+}
 
 int zaehle(const Zeilenliste& liste)
 {
     int k = 0;
-    while (liste.suche_abschnitt(verlauf_abschnitt(k + 1)) > 0) ++k;
+    while (liste.suche_abschnitt(verlauf_abschnitt(k + 1)) > 0)
+        ++k;
     return k;
 }
 
@@ -25,10 +29,13 @@ bool kuerze(Zeilenliste& liste)
 
 } // namespace
 
-std::string verlauf_abschnitt(int nummer) { return "[" + std::to_string(nummer) + "]"; }
+std::string verlauf_abschnitt(int nummer)
+{
+    return "[" + std::to_string(nummer) + "]";
+}
 
-NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname, int gewaehlte_option,
-                                             const std::filesystem::path& datei)
+NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname,
+                                             int gewaehlte_option, const std::filesystem::path& datei)
 {
     Zeilenliste liste;
     liste.lade_zeilenliste(datei);
@@ -43,7 +50,7 @@ NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view fo
     liste.schreibe_wert(abschnitt, "Gruppe=" + std::to_string(fachgruppe));
     liste.schreibe_wert(abschnitt, "Name=" + std::string(formelname));
     liste.schreibe_wert(abschnitt, "OButton=" + std::to_string(gewaehlte_option));
-    liste.speichere_zeilenliste(datei);
+    liste.speichere_zeilenliste(datei, false);
     return {n, zurueck_moeglich};
 }
 
@@ -57,7 +64,7 @@ bool aktualisiere_verlaufseintrag(int verlauf_eintrag, int gewaehlte_option, con
     liste.schreibe_wert(abschnitt, "OButton=" + std::to_string(gewaehlte_option));
     for (std::size_t i = 0; i < parameter.size(); ++i)
         if (parameter[i]) liste.schreibe_wert(abschnitt, parameterschluessel(i) + *parameter[i]);
-    return liste.speichere_zeilenliste(datei);
+    return liste.speichere_zeilenliste(datei, false);
 }
 
 int zaehle_verlaufseintraege(const std::filesystem::path& datei)
@@ -71,7 +78,7 @@ bool kuerze_verlauf(const std::filesystem::path& datei)
 {
     Zeilenliste liste;
     liste.lade_zeilenliste(datei);
-    return kuerze(liste) && liste.speichere_zeilenliste(datei);
+    return kuerze(liste) && liste.speichere_zeilenliste(datei, false);
 }
 
 bool ist_oeffenbar(const Verlaufseintrag& eintrag)

@@ -14,18 +14,20 @@ inline constexpr int verlauf_hoechstzahl = 20;
 // "[n]"
 std::string verlauf_abschnitt(int nummer);
 
-// Die Texte der sieben Parameterfelder; kein Wert für ein unsichtbares Feld (seine Zeile bleibt dann, wie sie ist).
+// Die Texte der sieben Parameterfelder; kein Wert für ein unsichtbares Feld (seine Zeile bleibt dann, wie sie
+// ist).
 using Parametertexte = std::array<std::optional<std::string>, 7>;
 
 struct NeuerVerlaufseintrag
 {
-    int verlauf_eintrag = 0; // Nummer des neuen, nun aktuellen Eintrags
+    int verlauf_eintrag = 0;       // Nummer des neuen, nun aktuellen Eintrags
     bool zurueck_moeglich = false; // "<<" freigeben; ">>" ist nach einem neuen Eintrag immer gesperrt
 };
 
-// Hängt einen Eintrag an (beim vollen Verlauf entfällt vorher der älteste, die übrigen rücken auf). Der Aufrufer
-// setzt danach verlauf_aufzeichnen und verlauf_eintrag.
-NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname, int gewaehlte_option,
+// Hängt einen Eintrag an (beim vollen Verlauf entfällt vorher der älteste, die übrigen rücken auf). Der
+// Aufrufer setzt danach verlauf_aufzeichnen und verlauf_eintrag.
+NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname,
+                                             int gewaehlte_option,
                                              const std::filesystem::path& datei = datei_verlauf);
 
 // Schreibt Option und sichtbare Parameter in den Eintrag "[verlauf_eintrag]". Nur aufrufen, während

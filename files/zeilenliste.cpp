@@ -14,7 +14,10 @@ std::string ohne_zeilenumbruch(std::string text)
 }
 
 // Geschriebene Zeilen: Windows-1252 und ohne Zeilenumbruch, der die Datei zerteilen würde.
-std::string als_zeile(std::string_view utf8) { return ohne_zeilenumbruch(utf8_nach_cp1252(utf8)); }
+std::string als_zeile(std::string_view utf8)
+{
+    return ohne_zeilenumbruch(utf8_nach_cp1252(utf8));
+}
 
 } // namespace
 
@@ -65,9 +68,9 @@ bool Zeilenliste::lade_zeilenliste(const std::filesystem::path& datei)
     return gelesen;
 }
 
-bool Zeilenliste::speichere_zeilenliste(const std::filesystem::path& datei) const
+bool Zeilenliste::speichere_zeilenliste(const std::filesystem::path& datei, bool dauerhaft) const
 {
-    return schreibe_datei_atomar(datei, als_bytes());
+    return schreibe_datei_atomar(datei, als_bytes(), dauerhaft);
 }
 
 std::string Zeilenliste::zeile(int nummer) const
@@ -173,7 +176,8 @@ bool schreibe_ini_werte(const std::filesystem::path& datei, const std::vector<In
     if (werte.empty()) return false;
     Zeilenliste liste;
     liste.lade_zeilenliste(datei);
-    for (const Iniwert& wert : werte) liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
+    for (const Iniwert& wert : werte)
+        liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
     return liste.speichere_zeilenliste(datei);
 }
 

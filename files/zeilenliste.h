@@ -28,7 +28,7 @@ class Zeilenliste
 
     // Eine fehlende oder unlesbare Datei gibt eine leere Liste (false).
     bool lade_zeilenliste(const std::filesystem::path& datei);
-    bool speichere_zeilenliste(const std::filesystem::path& datei) const;
+    bool speichere_zeilenliste(const std::filesystem::path& datei, bool dauerhaft = true) const;
 
     int anzahl() const { return static_cast<int>(zeilen_.size()); }
     // Nummer außerhalb von 1 bis anzahl(): der leere Text.

@@ -17,8 +17,7 @@ QImage zeichne_svg(const std::string& svg)
     QSvgRenderer r(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
     QImage bild(formelbild_breite, formelbild_hoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
-    if (!r.isValid())
-        return {};
+    if (!r.isValid()) return {};
     r.setAspectRatioMode(Qt::KeepAspectRatio);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -28,16 +27,16 @@ QImage zeichne_svg(const std::string& svg)
 
 QImage fehlerbild(const std::string& kennung, const std::string& meldung)
 {
-    const QString titel = kennung.empty() ? QStringLiteral("Formelfehler")
-                                          : QStringLiteral("Formelfehler: ") + QString::fromStdString(kennung);
+    const QString titel = kennung.empty()
+                              ? QStringLiteral("Formelfehler")
+                              : QStringLiteral("Formelfehler: ") + QString::fromStdString(kennung);
     return zeichne_hinweisbild(titel, QString::fromStdString(meldung), QColor(200, 0, 0));
 }
 
 QImage zeichne_text(std::string_view formeltext, const std::string& kennung)
 {
     const Zerlegung z = zerlege_formel(formeltext);
-    if (!z.ok)
-        return fehlerbild(kennung, z.fehler);
+    if (!z.ok) return fehlerbild(kennung, z.fehler);
     return setze_formelbaum(z.baum);
 }
 
@@ -47,8 +46,7 @@ QImage zeichne_kennung(const std::string& kennung)
         QImage bild = zeichne_svg(*svg);
         return bild.isNull() ? fehlerbild(kennung, "Zeichnung ist kein gültiges SVG") : bild;
     }
-    if (const auto text = lies_formeltext(kennung))
-        return zeichne_text(*text, kennung);
+    if (const auto text = lies_formeltext(kennung)) return zeichne_text(*text, kennung);
     return zeichne_hinweisbild(QStringLiteral("Bild fehlt: ") + QString::fromStdString(kennung), {},
                                QColor(90, 90, 90));
 }
@@ -72,8 +70,7 @@ WBitmap hole_formelbild(const std::string& kennung)
     Zwischenspeicher& z = zwischenspeicher();
     {
         std::lock_guard lock(z.schloss);
-        if (const auto it = z.bilder.find(kennung); it != z.bilder.end())
-            return it->second;
+        if (const auto it = z.bilder.find(kennung); it != z.bilder.end()) return it->second;
     }
     // außerhalb des Schlosses zeichnen; bei einem Wettlauf gewinnt das erste Bild
     WBitmap neu = zuWBitmap(zeichne_kennung(kennung));
@@ -101,6 +98,15 @@ std::vector<Bilddatenfehler> pruefe_bilddaten()
     return fehler;
 }
 
-WBitmap dll_zv::setze_formel(const std::string& kennung) const { return hole_formelbild(kennung); }
-WBitmap dll_zv_e::setze_formel(const std::string& kennung) const { return hole_formelbild(kennung); }
-WBitmap dll_zv_b::setze_formel(const std::string& kennung) const { return hole_formelbild(kennung); }
+WBitmap dll_zv::setze_formel(const std::string& kennung) const
+{
+    return hole_formelbild(kennung);
+}
+WBitmap dll_zv_e::setze_formel(const std::string& kennung) const
+{
+    return hole_formelbild(kennung);
+}
+WBitmap dll_zv_b::setze_formel(const std::string& kennung) const
+{
+    return hole_formelbild(kennung);
+}

@@ -40,15 +40,15 @@ std::vector<std::string_view> teile(std::string_view s)
     for (;;) {
         const std::size_t pos = s.find('_', start);
         t.push_back(s.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
-        if (pos == std::string_view::npos)
-            return t;
+        if (pos == std::string_view::npos) return t;
         start = pos + 1;
     }
 }
 
 bool ist_nummer(std::string_view s)
 {
-    return !s.empty() && s.size() <= 6 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() && s.size() <= 6 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 long nummer(std::string_view s)
@@ -75,8 +75,7 @@ std::string lies_ressource(const QString& pfad, bool& ok)
 {
     QFile f(pfad);
     ok = f.open(QIODevice::ReadOnly);
-    if (!ok)
-        return {};
+    if (!ok) return {};
     const QByteArray inhalt = f.readAll();
     return std::string(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
 }
@@ -88,7 +87,8 @@ const Daten& daten()
         std::map<std::string, std::string> herkunft;
         for (const Fach& fach : faecher) {
             bool ok = false;
-            const std::string inhalt = lies_ressource(QStringLiteral(":/bilder/") + QString::fromLatin1(fach.datei), ok);
+            const std::string inhalt =
+                lies_ressource(QStringLiteral(":/bilder/") + QString::fromLatin1(fach.datei), ok);
             if (!ok) {
                 d.fehler.push_back({"", fach.datei, 0, "Datei fehlt in den eingebundenen Bilddaten"});
                 continue;
@@ -98,7 +98,8 @@ const Daten& daten()
             for (Formelzeile& z : datei.zeilen)
                 d.formeln.emplace(z.kennung, Eintrag{std::move(z.formeltext), fach.datei, z.zeile});
         }
-        const QStringList svgs = QDir(QStringLiteral(":/bilder")).entryList({QStringLiteral("*.svg")}, QDir::Files);
+        const QStringList svgs =
+            QDir(QStringLiteral(":/bilder")).entryList({QStringLiteral("*.svg")}, QDir::Files);
         for (const QString& name : svgs) {
             const std::string kennung = name.chopped(4).toStdString();
             if (!pruefe_kennung(kennung)) {
@@ -117,21 +118,16 @@ bool kennung_vor(const std::string& a, const std::string& b)
 {
     const auto rang = [](char c) {
         for (std::size_t i = 0; i < faecher.size(); ++i)
-            if (faecher[i].buchstabe == c)
-                return static_cast<int>(i);
+            if (faecher[i].buchstabe == c) return static_cast<int>(i);
         return 99;
     };
-    if (a[0] != b[0])
-        return rang(a[0]) < rang(b[0]);
+    if (a[0] != b[0]) return rang(a[0]) < rang(b[0]);
     const auto ta = teile(a), tb = teile(b);
     for (std::size_t i = 1; i < std::min(ta.size(), tb.size()); ++i) {
-        if (ta[i] == tb[i])
-            continue;
+        if (ta[i] == tb[i]) continue;
         const bool na = ist_nummer(ta[i]), nb = ist_nummer(tb[i]);
-        if (na && nb)
-            return nummer(ta[i]) < nummer(tb[i]);
-        if (na != nb)
-            return na;   // Varianten vor dem Übersichtsbild
+        if (na && nb) return nummer(ta[i]) < nummer(tb[i]);
+        if (na != nb) return na; // Varianten vor dem Übersichtsbild
         return ta[i] < tb[i];
     }
     return ta.size() < tb.size();
@@ -142,12 +138,11 @@ bool kennung_vor(const std::string& a, const std::string& b)
 bool pruefe_kennung(std::string_view kennung)
 {
     const auto t = teile(kennung);
-    if (t.size() < 3 || t.size() > 4 || t[0].size() != 1 || std::string_view("mpcibe").find(t[0][0]) == std::string_view::npos)
+    if (t.size() < 3 || t.size() > 4 || t[0].size() != 1 ||
+        std::string_view("mpcibe").find(t[0][0]) == std::string_view::npos)
         return false;
-    if (!ist_nummer(t[1]))
-        return false;
-    if (t.size() == 3)
-        return ist_nummer(t[2]) || t[2] == "bild";
+    if (!ist_nummer(t[1])) return false;
+    if (t.size() == 3) return ist_nummer(t[2]) || t[2] == "bild";
     return ist_nummer(t[2]) && ist_nummer(t[3]);
 }
 
@@ -156,20 +151,17 @@ Bilddatei zerlege_bilddatei(std::string_view inhalt, const std::string& datei)
     Bilddatei ergebnis;
     char buchstabe = 0;
     for (const Fach& f : faecher)
-        if (datei == f.datei)
-            buchstabe = f.buchstabe;
+        if (datei == f.datei) buchstabe = f.buchstabe;
     std::map<std::string, int> gesehen;
     int nr = 0;
     std::size_t start = 0;
     while (start <= inhalt.size()) {
         std::size_t ende = inhalt.find('\n', start);
-        if (ende == std::string_view::npos)
-            ende = inhalt.size();
+        if (ende == std::string_view::npos) ende = inhalt.size();
         const std::string_view zeile = ohne_leerraum(inhalt.substr(start, ende - start));
         ++nr;
         start = ende + 1;
-        if (zeile.empty() || zeile.front() == '#')
-            continue;
+        if (zeile.empty() || zeile.front() == '#') continue;
         const std::size_t doppelpunkt = zeile.find(':');
         if (doppelpunkt == std::string_view::npos) {
             ergebnis.fehler.push_back({"", datei, nr, "Doppelpunkt nach der Kennung fehlt"});
@@ -239,8 +231,7 @@ std::vector<std::string> liste_bildkennungen()
     for (const auto& [k, _] : d.formeln)
         alle.push_back(k);
     for (const auto& [k, _] : d.zeichnungen)
-        if (!d.formeln.count(k))
-            alle.push_back(k);
+        if (!d.formeln.count(k)) alle.push_back(k);
     sortiere_kennungen(alle);
     return alle;
 }
@@ -248,26 +239,24 @@ std::vector<std::string> liste_bildkennungen()
 void sortiere_kennungen(std::vector<std::string>& kennungen)
 {
     std::sort(kennungen.begin(), kennungen.end(), [](const std::string& a, const std::string& b) {
-        if (a.empty() || b.empty())
-            return a < b;
+        if (a.empty() || b.empty()) return a < b;
         return kennung_vor(a, b);
     });
 }
 
 int bestimme_bibliothek(std::string_view kennung)
 {
-    if (!pruefe_kennung(kennung))
-        return 0;
+    if (!pruefe_kennung(kennung)) return 0;
     const auto t = teile(kennung);
     const char fach = t[0][0];
-    if (fach == 'e')
-        return 3;
-    if (t.size() == 4)
-        return 2;
+    if (fach == 'e') return 3;
+    if (t.size() == 4) return 2;
     const long n = nummer(t[1]);
-    if ((fach == 'p' && n >= 205) || (fach == 'c' && n >= 12) || (fach == 'b' && n >= 14))
-        return 2;
+    if ((fach == 'p' && n >= 205) || (fach == 'c' && n >= 12) || (fach == 'b' && n >= 14)) return 2;
     return 1;
 }
 
-const std::vector<Bilddatenfehler>& lies_einlesefehler() { return daten().fehler; }
+const std::vector<Bilddatenfehler>& lies_einlesefehler()
+{
+    return daten().fehler;
+}

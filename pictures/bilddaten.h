@@ -16,9 +16,9 @@
 
 struct Bilddatenfehler
 {
-    std::string kennung;   // leer, wenn die Zeile keine lesbare Kennung hat
+    std::string kennung; // leer, wenn die Zeile keine lesbare Kennung hat
     std::string datei;
-    int zeile = 0;         // 0: betrifft die ganze Datei oder eine Zeichnung
+    int zeile = 0; // 0: betrifft die ganze Datei oder eine Zeichnung
     std::string meldung;
 };
 
@@ -42,7 +42,7 @@ Bilddatei zerlege_bilddatei(std::string_view inhalt, const std::string& datei);
 bool pruefe_kennung(std::string_view kennung);
 bool gibt_es_bild(const std::string& kennung);
 std::optional<std::string> lies_formeltext(const std::string& kennung);
-std::optional<std::string> lies_zeichnung(const std::string& kennung);   // SVG-Inhalt
+std::optional<std::string> lies_zeichnung(const std::string& kennung); // SVG-Inhalt
 
 // Alle Kennungen mit Bild, sortiert wie sortiere_kennungen().
 std::vector<std::string> liste_bildkennungen();

@@ -7,14 +7,7 @@
 
 namespace {
 
-enum class TokenArt
-{
-    Zahl,
-    Wort,
-    Text,
-    Zeichen,
-    Ende
-};
+enum class TokenArt { Zahl, Wort, Text, Zeichen, Ende };
 
 struct Token
 {
@@ -58,7 +51,10 @@ bool ist_buchstabe(char32_t c)
            (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x391 && c <= 0x3C9);
 }
 
-bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+bool ist_ziffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Unicode-Schreibweisen auf die getippten abbilden, damit der Parser nur eine Form kennt.
 const char* ersetze_unicode(char32_t c)
@@ -102,8 +98,8 @@ const char* ersetze_unicode(char32_t c)
 
 std::vector<Token> zerlege_in_token(std::string_view s)
 {
-    static constexpr std::array<std::string_view, 9> mehrzeichen = {"<->", "<=>", "<=", ">=", "!=",
-                                                                     "->",  "+-",  "-+", "~="};
+    static constexpr std::array<std::string_view, 9> mehrzeichen = {
+        "<->", "<=>", "<=", ">=", "!=", "->", "+-", "-+", "~="};
     static constexpr std::string_view einzelzeichen = "+-*/:^_=<>~()[]{},;!'%|";
     std::vector<Token> t;
     std::size_t i = 0;
@@ -123,8 +119,7 @@ std::vector<Token> zerlege_in_token(std::string_view s)
             t.push_back({TokenArt::Zahl, std::string(s.substr(start, i - start)), start});
         } else if (c == '"') {
             const std::size_t ende = s.find('"', i + 1);
-            if (ende == std::string_view::npos)
-                throw Satzfehler{"Text ohne schließendes \"", start};
+            if (ende == std::string_view::npos) throw Satzfehler{"Text ohne schließendes \"", start};
             t.push_back({TokenArt::Text, std::string(s.substr(i + 1, ende - i - 1)), start});
             i = ende + 1;
         } else {
@@ -138,8 +133,7 @@ std::vector<Token> zerlege_in_token(std::string_view s)
                     break;
                 }
             }
-            if (gefunden)
-                continue;
+            if (gefunden) continue;
             if (einzelzeichen.find(c) != std::string_view::npos) {
                 t.push_back({TokenArt::Zeichen, std::string(1, c), start});
                 ++i;
@@ -164,8 +158,7 @@ std::vector<Token> zerlege_in_token(std::string_view s)
                 while (!griechisch && i < s.size()) {
                     std::size_t k = i;
                     const char32_t n = lies_codepunkt(s, k);
-                    if (!ist_buchstabe(n) || n >= 0x391)
-                        break;
+                    if (!ist_buchstabe(n) || n >= 0x391) break;
                     i = k;
                 }
                 t.push_back({TokenArt::Wort, std::string(s.substr(start, i - start)), start});
@@ -185,41 +178,39 @@ struct Grieche
 };
 
 constexpr std::array<Grieche, 35> griechen = {{
-    {"alpha", "α"},   {"beta", "β"},    {"gamma", "γ"},  {"delta", "δ"},  {"epsilon", "ε"},
-    {"zeta", "ζ"},    {"eta", "η"},     {"theta", "θ"},  {"iota", "ι"},   {"kappa", "κ"},
-    {"lambda", "λ"},  {"mu", "μ"},      {"nu", "ν"},     {"xi", "ξ"},     {"pi", "π"},
-    {"rho", "ρ"},     {"sigma", "σ"},   {"tau", "τ"},    {"phi", "φ"},    {"chi", "χ"},
-    {"psi", "ψ"},     {"omega", "ω"},   {"Gamma", "Γ"},  {"Delta", "Δ"},  {"Theta", "Θ"},
-    {"Lambda", "Λ"},  {"Xi", "Ξ"},      {"Pi", "Π"},     {"Sigma", "Σ"},  {"Phi", "Φ"},
-    {"Psi", "Ψ"},     {"Omega", "Ω"},   {"varphi", "ϕ"}, {"vartheta", "ϑ"}, {"varepsilon", "ϵ"},
+    {"alpha", "α"}, {"beta", "β"},   {"gamma", "γ"},  {"delta", "δ"},    {"epsilon", "ε"},    {"zeta", "ζ"},
+    {"eta", "η"},   {"theta", "θ"},  {"iota", "ι"},   {"kappa", "κ"},    {"lambda", "λ"},     {"mu", "μ"},
+    {"nu", "ν"},    {"xi", "ξ"},     {"pi", "π"},     {"rho", "ρ"},      {"sigma", "σ"},      {"tau", "τ"},
+    {"phi", "φ"},   {"chi", "χ"},    {"psi", "ψ"},    {"omega", "ω"},    {"Gamma", "Γ"},      {"Delta", "Δ"},
+    {"Theta", "Θ"}, {"Lambda", "Λ"}, {"Xi", "Ξ"},     {"Pi", "Π"},       {"Sigma", "Σ"},      {"Phi", "Φ"},
+    {"Psi", "Ψ"},   {"Omega", "Ω"},  {"varphi", "ϕ"}, {"vartheta", "ϑ"}, {"varepsilon", "ϵ"},
 }};
 
-constexpr std::array<std::string_view, 16> funktionen = {"sin",    "cos",    "tan",    "cot",
-                                                         "arcsin", "arccos", "arctan", "arccot",
-                                                         "sinh",   "cosh",   "tanh",   "ln",
-                                                         "lg",     "log",    "exp",    "lb"};
+constexpr std::array<std::string_view, 16> funktionen = {
+    "sin",  "cos",  "tan",  "cot", "arcsin", "arccos", "arctan", "arccot",
+    "sinh", "cosh", "tanh", "ln",  "lg",     "log",    "exp",    "lb"};
 
 bool ist_funktion(std::string_view w)
 {
     for (auto f : funktionen)
-        if (f == w)
-            return true;
+        if (f == w) return true;
     return false;
 }
 
 std::string_view finde_grieche(std::string_view w)
 {
     for (const auto& g : griechen)
-        if (g.name == w || g.glyphe == w)
-            return g.glyphe;
+        if (g.name == w || g.glyphe == w) return g.glyphe;
     // direkt getippte Glyphe, die nicht in der Tabelle steht
     std::size_t i = 0;
-    if (!w.empty() && lies_codepunkt(w, i) >= 0x391 && i == w.size())
-        return w;
+    if (!w.empty() && lies_codepunkt(w, i) >= 0x391 && i == w.size()) return w;
     return {};
 }
 
-Knoten blatt(KnotenArt art, std::string text) { return Knoten{art, std::move(text), {}}; }
+Knoten blatt(KnotenArt art, std::string text)
+{
+    return Knoten{art, std::move(text), {}};
+}
 
 Knoten knoten(KnotenArt art, std::string text, std::vector<Knoten> kinder)
 {
@@ -233,11 +224,9 @@ class Parser
 
     Knoten lies_alles()
     {
-        if (sieh().art == TokenArt::Ende)
-            throw Satzfehler{"leere Formel", 0};
+        if (sieh().art == TokenArt::Ende) throw Satzfehler{"leere Formel", 0};
         Knoten k = folge();
-        if (sieh().art != TokenArt::Ende)
-            throw Satzfehler{"unerwartetes '" + sieh().text + "'", sieh().pos};
+        if (sieh().art != TokenArt::Ende) throw Satzfehler{"unerwartetes '" + sieh().text + "'", sieh().pos};
         return k;
     }
 
@@ -247,18 +236,14 @@ class Parser
     {
         explicit Tiefe(int& t) : t_(t)
         {
-            if (++t_ > 200)
-                throw Satzfehler{"Formel zu tief verschachtelt", 0};
+            if (++t_ > 200) throw Satzfehler{"Formel zu tief verschachtelt", 0};
         }
         ~Tiefe() { --t_; }
         int& t_;
     };
 
     const Token& sieh(std::size_t vor = 0) const { return t_[std::min(i_ + vor, t_.size() - 1)]; }
-    bool ist(std::string_view z) const
-    {
-        return sieh().art == TokenArt::Zeichen && sieh().text == z;
-    }
+    bool ist(std::string_view z) const { return sieh().art == TokenArt::Zeichen && sieh().text == z; }
     bool ist_wort(std::string_view w) const { return sieh().art == TokenArt::Wort && sieh().text == w; }
     Token nimm() { return t_[i_ < t_.size() - 1 ? i_++ : i_]; }
     void erwarte(std::string_view z)
@@ -272,11 +257,9 @@ class Parser
 
     static bool ist_relation(const Token& t)
     {
-        if (t.art != TokenArt::Zeichen)
-            return false;
+        if (t.art != TokenArt::Zeichen) return false;
         for (std::string_view r : {"=", "<", ">", "<=", ">=", "!=", "~", "->", "<->"})
-            if (t.text == r)
-                return true;
+            if (t.text == r) return true;
         return false;
     }
     bool ist_vorzeichen() const { return ist("-") || ist("+") || ist("+-") || ist("-+"); }
@@ -299,12 +282,18 @@ class Parser
         return false;
     }
 
+    bool beginnt_skript() const
+    {
+        const Token& t = sieh();
+        if (t.art == TokenArt::Zeichen) return t.text == "{" || t.text == "(";
+        return t.art != TokenArt::Ende && t.text != "times" && t.text != "deg";
+    }
+
     Knoten folge()
     {
         Tiefe tiefe(tiefe_);
         Knoten erstes = beziehung();
-        if (!ist(",") && !ist(";"))
-            return erstes;
+        if (!ist(",") && !ist(";")) return erstes;
         const std::string trenner = sieh().text;
         std::vector<Knoten> glieder;
         glieder.push_back(std::move(erstes));
@@ -378,8 +367,7 @@ class Parser
     // Klammern direkt um Zähler oder Nenner fassen nur zusammen.
     static Knoten ohne_runde_klammer(Knoten k)
     {
-        if (k.art == KnotenArt::Klammer && k.text == "(")
-            return std::move(k.kinder[0]);
+        if (k.art == KnotenArt::Klammer && k.text == "(") return std::move(k.kinder[0]);
         return k;
     }
 
@@ -434,8 +422,7 @@ class Parser
                 }
             } else if (ist("!") || ist("'") || ist("°") || ist_wort("deg")) {
                 std::string z = nimm().text;
-                if (z == "deg")
-                    z = "°";
+                if (z == "deg") z = "°";
                 basis = knoten(KnotenArt::Nachsatz, z, {std::move(basis)});
             } else {
                 return basis;
@@ -448,6 +435,8 @@ class Parser
         Tiefe tiefe(tiefe_);
         if (ist("-") || ist("+")) {
             const std::string op = nimm().text;
+            // allein stehend eine Ladung: H_3O^+, e^-
+            if (!beginnt_skript()) return blatt(KnotenArt::Symbol, op == "-" ? "\u2212" : "+");
             return knoten(KnotenArt::Vorzeichen, op, {skript()});
         }
         if (ist("{") || ist("(")) {
@@ -458,11 +447,9 @@ class Parser
             return k;
         }
         const Token& t = sieh();
-        if (t.art == TokenArt::Zahl || t.art == TokenArt::Text)
-            return atom();
+        if (t.art == TokenArt::Zahl || t.art == TokenArt::Text) return atom();
         if (t.art == TokenArt::Wort) {
-            if (t.text == "sqrt" || t.text == "root")
-                return primaer();
+            if (t.text == "sqrt" || t.text == "root") return primaer();
             return atom();
         }
         throw Satzfehler{t.art == TokenArt::Ende ? "Index oder Exponent fehlt am Ende"
@@ -479,8 +466,7 @@ class Parser
         case TokenArt::Text:
             return blatt(KnotenArt::Text, t.text);
         case TokenArt::Wort: {
-            if (t.text == "inf")
-                return blatt(KnotenArt::Symbol, "∞");
+            if (t.text == "inf") return blatt(KnotenArt::Symbol, "∞");
             if (const auto g = finde_grieche(t.text); !g.empty())
                 return blatt(KnotenArt::Griechisch, std::string(g));
             return blatt(KnotenArt::Name, t.text);
@@ -508,16 +494,14 @@ class Parser
                 Knoten k = geklammert(auf == "(" ? "(" : "[", auf == "(" ? ")" : "]");
                 return knoten(KnotenArt::Klammer, auf, {std::move(k)});
             }
-            if (t.text == "{")
-                return knoten(KnotenArt::Gruppe, "", {geklammert("{", "}")});
+            if (t.text == "{") return knoten(KnotenArt::Gruppe, "", {geklammert("{", "}")});
             if (t.text == "%") {
                 ++i_;
                 return blatt(KnotenArt::Symbol, "%");
             }
             throw Satzfehler{"unerwartetes '" + t.text + "'", t.pos};
         }
-        if (t.art == TokenArt::Ende)
-            throw Satzfehler{"Formel endet unerwartet", t.pos};
+        if (t.art == TokenArt::Ende) throw Satzfehler{"Formel endet unerwartet", t.pos};
         if (t.art == TokenArt::Wort) {
             if (t.text == "sqrt") {
                 ++i_;
@@ -537,8 +521,7 @@ class Parser
                 ++i_;
                 return knoten(KnotenArt::Ueberstrich, "", {geklammert("(", ")")});
             }
-            if (ist_funktion(t.text))
-                return funktion();
+            if (ist_funktion(t.text)) return funktion();
         }
         return atom();
     }
@@ -640,8 +623,7 @@ void beschreibe(const Knoten& k, std::string& aus)
     case KnotenArt::Bruch:
         return liste("/");
     case KnotenArt::Wurzel:
-        if (k.kinder.size() == 1)
-            return liste("sqrt");
+        if (k.kinder.size() == 1) return liste("sqrt");
         aus += "(root ";
         beschreibe(k.kinder[1], aus);
         aus += ' ';

@@ -16,8 +16,9 @@
 //   faktor    := ('-' | '+') faktor | potenz
 //   potenz    := primaer ( '_' skript | '^' skript | '!' | "'" | '°' | 'deg' )*
 //                je ein '_' und ein '^' pro Basis, in beliebiger Reihenfolge
-//   skript    := ('-' | '+') skript | '{' folge '}' | '(' folge ')' | zahl | name | text | sqrt/root
+//   skript    := ('-' | '+') [skript] | '{' folge '}' | '(' folge ')' | zahl | name | text | sqrt/root
 //                {…} und (…) fassen nur zusammen: x_{1,2}, e^(-x), 10^-3, a_max, r^2
+//                ein Vorzeichen allein ist eine Ladung: H_3 O^+, e^-; sonst in Anführungszeichen: ^"2-"
 //   primaer   := zahl | name | text | '%' | 'inf' | '(' folge ')' | '[' folge ']' | '{' folge '}'
 //              | 'sqrt' '(' folge ')' | 'root' '(' folge ')' '(' folge ')'      Wurzel, n-te Wurzel
 //              | 'abs' '(' folge ')' | 'bar' '(' folge ')'                    |x|, Überstrich
@@ -36,26 +37,25 @@
 #include <string_view>
 #include <vector>
 
-enum class KnotenArt
-{
-    Zahl,         // text: Ziffern wie getippt
-    Name,         // text: Variablenname, kursiv
-    Griechisch,   // text: Glyphe (UTF-8)
-    Text,         // text: aufrechter Text aus "..."
-    Symbol,       // text: % oder ∞
+enum class KnotenArt {
+    Zahl,       // text: Ziffern wie getippt
+    Name,       // text: Variablenname, kursiv
+    Griechisch, // text: Glyphe (UTF-8)
+    Text,       // text: aufrechter Text aus "..."
+    Symbol,     // text: % oder ∞
     Funktionsname,
-    Operator,     // text: + - +- -+ * times : juxt; kinder: links, rechts
-    Beziehung,    // text: = < > <= >= != ~ -> <->; kinder: links, rechts
-    Vorzeichen,   // text: - + +- -+; kinder: operand
-    Liste,        // text: Trenner , oder ;; kinder: Glieder
-    Bruch,        // kinder: zähler, nenner
-    Wurzel,       // kinder: radikand [, index]
-    Skript,       // text: _ ^ _^; kinder: basis, unten und/oder oben
-    Klammer,      // text: ( [ |; kinder: inhalt
-    Gruppe,       // {…}: unsichtbar
-    Nachsatz,     // text: ! ' °; kinder: operand
-    Ueberstrich,  // kinder: inhalt
-    Funktion,     // kinder: kopf (Funktionsname, evtl. mit Skript), argument
+    Operator,    // text: + - +- -+ * times : juxt; kinder: links, rechts
+    Beziehung,   // text: = < > <= >= != ~ -> <->; kinder: links, rechts
+    Vorzeichen,  // text: - + +- -+; kinder: operand
+    Liste,       // text: Trenner , oder ;; kinder: Glieder
+    Bruch,       // kinder: zähler, nenner
+    Wurzel,      // kinder: radikand [, index]
+    Skript,      // text: _ ^ _^; kinder: basis, unten und/oder oben
+    Klammer,     // text: ( [ |; kinder: inhalt
+    Gruppe,      // {…}: unsichtbar
+    Nachsatz,    // text: ! ' °; kinder: operand
+    Ueberstrich, // kinder: inhalt
+    Funktion,    // kinder: kopf (Funktionsname, evtl. mit Skript), argument
 };
 
 struct Knoten
@@ -69,7 +69,7 @@ struct Zerlegung
 {
     bool ok = false;
     Knoten baum;
-    std::string fehler;   // deutsche Meldung mit Zeichenposition, leer wenn ok
+    std::string fehler; // deutsche Meldung mit Zeichenposition, leer wenn ok
     std::size_t position = 0;
 };
 

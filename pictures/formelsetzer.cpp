@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int grundgroesse = 36;   // Pixel; kleiner nur, wenn die Formel sonst nicht passt
+constexpr int grundgroesse = 36; // Pixel; kleiner nur, wenn die Formel sonst nicht passt
 constexpr double rand_x = 10, rand_y = 6;
 constexpr double skriptfaktor = 0.7;
 constexpr double innenbruchfaktor = 0.85;
@@ -47,18 +47,12 @@ const Schrift& schrift(int px, bool kursiv)
 
 struct Element
 {
-    enum class Typ
-    {
-        Text,
-        Balken,
-        Linien,
-        Flaeche
-    } typ;
+    enum class Typ { Text, Balken, Linien, Flaeche } typ;
     QPointF p;
     QString text;
     const Schrift* schrift = nullptr;
-    QRectF balken;          // waagrechter Strich, beim Zeichnen aufs Pixelraster gelegt
-    QPainterPath pfad;      // Linienzug (Stärke) oder gefüllte Fläche
+    QRectF balken;     // waagrechter Strich, beim Zeichnen aufs Pixelraster gelegt
+    QPainterPath pfad; // Linienzug (Stärke) oder gefüllte Fläche
     double staerke = 0;
 };
 
@@ -74,8 +68,7 @@ struct Kasten
         for (Element e : k.elemente) {
             e.p += QPointF(x, y);
             e.balken.translate(x, y);
-            if (!e.pfad.isEmpty())
-                e.pfad.translate(x, y);
+            if (!e.pfad.isEmpty()) e.pfad.translate(x, y);
             elemente.push_back(std::move(e));
         }
         hoehe = std::max(hoehe, k.hoehe - y);
@@ -97,7 +90,10 @@ struct Kasten
     {
         elemente.push_back(Element{Element::Typ::Linien, {}, {}, nullptr, {}, std::move(p), staerke});
     }
-    void flaeche(QPainterPath p) { elemente.push_back(Element{Element::Typ::Flaeche, {}, {}, nullptr, {}, std::move(p), 0}); }
+    void flaeche(QPainterPath p)
+    {
+        elemente.push_back(Element{Element::Typ::Flaeche, {}, {}, nullptr, {}, std::move(p), 0});
+    }
 };
 
 struct Stil
@@ -120,8 +116,7 @@ Kasten text_kasten(const QString& text, const Stil& stil, bool kursiv)
     k.hoehe = std::max(-eng.top(), s.xhoehe);
     k.tiefe = std::max(eng.bottom(), 0.0);
     // kursive Buchstaben ragen rechts über ihren Vorschub hinaus
-    if (kursiv)
-        k.breite = std::max(k.breite, eng.right() + 0.02 * s.em);
+    if (kursiv) k.breite = std::max(k.breite, eng.right() + 0.02 * s.em);
     k.kursiv_ende = kursiv;
     k.elemente.push_back(Element{Element::Typ::Text, QPointF(0, 0), text, &s, {}, {}, 0});
     return k;
@@ -129,34 +124,33 @@ Kasten text_kasten(const QString& text, const Stil& stil, bool kursiv)
 
 Kasten setze(const Knoten& k, const Stil& stil);
 
-QString als_q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString als_q(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QString zeichen_fuer(const std::string& op)
 {
     static const std::map<std::string, QString> tabelle = {
-        {"+", "+"},       {"-", "\u2212"},  {"+-", "\u00B1"},   {"-+", "\u2213"},  {"*", "\u00B7"},
-        {"times", "\u00D7"}, {":", ":"},    {"=", "="},         {"<", "<"},        {">", ">"},
-        {"<=", "\u2264"}, {">=", "\u2265"}, {"!=", "\u2260"},   {"~", "\u2248"},   {"->", "\u2192"},
-        {"<->", "\u21CC"}, {"!", "!"},      {"'", "\u2032"},    {"°", "\u00B0"}};
+        {"+", "+"},          {"-", "\u2212"},  {"+-", "\u00B1"}, {"-+", "\u2213"}, {"*", "\u00B7"},
+        {"times", "\u00D7"}, {":", ":"},       {"=", "="},       {"<", "<"},       {">", ">"},
+        {"<=", "\u2264"},    {">=", "\u2265"}, {"!=", "\u2260"}, {"~", "\u2248"},  {"->", "\u2192"},
+        {"<->", "\u21CC"},   {"!", "!"},       {"'", "\u2032"},  {"°", "\u00B0"}};
     const auto it = tabelle.find(op);
     return it == tabelle.end() ? als_q(op) : it->second;
 }
 
 double abstand_um(const std::string& op, bool beziehung)
 {
-    if (beziehung)
-        return 0.3;
-    if (op == "*")
-        return 0.16;
-    if (op == ":" || op == "times")
-        return 0.2;
+    if (beziehung) return 0.3;
+    if (op == "*") return 0.16;
+    if (op == ":" || op == "times") return 0.2;
     return 0.24;
 }
 
 bool beginnt_mit_text(const Knoten& k)
 {
-    if (k.art == KnotenArt::Text)
-        return true;
+    if (k.art == KnotenArt::Text) return true;
     if (k.art == KnotenArt::Skript || k.art == KnotenArt::Operator || k.art == KnotenArt::Nachsatz)
         return beginnt_mit_text(k.kinder[0]);
     return false;
@@ -231,7 +225,7 @@ Kasten setze_wurzel(const Knoten& k, const Stil& stil)
     haken.moveTo(x0, haken_y + 0.06 * em);
     haken.lineTo(x0 + 0.2 * zeichenbreite, haken_y - 0.04 * em);
     w.linienzug(haken, staerke);
-    QPainterPath abstrich;   // der kräftige Abstrich
+    QPainterPath abstrich; // der kräftige Abstrich
     abstrich.moveTo(x0 + 0.2 * zeichenbreite, haken_y - 0.04 * em);
     abstrich.lineTo(x0 + 0.5 * zeichenbreite, unten);
     w.linienzug(abstrich, staerke * 2.1);
@@ -258,16 +252,13 @@ Kasten setze_skript(const Knoten& k, const Stil& stil)
     const bool hat_unten = k.text != "^";
     const bool hat_oben = k.text != "_";
     Kasten u, o;
-    if (hat_unten)
-        u = setze(k.kinder[1], klein);
-    if (hat_oben)
-        o = setze(k.kinder[k.text == "_^" ? 2 : 1], klein);
+    if (hat_unten) u = setze(k.kinder[1], klein);
+    if (hat_oben) o = setze(k.kinder[k.text == "_^" ? 2 : 1], klein);
     double hoch = std::max(0.42 * em, b.hoehe - 0.28 * em);
     double tief = std::max(0.2 * em, b.tiefe - 0.12 * em);
     if (hat_unten && hat_oben) {
         const double luecke = (tief - u.hoehe) - (-hoch + o.tiefe);
-        if (luecke < 0.12 * em)
-            tief += 0.12 * em - luecke;
+        if (luecke < 0.12 * em) tief += 0.12 * em - luecke;
     }
     const double x = b.breite;
     double ende = x;
@@ -309,11 +300,15 @@ Kasten setze_klammer(const Knoten& k, const Stil& stil)
     const Schrift& s = schrift(stil.pixel(), false);
     const double em = s.em;
     Kasten kl;
-    const bool passt = inhalt.hoehe <= s.klammer_oben + 0.02 * em && inhalt.tiefe <= s.klammer_unten + 0.02 * em;
+    // Hochzahlen und Indizes dürfen etwas überstehen, erst Brüche und Wurzeln lassen die Klammer wachsen
+    const bool passt =
+        inhalt.hoehe <= s.klammer_oben + 0.2 * em && inhalt.tiefe <= s.klammer_unten + 0.12 * em;
     if (passt) {
         const bool betrag = k.text == "|";
         const QString auf = betrag ? QStringLiteral("|") : als_q(k.text);
-        const QString zu = betrag ? QStringLiteral("|") : k.text == "(" ? QStringLiteral(")") : QStringLiteral("]");
+        const QString zu = betrag          ? QStringLiteral("|")
+                           : k.text == "(" ? QStringLiteral(")")
+                                           : QStringLiteral("]");
         kl.haenge_an(text_kasten(auf, stil, false));
         kl.haenge_an(inhalt, (betrag ? 0.08 : 0.03) * em);
         kl.haenge_an(text_kasten(zu, stil, false), (betrag ? 0.08 : 0.03) * em);
@@ -323,7 +318,8 @@ Kasten setze_klammer(const Knoten& k, const Stil& stil)
     }
     // symmetrisch um die Achse, damit Klammern um Brüche mittig sitzen
     const double achse = s.achse;
-    const double halb = std::max({inhalt.hoehe - achse, inhalt.tiefe + achse, s.klammer_oben - achse}) + 0.1 * em;
+    const double halb =
+        std::max({inhalt.hoehe - achse, inhalt.tiefe + achse, s.klammer_oben - achse}) + 0.1 * em;
     const double oben = -achse - halb, unten = -achse + halb;
     const double hoehe = unten - oben;
     const double staerke = std::max(1.0, 0.05 * em);
@@ -368,8 +364,9 @@ Kasten setze_funktion(const Knoten& k, const Stil& stil)
 {
     Kasten f = setze(k.kinder[0], stil);
     const Kasten arg = setze(k.kinder[1], stil);
-    const bool klammer = k.kinder[1].art == KnotenArt::Klammer ||
-                         (k.kinder[1].art == KnotenArt::Skript && k.kinder[1].kinder[0].art == KnotenArt::Klammer);
+    const bool klammer =
+        k.kinder[1].art == KnotenArt::Klammer ||
+        (k.kinder[1].art == KnotenArt::Skript && k.kinder[1].kinder[0].art == KnotenArt::Klammer);
     f.haenge_an(arg, (klammer ? 0.04 : 0.17) * stil.px);
     return f;
 }
@@ -438,7 +435,7 @@ void zeichne(QPainter& p, const Kasten& k, QPointF ursprung)
     for (const Element& e : k.elemente) {
         switch (e.typ) {
         case Element::Typ::Text:
-            p.setPen(Qt::black);   // Flächen setzen NoPen, Text zeichnet mit dem Stift
+            p.setPen(Qt::black); // Flächen setzen NoPen, Text zeichnet mit dem Stift
             p.setFont(e.schrift->font);
             p.drawText(e.p + ursprung, e.text);
             break;
@@ -476,22 +473,108 @@ QImage leeres_bild()
     return bild;
 }
 
+bool ist_summe(const Knoten& k)
+{
+    return k.art == KnotenArt::Operator &&
+           (k.text == "+" || k.text == "-" || k.text == "+-" || k.text == "-+");
+}
+
+// a + b - c als Glieder [a, (+ b), (- c)]: nur an diesen Stellen darf eine Zeile umbrechen.
+void sammle_glieder(const Knoten& k, std::vector<std::pair<std::string, const Knoten*>>& glieder)
+{
+    if (ist_summe(k)) {
+        sammle_glieder(k.kinder[0], glieder);
+        glieder.emplace_back(k.text, &k.kinder[1]);
+    } else {
+        glieder.emplace_back(std::string(), &k);
+    }
+}
+
+// Setzt eine lange Summe auf `zeilen` Zeilen; Folgezeilen beginnen mit ihrem Rechenzeichen und
+// stehen unter dem ersten Glied hinter dem Gleichheitszeichen.
+Kasten setze_umbrochen(const Knoten& baum, const Stil& stil, int zeilen)
+{
+    if (zeilen <= 1) return setze(baum, stil);
+    const bool mit_beziehung = baum.art == KnotenArt::Beziehung && ist_summe(baum.kinder[1]);
+    if (!mit_beziehung && !ist_summe(baum)) return setze(baum, stil);
+    const double em = stil.px;
+    Kasten kopf;
+    if (mit_beziehung) {
+        kopf = setze(baum.kinder[0], stil);
+        const double luft = abstand_um(baum.text, true) * em;
+        kopf.haenge_an(text_kasten(zeichen_fuer(baum.text), stil, false), luft);
+        kopf.breite += luft;
+    }
+    std::vector<std::pair<std::string, const Knoten*>> glieder;
+    sammle_glieder(mit_beziehung ? baum.kinder[1] : baum, glieder);
+    std::vector<Kasten> teile;
+    double summe = 0;
+    for (const auto& [op, knoten] : glieder) {
+        Kasten t;
+        if (!op.empty()) t.haenge_an(text_kasten(zeichen_fuer(op), stil, false));
+        t.haenge_an(setze(*knoten, stil), op.empty() ? 0 : abstand_um(op, false) * em);
+        summe += t.breite + abstand_um("+", false) * em;
+        teile.push_back(std::move(t));
+    }
+    const double ziel = summe / zeilen;
+    Kasten block, zeile = kopf;
+    double y = 0, inhalt = 0;
+    int zeilennr = 0;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        if (inhalt > 0 && inhalt + teile[i].breite / 2 > ziel && zeilennr + 1 < zeilen) {
+            block.setze(zeile, 0, y);
+            block.breite = std::max(block.breite, zeile.breite);
+            const double vorher = zeile.tiefe;
+            zeile = Kasten{};
+            zeile.breite = kopf.breite;
+            zeile.hoehe = teile[i].hoehe;
+            y += vorher + teile[i].hoehe + 0.3 * em;
+            inhalt = 0;
+            ++zeilennr;
+        }
+        zeile.haenge_an(teile[i], inhalt > 0 ? abstand_um("+", false) * em : 0);
+        inhalt += teile[i].breite;
+    }
+    block.setze(zeile, 0, y);
+    block.breite = std::max(block.breite, zeile.breite);
+    return block;
+}
+
+struct Satz
+{
+    Kasten kasten;
+    double px;
+};
+
+// Größte Schrift bis zur Grundgröße, bei der der Satz ins Bild passt. Neu setzen statt skalieren:
+// Schrift und Striche bleiben scharf.
+Satz setze_passend(const Knoten& baum, int zeilen)
+{
+    const double platz_b = formelbild_breite - 2 * rand_x, platz_h = formelbild_hoehe - 2 * rand_y;
+    double px = grundgroesse;
+    Kasten k = setze_umbrochen(baum, {px, px * 0.45}, zeilen);
+    for (int versuch = 0; versuch < 12; ++versuch) {
+        const double faktor = std::min(platz_b / k.breite, platz_h / (k.hoehe + k.tiefe));
+        if (faktor >= 1 || px <= 6) break;
+        px = std::max(6.0, std::floor(px * std::min(faktor, 0.97)));
+        k = setze_umbrochen(baum, {px, std::max(px * 0.45, 6.0)}, zeilen);
+    }
+    return {std::move(k), px};
+}
+
 } // namespace
 
 QImage setze_formelbaum(const Knoten& baum)
 {
     std::lock_guard lock(zeichenschloss());
-    const double platz_b = formelbild_breite - 2 * rand_x, platz_h = formelbild_hoehe - 2 * rand_y;
-    double px = grundgroesse;
-    Kasten k = setze(baum, {px, px * 0.45});
-    // gleichmäßig verkleinern und neu setzen statt skalieren: Schrift und Striche bleiben scharf
-    for (int versuch = 0; versuch < 12; ++versuch) {
-        const double faktor = std::min(platz_b / k.breite, platz_h / (k.hoehe + k.tiefe));
-        if (faktor >= 1 || px <= 6)
-            break;
-        px = std::max(6.0, std::floor(px * std::min(faktor, 0.97)));
-        k = setze(baum, {px, std::max(px * 0.45, 6.0)});
+    Satz satz = setze_passend(baum, 1);
+    // Eine Zeile, solange sie gut lesbar bleibt; sonst lange Summen umbrechen, wenn das größer wird.
+    for (int zeilen = 2; zeilen <= 3 && satz.px < grundgroesse * 0.7; ++zeilen) {
+        Satz umbrochen = setze_passend(baum, zeilen);
+        if (umbrochen.px < satz.px * 1.15) break;
+        satz = std::move(umbrochen);
     }
+    const Kasten& k = satz.kasten;
     QImage bild = leeres_bild();
     QPainter p(&bild);
     const QPointF ursprung(std::round((formelbild_breite - k.breite) / 2),
@@ -518,7 +601,8 @@ QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const Q
     p.setPen(farbe);
     p.setFont(gross);
     const int b1 = zeile2.isEmpty() ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignBottom;
-    p.drawText(zeile2.isEmpty() ? innen : QRectF(innen.left(), innen.top(), innen.width(), innen.height() / 2),
+    p.drawText(zeile2.isEmpty() ? innen
+                                : QRectF(innen.left(), innen.top(), innen.width(), innen.height() / 2),
                b1 | Qt::TextSingleLine, zeile1);
     if (!zeile2.isEmpty()) {
         p.setFont(klein);

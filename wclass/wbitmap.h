@@ -14,3 +14,6 @@ class WBitmap
 
     std::shared_ptr<const WBitmapDaten> daten;
 };
+
+// Bitmap resources of the program: 100 to 107 are the frames of the picture-change effect (528 x 135).
+WBitmap lade_bitmap_ressource(int nummer);

@@ -139,36 +139,49 @@ void WPrintDialog::SetPdfZiel(const WString& datei)
         pdfziel = datei;
 }
 
-bool WPrintDialog::Print(const WDruckseite& seite)
+bool WPrintDialog::Print(const WDruckseite& seite, const WString& titel)
 {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(zuQString(seite.dokumentname));
+    drucker.setCopyCount(1);
     if (pdfziel) {
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(zuQString(*pdfziel));
     } else {
         QPrintDialog dlg(&drucker, owner_ ? qwidget(*owner_) : nullptr);
+        dlg.setWindowTitle(zuQString(titel));
         if (dlg.exec() != QDialog::Accepted) return false;
     }
     QPainter p;
-    // A document that cannot be started stops the print.
     if (!p.begin(&drucker)) return false;
-    const double pxmm = drucker.resolution() / 25.4;
-    for (const auto& l : seite.linien)
-        p.drawLine(QPointF(l.x1_mm * pxmm, l.y1_mm * pxmm), QPointF(l.x2_mm * pxmm, l.y2_mm * pxmm));
-    for (const auto& t : seite.texte) {
-        p.setFont(zuQFont(t.schrift)); // point sizes resolve against the printer's resolution
-        p.drawText(QPointF(t.x_mm * pxmm, t.y_mm * pxmm), zuQString(t.text));
+    const QRect flaeche = drucker.pageLayout().paintRectPixels(drucker.resolution());
+    const double W = flaeche.width(), H = flaeche.height();
+    auto px = [&](double prozent) { return W * prozent / 100.0; };
+    auto py = [&](double prozent) { return H * prozent / 100.0; };
+    p.setPen(QPen(QColor(0, 0, 128), 0));
+    for (const auto& l : seite.linien) p.drawLine(QPointF(px(l.x1), py(l.y1)), QPointF(px(l.x2), py(l.y2)));
+    p.setBrush(Qt::NoBrush);
+    for (const auto& r : seite.rahmen) p.drawRect(QRectF(px(r.links), py(r.oben), px(r.breite), py(r.hoehe)));
+    const QImage& bild = zuQImage(seite.bild);
+    if (!bild.isNull()) {
+        const QRectF rahmen(px(seite.bildrahmen.links), py(seite.bildrahmen.oben), px(seite.bildrahmen.breite),
+                            py(seite.bildrahmen.hoehe));
+        const QSizeF g = QSizeF(bild.size()).scaled(rahmen.size() * 0.96, Qt::KeepAspectRatio);
+        p.drawImage(QRectF(rahmen.center().x() - g.width() / 2, rahmen.center().y() - g.height() / 2, g.width(),
+                           g.height()),
+                    bild);
     }
-    for (const auto& b : seite.bilder) {
-        const QImage& bild = zuQImage(b.bitmap);
-        if (bild.isNull()) continue;
-        // The picture keeps its proportions inside its frame.
-        QRectF rahmen(b.x_mm * pxmm, b.y_mm * pxmm, b.breite_mm * pxmm, b.hoehe_mm * pxmm);
-        QSizeF g = QSizeF(bild.size()).scaled(rahmen.size(), Qt::KeepAspectRatio);
-        QRectF ziel(rahmen.x() + (rahmen.width() - g.width()) / 2, rahmen.y() + (rahmen.height() - g.height()) / 2,
-                    g.width(), g.height());
-        p.drawImage(ziel, bild);
+    p.setPen(Qt::black);
+    for (const auto& t : seite.texte) {
+        if (t.text.empty()) continue;
+        // Sized for the printer: a character is about the given share of the page height.
+        QFont f(t.symbol ? QStringLiteral("DejaVu Sans") : zuQString(t.schrift));
+        f.setFamilies({zuQString(t.schrift), "DejaVu Sans", "Liberation Sans"});
+        f.setPixelSize(std::max(1, static_cast<int>(py(t.groesse) * 4.0 / 3.0)));
+        f.setBold(t.fett);
+        p.setFont(f);
+        const QString text = t.symbol ? symbolanzeige(t.text) : zuQString(t.text);
+        p.drawText(QPointF(px(t.x), py(t.y) + QFontMetricsF(f).ascent()), text);
     }
     return p.end();
 }

@@ -50,32 +50,39 @@ class WFindReplaceDialog : public WEventGenerator
     WString suchtext_;
 };
 
-// One printed page, drawn in millimetres from the top left of the printable area.
+// One printed page, laid out in percent of the printable area (x of its width, y of its height), so the
+// same layout fits every paper and resolution. Font sizes are percent of the height.
 struct WDruckseite {
     struct Text {
-        double x_mm, y_mm;
+        double x, y;
         WString text;
-        WString schrift; // font description
+        WString schrift = "Verdana";
+        double groesse = 1.0;
+        bool fett = false;
+        bool symbol = false; // Latin code drawn as Greek, as a Symbol label shows it
     };
     struct Linie {
-        double x1_mm, y1_mm, x2_mm, y2_mm;
+        double x1, y1, x2, y2;
     };
-    struct Bild {
-        double x_mm, y_mm, breite_mm, hoehe_mm;
-        WBitmap bitmap;
+    struct Rechteck {
+        double links, oben, breite, hoehe;
     };
     WString dokumentname;
     std::vector<Text> texte;
     std::vector<Linie> linien;
-    std::vector<Bild> bilder;
+    std::vector<Rechteck> rahmen;
+    // The picture is fitted into this frame, keeping its proportions.
+    Rechteck bildrahmen{};
+    WBitmap bild;
 };
 
 class WPrintDialog
 {
   public:
     void SetOwner(WForm* owner) { owner_ = owner; }
-    // Asks for a printer (unless a test target is set) and prints the page; false when cancelled or failed.
-    bool Print(const WDruckseite& seite);
+    // Asks for a printer (unless a test target is set) and prints the page; false when cancelled or when
+    // the document cannot be started (then nothing is drawn).
+    bool Print(const WDruckseite& seite, const WString& titel);
 
     // Test seam: print into this PDF file without asking.
     static void SetPdfZiel(const WString& datei);

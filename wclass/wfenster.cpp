@@ -44,7 +44,8 @@ QFont zuQFont(const WString& beschreibung, bool* symbol)
             f.setFamilies({"DejaVu Sans", "Liberation Sans"});
         } else if (name.contains("Serif", Qt::CaseInsensitive) && !name.contains("Sans", Qt::CaseInsensitive)) {
             f.setFamilies({"Liberation Serif", "DejaVu Serif"});
-        } else if (name.contains("Courier", Qt::CaseInsensitive) || name.contains("Mono", Qt::CaseInsensitive)) {
+        } else if (name.contains("Courier", Qt::CaseInsensitive) || name.contains("Mono", Qt::CaseInsensitive) ||
+                   name.contains("Fixedsys", Qt::CaseInsensitive)) {
             f.setFamilies({"Liberation Mono", "DejaVu Sans Mono"});
         } else {
             f.setFamilies({"Liberation Sans", "DejaVu Sans"});
@@ -431,3 +432,5 @@ WRect WForm::GetClientRectangle() const
     if (!d_->klient) return {};
     return {0, 0, d_->klient->width(), d_->klient->height()};
 }
+
+int zeichenzahl(const WString& text) { return static_cast<int>(zuQString(text).size()); }

@@ -51,3 +51,26 @@ QPixmap iconbild(int ressource)
     vorrat.insert(ressource, pm);
     return pm;
 }
+
+#include "wclass/qt/wbitmap_qt.h"
+
+#include <QImage>
+
+WBitmap lade_bitmap_ressource(int nummer)
+{
+    static QHash<int, WBitmap> vorrat;
+    if (auto it = vorrat.find(nummer); it != vorrat.end()) return *it;
+    if (nummer < 100 || nummer > 107) return {};
+    // The shutter: white at 100, black bands growing from top and bottom, black at 107.
+    QImage bild(528, 135, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    const int stufe = nummer - 100;
+    const int band = stufe == 7 ? 68 : stufe * 68 / 7;
+    p.fillRect(0, 0, 528, band, Qt::black);
+    p.fillRect(0, 135 - band, 528, band, Qt::black);
+    p.end();
+    WBitmap b = zuWBitmap(bild);
+    vorrat.insert(nummer, b);
+    return b;
+}

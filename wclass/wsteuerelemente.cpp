@@ -323,7 +323,7 @@ bool WListBox::LoadWindow(WForm* parent, const WVorlage& v)
     auto* l = new Liste(this, k);
     d_->w = l;
     d_->id = v.id;
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setSelectionMode((v.stil & StilKeineAuswahl) ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     platziere(l, v);

@@ -33,8 +33,12 @@ enum WStil : unsigned {
     StilZentriert = 1u << 5,
     StilRahmen = 1u << 6,
     StilBildZentriert = 1u << 7,
+    StilKeineAuswahl = 1u << 8, // list box: shows its lines, selects none
 };
 
 // Dialog units to pixels: the one place where the template's units are converted.
 int dialogeinheiten_x(int dlu);
 int dialogeinheiten_y(int dlu);
+
+// Number of characters of a text as the controls count them (positions of FindText, selections).
+int zeichenzahl(const WString& text);

@@ -17,8 +17,7 @@ QRect tinte(const QImage& bild)
     QRect r;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixel(x, y) != qRgb(255, 255, 255))
-                r |= QRect(x, y, 1, 1);
+            if (bild.pixel(x, y) != qRgb(255, 255, 255)) r |= QRect(x, y, 1, 1);
     return r;
 }
 
@@ -27,8 +26,7 @@ bool hat_rot(const QImage& bild)
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x) {
             const QColor c = bild.pixelColor(x, y);
-            if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
-                return true;
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) return true;
         }
     return false;
 }
@@ -43,15 +41,17 @@ int laengster_strich(const QImage& bild, int* zeile = nullptr)
             lauf = qGray(bild.pixel(x, y)) < 80 ? lauf + 1 : 0;
             if (lauf > best) {
                 best = lauf;
-                if (zeile)
-                    *zeile = y;
+                if (zeile) *zeile = y;
             }
         }
     }
     return best;
 }
 
-QImage bild_von(const std::string& formeltext) { return zuQImage(zeichne_formeltext(formeltext)); }
+QImage bild_von(const std::string& formeltext)
+{
+    return zuQImage(zeichne_formeltext(formeltext));
+}
 
 TEST(Bilddaten, jedeKennungLaesstSichZeichnen)
 {
@@ -69,7 +69,8 @@ TEST(Bilddaten, jedeKennungLaesstSichZeichnen)
 }
 
 class Formeltext : public testing::TestWithParam<const char*>
-{};
+{
+};
 
 // Auch sehr lange oder hohe Formeln werden verkleinert, nicht abgeschnitten.
 TEST_P(Formeltext, passtInsBild)
@@ -85,8 +86,9 @@ TEST_P(Formeltext, passtInsBild)
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, Formeltext,
     testing::Values("A = pi * r^2", "x_1,2 = -p/2 +- sqrt((p/2)^2 - q)", "alpha = arcsin(a / c)",
-                    "V = root(3)(a)", "a", "E = m * c^2 + 1/2 * m * v^2 + m * g * h + 1/2 * J * omega^2 + p * V + "
-                                           "k * T * ln(Omega) + q * U",
+                    "V = root(3)(a)", "a",
+                    "E = m * c^2 + 1/2 * m * v^2 + m * g * h + 1/2 * J * omega^2 + p * V + "
+                    "k * T * ln(Omega) + q * U",
                     "a = (((((b/c)/(d/e))/((f/g)/(h/i)))/(j/k))/(l/m))/n",
                     "x = root(n)(((a^2 + b^2)/(c^2 - d^2))^(1/2) / sqrt(e^(-lambda t)))",
                     "\"Lösung\": x = -b/(2a) +- sqrt(b^2 - 4 a c)/(2a)"));
@@ -98,8 +100,8 @@ TEST(Formelbild, bruchWirdGestapelt)
     const int strich = laengster_strich(b, &zeile);
     EXPECT_GE(strich, 15);
     const QRect t = tinte(b);
-    EXPECT_LT(t.top(), zeile - 10);      // Zähler darüber
-    EXPECT_GT(t.bottom(), zeile + 10);   // Nenner darunter
+    EXPECT_LT(t.top(), zeile - 10);    // Zähler darüber
+    EXPECT_GT(t.bottom(), zeile + 10); // Nenner darunter
     EXPECT_LT(laengster_strich(bild_von("x * y")), strich / 2);
 }
 
@@ -107,10 +109,13 @@ TEST(Formelbild, kleineFormelnInGleicherGroesse)
 {
     // gleiche Schrift für alle Bilder: ein einzelnes x ist in zwei kurzen Formeln gleich hoch
     EXPECT_EQ(tinte(bild_von("x")).height(), tinte(bild_von("x = x")).height());
-    // lange Formeln werden kleiner gesetzt
-    EXPECT_LT(tinte(bild_von("x = a + b + c + d + e + f + g + h + i + j + k + l + m + n + o + p + q + r + s + t"))
-                  .height(),
-              tinte(bild_von("x = a + b")).height());
+    // lange Produkte werden kleiner gesetzt, lange Summen auf mehrere Zeilen umbrochen
+    const int kurz = tinte(bild_von("x = a + b")).height();
+    EXPECT_LT(tinte(bild_von("x = a*b*c*d*e*f*g*h*i*j*k*l*m*n*o*p*q*r*s*t*u*v")).height(), kurz);
+    EXPECT_GT(
+        tinte(bild_von("x = a + b + c + d + e + f + g + h + i + j + k + l + m + n + o + p + q + r + s + t"))
+            .height(),
+        kurz * 2);
 }
 
 TEST(Formelbild, wurzelUndKlammernWachsenMitDemInhalt)
@@ -156,7 +161,7 @@ TEST(Bildbibliotheken, zeichnungWirdGerendert)
     const QImage b = zuQImage(dll_zv().setze_formel("m_48_bild"));
     ASSERT_EQ(b.size(), QSize(528, 135));
     const QRect t = tinte(b);
-    EXPECT_GT(t.width(), 200);   // das Dreieck, nicht nur ein Text
+    EXPECT_GT(t.width(), 200); // das Dreieck, nicht nur ein Text
     EXPECT_GT(t.height(), 90);
 }
 

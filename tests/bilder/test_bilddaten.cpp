@@ -11,12 +11,13 @@ struct Dateifall
 {
     const char* name;
     const char* inhalt;
-    std::vector<std::pair<std::string, std::string>> zeilen;   // kennung, formeltext
-    std::vector<std::string> fehler;                           // "zeile: Teil der Meldung"
+    std::vector<std::pair<std::string, std::string>> zeilen; // kennung, formeltext
+    std::vector<std::string> fehler;                         // "zeile: Teil der Meldung"
 };
 
 class Bilddatei : public testing::TestWithParam<Dateifall>
-{};
+{
+};
 
 TEST_P(Bilddatei, wirdZerlegt)
 {
@@ -45,11 +46,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "m_3_1: P = G * p / 100\nm_177_1_2:x = 1\r\n  m_48_bild :  A = 1  \n",
                   {{"m_3_1", "P = G * p / 100"}, {"m_177_1_2", "x = 1"}, {"m_48_bild", "A = 1"}},
                   {}},
-        Dateifall{"kommentareUndLeerzeilen", "# Kopf\n\n   # eingerückt\nm_1_1: a = b\n\n", {{"m_1_1", "a = b"}}, {}},
+        Dateifall{"kommentareUndLeerzeilen",
+                  "# Kopf\n\n   # eingerückt\nm_1_1: a = b\n\n",
+                  {{"m_1_1", "a = b"}},
+                  {}},
         Dateifall{"doppelpunktImText", "m_1_1: a : b = c", {{"m_1_1", "a : b = c"}}, {}},
         Dateifall{"ohneDoppelpunkt", "m_1_1 a = b\nm_1_2: c", {{"m_1_2", "c"}}, {"1: Doppelpunkt"}},
-        Dateifall{"ungueltigeKennung", "x_1_1: a\nm_1: a\nm_a_1: a\nm_1_1_1_1: a\nm_1_foto: a", {},
-                  {"1: ungültige Kennung 'x_1_1'", "2: ungültige", "3: ungültige", "4: ungültige", "5: ungültige"}},
+        Dateifall{
+            "ungueltigeKennung",
+            "x_1_1: a\nm_1: a\nm_a_1: a\nm_1_1_1_1: a\nm_1_foto: a",
+            {},
+            {"1: ungültige Kennung 'x_1_1'", "2: ungültige", "3: ungültige", "4: ungültige", "5: ungültige"}},
         Dateifall{"falschesFach", "p_2_1: F = m * a", {}, {"1: andere Datei"}},
         Dateifall{"ohneText", "m_1_1:   ", {}, {"1: Formeltext fehlt"}},
         Dateifall{"doppelt", "m_1_1: a\n# x\nm_1_1: b", {{"m_1_1", "a"}}, {"3: zuerst in Zeile 1"}}),
@@ -62,7 +69,8 @@ struct Bibliotheksfall
 };
 
 class Bibliothek : public testing::TestWithParam<Bibliotheksfall>
-{};
+{
+};
 
 TEST_P(Bibliothek, folgtDerKennung)
 {
@@ -107,11 +115,11 @@ TEST(Bilddaten, kennungenSindGueltigEindeutigUndSortiert)
 
 TEST(Bilddaten, sortiertNachFachUndNumerisch)
 {
-    std::vector<std::string> k = {"e_1_1", "p_1_1",    "m_48_bild", "m_10_1", "m_3_2", "m_48_1",
+    std::vector<std::string> k = {"e_1_1", "p_1_1",   "m_48_bild", "m_10_1", "m_3_2", "m_48_1",
                                   "m_3_1", "m_3_1_2", "b_2_1",     "c_1_1",  "i_1_1"};
     sortiere_kennungen(k);
-    EXPECT_EQ(k, (std::vector<std::string>{"m_3_1", "m_3_1_2", "m_3_2", "m_10_1", "m_48_1", "m_48_bild", "p_1_1",
-                                           "c_1_1", "i_1_1", "b_2_1", "e_1_1"}));
+    EXPECT_EQ(k, (std::vector<std::string>{"m_3_1", "m_3_1_2", "m_3_2", "m_10_1", "m_48_1", "m_48_bild",
+                                           "p_1_1", "c_1_1", "i_1_1", "b_2_1", "e_1_1"}));
 }
 
 } // namespace

@@ -14,10 +14,14 @@ struct Zahlfall
     int zahl;
 };
 
-void PrintTo(const Zahlfall& f, std::ostream* os) { *os << testing::PrintToString(f.text); }
+void PrintTo(const Zahlfall& f, std::ostream* os)
+{
+    *os << testing::PrintToString(f.text);
+}
 
 class LiesGanzzahl : public testing::TestWithParam<Zahlfall>
-{};
+{
+};
 
 TEST_P(LiesGanzzahl, wie_atoi_ohne_ueberlauf)
 {
@@ -26,14 +30,17 @@ TEST_P(LiesGanzzahl, wie_atoi_ohne_ueberlauf)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, LiesGanzzahl,
-    testing::Values(Zahlfall{"", 0}, Zahlfall{"0", 0}, Zahlfall{"7", 7}, Zahlfall{"-3", -3}, Zahlfall{"+4", 4},
-                    Zahlfall{"-0", 0}, Zahlfall{"+", 0}, Zahlfall{"-", 0}, Zahlfall{"--1", 0}, Zahlfall{"+-1", 0},
-                    Zahlfall{"  3abc", 3}, Zahlfall{" \t\n\v\f\r12", 12}, Zahlfall{"1 2", 1}, Zahlfall{"- 1", 0},
-                    Zahlfall{"abc", 0}, Zahlfall{"0x10", 0}, Zahlfall{"1e3", 1}, Zahlfall{"3,5", 3},
-                    Zahlfall{"007", 7}, Zahlfall{"2147483647", INT_MAX}, Zahlfall{"2147483648", INT_MAX},
+    testing::Values(Zahlfall{"", 0}, Zahlfall{"0", 0}, Zahlfall{"7", 7}, Zahlfall{"-3", -3},
+                    Zahlfall{"+4", 4}, Zahlfall{"-0", 0}, Zahlfall{"+", 0}, Zahlfall{"-", 0},
+                    Zahlfall{"--1", 0}, Zahlfall{"+-1", 0}, Zahlfall{"  3abc", 3},
+                    Zahlfall{" \t\n\v\f\r12", 12}, Zahlfall{"1 2", 1}, Zahlfall{"- 1", 0}, Zahlfall{"abc", 0},
+                    Zahlfall{"0x10", 0}, Zahlfall{"1e3", 1}, Zahlfall{"3,5", 3}, Zahlfall{"007", 7},
+                    Zahlfall{"2147483647", INT_MAX}, Zahlfall{"2147483648", INT_MAX},
                     Zahlfall{"99999999999999999999999", INT_MAX}, Zahlfall{"-2147483648", INT_MIN},
                     Zahlfall{"-2147483649", INT_MIN}, Zahlfall{"-99999999999999999999999", INT_MIN},
-                    Zahlfall{"\xC2\xA0" "5", 0}));
+                    Zahlfall{"\xC2\xA0"
+                             "5",
+                             0}));
 
 struct Einstellungsfall
 {
@@ -42,10 +49,14 @@ struct Einstellungsfall
     int parameter, ergebnis, sound, farbe;
 };
 
-void PrintTo(const Einstellungsfall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Einstellungsfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class LeseEinstellungen : public testing::TestWithParam<Einstellungsfall>
-{};
+{
+};
 
 TEST_P(LeseEinstellungen, liefert_werte_oder_standard)
 {
@@ -63,21 +74,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Einstellungsfall{"keine_datei", std::nullopt, 2, 2, 1, 1},
         Einstellungsfall{"leere_datei", "", 2, 2, 1, 1},
-        Einstellungsfall{"wie_nach_ok",
-                         "[KOMMA]\r\nergebnis=4\r\nparameter=3\r\n\r\n[SOUND]\r\neffekt=0\r\n\r\n[COLOR]\r\ncolor=0"
-                         "\r\n\r\n[SPRACHE]\r\ndeutsch=1\r\n",
-                         3, 4, 0, 0},
-        Einstellungsfall{"ohne_leerzeilen", "[KOMMA]\nergebnis=4\nparameter=3\n[SOUND]\neffekt=0\n[COLOR]\ncolor=0\n",
-                         3, 4, 0, 0},
+        Einstellungsfall{
+            "wie_nach_ok",
+            "[KOMMA]\r\nergebnis=4\r\nparameter=3\r\n\r\n[SOUND]\r\neffekt=0\r\n\r\n[COLOR]\r\ncolor=0"
+            "\r\n\r\n[SPRACHE]\r\ndeutsch=1\r\n",
+            3, 4, 0, 0},
+        Einstellungsfall{"ohne_leerzeilen",
+                         "[KOMMA]\nergebnis=4\nparameter=3\n[SOUND]\neffekt=0\n[COLOR]\ncolor=0\n", 3, 4, 0,
+                         0},
         Einstellungsfall{"leerer_wert_und_null", "[KOMMA]\r\nparameter=\r\nergebnis=0\r\n", 2, 0, 1, 1},
         Einstellungsfall{"negativ_unveraendert", "[KOMMA]\r\nparameter=-3\r\n", -3, 2, 1, 1},
-        Einstellungsfall{"keine_zahl_gibt_null", "[SOUND]\r\neffekt=an\r\n\r\n[COLOR]\r\ncolor= \r\n", 2, 2, 0, 0},
-        Einstellungsfall{"ungewoehnliche_werte", "[SOUND]\r\neffekt=7\r\n\r\n[COLOR]\r\ncolor=2\r\n", 2, 2, 7, 2},
-        Einstellungsfall{"text_hinter_ziffern", "[KOMMA]\r\nparameter=  3abc\r\nergebnis=+10\r\n", 3, 10, 1, 1},
-        Einstellungsfall{"riesig", "[KOMMA]\r\nparameter=99999999999999\r\nergebnis=-99999999999999\r\n", INT_MAX,
-                         INT_MIN, 1, 1},
-        Einstellungsfall{"schluessel_im_falschen_abschnitt", "[SOUND]\r\nparameter=5\r\n\r\n[KOMMA]\r\n", 2, 2, 1, 1},
-        Einstellungsfall{"kaputt", std::string("[KOMMA\r\n\0\0\xFF=", 12) + std::string(600, '='), 2, 2, 1, 1}),
+        Einstellungsfall{"keine_zahl_gibt_null", "[SOUND]\r\neffekt=an\r\n\r\n[COLOR]\r\ncolor= \r\n", 2, 2,
+                         0, 0},
+        Einstellungsfall{"ungewoehnliche_werte", "[SOUND]\r\neffekt=7\r\n\r\n[COLOR]\r\ncolor=2\r\n", 2, 2, 7,
+                         2},
+        Einstellungsfall{"text_hinter_ziffern", "[KOMMA]\r\nparameter=  3abc\r\nergebnis=+10\r\n", 3, 10, 1,
+                         1},
+        Einstellungsfall{"riesig", "[KOMMA]\r\nparameter=99999999999999\r\nergebnis=-99999999999999\r\n",
+                         INT_MAX, INT_MIN, 1, 1},
+        Einstellungsfall{"schluessel_im_falschen_abschnitt", "[SOUND]\r\nparameter=5\r\n\r\n[KOMMA]\r\n", 2,
+                         2, 1, 1},
+        Einstellungsfall{"kaputt", std::string("[KOMMA\r\n\0\0\xFF=", 12) + std::string(600, '='), 2, 2, 1,
+                         1}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Einstellungen, aenderung_gilt_beim_naechsten_lesen)

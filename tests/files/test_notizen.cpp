@@ -33,10 +33,12 @@ TEST(Notizen, text_ueberlebt_speichern_und_laden)
 
 TEST(Notizen, windows_rtf_und_klartext_werden_gelesen)
 {
-    lege_datei_an("notizen.txt", "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 MS "
-                                 "Sans Serif;}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs17 Gr\\'fc\\'dfe\\par\r\n}\r\n");
+    lege_datei_an("notizen.txt",
+                  "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 MS "
+                  "Sans Serif;}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs17 Gr\\'fc\\'dfe\\par\r\n}\r\n");
     EXPECT_EQ(lade_notizen_text(), "Grüße\n");
-    lege_datei_an("notizen.txt", "Gr\xFC\xDF" "e\r\naus Windows");
+    lege_datei_an("notizen.txt", "Gr\xFC\xDF"
+                                 "e\r\naus Windows");
     EXPECT_EQ(lade_notizen_text(), "Grüße\naus Windows");
 }
 
@@ -76,7 +78,8 @@ TEST(Notizen, schreibgeschuetztes_verzeichnis_behaelt_die_alte_datei)
     if (geteuid() == 0) GTEST_SKIP() << "als root greifen Dateirechte nicht";
     std::filesystem::create_directory("ordner");
     ASSERT_TRUE(speichere_notizen_text("ordner/notizen.txt", "alt"));
-    std::filesystem::permissions("ordner", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions("ordner",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool gespeichert = speichere_notizen_text("ordner/notizen.txt", "neu");
     std::filesystem::permissions("ordner", std::filesystem::perms::owner_all);
     EXPECT_FALSE(gespeichert);

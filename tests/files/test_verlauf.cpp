@@ -26,8 +26,8 @@ std::string verlauf_aus(const std::vector<Eintrag>& eintraege)
         datei += "[" + std::to_string(i + 1) + "]\r\n";
         for (const auto& [nummer, text] : e.parameter)
             datei += "Parameter" + std::to_string(nummer) + "=" + text + "\r\n";
-        datei += "OButton=" + std::to_string(e.option) + "\r\nName=" + e.name + "\r\nGruppe=" +
-                 std::to_string(e.gruppe) + "\r\n";
+        datei += "OButton=" + std::to_string(e.option) + "\r\nName=" + e.name +
+                 "\r\nGruppe=" + std::to_string(e.gruppe) + "\r\n";
     }
     return datei;
 }
@@ -41,13 +41,15 @@ Eintrag eintrag_nr(int i)
 int lege_an_schrittweise(int gruppe, const std::string& name, int option, const std::string& datei)
 {
     int n = 0;
-    while (pruefe_abschnitt(datei, "[" + std::to_string(n + 1) + "]")) ++n;
+    while (pruefe_abschnitt(datei, "[" + std::to_string(n + 1) + "]"))
+        ++n;
     if (n >= 20) {
         entferne_zeilen_bis(datei, "[2]");
         for (int i = 1; i <= 19; ++i)
             ersetze_abschnittszeile(datei, "[" + std::to_string(i + 1) + "]", "[" + std::to_string(i) + "]");
         n = 0;
-        while (pruefe_abschnitt(datei, "[" + std::to_string(n + 1) + "]")) ++n;
+        while (pruefe_abschnitt(datei, "[" + std::to_string(n + 1) + "]"))
+            ++n;
     }
     const std::string abschnitt = "[" + std::to_string(++n) + "]";
     schreibe_ini_wert(datei, abschnitt, "Gruppe=" + std::to_string(gruppe));
@@ -77,12 +79,14 @@ TEST(Verlauf, aktualisieren_schreibt_sichtbare_parameter_hoechste_zuerst)
 {
     lege_verlaufseintrag_an(2, "Kraft", 1);
     ASSERT_TRUE(aktualisiere_verlaufseintrag(1, 2, {"1,5", "", "3e4"}));
-    EXPECT_EQ(inhalt_von("zalv_log.log"),
-              "[1]\r\nParameter3=3e4\r\nParameter2=\r\nParameter1=1,5\r\nOButton=2\r\nName=Kraft\r\nGruppe=2\r\n");
+    EXPECT_EQ(
+        inhalt_von("zalv_log.log"),
+        "[1]\r\nParameter3=3e4\r\nParameter2=\r\nParameter1=1,5\r\nOButton=2\r\nName=Kraft\r\nGruppe=2\r\n");
     // Ein verstecktes Feld behält seine Zeile.
     ASSERT_TRUE(aktualisiere_verlaufseintrag(1, 3, {"9", std::nullopt, std::nullopt, "4"}));
-    EXPECT_EQ(inhalt_von("zalv_log.log"), "[1]\r\nParameter4=4\r\nParameter3=3e4\r\nParameter2=\r\nParameter1=9\r\n"
-                                          "OButton=3\r\nName=Kraft\r\nGruppe=2\r\n");
+    EXPECT_EQ(inhalt_von("zalv_log.log"),
+              "[1]\r\nParameter4=4\r\nParameter3=3e4\r\nParameter2=\r\nParameter1=9\r\n"
+              "OButton=3\r\nName=Kraft\r\nGruppe=2\r\n");
 }
 
 TEST(Verlauf, aktualisieren_ohne_gueltigen_eintrag_schreibt_nichts)
@@ -115,7 +119,8 @@ TEST(Verlauf, zwanzig_eintraege_dann_faellt_der_aelteste)
         aktualisiere_verlaufseintrag(neu.verlauf_eintrag, e.option, {"7", std::to_string(i) + ",5"});
         alle.push_back(e);
         const std::size_t von = alle.size() > 20 ? alle.size() - 20 : 0;
-        ASSERT_EQ(inhalt_von("zalv_log.log"), verlauf_aus({alle.begin() + static_cast<long>(von), alle.end()}))
+        ASSERT_EQ(inhalt_von("zalv_log.log"),
+                  verlauf_aus({alle.begin() + static_cast<long>(von), alle.end()}))
             << "nach Eintrag " << i;
     }
     EXPECT_EQ(zaehle_verlaufseintraege(), 20);
@@ -130,14 +135,15 @@ TEST(Verlauf, neuer_eintrag_gleicht_den_einzelschritten)
 {
     std::string voll = verlauf_aus([] {
         std::vector<Eintrag> v;
-        for (int i = 1; i <= 20; ++i) v.push_back(eintrag_nr(i));
+        for (int i = 1; i <= 20; ++i)
+            v.push_back(eintrag_nr(i));
         return v;
     }());
     const std::vector<std::string> anfaenge = {
         "",
         voll,
-        voll.substr(0, voll.size() - 2),              // ohne letztes Zeilenende
-        "\r\n" + voll,                                // Leerzeile am Anfang
+        voll.substr(0, voll.size() - 2),               // ohne letztes Zeilenende
+        "\r\n" + voll,                                 // Leerzeile am Anfang
         "[1]\nName=a\n\n[2]\nName=b\n\n[4]\nName=d\n", // Lücke, nur LF
         "[1]\r\n[2]\r\n[3]\r\n",                       // ohne Leerzeilen
         "[",
@@ -172,7 +178,8 @@ TEST(Verlauf, kuerzen_ohne_zweiten_eintrag_laesst_die_datei)
 
 TEST(Verlauf, windows_verlauf_wird_gelesen)
 {
-    lege_datei_an("zalv_log.log", "[1]\r\nParameter2=2,5\r\nParameter1=10\r\nOButton=3\r\nName=Gew\xE4" "chshaus "
+    lege_datei_an("zalv_log.log", "[1]\r\nParameter2=2,5\r\nParameter1=10\r\nOButton=3\r\nName=Gew\xE4"
+                                  "chshaus "
                                   "\x80\r\nGruppe=5\r\n");
     const Verlaufseintrag e = lese_verlaufseintrag(1);
     EXPECT_EQ(e.gruppe, 5);
@@ -190,10 +197,14 @@ struct Oeffenbarfall
     bool oeffenbar;
 };
 
-void PrintTo(const Oeffenbarfall& f, std::ostream* os) { *os << testing::PrintToString(f.eintrag); }
+void PrintTo(const Oeffenbarfall& f, std::ostream* os)
+{
+    *os << testing::PrintToString(f.eintrag);
+}
 
 class VerlaufOeffenbar : public testing::TestWithParam<Oeffenbarfall>
-{};
+{
+};
 
 TEST_P(VerlaufOeffenbar, nur_gueltige_gruppe_und_option)
 {

@@ -3,6 +3,7 @@
 #include "tests/files/testdateien.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,8 +26,9 @@ TEST(Zeilenliste, optionen_ok_auf_leerer_datei_trennt_abschnitte_mit_leerzeile)
                                                 {"[SOUND]", "effekt=1"},
                                                 {"[COLOR]", "color=1"},
                                                 {"[SPRACHE]", "deutsch=1"}}));
-    EXPECT_EQ(inhalt_von("zalv.ini"), "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n"
-                                      "[COLOR]\r\ncolor=1\r\n\r\n[SPRACHE]\r\ndeutsch=1");
+    EXPECT_EQ(inhalt_von("zalv.ini"),
+              "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n"
+              "[COLOR]\r\ncolor=1\r\n\r\n[SPRACHE]\r\ndeutsch=1");
 }
 
 struct Lesefall
@@ -38,10 +40,14 @@ struct Lesefall
     std::string wert;
 };
 
-void PrintTo(const Lesefall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Lesefall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class LeseIniWert : public testing::TestWithParam<Lesefall>
-{};
+{
+};
 
 TEST_P(LeseIniWert, liest_den_wert)
 {
@@ -65,11 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"gross_klein", "[COLOR]\r\nColor=1\r\n", "[COLOR]", "color=", ""},
         Lesefall{"blank_vor_gleich", "[COLOR]\r\ncolor =1\r\n", "[COLOR]", "color=", ""},
         Lesefall{"abschnitt_mit_blank", "[A] \r\nx=1\r\n", "[A]", "x=", ""},
-        Lesefall{"windows_1252", "[1]\r\nName=Gr\xF6\xDF" "e \x80\r\n", "[1]", "Name=", "Größe €"},
+        Lesefall{"windows_1252",
+                 "[1]\r\nName=Gr\xF6\xDF"
+                 "e \x80\r\n",
+                 "[1]", "Name=", "Größe €"},
         Lesefall{"lange_zeile", "[A]\r\n" + lange_zeile + "\r\n", "[A]", "x=", lange_zeile.substr(2)},
         Lesefall{"einzelnes_cr_im_wert", "[A]\r\nx=1\r2\r\n", "[A]", "x=", "12"},
-        Lesefall{"nur_klammer", "[", "[A]", "x=", ""},
-        Lesefall{"muell_davor", muell, "[A]", "x=", "1"},
+        Lesefall{"nur_klammer", "[", "[A]", "x=", ""}, Lesefall{"muell_davor", muell, "[A]", "x=", "1"},
         Lesefall{"leere_datei", "", "[A]", "x=", ""}),
     [](const auto& info) { return info.param.name; });
 
@@ -98,10 +106,14 @@ struct Schreibfall
     std::string nachher;
 };
 
-void PrintTo(const Schreibfall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Schreibfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class SchreibeIniWert : public testing::TestWithParam<Schreibfall>
-{};
+{
+};
 
 TEST_P(SchreibeIniWert, ergibt_die_datei)
 {
@@ -117,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "[A]\r\nx=1\r\ny=5\r\nz=3\r\n"},
         Schreibfall{"neuer_schluessel_direkt_hinter_abschnitt", "[A]\r\nx=1\r\n", "[A]", "y=2",
                     "[A]\r\ny=2\r\nx=1\r\n"},
-        Schreibfall{"aehnliche_schluessel_bleiben", "[COLOR]\r\ncolorx=1\r\nColor=1\r\ncolor =1\r\n", "[COLOR]",
-                    "color=0", "[COLOR]\r\ncolor=0\r\ncolorx=1\r\nColor=1\r\ncolor =1\r\n"},
+        Schreibfall{"aehnliche_schluessel_bleiben", "[COLOR]\r\ncolorx=1\r\nColor=1\r\ncolor =1\r\n",
+                    "[COLOR]", "color=0", "[COLOR]\r\ncolor=0\r\ncolorx=1\r\nColor=1\r\ncolor =1\r\n"},
         Schreibfall{"hinter_leerzeile_nicht_gefunden", "[A]\r\nx=1\r\n\r\ny=2\r\n", "[A]", "y=3",
                     "[A]\r\ny=3\r\nx=1\r\n\r\ny=2\r\n"},
         Schreibfall{"im_folgenden_abschnitt_gefunden", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n", "[A]", "y=9",
@@ -128,12 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
         Schreibfall{"leere_erste_zeile_entfaellt", "\r\n[A]\r\nx=1\r\n", "[A]", "x=2", "[A]\r\nx=2\r\n"},
         Schreibfall{"nur_lf_wird_cr_lf", "[A]\nx=1\ny=2\n", "[A]", "x=2", "[A]\r\nx=2\r\ny=2\r\n"},
         Schreibfall{"ohne_letztes_zeilenende", "[A]\r\nx=1", "[A]", "x=2", "[A]\r\nx=2\r\n"},
-        Schreibfall{"neuer_abschnitt_am_ende", "[A]\r\nx=1\r\n", "[B]", "y=2", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2"},
+        Schreibfall{"neuer_abschnitt_am_ende", "[A]\r\nx=1\r\n", "[B]", "y=2",
+                    "[A]\r\nx=1\r\n\r\n[B]\r\ny=2"},
         Schreibfall{"neuer_abschnitt_ohne_letztes_zeilenende", "[A]\r\nx=1", "[B]", "y=2",
                     "[A]\r\nx=1\r\n\r\n[B]\r\ny=2"},
         Schreibfall{"zeilenumbruch_im_wert_entfernt", "[A]\r\nx=1\r\n", "[A]", "x=a\r\nb\nc\r",
                     "[A]\r\nx=abc\r\n"},
-        Schreibfall{"umlaute_in_windows_1252", "", "[1]", "Name=Größe € 5", "[1]\r\nName=Gr\xF6\xDF" "e \x80 5"},
+        Schreibfall{"umlaute_in_windows_1252", "", "[1]", "Name=Größe € 5",
+                    "[1]\r\nName=Gr\xF6\xDF"
+                    "e \x80 5"},
         Schreibfall{"fremde_zeichen_als_fragezeichen", "", "[1]", "Name=α😀", "[1]\r\nName=??"},
         Schreibfall{"leerer_wert", "[A]\r\nx=1\r\n", "[A]", "x=", "[A]\r\nx=\r\n"},
         Schreibfall{"lange_zeile_bleibt_ganz", "[A]\r\n" + lange_zeile + "\r\n", "[A]", "y=1",
@@ -147,14 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
 // Änderung: auch bei leerer erster Zeile, fehlendem Zeilenende und neuen Abschnitten.
 TEST(Zeilenliste, sammelschreiben_gleicht_einzelschritten)
 {
-    const std::vector<std::string> anfaenge = {"",           "\n",         "\r\n\r\n[A]\r\nx=1", "[A]\r\nx=1",
-                                               "[", "[B]\ny=1\n\n\n", muell,                 "[A]\r\n\r\nx=1\r\n"};
-    const std::vector<Iniwert> werte = {{"[A]", "x=2"}, {"[B]", "y=\r\n"}, {"[A]", "z=3"}, {"", "w=4"},
-                                        {"[C]", "c=ö"}, {"[A]", "x=5"}};
+    const std::vector<std::string> anfaenge = {
+        "", "\n", "\r\n\r\n[A]\r\nx=1", "[A]\r\nx=1", "[", "[B]\ny=1\n\n\n", muell, "[A]\r\n\r\nx=1\r\n"};
+    const std::vector<Iniwert> werte = {{"[A]", "x=2"}, {"[B]", "y=\r\n"}, {"[A]", "z=3"},
+                                        {"", "w=4"},    {"[C]", "c=ö"},    {"[A]", "x=5"}};
     for (const std::string& anfang : anfaenge) {
         lege_datei_an("einzeln.ini", anfang);
         lege_datei_an("gesammelt.ini", anfang);
-        for (const Iniwert& w : werte) schreibe_ini_wert("einzeln.ini", w.abschnitt, w.schluesselzeile);
+        for (const Iniwert& w : werte)
+            schreibe_ini_wert("einzeln.ini", w.abschnitt, w.schluesselzeile);
         ASSERT_TRUE(schreibe_ini_werte("gesammelt.ini", werte));
         EXPECT_EQ(inhalt_von("gesammelt.ini"), inhalt_von("einzeln.ini")) << testing::PrintToString(anfang);
     }
@@ -173,7 +189,8 @@ void PrintTo(const Abschnittsfall& f, std::ostream* os)
 }
 
 class PruefeAbschnitt : public testing::TestWithParam<Abschnittsfall>
-{};
+{
+};
 
 TEST_P(PruefeAbschnitt, findet_ganze_zeilen)
 {
@@ -250,11 +267,29 @@ TEST(Zeilenliste, schneide_nach_zeichen)
 TEST(Zeilenliste, speichern_ersetzt_atomar_und_behaelt_die_rechte)
 {
     lege_datei_an("t.ini", "[A]\r\nx=1\r\n");
-    std::filesystem::permissions("t.ini", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions("t.ini",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ASSERT_TRUE(schreibe_ini_wert("t.ini", "[A]", "x=2"));
     EXPECT_EQ(std::filesystem::status("t.ini").permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(zaehle_dateien(), 1);
+}
+
+TEST(Zeilenliste, fifo_statt_datei_haengt_nicht)
+{
+    ASSERT_EQ(mkfifo("t.ini", 0600), 0);
+    EXPECT_EQ(lese_ini_wert("t.ini", "[A]", "x="), "");
+    EXPECT_FALSE(pruefe_abschnitt("t.ini", "[A]"));
+}
+
+TEST(Zeilenliste, symbolischer_link_bleibt_erhalten)
+{
+    lege_datei_an("echt.ini", "[A]\r\nx=1\r\n");
+    std::filesystem::create_symlink("echt.ini", "t.ini");
+    ASSERT_TRUE(schreibe_ini_wert("t.ini", "[A]", "x=2"));
+    EXPECT_TRUE(std::filesystem::is_symlink("t.ini"));
+    EXPECT_EQ(inhalt_von("echt.ini"), "[A]\r\nx=2\r\n");
+    EXPECT_EQ(zaehle_dateien(), 2);
 }
 
 } // namespace

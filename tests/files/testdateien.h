@@ -21,6 +21,7 @@ inline std::string inhalt_von(const std::filesystem::path& datei)
 inline int zaehle_dateien()
 {
     int n = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(".")) ++n;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("."))
+        ++n;
     return n;
 }

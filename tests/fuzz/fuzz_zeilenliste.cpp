@@ -1,5 +1,5 @@
-// Beliebige Bytes als Einstellungs- oder Verlaufsdatei. Die erste Zeile der Eingabe wählt Abschnitt, Schlüssel
-// und Wert, der Rest ist die Datei.
+// Beliebige Bytes als Einstellungs- oder Verlaufsdatei. Die erste Zeile der Eingabe wählt Abschnitt,
+// Schlüssel und Wert, der Rest ist die Datei.
 #include "files/einstellungen.h"
 #include "files/zeilenliste.h"
 #include "wclass/kodierung/cp1252.h"
@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     Zeilenliste liste = Zeilenliste::aus_bytes(datei);
     const std::string bytes = liste.als_bytes();
-    // Speichern und Laden ändert eine geladene Liste nicht mehr, außer es entfällt eine weitere leere erste Zeile.
+    // Speichern und Laden ändert eine geladene Liste nicht mehr, außer es entfällt eine weitere leere erste
+    // Zeile.
     const bool fest = liste.anzahl() == 0 || !liste.zeile(1).empty();
     if (fest && Zeilenliste::aus_bytes(bytes).als_bytes() != bytes) __builtin_trap();
 
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     liste.schreibe_wert(abschnitt, schluessel + wert);
     const std::string gespeichert = cp1252_nach_utf8(utf8_nach_cp1252(bereinigt(wert)));
-    if (wert.find_first_of("\r\n=") == std::string::npos && liste.lese_wert(abschnitt, schluessel) != gespeichert)
+    if (wert.find_first_of("\r\n=") == std::string::npos &&
+        liste.lese_wert(abschnitt, schluessel) != gespeichert)
         __builtin_trap();
 
     liste.ersetze_abschnittszeile(abschnitt, wert);

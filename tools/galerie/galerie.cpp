@@ -12,8 +12,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "Aufruf: zalvano-galerie <ordner> [-t <formeltext>...]\n");
@@ -38,7 +37,8 @@ int main(int argc, char** argv)
         return fehler == 0 ? 0 : 1;
     }
     for (const Bilddatenfehler& f : pruefe_bilddaten())
-        std::fprintf(stderr, "%s:%d: %s: %s\n", f.datei.c_str(), f.zeile, f.kennung.c_str(), f.meldung.c_str());
+        std::fprintf(stderr, "%s:%d: %s: %s\n", f.datei.c_str(), f.zeile, f.kennung.c_str(),
+                     f.meldung.c_str());
     const auto kennungen = liste_bildkennungen();
     for (const std::string& k : kennungen)
         schreibe(hole_formelbild(k), QString::fromStdString(k));

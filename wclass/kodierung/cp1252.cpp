@@ -107,6 +107,7 @@ std::string cp1252_nach_utf8(std::string_view bytes)
 {
     std::string ergebnis;
     ergebnis.reserve(bytes.size() + bytes.size() / 4);
-    for (const char c : bytes) haenge_utf8_an(ergebnis, cp1252_zeichen(static_cast<unsigned char>(c)));
+    for (const char c : bytes)
+        haenge_utf8_an(ergebnis, cp1252_zeichen(static_cast<unsigned char>(c)));
     return ergebnis;
 }

@@ -10,14 +10,60 @@ namespace {
 
 // Gruppen ohne sichtbaren Text: Tabellen, Metadaten, Bilder, Kopf- und Fußzeilen, Feldbefehle.
 constexpr std::string_view ziele_ohne_text[] = {
-    "annotation", "atnauthor", "atndate", "atnid",     "atnref",     "author",    "bkmkend",
-    "bkmkstart",  "category",  "colortbl", "colorschememapping",     "comment",   "company",
-    "datastore",  "doccomm",   "docvar",  "falt",      "fldinst",    "filetbl",   "fonttbl",
-    "footer",     "footerf",   "footerl", "footerr",   "footnote",   "generator", "header",
-    "headerf",    "headerl",   "headerr", "hlinkbase", "info",       "keywords",  "latentstyles",
-    "listoverridetable",       "listtable", "manager", "nonshppict", "object",    "objdata",
-    "operator",   "pgdsctbl",  "pict",    "private",   "revtbl",     "rsidtbl",   "stylesheet",
-    "subject",    "tc",        "template", "themedata", "title",     "txe",       "xe",
+    "annotation",
+    "atnauthor",
+    "atndate",
+    "atnid",
+    "atnref",
+    "author",
+    "bkmkend",
+    "bkmkstart",
+    "category",
+    "colortbl",
+    "colorschememapping",
+    "comment",
+    "company",
+    "datastore",
+    "doccomm",
+    "docvar",
+    "falt",
+    "fldinst",
+    "filetbl",
+    "fonttbl",
+    "footer",
+    "footerf",
+    "footerl",
+    "footerr",
+    "footnote",
+    "generator",
+    "header",
+    "headerf",
+    "headerl",
+    "headerr",
+    "hlinkbase",
+    "info",
+    "keywords",
+    "latentstyles",
+    "listoverridetable",
+    "listtable",
+    "manager",
+    "nonshppict",
+    "object",
+    "objdata",
+    "operator",
+    "pgdsctbl",
+    "pict",
+    "private",
+    "revtbl",
+    "rsidtbl",
+    "stylesheet",
+    "subject",
+    "tc",
+    "template",
+    "themedata",
+    "title",
+    "txe",
+    "xe",
     "xmlnstbl",
 };
 
@@ -28,9 +74,9 @@ struct Sonderzeichen
 };
 
 constexpr Sonderzeichen sonderzeichen[] = {
-    {"par", U'\n'},       {"line", U'\n'},       {"row", U'\n'},       {"tab", U'\t'},
-    {"cell", U'\t'},      {"emdash", U'\u2014'}, {"endash", U'\u2013'}, {"bullet", U'\u2022'},
-    {"lquote", U'\u2018'}, {"rquote", U'\u2019'}, {"ldblquote", U'\u201C'}, {"rdblquote", U'\u201D'},
+    {"par", U'\n'},         {"line", U'\n'},        {"row", U'\n'},           {"tab", U'\t'},
+    {"cell", U'\t'},        {"emdash", U'\u2014'},  {"endash", U'\u2013'},    {"bullet", U'\u2022'},
+    {"lquote", U'\u2018'},  {"rquote", U'\u2019'},  {"ldblquote", U'\u201C'}, {"rdblquote", U'\u201D'},
     {"emspace", U'\u2003'}, {"enspace", U'\u2002'}, {"qmspace", U'\u2005'},
 };
 
@@ -44,8 +90,14 @@ struct Gruppe
 constexpr std::size_t max_tiefe = 256;
 constexpr std::size_t max_wortlaenge = 32;
 
-bool ist_buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+bool ist_buchstabe(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool ist_ziffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexwert(char c)
 {
@@ -185,7 +237,8 @@ class RtfLeser
     void lies_steuerwort()
     {
         const std::size_t anfang = pos_;
-        while (pos_ < rtf_.size() && ist_buchstabe(rtf_[pos_])) ++pos_;
+        while (pos_ < rtf_.size() && ist_buchstabe(rtf_[pos_]))
+            ++pos_;
         const std::string_view wort = rtf_.substr(anfang, std::min(pos_ - anfang, max_wortlaenge));
         bool hat_zahl = false, negativ = false;
         long long zahl = 0;

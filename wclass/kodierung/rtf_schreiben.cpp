@@ -38,8 +38,9 @@ std::string vereinheitliche_zeilenenden(const std::string& text)
 std::string schreibe_rtf(const std::string& utf8_text)
 {
     const std::string text = vereinheitliche_zeilenenden(utf8_text);
-    std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans "
-                      "Serif;}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs17 ";
+    std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans "
+        "Serif;}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs17 ";
     rtf.reserve(rtf.size() + text.size() + text.size() / 8 + 8);
     std::size_t pos = 0;
     while (pos < text.size()) {

@@ -1,0 +1,26 @@
+#include "dialogs/fensterrahmen.h"
+
+#include "app/anwendung.h"
+#include "app/form1_zalvano.h"
+#include "files/einstellungen.h"
+#include "framework/texte/texttabelle.h"
+
+int lese_farbmodus() { return lese_farbeinstellung(Texttabelle::datei_einstellungen); }
+
+bool setze_fensterfarbe(WForm& fenster, int farbmodus)
+{
+    if (farbmodus == 1)
+        fenster.SetBackColor(farbe_design);
+    else if (farbmodus == 0)
+        fenster.SetBackColor(farbe_aktiver_rahmen);
+    else
+        return false;
+    return true;
+}
+
+bool schliesse_kleines_fenster(WForm& fenster)
+{
+    fenster.Destroy();
+    if (static_cast<WForm*>(hauptfenster) == &fenster) WExeApplication::Quit(0);
+    return true;
+}

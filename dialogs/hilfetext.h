@@ -1,0 +1,3 @@
+#pragma once
+// The operating instructions of the help window, below its heading "BEDIENUNG".
+extern const char* const hilfetext_bedienung;

@@ -1,0 +1,23 @@
+// The result rule every calculation ends with: row check, then the result text.
+#include "app/form1_zalvano.h"
+#include "framework/zahlen/zahlen.h"
+
+bool Form1_Zalvano::pruefe_parameterzeilen()
+{
+    bool alle_gefuellt = true;
+    for (int k = 1; k <= 7; ++k) {
+        WTextBox* box = parameterbox(k);
+        if (!box->GetVisible()) continue; // a hidden row counts as filled and keeps its icon
+        const std::string text = box->GetText();
+        if (!text.empty()) {
+            if (!box->GetReadOnly()) box->SetText(kuerze_nachkommastellen(text, kommastellen_parameter));
+            parametericon(k)->SetIcon(101);
+        } else {
+            parametericon(k)->SetIcon(102);
+            if (!box->GetReadOnly()) alle_gefuellt = false;
+        }
+    }
+    return alle_gefuellt;
+}
+
+void Form1_Zalvano::schreibe_ergebnis(double wert) { textb_ergebnis->SetText(formatiere_ergebnis(wert, kommastellen_ergebnis)); }

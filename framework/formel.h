@@ -1,0 +1,96 @@
+#pragma once
+// The skeleton every formula repeats, written once. A principal function:
+//
+//     void formel_m_3(Form1_Zalvano& f)                 // Prozentrechnung
+//     {
+//         Formel h(f, 2, 3);                            // reset branch with 2 rows, 3 option buttons
+//         h.nach({"P", "p", "G"});                      // captions "nach P", "nach p", "nach G"
+//         h.waehle({rechne_m_3_1, rechne_m_3_2, rechne_m_3_3});
+//     }
+//
+// and one calculation function per variant:
+//
+//     void rechne_m_3_1(Form1_Zalvano& f)              // P = G * p / 100
+//     {
+//         Rechnung r(f, 1, "m_3_1");                    // picture (library 1) when the redraw flag is set
+//         r.beschrifte(1, "G - Grundwert");
+//         r.beschrifte(2, "p - Prozentsatz", " ( % )");
+//         r.beschrifte_ergebnis("P - Prozentwert");
+//         const double G = r.lies(1), p = r.lies(2);  // read in the formula's own order
+//         r.ergebnis(G * p / 100.0);                    // store, re-read decimals, check rows, write result
+//     }
+//
+// Everything else a formula does differently is called explicitly, in the formula's own order.
+#include "app/form1_zalvano.h"
+#include "framework/texte/texttabelle.h"
+#include "framework/zahlen/rechenhilfen.h"
+#include "framework/zahlen/zahlen.h"
+
+#include <initializer_list>
+#include <string>
+
+using Rechenfunktion = void (*)(Form1_Zalvano&);
+
+// The principal function's frame.
+class Formel
+{
+  public:
+    // Resets the rows while the reset flag is set (rows 1 to zeilen shown) and builds the option area
+    // (1 to optionen buttons) while the rebuild flag is set.
+    Formel(Form1_Zalvano& f, int zeilen, int optionen);
+    // Option k gets a plain caption.
+    void option(int k, const std::string& beschriftung);
+    // Options 1, 2, ... get "nach " + symbol.
+    void nach(std::initializer_list<const char*> symbole);
+    // Option k reads "nach" followed by a Greek letter (Latin code of the Symbol font, "w" for omega).
+    void nach_griechisch(int k, const char* symbol);
+    // Runs the calculation of the chosen option (1-based); an option outside the list runs nothing.
+    void waehle(std::initializer_list<Rechenfunktion> rechnungen);
+
+    Form1_Zalvano& f;
+};
+
+// A "Bild" option: the formula's overview picture, no letters, no rows.
+void zeige_uebersichtsbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung);
+
+// The calculation function's frame. Row numbers are 1 to 7; the result row is 8.
+class Rechnung
+{
+  public:
+    Rechnung(Form1_Zalvano& f, int bibliothek, const std::string& kennung);
+
+    // Plain captions, written on every run (unit appended when given).
+    void beschrifte(int zeile, const std::string& text, const std::string& einheit = "");
+    void beschrifte_ergebnis(const std::string& text, const std::string& einheit = "");
+    // Test once before a block of Greek captions: true while they are still to be written.
+    bool griechisch() const { return f.flag_beschriftung; }
+    // Caption with a Greek letter in front (symbol: Latin code of the Symbol font, "r" for rho).
+    void beschrifte_griechisch(int zeile, const char* symbol, const std::string& text,
+                               const std::string& einheit = "");
+    // A note in a row's caption; box and icon of the row stay as they are (usually hidden).
+    void hinweis(int zeile, const std::string& text);
+
+    // Value of a box: ',' as decimal separator, anything else reads 0.
+    double lies(int zeile) const;
+    std::string text(int zeile) const;
+    // Fixed text (e.g. "3,141592653589") or computed value written read-only into a row.
+    void fest(int zeile, const std::string& text);
+    void zwischenwert(int zeile, double wert);
+    // A box locked read-only and grey until the next reset.
+    void sperre(int zeile);
+    bool ist_leer(int zeile) const;
+
+    // Validity condition: the hint stands in the caption of zeile; when it fails, the result box is
+    // emptied (no stale result) and false is returned: the calculation ends there.
+    bool bedingung(bool erfuellt, int zeile, const std::string& hinweistext);
+
+    // The result rule: store the value, re-read the decimals, check the rows, write the text when complete.
+    void ergebnis(double wert);
+
+    Form1_Zalvano& f;
+};
+
+// Angles: the formulas convert with this value of pi.
+inline constexpr double zv_pi = 3.14159265358979323846;
+inline double bogenmass(double grad) { return grad * zv_pi / 180.0; }
+inline double gradmass(double bogen) { return bogen * 180.0 / zv_pi; }

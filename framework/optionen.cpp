@@ -1,0 +1,60 @@
+// Option buttons (the variants of a formula) and the sign choice.
+#include "app/form1_zalvano.h"
+
+void Form1_Zalvano::zeige_optionsbuttons(int anzahl)
+{
+    if (!flag_optionen_neu) return;
+    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetText("");
+    textb_ergebnis->SetText("");
+    for (int k = 1; k <= 7; ++k) parametericon(k)->SetIcon(103);
+    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetBackColor({255, 255, 255});
+    verstecke_optionssymbole();
+    verstecke_optionsbuttons();
+    for (int k = 1; k <= 15; ++k) optionsbutton(k)->SetFont(GetFont());
+    label_formel_umstellen->SetVisible(true);
+    for (int k = 1; k <= anzahl && k <= 15; ++k) optionsbutton(k)->SetVisible(true);
+    warte_millisekunden(200);
+    flag_optionen_neu = false;
+}
+
+void Form1_Zalvano::verstecke_optionsbuttons()
+{
+    label_formel_umstellen->SetVisible(false);
+    for (int k = 1; k <= 15; ++k) optionsbutton(k)->SetVisible(false);
+}
+
+void Form1_Zalvano::setze_optionsbeschriftung(int k, std::string beschriftung, const std::string& symbol)
+{
+    // The letter stands in the three blanks after the caption, 50 pixels right of the button's left edge.
+    beschriftung += "   ";
+    WOptionButton* knopf = optionsbutton(k);
+    WLabel* buchstabe = optionssymbol(k);
+    if (!knopf || !buchstabe) return;
+    const WRect r = knopf->GetRectangle();
+    buchstabe->SetVisible(true);
+    buchstabe->SetTop(r.top + 1);
+    buchstabe->SetLeft(r.left + 50);
+    knopf->SetText(beschriftung);
+    buchstabe->SetText(symbol);
+    buchstabe->Repaint();
+}
+
+void Form1_Zalvano::verstecke_optionssymbole()
+{
+    zeige_vorzeichenwahl(false);
+    optb_vorzeichen_plus->SetChecked(true);
+    optb_vorzeichen_minus->SetChecked(false);
+    for (int k = 1; k <= 15; ++k) optionssymbol(k)->SetVisible(false);
+}
+
+void Form1_Zalvano::setze_optionsbuttons_zurueck()
+{
+    for (int k = 1; k <= 15; ++k) optionsbutton(k)->SetChecked(false);
+}
+
+void Form1_Zalvano::zeige_vorzeichenwahl(bool zeigen)
+{
+    label_parameter_vorzeichen->SetVisible(zeigen);
+    optb_vorzeichen_minus->SetVisible(zeigen);
+    optb_vorzeichen_plus->SetVisible(zeigen);
+}

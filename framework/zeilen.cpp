@@ -1,0 +1,78 @@
+// Parameter rows: captions, Greek letters, fixed and intermediate values, input length.
+#include "app/form1_zalvano.h"
+#include "framework/zahlen/zahlen.h"
+
+void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& symbol, std::string beschriftung)
+{
+    // A label cannot mix fonts: the Greek letter is a label of its own laid over two leading blanks.
+    if (!symbol.empty()) beschriftung = "  " + beschriftung;
+    WLabel* text = parameterlabel(zeile);
+    WLabel* buchstabe = symbollabel(zeile);
+    if (text && buchstabe) {
+        text->SetText(beschriftung);
+        buchstabe->SetVisible(true);
+        buchstabe->SetText(symbol);
+        const WRect r = text->GetRectangle();
+        buchstabe->SetTop(r.top);
+        buchstabe->SetLeft(r.left);
+        buchstabe->Repaint();
+    }
+    flag_beschriftung = false;
+}
+
+void Form1_Zalvano::loesche_parametersymbole()
+{
+    for (int k = 1; k <= 8; ++k) symbollabel(k)->SetVisible(false);
+    for (int k = 1; k <= 8; ++k) symbollabel(k)->SetText("");
+    flag_beschriftung = true;
+    zeige_vorzeichenwahl(false);
+    optb_vorzeichen_plus->SetChecked(true);
+    optb_vorzeichen_minus->SetChecked(false);
+    vorzeichen_plus = true;
+}
+
+void Form1_Zalvano::zeige_zwischenwert(WTextBox* box, double wert)
+{
+    if (!box) return;
+    box->SetText(formatiere_zwischenwert(wert));
+    box->SetReadOnly(true);
+}
+
+void Form1_Zalvano::zeige_text_schreibgeschuetzt(WTextBox* box, const std::string& text)
+{
+    if (!box) return;
+    box->SetText(text);
+    box->SetReadOnly(true);
+}
+
+void Form1_Zalvano::begrenze_eingabelaenge(int zeichen)
+{
+    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetTextLimit(zeichen);
+}
+
+void Form1_Zalvano::zeige_formelname() { label_formelname->SetText(formelname); }
+
+void Form1_Zalvano::setze_zeilen_zurueck(int n)
+{
+    if (!flag_zeilen_neu) return;
+    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetText("");
+    textb_ergebnis->SetText("");
+    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetBackColor({255, 255, 255});
+    for (int k = 1; k <= 7; ++k) parametericon(k)->SetIcon(103);
+    loesche_parametersymbole();
+    for (int k = 1; k <= 7; ++k) {
+        parameterlabel(k)->SetVisible(false);
+        parameterbox(k)->SetVisible(false);
+        parametericon(k)->SetVisible(false);
+        parameterbox(k)->SetReadOnly(false);
+    }
+    label_ergebnis_2->SetVisible(true);
+    textb_ergebnis->SetVisible(true);
+    for (int k = 1; k <= n && k <= 7; ++k) {
+        parameterlabel(k)->SetVisible(true);
+        parameterbox(k)->SetVisible(true);
+        parametericon(k)->SetVisible(true);
+    }
+    anzahl_parameterzeilen = n;
+    flag_zeilen_neu = false;
+}

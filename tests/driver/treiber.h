@@ -1,0 +1,36 @@
+#pragma once
+// Drives the real main window as a user would: opens formulas from their list, clicks option, sign and
+// history buttons, types into boxes and reports the panel's state as one line of JSON. Used by the driver
+// program and by the end-to-end and formula tests.
+#include <iosfwd>
+#include <string>
+
+class Form1_Zalvano;
+
+class Treiber
+{
+  public:
+    Treiber();  // work area 1280 x 1024, waits off, message boxes collected instead of shown
+    ~Treiber(); // closes the main window
+
+    Form1_Zalvano& fenster();
+
+    // Runs one command line (see README.md); false with a message for an unknown command or name.
+    bool fuehre_aus(const std::string& zeile, std::ostream& aus, std::string& fehler);
+
+    bool oeffne(int gruppe, const std::string& name);
+    void option(int k);
+    void vorzeichen(bool plus);
+    void tippe(int k, const std::string& text);
+    void leere(int k);
+    void zurueck();
+    void vor();
+    void zuruecksetzen();
+    void einstellung(const std::string& abschnitt, const std::string& schluessel, const std::string& wert);
+
+    std::string zustand_json() const;
+    std::string ergebnis() const;            // text of the result box
+    std::string text(int k) const;           // text of box k
+    std::string beschriftung(int k) const;   // caption of row k (8: result row), "" when hidden
+    std::string meldungen() const;           // message boxes shown so far, one per line
+};
