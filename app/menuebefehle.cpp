@@ -2,7 +2,6 @@
 #include "app/form1_zalvano.h"
 #include "framework/texte/texttabelle.h"
 
-#include <filesystem>
 
 bool Form1_Zalvano::zeige_hilfe(WObject*, WEventData*)
 {
@@ -41,9 +40,8 @@ bool Form1_Zalvano::zeige_info(WObject*, WEventData*)
 bool Form1_Zalvano::oeffne_komplettliste(WObject*, WEventData*)
 {
     // Handed to the desktop as an absolute file path: no shell command line is involved.
-    std::error_code ec;
-    const std::filesystem::path seite = std::filesystem::absolute("zalvano_alle_formeln.html", ec);
-    const bool ok = !ec && std::filesystem::is_regular_file(seite, ec) && oeffne_dokument(seite.string());
+    const std::string seite = finde_programmdatei("zalvano_alle_formeln.html");
+    const bool ok = !seite.empty() && oeffne_dokument(seite);
     if (!ok) WMessageBox::Message(nullptr, Texttabelle::meldung_kein_browser, Texttabelle::titel_fehler, MBInformation);
     return false;
 }

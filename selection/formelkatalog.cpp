@@ -2,6 +2,12 @@
 
 #include "framework/texte/texttabelle.h"
 
+// Formelgruppen (one header per group, declaring its principal functions)
+#include "formulas/mathematik/funktionen/funktionen.h"
+#include "formulas/beruf/dach_versetzt/dach_versetzt.h"
+#include "formulas/mathematik/gleichungen/gleichungen.h"
+#include "formulas/mathematik/kaufmaennisch/kaufmaennisch.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -13,10 +19,10 @@ namespace {
 // clang-format off
 constexpr Katalogeintrag katalog[] = {
     // Mathematik
-    {1, 1, "Kaufmännisches Rechnen - Währungsrechnen", "m_1", nullptr, 0},
-    {1, 2, "Kaufmännisches Rechnen - Dreisatz", "m_2", nullptr, 0},
-    {1, 3, "Kaufmännisches Rechnen - Prozentrechnung", "m_3", nullptr, 0},
-    {1, 4, "Kaufmännisches Rechnen - Grundwert (Zuschlag / Abschlag)", "m_4", nullptr, 0},
+    {1, 1, "Kaufmännisches Rechnen - Währungsrechnen", "m_1", formel_m_1, 0},
+    {1, 2, "Kaufmännisches Rechnen - Dreisatz", "m_2", formel_m_2, 0},
+    {1, 3, "Kaufmännisches Rechnen - Prozentrechnung", "m_3", formel_m_3, 0},
+    {1, 4, "Kaufmännisches Rechnen - Grundwert (Zuschlag / Abschlag)", "m_4", formel_m_4, 0},
     {1, 5, "Zinsrechnung - Jahreszins", "m_5", nullptr, 0},
     {1, 6, "Zinsrechnung - Monatszins", "m_6", nullptr, 0},
     {1, 7, "Zinsrechnung - Tageszins", "m_7", nullptr, 0},
@@ -26,21 +32,21 @@ constexpr Katalogeintrag katalog[] = {
     {1, 11, "Zinsrechnung - Kapitalvermehrung [+] minderung [-] (nachschüssig)", "m_11", nullptr, 0},
     {1, 12, "Zinsrechnung - Kapitalvermehrung [+] minderung [-] (vorschüssig)", "m_12", nullptr, 0},
     {1, 13, "Zinsrechnung - Tilgungsrate einer Schuld", "m_13", nullptr, 0},
-    {1, 14, "Umformungen nach x - Variante:  a * x = b", "m_14", nullptr, 0},
-    {1, 15, "Umformungen nach x - Variante:  a + x = b", "m_15", nullptr, 0},
-    {1, 16, "Umformungen nach x - Variante:  a - x = b", "m_16", nullptr, 0},
-    {1, 17, "Umformungen nach x - Variante:  x / a = b", "m_17", nullptr, 0},
-    {1, 18, "Umformungen nach x - Variante:  a * x + b = c", "m_18", nullptr, 0},
-    {1, 19, "Umformungen nach x - Variante:  a * x - b = c", "m_19", nullptr, 0},
-    {1, 20, "Umformungen nach x - Variante:  b - a * x = c", "m_20", nullptr, 0},
-    {1, 21, "Umformungen nach x - Variante:  a / x = b", "m_21", nullptr, 0},
-    {1, 22, "Umformungen nach x - Variante:  a / x + b = c", "m_22", nullptr, 0},
-    {1, 23, "Umformungen nach x - Variante:  x² = a", "m_23", nullptr, 0},
-    {1, 24, "quadratische Gleichungen", "m_24", nullptr, 0},
-    {1, 25, "quadratische Gleichungen - Diskriminante", "m_25", nullptr, 0},
-    {1, 26, "lineare Gleichungssysteme - Umformung nach x und y", "m_26", nullptr, 0},
-    {1, 27, "lineare Gleichungssysteme - Determinante", "m_27", nullptr, 0},
-    {1, 28, "Funktionen - Gerade durch den Ursprung", "m_28", nullptr, 0},
+    {1, 14, "Umformungen nach x - Variante:  a * x = b", "m_14", formel_m_14, 0},
+    {1, 15, "Umformungen nach x - Variante:  a + x = b", "m_15", formel_m_15, 0},
+    {1, 16, "Umformungen nach x - Variante:  a - x = b", "m_16", formel_m_16, 0},
+    {1, 17, "Umformungen nach x - Variante:  x / a = b", "m_17", formel_m_17, 0},
+    {1, 18, "Umformungen nach x - Variante:  a * x + b = c", "m_18", formel_m_18, 0},
+    {1, 19, "Umformungen nach x - Variante:  a * x - b = c", "m_19", formel_m_19, 0},
+    {1, 20, "Umformungen nach x - Variante:  b - a * x = c", "m_20", formel_m_20, 0},
+    {1, 21, "Umformungen nach x - Variante:  a / x = b", "m_21", formel_m_21, 0},
+    {1, 22, "Umformungen nach x - Variante:  a / x + b = c", "m_22", formel_m_22, 0},
+    {1, 23, "Umformungen nach x - Variante:  x² = a", "m_23", formel_m_23, 0},
+    {1, 24, "quadratische Gleichungen", "m_24", formel_m_24, 0},
+    {1, 25, "quadratische Gleichungen - Diskriminante", "m_25", formel_m_25, 0},
+    {1, 26, "lineare Gleichungssysteme - Umformung nach x und y", "m_26", formel_m_26, 0},
+    {1, 27, "lineare Gleichungssysteme - Determinante", "m_27", formel_m_27, 0},
+    {1, 28, "Funktionen - Gerade durch den Ursprung", "m_28", formel_m_28, 0},
     {1, 29, "Funktionen - Geradengleichung (lineare Funktion)", "m_29", nullptr, 0},
     {1, 30, "Funktionen - Steigung durch 2 Punkte", "m_30", nullptr, 0},
     {1, 31, "Funktionen - Parabel (quadratische Funktion)", "m_31", nullptr, 0},

@@ -56,7 +56,8 @@ QImage zeichne_logo(QColor hintergrund)
     p.drawLine(QPointF(10, 76), QPointF(190, 76));
     p.setPen(dunkel);
     p.setFont(logoschrift(10, false));
-    p.drawText(QRectF(0, 79, 200, 16), Qt::AlignCenter, QStringLiteral("Formeln verstehen, Ergebnisse sofort"));
+    p.drawText(QRectF(0, 79, 200, 16), Qt::AlignCenter,
+               QStringLiteral("Formeln verstehen, Ergebnisse sofort"));
     p.end();
     return bild;
 }

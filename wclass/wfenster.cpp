@@ -51,6 +51,11 @@ QFont zuQFont(const WString& beschreibung, bool* symbol)
             f.setFamilies({"Liberation Sans", "DejaVu Sans"});
         }
     }
+    // Explicitly plain unless the description says otherwise: a control's font must not inherit its
+    // window's bold ("8.Verdana.Bold" window, "8.Arial" label).
+    f.setBold(false);
+    f.setItalic(false);
+    f.setUnderline(false);
     for (int i = 2; i < teile.size(); ++i) {
         const QString a = teile[i].trimmed();
         if (a.compare("Bold", Qt::CaseInsensitive) == 0) f.setBold(true);

@@ -50,3 +50,18 @@ bool starte_programm(const std::vector<WString>& kandidaten)
     return false;
 }
 void setze_start_abfang(std::function<bool(const WString&)> abfang) { startabfang = std::move(abfang); }
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+WString finde_programmdatei(const WString& name)
+{
+    const QFileInfo hier(QDir::current(), zuQString(name));
+    if (hier.isFile()) return vonQString(hier.absoluteFilePath());
+    if (QCoreApplication::instance()) {
+        const QFileInfo dort(QDir(QCoreApplication::applicationDirPath()), zuQString(name));
+        if (dort.isFile()) return vonQString(dort.absoluteFilePath());
+    }
+    return {};
+}

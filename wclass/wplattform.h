@@ -24,3 +24,7 @@ bool oeffne_dokument(const WString& absoluter_pfad);
 bool starte_programm(const std::vector<WString>& kandidaten);
 // Test seam for both: receives what would have been opened or started and returns the outcome.
 void setze_start_abfang(std::function<bool(const WString& was)> abfang);
+
+// A file of the program's own: in the current directory if it is there, else beside the executable;
+// empty when neither exists.
+WString finde_programmdatei(const WString& name);

@@ -1,4 +1,5 @@
 #include "wclass/wsteuerelemente.h"
+#include "wclass/wplattform.h"
 #include "wclass/qt/wbitmap_qt.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -595,8 +596,9 @@ bool WMediaPlayer::LoadWindow(WForm* parent, const WVorlage& v)
 
 bool WMediaPlayer::Play(const WString& datei)
 {
-    QFile f(zuQString(datei));
-    if (!f.exists()) return false;
+    const WString pfad = finde_programmdatei(datei);
+    if (pfad.empty()) return false; // a missing sound silences the effect
+    QFile f(zuQString(pfad));
 #ifdef ZV_MIT_MULTIMEDIA
     if (!d_->w) return true;
     auto* ton = d_->w->findChild<QSoundEffect*>();
