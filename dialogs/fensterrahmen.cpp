@@ -5,7 +5,10 @@
 #include "files/einstellungen.h"
 #include "framework/texte/texttabelle.h"
 
-int lese_farbmodus() { return lese_farbeinstellung(Texttabelle::datei_einstellungen); }
+int lese_farbmodus()
+{
+    return lese_farbeinstellung(Texttabelle::datei_einstellungen);
+}
 
 bool setze_fensterfarbe(WForm& fenster, int farbmodus)
 {

@@ -25,7 +25,10 @@ template <class T> void binde(std::unique_ptr<T>& steuerelement, WForm* fenster,
 
 } // namespace
 
-WString hilfetext() { return WString(Texttabelle::hilfe_ueberschrift) + "\n" + hilfetext_bedienung; }
+WString hilfetext()
+{
+    return WString(Texttabelle::hilfe_ueberschrift) + "\n" + hilfetext_bedienung;
+}
 
 __Form3_ZVhilfe_Base::~__Form3_ZVhilfe_Base()
 {
@@ -37,7 +40,10 @@ void __Form3_ZVhilfe_Base::setze_tabreihenfolge_hilfe()
     SetTabOrder({h_rtb_1.get(), h_label_homepage.get(), h_label_email.get(), cb_abbrechen.get()});
 }
 
-Form3_ZVhilfe::Form3_ZVhilfe() { AddEventHandlers(tabelle_fenster, this); }
+Form3_ZVhilfe::Form3_ZVhilfe()
+{
+    AddEventHandlers(tabelle_fenster, this);
+}
 
 Form3_ZVhilfe::~Form3_ZVhilfe()
 {
@@ -86,7 +92,10 @@ bool Form3_ZVhilfe::behandle_erzeugen_hilfe(WObject*, WEventData*)
     return false;
 }
 
-bool Form3_ZVhilfe::behandle_schliessen_hilfe(WObject*, WEventData*) { return schliesse_kleines_fenster(*this); }
+bool Form3_ZVhilfe::behandle_schliessen_hilfe(WObject*, WEventData*)
+{
+    return schliesse_kleines_fenster(*this);
+}
 
 bool Form3_ZVhilfe::behandle_zerstoeren_hilfe(WObject*, WEventData*)
 {
@@ -122,7 +131,10 @@ void Form3_ZVhilfe::initialisiere_hilfe()
     setze_farbschema_hilfe(farbmodus);
 }
 
-void Form3_ZVhilfe::setze_knopftext_hilfe() { cb_abbrechen->SetText(Texttabelle::knopf_schliessen); }
+void Form3_ZVhilfe::setze_knopftext_hilfe()
+{
+    cb_abbrechen->SetText(Texttabelle::knopf_schliessen);
+}
 
 void Form3_ZVhilfe::setze_texte_hilfe()
 {
@@ -132,6 +144,12 @@ void Form3_ZVhilfe::setze_texte_hilfe()
     h_label_email->SetText(Texttabelle::hilfe_email);
 }
 
-void Form3_ZVhilfe::lese_farbeinstellung_hilfe() { farbmodus = lese_farbmodus(); }
+void Form3_ZVhilfe::lese_farbeinstellung_hilfe()
+{
+    farbmodus = lese_farbmodus();
+}
 
-void Form3_ZVhilfe::setze_farbschema_hilfe(int modus) { setze_fensterfarbe(*this, modus); }
+void Form3_ZVhilfe::setze_farbschema_hilfe(int modus)
+{
+    setze_fensterfarbe(*this, modus);
+}

@@ -35,7 +35,10 @@ void __Form4_ZVinfo_Base::setze_tabreihenfolge_info()
                  label_6.get(), pictb_1.get()});
 }
 
-Form4_ZVinfo::Form4_ZVinfo() { AddEventHandlers(tabelle_fenster, this); }
+Form4_ZVinfo::Form4_ZVinfo()
+{
+    AddEventHandlers(tabelle_fenster, this);
+}
 
 Form4_ZVinfo::~Form4_ZVinfo()
 {
@@ -58,7 +61,8 @@ bool Form4_ZVinfo::behandle_erzeugen_info(WObject*, WEventData*)
     CenterWindow();
     SetFont("8.MS Sans Serif.Bold");
     SetName("Form4_ZVinfo");
-    binde(label_www_link, this, {101, 8, 86, 105, 8, Texttabelle::hilfe_homepage, false, true, StilZentriert});
+    binde(label_www_link, this,
+          {101, 8, 86, 105, 8, Texttabelle::hilfe_homepage, false, true, StilZentriert});
     binde(cb_abbrechen, this, {102, 123, 80, 134, 14});
     // The product name in its two colours, then the version.
     binde(label_1, this, {103, 8, 5, 41, 12, "Zal"});
@@ -110,7 +114,10 @@ void Form4_ZVinfo::reihe_produktnamen_info()
     label_3->SetRectangle(r3);
 }
 
-bool Form4_ZVinfo::behandle_schliessen_info(WObject*, WEventData*) { return schliesse_kleines_fenster(*this); }
+bool Form4_ZVinfo::behandle_schliessen_info(WObject*, WEventData*)
+{
+    return schliesse_kleines_fenster(*this);
+}
 
 bool Form4_ZVinfo::behandle_zerstoeren_info(WObject*, WEventData*)
 {
@@ -156,7 +163,10 @@ void Form4_ZVinfo::setze_texte_info()
     cb_abbrechen->SetText(Texttabelle::knopf_schliessen);
 }
 
-void Form4_ZVinfo::lese_farbeinstellung_info() { farbmodus = lese_farbmodus(); }
+void Form4_ZVinfo::lese_farbeinstellung_info()
+{
+    farbmodus = lese_farbmodus();
+}
 
 void Form4_ZVinfo::setze_farbschema_info(int modus)
 {

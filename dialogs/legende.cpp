@@ -20,9 +20,15 @@ __Form5_ZVlegende_Base::~__Form5_ZVlegende_Base()
     if (IsValid()) Destroy();
 }
 
-void __Form5_ZVlegende_Base::setze_tabreihenfolge_legende() { SetTabOrder({lb_legende.get(), cb_abbrechen.get()}); }
+void __Form5_ZVlegende_Base::setze_tabreihenfolge_legende()
+{
+    SetTabOrder({lb_legende.get(), cb_abbrechen.get()});
+}
 
-Form5_ZVlegende::Form5_ZVlegende() { AddEventHandlers(tabelle_fenster, this); }
+Form5_ZVlegende::Form5_ZVlegende()
+{
+    AddEventHandlers(tabelle_fenster, this);
+}
 
 Form5_ZVlegende::~Form5_ZVlegende()
 {
@@ -62,7 +68,10 @@ bool Form5_ZVlegende::behandle_erzeugen_legende(WObject*, WEventData*)
     return false;
 }
 
-bool Form5_ZVlegende::behandle_schliessen_legende(WObject*, WEventData*) { return schliesse_kleines_fenster(*this); }
+bool Form5_ZVlegende::behandle_schliessen_legende(WObject*, WEventData*)
+{
+    return schliesse_kleines_fenster(*this);
+}
 
 bool Form5_ZVlegende::behandle_zerstoeren_legende(WObject*, WEventData*)
 {
@@ -103,9 +112,16 @@ void Form5_ZVlegende::setze_texte_legende()
 
 void Form5_ZVlegende::fuelle_legende()
 {
-    for (const char* zeile : Texttabelle::legende) lb_legende->AddString(zeile);
+    for (const char* zeile : Texttabelle::legende)
+        lb_legende->AddString(zeile);
 }
 
-void Form5_ZVlegende::lese_farbeinstellung_legende() { farbmodus = lese_farbmodus(); }
+void Form5_ZVlegende::lese_farbeinstellung_legende()
+{
+    farbmodus = lese_farbmodus();
+}
 
-void Form5_ZVlegende::setze_farbschema_legende(int modus) { setze_fensterfarbe(*this, modus); }
+void Form5_ZVlegende::setze_farbschema_legende(int modus)
+{
+    setze_fensterfarbe(*this, modus);
+}

@@ -22,7 +22,8 @@ const Zeile tabelle_ergebnis[] = {{ChangeEvent, &Form2_ZVoptionen::pruefe_nachko
                                   {CharacterPressEvent, &Form2_ZVoptionen::nimm_nur_ziffern},
                                   {NullEvent, nullptr}};
 const Zeile tabelle_farbdesign[] = {{ClickEvent, &Form2_ZVoptionen::waehle_farbdesign}, {NullEvent, nullptr}};
-const Zeile tabelle_standardfarben[] = {{ClickEvent, &Form2_ZVoptionen::waehle_standardfarben}, {NullEvent, nullptr}};
+const Zeile tabelle_standardfarben[] = {{ClickEvent, &Form2_ZVoptionen::waehle_standardfarben},
+                                        {NullEvent, nullptr}};
 const Zeile tabelle_deutsch[] = {{ClickEvent, &Form2_ZVoptionen::waehle_deutsch}, {NullEvent, nullptr}};
 const Zeile tabelle_englisch[] = {{ClickEvent, &Form2_ZVoptionen::waehle_englisch}, {NullEvent, nullptr}};
 const Zeile tabelle_ok[] = {{ClickEvent, &Form2_ZVoptionen::bestaetige_optionen}, {NullEvent, nullptr}};
@@ -30,8 +31,9 @@ const Zeile tabelle_abbrechen[] = {{ClickEvent, &Form2_ZVoptionen::schliesse_opt
 
 // The window in dialog units. Every group lies inside the client area, one below the other, so that the
 // colour design and the language can be seen and clicked, not only reached blind with Tab.
-constexpr int breite = 166, hoehe = 190;
-constexpr int spalte_kasten = 146; // check boxes, right-aligned with the two text boxes
+constexpr int breite = 190, hoehe = 190;
+constexpr int spalte_text = 150;
+constexpr int spalte_kasten = 170; // check boxes, right-aligned with the two text boxes
 
 template <class T> void binde(std::unique_ptr<T>& steuerelement, WForm* fenster, WVorlage v)
 {
@@ -59,7 +61,8 @@ std::string kuerze_kommastellen(std::string_view text)
     if (text.empty() || lies_ganzzahl(text) <= 10) return std::string(text);
     // One character, not one byte: a UTF-8 sequence stays whole.
     size_t n = 1;
-    while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+    while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        ++n;
     return std::string(text.substr(0, n));
 }
 
@@ -70,15 +73,32 @@ __Form2_ZVoptionen_Base::~__Form2_ZVoptionen_Base()
 
 void __Form2_ZVoptionen_Base::setze_tabreihenfolge_optionen()
 {
-    SetTabOrder({textb_nachkomma_parameter.get(), textb_nachkomma_ergebnis.get(), checkbox_sound.get(),
-                 checkbox_color_color.get(), checkbox_color_standard.get(), cb_ok.get(), cb_abbrechen.get(),
-                 label_einstellen_nachkomma.get(), label_nachkomma_parameter.get(), label_nachkomma_ergebnis.get(),
-                 label_einstellung_sound.get(), label_sound_effekt.get(), label_color_color.get(),
-                 label_color_standard.get(), label_color.get(), label_sprache.get(), checkbox_sprache_deutsch.get(),
-                 checkbox_sprache_englisch.get(), label_sprache_deutsch.get(), label_sprache_englisch.get()});
+    SetTabOrder({textb_nachkomma_parameter.get(),
+                 textb_nachkomma_ergebnis.get(),
+                 checkbox_sound.get(),
+                 checkbox_color_color.get(),
+                 checkbox_color_standard.get(),
+                 cb_ok.get(),
+                 cb_abbrechen.get(),
+                 label_einstellen_nachkomma.get(),
+                 label_nachkomma_parameter.get(),
+                 label_nachkomma_ergebnis.get(),
+                 label_einstellung_sound.get(),
+                 label_sound_effekt.get(),
+                 label_color_color.get(),
+                 label_color_standard.get(),
+                 label_color.get(),
+                 label_sprache.get(),
+                 checkbox_sprache_deutsch.get(),
+                 checkbox_sprache_englisch.get(),
+                 label_sprache_deutsch.get(),
+                 label_sprache_englisch.get()});
 }
 
-Form2_ZVoptionen::Form2_ZVoptionen() { AddEventHandlers(tabelle_fenster, this); }
+Form2_ZVoptionen::Form2_ZVoptionen()
+{
+    AddEventHandlers(tabelle_fenster, this);
+}
 
 Form2_ZVoptionen::~Form2_ZVoptionen()
 {
@@ -99,16 +119,16 @@ bool Form2_ZVoptionen::oeffne_optionen(WForm* besitzer)
 void Form2_ZVoptionen::erzeuge_steuerelemente_optionen()
 {
     const unsigned box = StilRechtsbuendig | StilRahmen;
-    binde(textb_nachkomma_parameter, this, {101, 126, 18, 32, 12, "", true, true, box});
-    binde(textb_nachkomma_ergebnis, this, {102, 126, 35, 32, 12, "", true, true, box});
+    binde(textb_nachkomma_parameter, this, {101, spalte_text, 18, 32, 12, "", true, true, box});
+    binde(textb_nachkomma_ergebnis, this, {102, spalte_text, 35, 32, 12, "", true, true, box});
     binde(checkbox_sound, this, {103, spalte_kasten, 65, 12, 12});
     binde(checkbox_color_color, this, {104, spalte_kasten, 95, 12, 12});
     binde(checkbox_color_standard, this, {105, spalte_kasten, 108, 12, 12});
-    binde(cb_ok, this, {106, 4, 171, 70, 14, "Ok"});
-    binde(cb_abbrechen, this, {107, 89, 171, 70, 14, "Abbrechen"});
-    binde(label_einstellen_nachkomma, this, {108, 6, 5, 150, 10});
-    binde(label_nachkomma_parameter, this, {109, 17, 20, 105, 10});
-    binde(label_nachkomma_ergebnis, this, {110, 17, 37, 105, 10});
+    binde(cb_ok, this, {106, 20, 171, 70, 14, "Ok"});
+    binde(cb_abbrechen, this, {107, 100, 171, 70, 14, "Abbrechen"});
+    binde(label_einstellen_nachkomma, this, {108, 6, 5, 170, 10});
+    binde(label_nachkomma_parameter, this, {109, 17, 20, 130, 10});
+    binde(label_nachkomma_ergebnis, this, {110, 17, 37, 130, 10});
     binde(label_einstellung_sound, this, {111, 6, 54, 120, 10});
     binde(label_sound_effekt, this, {112, 17, 67, 33, 10});
     binde(label_color_color, this, {113, 17, 97, 100, 10});
@@ -125,7 +145,8 @@ void Form2_ZVoptionen::erzeuge_steuerelemente_optionen()
     textb_nachkomma_parameter->SetName("textb_nachkomma_parameter");
     textb_nachkomma_ergebnis->SetTextLimit(2);
     textb_nachkomma_ergebnis->SetName("textb_nachkomma_ergebnis");
-    struct Kasten {
+    struct Kasten
+    {
         WCheckBox* k;
         const char* name;
     };
@@ -143,22 +164,24 @@ void Form2_ZVoptionen::erzeuge_steuerelemente_optionen()
     cb_abbrechen->SetFont("8.Arial");
     cb_abbrechen->SetPushed(false);
     cb_abbrechen->SetName("cb_abbrechen");
-    struct Beschriftung {
+    struct Beschriftung
+    {
         WLabel* l;
         const char* schrift;
         const char* name;
     };
-    for (const Beschriftung& b : {Beschriftung{label_einstellen_nachkomma.get(), fett, "label_einstellen_nachkomma"},
-                                  Beschriftung{label_nachkomma_parameter.get(), "8.Arial", "label_nachkomma_parameter"},
-                                  Beschriftung{label_nachkomma_ergebnis.get(), "8.Arial", "label_nachkomma_ergebnis"},
-                                  Beschriftung{label_einstellung_sound.get(), fett, "label_einstellung_sound"},
-                                  Beschriftung{label_sound_effekt.get(), "8.Arial", "label_sound_effekt"},
-                                  Beschriftung{label_color_color.get(), "8.Arial", "label_color_color"},
-                                  Beschriftung{label_color_standard.get(), "8.Arial", "label_color_standard"},
-                                  Beschriftung{label_color.get(), fett, "label_color"},
-                                  Beschriftung{label_sprache.get(), fett, "label_sprache"},
-                                  Beschriftung{label_sprache_deutsch.get(), "8.Arial", "label_sprache_deutsch"},
-                                  Beschriftung{label_sprache_englisch.get(), "8.Arial", "label_sprache_englisch"}}) {
+    for (const Beschriftung& b :
+         {Beschriftung{label_einstellen_nachkomma.get(), fett, "label_einstellen_nachkomma"},
+          Beschriftung{label_nachkomma_parameter.get(), "8.Arial", "label_nachkomma_parameter"},
+          Beschriftung{label_nachkomma_ergebnis.get(), "8.Arial", "label_nachkomma_ergebnis"},
+          Beschriftung{label_einstellung_sound.get(), fett, "label_einstellung_sound"},
+          Beschriftung{label_sound_effekt.get(), "8.Arial", "label_sound_effekt"},
+          Beschriftung{label_color_color.get(), "8.Arial", "label_color_color"},
+          Beschriftung{label_color_standard.get(), "8.Arial", "label_color_standard"},
+          Beschriftung{label_color.get(), fett, "label_color"},
+          Beschriftung{label_sprache.get(), fett, "label_sprache"},
+          Beschriftung{label_sprache_deutsch.get(), "8.Arial", "label_sprache_deutsch"},
+          Beschriftung{label_sprache_englisch.get(), "8.Arial", "label_sprache_englisch"}}) {
         b.l->SetFont(b.schrift);
         b.l->SetName(b.name);
     }
@@ -212,7 +235,8 @@ bool Form2_ZVoptionen::behandle_zerstoeren_optionen(WObject*, WEventData*)
 
 void Form2_ZVoptionen::verbinde_ereignisse_optionen(bool verbinden)
 {
-    struct Bindung {
+    struct Bindung
+    {
         WEventGenerator* quelle;
         const Zeile* tabelle;
     };
@@ -284,17 +308,23 @@ void Form2_ZVoptionen::schreibe_einstellungen_optionen(const std::filesystem::pa
 {
     const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
     // One read and one atomic write; the file ends as five single writes in this order would leave it.
-    schreibe_ini_werte(datei,
-                       {{abschnitt_komma, schluessel_parameter + textb_nachkomma_parameter->GetText()},
-                        {abschnitt_komma, schluessel_ergebnis + textb_nachkomma_ergebnis->GetText()},
-                        {abschnitt_sound, schluessel_effekt + zahl(checkbox_sound->GetChecked())},
-                        {abschnitt_color, schluessel_color + zahl(checkbox_color_color->GetChecked())},
-                        {abschnitt_sprache, schluessel_deutsch + zahl(checkbox_sprache_deutsch->GetChecked())}});
+    schreibe_ini_werte(
+        datei, {{abschnitt_komma, schluessel_parameter + textb_nachkomma_parameter->GetText()},
+                {abschnitt_komma, schluessel_ergebnis + textb_nachkomma_ergebnis->GetText()},
+                {abschnitt_sound, schluessel_effekt + zahl(checkbox_sound->GetChecked())},
+                {abschnitt_color, schluessel_color + zahl(checkbox_color_color->GetChecked())},
+                {abschnitt_sprache, schluessel_deutsch + zahl(checkbox_sprache_deutsch->GetChecked())}});
 }
 
-void Form2_ZVoptionen::lese_farbeinstellung_optionen() { farbmodus = lese_farbmodus(); }
+void Form2_ZVoptionen::lese_farbeinstellung_optionen()
+{
+    farbmodus = lese_farbmodus();
+}
 
-void Form2_ZVoptionen::setze_farbschema_optionen(int modus) { setze_fensterfarbe(*this, modus); }
+void Form2_ZVoptionen::setze_farbschema_optionen(int modus)
+{
+    setze_fensterfarbe(*this, modus);
+}
 
 void Form2_ZVoptionen::pruefe_kommastellen_optionen()
 {

@@ -1,5 +1,7 @@
 #include "files/verlauf.h"
 
+#include "files/dateizugriff.h"
+
 #include "files/einstellungen.h"
 #include "files/zeilenliste.h"
 
@@ -58,13 +60,17 @@ bool aktualisiere_verlaufseintrag(int verlauf_eintrag, int gewaehlte_option, con
                                   const std::filesystem::path& datei)
 {
     if (verlauf_eintrag < 1) return false;
-    Zeilenliste liste;
-    liste.lade_zeilenliste(datei);
+    std::string alt;
+    const bool gelesen = lies_datei(datei, alt);
+    Zeilenliste liste = Zeilenliste::aus_bytes(gelesen ? alt : std::string());
     const std::string abschnitt = verlauf_abschnitt(verlauf_eintrag);
     liste.schreibe_wert(abschnitt, "OButton=" + std::to_string(gewaehlte_option));
     for (std::size_t i = 0; i < parameter.size(); ++i)
         if (parameter[i]) liste.schreibe_wert(abschnitt, parameterschluessel(i) + *parameter[i]);
-    return liste.speichere_zeilenliste(datei, false);
+    // Every key is recalculated twice (change, then release): the second rewrite would write the same bytes.
+    const std::string neu = liste.als_bytes();
+    if (gelesen && neu == alt) return true;
+    return schreibe_datei_atomar(datei, neu, false);
 }
 
 int zaehle_verlaufseintraege(const std::filesystem::path& datei)

@@ -233,7 +233,8 @@ void WWindow::SetFocus()
 {
     if (d_->w) d_->w->setFocus(Qt::OtherFocusReason);
 }
-bool WWindow::HasFocus() const { return d_->w && d_->w->hasFocus(); }
+// The focus within its window: what gets the keys once the window is active.
+bool WWindow::HasFocus() const { return d_->w && d_->w->window()->focusWidget() == d_->w; }
 void WWindow::Repaint()
 {
     if (d_->w) d_->w->repaint();

@@ -65,14 +65,14 @@ inline void schreibe_datei(const char* name, const std::string& inhalt)
     aus << inhalt;
 }
 
-// The rows of a text file, without line ends.
+// The text rows of a file, without line ends and without the empty lines that separate appended sections.
 inline std::vector<std::string> zeilen_von(const std::string& inhalt)
 {
     std::vector<std::string> zeilen;
     std::istringstream s(inhalt);
     for (std::string z; std::getline(s, z);) {
         if (!z.empty() && z.back() == '\r') z.pop_back();
-        zeilen.push_back(z);
+        if (!z.empty()) zeilen.push_back(z);
     }
     return zeilen;
 }

@@ -45,7 +45,7 @@ TEST_F(Optionen, ohne_datei_gelten_die_standardwerte)
     EXPECT_EQ(o.cb_abbrechen->GetText(), "Abbrechen");
     EXPECT_EQ(o.label_nachkomma_ergebnis->GetText(), "Kommastellen des Ergebnis");
     EXPECT_EQ(hintergrund(o), (WColor{255, 255, 204}));
-    EXPECT_TRUE(o.textb_nachkomma_parameter->HasFocus() || !qwidget(o)->isActiveWindow());
+    EXPECT_EQ(qwidget(o)->focusWidget(), qwidget(*o.textb_nachkomma_parameter));
 }
 
 TEST_F(Optionen, erstes_ok_schreibt_die_neun_zeilen)
@@ -57,8 +57,8 @@ TEST_F(Optionen, erstes_ok_schreibt_die_neun_zeilen)
     EXPECT_FALSE(o.IsValid());
     EXPECT_EQ(o.cb_ok, nullptr);
     EXPECT_EQ(zeilen_von(lies_datei("zalv.ini")),
-              (std::vector<std::string>{"[KOMMA]", "ergebnis=2", "parameter=2", "[SOUND]", "effekt=1", "[COLOR]",
-                                        "color=1", "[SPRACHE]", "deutsch=1"}));
+              (std::vector<std::string>{"[KOMMA]", "ergebnis=2", "parameter=2", "[SOUND]", "effekt=1",
+                                        "[COLOR]", "color=1", "[SPRACHE]", "deutsch=1"}));
 }
 
 TEST_F(Optionen, ok_schreibt_die_aenderungen_und_das_hauptfenster_uebernimmt_die_farbe)
@@ -73,8 +73,8 @@ TEST_F(Optionen, ok_schreibt_die_aenderungen_und_das_hauptfenster_uebernimmt_die
     verarbeite();
     ASSERT_FALSE(o.IsValid());
     EXPECT_EQ(zeilen_von(lies_datei("zalv.ini")),
-              (std::vector<std::string>{"[KOMMA]", "ergebnis=10", "parameter=5", "[SOUND]", "effekt=0", "[COLOR]",
-                                        "color=0", "[SPRACHE]", "deutsch=0"}));
+              (std::vector<std::string>{"[KOMMA]", "ergebnis=10", "parameter=5", "[SOUND]", "effekt=0",
+                                        "[COLOR]", "color=0", "[SPRACHE]", "deutsch=0"}));
 
     f->Activate();
     EXPECT_EQ(f->GetBackColor(), (WColor{212, 208, 200}));
@@ -99,8 +99,8 @@ TEST_F(Optionen, ok_ersetzt_die_zeilen_wo_sie_stehen)
     klicke(*o.cb_ok);
     verarbeite();
     EXPECT_EQ(zeilen_von(lies_datei("zalv.ini")),
-              (std::vector<std::string>{"[COLOR]", "color=1", "[KOMMA]", "ergebnis=2", "parameter=5", "[SOUND]",
-                                        "effekt=1", "[SPRACHE]", "deutsch=1"}));
+              (std::vector<std::string>{"[COLOR]", "color=1", "[KOMMA]", "ergebnis=2", "parameter=5",
+                                        "[SOUND]", "effekt=1", "[SPRACHE]", "deutsch=1"}));
 }
 
 struct Schliessweg
@@ -109,7 +109,10 @@ struct Schliessweg
     void (*schliesse)(Form2_ZVoptionen&);
 };
 
-void PrintTo(const Schliessweg& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Schliessweg& s, std::ostream* os)
+{
+    *os << s.name;
+}
 
 class OptionenOhneSchreiben : public Optionen, public testing::WithParamInterface<Schliessweg>
 {
@@ -136,10 +139,14 @@ TEST_P(OptionenOhneSchreiben, schreibt_nichts_und_vergisst_die_eingaben)
 
 INSTANTIATE_TEST_SUITE_P(
     Wege, OptionenOhneSchreiben,
-    testing::Values(Schliessweg{"Abbrechen", [](Form2_ZVoptionen& o) { QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton); }},
-                    // The title bar's close box on this platform: it must act like "Abbrechen".
-                    Schliessweg{"Schliessfeld", [](Form2_ZVoptionen& o) { QCoreApplication::postEvent(qwidget(o), new QCloseEvent); }},
-                    Schliessweg{"Menue_Legende", [](Form2_ZVoptionen&) { hauptfenster->zeige_legende(nullptr, nullptr); }}));
+    testing::Values(
+        Schliessweg{"Abbrechen",
+                    [](Form2_ZVoptionen& o) { QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton); }},
+        // The title bar's close box on this platform: it must act like "Abbrechen".
+        Schliessweg{"Schliessfeld",
+                    [](Form2_ZVoptionen& o) { QCoreApplication::postEvent(qwidget(o), new QCloseEvent); }},
+        Schliessweg{"Menue_Legende",
+                    [](Form2_ZVoptionen&) { hauptfenster->zeige_legende(nullptr, nullptr); }}));
 
 TEST_F(Optionen, abbrechen_ohne_datei_legt_keine_an)
 {
@@ -158,7 +165,10 @@ struct Kuerzfall
     const char* erwartet;
 };
 
-void PrintTo(const Kuerzfall& k, std::ostream* os) { *os << '"' << k.text << '"'; }
+void PrintTo(const Kuerzfall& k, std::ostream* os)
+{
+    *os << '"' << k.text << '"';
+}
 
 class KuerzeKommastellen : public testing::TestWithParam<Kuerzfall>
 {
@@ -171,14 +181,15 @@ TEST_P(KuerzeKommastellen, ueber_zehn_bleibt_das_erste_zeichen)
     EXPECT_EQ(kuerze_kommastellen(einmal), einmal) << "the check is idempotent";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabelle, KuerzeKommastellen,
-    testing::Values(Kuerzfall{"", ""}, Kuerzfall{"0", "0"}, Kuerzfall{"2", "2"}, Kuerzfall{"10", "10"},
-                    Kuerzfall{"11", "1"}, Kuerzfall{"15", "1"}, Kuerzfall{"99", "9"}, Kuerzfall{"00", "00"},
-                    Kuerzfall{"09", "09"}, Kuerzfall{"007", "007"}, Kuerzfall{"010", "010"}, Kuerzfall{"100", "1"},
-                    Kuerzfall{"-1", "-1"}, Kuerzfall{"-15", "-15"}, Kuerzfall{"abc", "abc"}, Kuerzfall{"3x", "3x"},
-                    Kuerzfall{"12a", "1"}, Kuerzfall{" 15", " "}, Kuerzfall{"+11", "+"},
-                    Kuerzfall{"99999999999999999999", "9"}));
+INSTANTIATE_TEST_SUITE_P(Tabelle, KuerzeKommastellen,
+                         testing::Values(Kuerzfall{"", ""}, Kuerzfall{"0", "0"}, Kuerzfall{"2", "2"},
+                                         Kuerzfall{"10", "10"}, Kuerzfall{"11", "1"}, Kuerzfall{"15", "1"},
+                                         Kuerzfall{"99", "9"}, Kuerzfall{"00", "00"}, Kuerzfall{"09", "09"},
+                                         Kuerzfall{"007", "007"}, Kuerzfall{"010", "010"},
+                                         Kuerzfall{"100", "1"}, Kuerzfall{"-1", "-1"},
+                                         Kuerzfall{"-15", "-15"}, Kuerzfall{"abc", "abc"},
+                                         Kuerzfall{"3x", "3x"}, Kuerzfall{"12a", "1"}, Kuerzfall{" 15", " "},
+                                         Kuerzfall{"+11", "+"}, Kuerzfall{"99999999999999999999", "9"}));
 
 struct Tippfall
 {
@@ -187,7 +198,10 @@ struct Tippfall
     int caret;
 };
 
-void PrintTo(const Tippfall& t, std::ostream* os) { *os << t.tasten; }
+void PrintTo(const Tippfall& t, std::ostream* os)
+{
+    *os << t.tasten;
+}
 
 class TippeKommastellen : public Optionen, public testing::WithParamInterface<Tippfall>
 {
@@ -211,8 +225,9 @@ TEST_P(TippeKommastellen, in_beide_felder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, TippeKommastellen,
-                         testing::Values(Tippfall{"11", "1", 1}, Tippfall{"10", "10", 2}, Tippfall{"0", "0", 1},
-                                         Tippfall{"09", "09", 2}, Tippfall{"99", "9", 1}, Tippfall{"3", "3", 1},
+                         testing::Values(Tippfall{"11", "1", 1}, Tippfall{"10", "10", 2},
+                                         Tippfall{"0", "0", 1}, Tippfall{"09", "09", 2},
+                                         Tippfall{"99", "9", 1}, Tippfall{"3", "3", 1},
                                          Tippfall{"1a", "1", 1}, Tippfall{"-5", "5", 1}, Tippfall{"x", "", 0},
                                          Tippfall{"123", "1", 1}, Tippfall{"", "", 0}));
 
@@ -249,7 +264,10 @@ struct Lesefall
     bool sound, farbdesign, deutsch, ok;
 };
 
-void PrintTo(const Lesefall& l, std::ostream* os) { *os << testing::PrintToString(std::string(l.datei)); }
+void PrintTo(const Lesefall& l, std::ostream* os)
+{
+    *os << testing::PrintToString(std::string(l.datei));
+}
 
 class LeseOptionen : public Optionen, public testing::WithParamInterface<Lesefall>
 {
@@ -293,7 +311,10 @@ struct Farbfall
     WColor farbe;
 };
 
-void PrintTo(const Farbfall& f, std::ostream* os) { *os << testing::PrintToString(std::string(f.wert)); }
+void PrintTo(const Farbfall& f, std::ostream* os)
+{
+    *os << testing::PrintToString(std::string(f.wert));
+}
 
 class FarbeOptionen : public Optionen, public testing::WithParamInterface<Farbfall>
 {
@@ -312,9 +333,11 @@ TEST_P(FarbeOptionen, hintergrund_nach_farbmodus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, FarbeOptionen,
-                         testing::Values(Farbfall{"1", true, {255, 255, 204}}, Farbfall{"", true, {255, 255, 204}},
-                                         Farbfall{"0", true, {212, 208, 200}}, Farbfall{"abc", true, {212, 208, 200}},
-                                         Farbfall{"2", false, {}}, Farbfall{"-1", false, {}}));
+                         testing::Values(Farbfall{"1", true, {255, 255, 204}},
+                                         Farbfall{"", true, {255, 255, 204}},
+                                         Farbfall{"0", true, {212, 208, 200}},
+                                         Farbfall{"abc", true, {212, 208, 200}}, Farbfall{"2", false, {}},
+                                         Farbfall{"-1", false, {}}));
 
 TEST_F(Optionen, farbe_2_schreibt_beim_naechsten_ok_0)
 {
@@ -332,7 +355,8 @@ TEST_F(Optionen, farbe_2_schreibt_beim_naechsten_ok_0)
 TEST_F(Optionen, jedes_paar_hat_genau_ein_haekchen)
 {
     Form2_ZVoptionen& o = oeffne();
-    struct Paar {
+    struct Paar
+    {
         WCheckBox *a, *b;
     };
     for (Paar p : {Paar{o.checkbox_color_color.get(), o.checkbox_color_standard.get()},
@@ -359,13 +383,26 @@ TEST_F(Optionen, jedes_steuerelement_ist_sichtbar_und_frei)
 {
     Form2_ZVoptionen& o = oeffne();
     const WRect klient = o.GetClientRectangle();
-    const std::vector<WWindow*> alle = {
-        o.textb_nachkomma_parameter.get(), o.textb_nachkomma_ergebnis.get(), o.checkbox_sound.get(),
-        o.checkbox_color_color.get(), o.checkbox_color_standard.get(), o.cb_ok.get(), o.cb_abbrechen.get(),
-        o.label_einstellen_nachkomma.get(), o.label_nachkomma_parameter.get(), o.label_nachkomma_ergebnis.get(),
-        o.label_einstellung_sound.get(), o.label_sound_effekt.get(), o.label_color_color.get(),
-        o.label_color_standard.get(), o.label_color.get(), o.label_sprache.get(), o.checkbox_sprache_deutsch.get(),
-        o.checkbox_sprache_englisch.get(), o.label_sprache_deutsch.get(), o.label_sprache_englisch.get()};
+    const std::vector<WWindow*> alle = {o.textb_nachkomma_parameter.get(),
+                                        o.textb_nachkomma_ergebnis.get(),
+                                        o.checkbox_sound.get(),
+                                        o.checkbox_color_color.get(),
+                                        o.checkbox_color_standard.get(),
+                                        o.cb_ok.get(),
+                                        o.cb_abbrechen.get(),
+                                        o.label_einstellen_nachkomma.get(),
+                                        o.label_nachkomma_parameter.get(),
+                                        o.label_nachkomma_ergebnis.get(),
+                                        o.label_einstellung_sound.get(),
+                                        o.label_sound_effekt.get(),
+                                        o.label_color_color.get(),
+                                        o.label_color_standard.get(),
+                                        o.label_color.get(),
+                                        o.label_sprache.get(),
+                                        o.checkbox_sprache_deutsch.get(),
+                                        o.checkbox_sprache_englisch.get(),
+                                        o.label_sprache_deutsch.get(),
+                                        o.label_sprache_englisch.get()};
     for (WWindow* w : alle) {
         SCOPED_TRACE(w->GetName());
         const WRect r = w->GetRectangle();
@@ -377,8 +414,9 @@ TEST_F(Optionen, jedes_steuerelement_ist_sichtbar_und_frei)
         EXPECT_LE(r.left + r.width, klient.width);
         EXPECT_LE(r.top + r.height, klient.height);
         // Every text fits its label.
-        if (auto* l = dynamic_cast<WLabel*>(w))
+        if (auto* l = dynamic_cast<WLabel*>(w)) {
             EXPECT_LE(qwidget(*l)->sizeHint().width(), r.width) << l->GetText();
+        }
         for (WWindow* v : alle) {
             if (v == w) continue;
             const WRect s = v->GetRectangle();

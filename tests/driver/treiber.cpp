@@ -122,9 +122,11 @@ void Treiber::leere(int k)
 {
     WTextBox* box = fenster().parameterbox(k);
     if (!box) return;
+    // Backspace from the end, key by key: every release recalculates and puts the caret back at the end,
+    // so a selection made with the keyboard would not last.
     QWidget* w = qwidget(*box);
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w, Qt::Key_Delete);
+    QTest::keyClick(w, Qt::Key_End);
+    for (int n = zeichenzahl(box->GetText()); n > 0; --n) QTest::keyClick(w, Qt::Key_Backspace);
 }
 
 void Treiber::zurueck() { fenster().cb_zurueck->Click(); }
