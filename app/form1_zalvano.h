@@ -242,6 +242,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
 
     // One recalculation for all seven boxes; fokus is the box that gets the focus back.
     void berechne_neu(int fokus);
+    // Focus and caret at the end into box k; when it is hidden, into the first visible editable box.
+    void setze_fokus(int k);
     // A direct call (quelle == nullptr) may run inside a recalculation; an event never does.
     bool pruefe_parameter_box(int k, WObject* quelle);
     bool pruefe_parameter_box_1(WObject* quelle, WEventData* daten);

@@ -24,6 +24,6 @@ bool Form1_Zalvano::setze_eingaben_zurueck(WObject*, WEventData*)
     optb_vorzeichen_plus->SetChecked(true);
     optb_vorzeichen_minus->SetChecked(false);
     vorzeichen_plus = true;
-    textb_parameter_1->SetFocus();
+    setze_fokus(1);
     return false;
 }

@@ -11,19 +11,20 @@ void Form1_Zalvano::berechne_neu(int fokus)
     rufe_offene_formel_auf(*this);
     aktualisiere_verlaufseintrag();
     if (!vollstaendig) textb_ergebnis->SetText("");
-    if (WTextBox* box = parameterbox(fokus)) {
-        // The named box may be hidden: the focus then goes to the first visible editable box.
-        WTextBox* ziel = box;
-        if (!box->GetVisible()) {
-            ziel = nullptr;
-            for (int k = 1; k <= 7 && !ziel; ++k)
-                if (parameterbox(k)->GetVisible() && !parameterbox(k)->GetReadOnly()) ziel = parameterbox(k);
-        }
-        if (ziel) {
-            ziel->SetFocus();
-            ziel->SetSelection(-1, -1); // caret at the end, no selection
-        }
+    setze_fokus(fokus);
+}
+
+void Form1_Zalvano::setze_fokus(int k)
+{
+    WTextBox* ziel = parameterbox(k);
+    if (ziel && !ziel->GetVisible()) {
+        ziel = nullptr;
+        for (int i = 1; i <= 7 && !ziel; ++i)
+            if (parameterbox(i)->GetVisible() && !parameterbox(i)->GetReadOnly()) ziel = parameterbox(i);
     }
+    if (!ziel) return;
+    ziel->SetFocus();
+    ziel->SetSelection(-1, -1); // caret at the end, no selection
 }
 
 bool Form1_Zalvano::pruefe_parameter_box(int k, WObject* quelle)

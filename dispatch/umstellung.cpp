@@ -13,7 +13,7 @@ bool Form1_Zalvano::waehle_umstellung(int k)
     gewaehlte_option = k;
     rufe_offene_formel_auf(*this);
     aktualisiere_verlaufseintrag();
-    textb_parameter_1->SetFocus();
+    setze_fokus(1);
     return false;
 }
 
@@ -40,7 +40,7 @@ bool Form1_Zalvano::waehle_vorzeichen_minus(WObject*, WEventData*)
     optb_vorzeichen_minus->SetChecked(true);
     rufe_offene_formel_auf(*this);
     aktualisiere_verlaufseintrag();
-    textb_parameter_1->SetFocus();
+    setze_fokus(1);
     return false;
 }
 
@@ -51,6 +51,6 @@ bool Form1_Zalvano::waehle_vorzeichen_plus(WObject*, WEventData*)
     optb_vorzeichen_minus->SetChecked(false);
     rufe_offene_formel_auf(*this);
     aktualisiere_verlaufseintrag();
-    textb_parameter_1->SetFocus();
+    setze_fokus(1);
     return false;
 }

@@ -75,11 +75,10 @@ void Form1_Zalvano::oeffne_verlaufseintrag()
         berechne_neu(k);
     }
     in_neuberechnung = false;
-    // The focus goes to the first visible editable box.
+    // The last request named box 7; it ends in the first visible editable box, as every focus does.
     for (int k = 1; k <= 7; ++k)
         if (parameterbox(k)->GetVisible() && !parameterbox(k)->GetReadOnly()) {
-            parameterbox(k)->SetFocus();
-            parameterbox(k)->SetSelection(-1, -1);
+            setze_fokus(k);
             break;
         }
 }

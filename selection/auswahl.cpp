@@ -26,7 +26,7 @@ bool Form1_Zalvano::oeffne_formel(int gruppe)
         begrenze_eingabelaenge(16);
         rufe_formel_auf(*this, gruppe, name);
     }
-    textb_parameter_1->SetFocus();
+    setze_fokus(1);
     return false;
 }
 

@@ -1,0 +1,252 @@
+// Dachdecker - Walmdach verschiedene Dachneigung (e_18 bis e_23). One formula serves both hip ends:
+// the labels name the second end in brackets, the captions join both symbols with a hyphen.
+// Every formula of this roof shows the overview picture "e_18_bild" for its "Bild" option.
+#include "formulas/beruf/dach_traufe/dach_traufe.h"
+#include "formulas/beruf/dach_traufe/walmdach_zeilen.h"
+
+#include <cmath>
+
+namespace T = Texttabelle;
+using walmdach::beschrifte;
+using walmdach::Groesse;
+
+namespace {
+const Groesse D1{"D1 - Dachneigung", T::einheit_grad};
+const Groesse H{"H - Dachhöhe", T::einheit_meter};
+const Groesse B{"B - Dachbreite", T::einheit_meter};
+const Groesse S1{"S1 - Sparrenlänge", T::einheit_meter};
+const Groesse D2_D3{"D2 (D3) - Dachneigung des Walm", T::einheit_grad};
+const Groesse X1_X2{"X1 (X2) - Walmlänge", T::einheit_meter};
+const Groesse S2_S3{"S2 (S3) - Sparrenlänge des Walm", T::einheit_meter};
+const Groesse F{"F - Firstlänge", T::einheit_meter};
+const Groesse Tl{"T - Dachlänge", T::einheit_meter};
+const Groesse X1{"X1 - Walmlänge", T::einheit_meter};
+const Groesse X2{"X2 - Walmlänge", T::einheit_meter};
+
+void zeige_walmdach_verschiedene_neigung(Form1_Zalvano& f) { zeige_uebersichtsbild(f, 3, "e_18_bild"); }
+} // namespace
+
+// Dachneigung: tan D1 = 2 H / B (no quadrant correction: a negative width gives a negative pitch)
+
+void rechne_e_18_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_18_1");
+    beschrifte(r, {H, B}, D1);
+    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
+    const double h = r.lies(1), b = r.lies(2);
+    r.ergebnis(gradmass(std::atan(h * 2.0 / b)));
+}
+
+void rechne_e_18_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_18_2");
+    beschrifte(r, {B, D1}, H);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double b = r.lies(1), d1 = r.lies(2);
+    r.ergebnis(std::tan(bogenmass(d1)) * (b * 0.5));
+}
+
+void rechne_e_18_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_18_3");
+    beschrifte(r, {H, D1}, B);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double h = r.lies(1), d1 = r.lies(2);
+    const double t = std::tan(bogenmass(d1));
+    r.ergebnis((h * 2.0) / t);
+}
+
+void formel_e_18(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"D1", "H", "B"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_18_1, rechne_e_18_2, rechne_e_18_3, zeige_walmdach_verschiedene_neigung});
+}
+
+// Dachneigung des Walm: cos D2 = X1 / S2
+
+void rechne_e_19_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_19_1");
+    beschrifte(r, {X1_X2, S2_S3}, D2_D3);
+    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
+    const double x1 = r.lies(1), s2 = r.lies(2);
+    r.ergebnis(gradmass(berechne_arccos(x1 / s2)));
+}
+
+void rechne_e_19_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_19_2");
+    beschrifte(r, {S2_S3, D2_D3}, X1_X2);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double s2 = r.lies(1), d2 = r.lies(2);
+    r.ergebnis(std::cos(bogenmass(d2)) * s2);
+}
+
+void rechne_e_19_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_19_3");
+    beschrifte(r, {X1_X2, D2_D3}, S2_S3);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double x1 = r.lies(1), d2 = r.lies(2);
+    r.ergebnis(x1 / std::cos(bogenmass(d2)));
+}
+
+void formel_e_19(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"D2-D3", "X1-X2", "S2-S3"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_19_1, rechne_e_19_2, rechne_e_19_3, zeige_walmdach_verschiedene_neigung});
+}
+
+// Sparrenlänge: S1^2 = (B/2)^2 + H^2
+
+void rechne_e_20_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_20_1");
+    beschrifte(r, {B, H}, S1);
+    const double b = r.lies(1), h = r.lies(2);
+    const double hb = b * 0.5;
+    r.ergebnis(std::sqrt(hb * hb + h * h));
+}
+
+void rechne_e_20_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_20_2");
+    beschrifte(r, {S1, H}, B);
+    const double s1 = r.lies(1), h = r.lies(2);
+    r.ergebnis(std::sqrt(s1 * s1 - h * h) * 2.0);
+}
+
+void rechne_e_20_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_20_3");
+    beschrifte(r, {S1, B}, H);
+    const double s1 = r.lies(1), b = r.lies(2);
+    const double hb = b * 0.5;
+    r.ergebnis(std::sqrt(s1 * s1 - hb * hb));
+}
+
+void formel_e_20(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"S1", "B", "H"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_20_1, rechne_e_20_2, rechne_e_20_3, zeige_walmdach_verschiedene_neigung});
+}
+
+// Sparrenlänge d. Walm: S2^2 = X1^2 + H^2
+
+void rechne_e_21_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_21_1");
+    beschrifte(r, {X1_X2, H}, S2_S3);
+    const double x1 = r.lies(1), h = r.lies(2);
+    r.ergebnis(std::sqrt(x1 * x1 + h * h));
+}
+
+void rechne_e_21_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_21_2");
+    beschrifte(r, {S2_S3, H}, X1_X2);
+    const double s2 = r.lies(1), h = r.lies(2);
+    r.ergebnis(std::sqrt(s2 * s2 - h * h));
+}
+
+void rechne_e_21_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_21_3");
+    beschrifte(r, {S2_S3, X1_X2}, H);
+    const double s2 = r.lies(1), x1 = r.lies(2);
+    r.ergebnis(std::sqrt(s2 * s2 - x1 * x1));
+}
+
+void formel_e_21(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"S2-S3", "X1-X2", "H"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_21_1, rechne_e_21_2, rechne_e_21_3, zeige_walmdach_verschiedene_neigung});
+}
+
+// Dachhöhe: H = X1 * tan D2
+
+void rechne_e_22_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_22_1");
+    beschrifte(r, {X1_X2, D2_D3}, H);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double x1 = r.lies(1), d2 = r.lies(2);
+    r.ergebnis(std::tan(bogenmass(d2)) * x1);
+}
+
+void rechne_e_22_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_22_2");
+    beschrifte(r, {H, D2_D3}, X1_X2);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double h = r.lies(1), d2 = r.lies(2);
+    r.ergebnis(h / std::tan(bogenmass(d2)));
+}
+
+void rechne_e_22_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_22_3");
+    beschrifte(r, {H, X1_X2}, D2_D3);
+    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
+    const double h = r.lies(1), x1 = r.lies(2);
+    r.ergebnis(gradmass(std::atan(h / x1)));
+}
+
+void formel_e_22(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"H", "X1-X2", "D2-D3"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_22_1, rechne_e_22_2, rechne_e_22_3, zeige_walmdach_verschiedene_neigung});
+}
+
+// Firstlänge: F = T - X1 - X2. The calculations read nothing that tells which principal ran them: the
+// off-centre ridge formula runs them as well.
+
+void rechne_e_23_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_23_1");
+    beschrifte(r, {Tl, X1, X2}, F);
+    const double t = r.lies(1), x1 = r.lies(2), x2 = r.lies(3);
+    r.ergebnis((t - x1) - x2);
+}
+
+void rechne_e_23_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_23_2");
+    beschrifte(r, {F, X1, X2}, Tl);
+    const double fl = r.lies(1), x1 = r.lies(2), x2 = r.lies(3);
+    r.ergebnis((fl + x1) + x2);
+}
+
+void rechne_e_23_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_23_3");
+    beschrifte(r, {Tl, F, X2}, X1);
+    const double t = r.lies(1), fl = r.lies(2), x2 = r.lies(3);
+    r.ergebnis((t - fl) - x2);
+}
+
+void rechne_e_23_4(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_23_4");
+    beschrifte(r, {Tl, F, X1}, X2);
+    const double t = r.lies(1), fl = r.lies(2), x1 = r.lies(3);
+    r.ergebnis((t - fl) - x1);
+}
+
+void formel_e_23(Form1_Zalvano& f)
+{
+    Formel h(f, 3, 5);
+    h.nach({"F", "T", "X1", "X2"});
+    h.option(5, T::option_bild);
+    h.waehle({rechne_e_23_1, rechne_e_23_2, rechne_e_23_3, rechne_e_23_4, zeige_walmdach_verschiedene_neigung});
+}

@@ -1,0 +1,341 @@
+// Zinsrechnung mit jährlichen Zahlungen: Zahlungsendwert, Kapitalvermehrung und -minderung (nach- und
+// vorschüssig), Tilgungsrate einer Schuld. Jede Rechnung bildet q = (p + 100) / 100 und q^n selbst.
+#include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
+#include "formulas/mathematik/zinsrechnung/zinstexte.h"
+
+#include "framework/formel.h"
+
+#include <cmath>
+#include <string>
+
+namespace T = Texttabelle;
+namespace Z = Zinstexte;
+
+namespace {
+
+double zinsfaktor(double p)
+{
+    return (p + 100.0) / 100.0;
+}
+
+// Beschriftung mit Vorsatz: "[n] nach Kn"
+void option_mit_vorsatz(Formel& h, int k, const char* vorsatz, const char* symbol)
+{
+    h.option(k, std::string(vorsatz) + T::text_nach + symbol);
+}
+
+} // namespace
+
+// Zahlungsendwert: nachschüssig Kn = R * (q^n - 1) / (q - 1), vorschüssig mit R * q
+
+void rechne_m_10_1(Form1_Zalvano& f) // Kn = ((q^n - 1) * R) / (q - 1)
+{
+    Rechnung r(f, 1, "m_10_1");
+    r.beschrifte(1, Z::betrag, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::jahre);
+    r.beschrifte_ergebnis(Z::endkapital_nachschuessig, T::einheit_euro);
+    const double R = r.lies(1), p = r.lies(2), n = r.lies(3);
+    const double q = zinsfaktor(p);
+    r.ergebnis(((std::pow(q, n) - 1.0) * R) / (q - 1.0));
+}
+
+void rechne_m_10_2(Form1_Zalvano& f) // Kn = ((R * q) * (q^n - 1)) / (q - 1)
+{
+    Rechnung r(f, 1, "m_10_2");
+    r.beschrifte(1, Z::betrag, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::jahre);
+    r.beschrifte_ergebnis(Z::endkapital_vorschuessig, T::einheit_euro);
+    const double R = r.lies(1), p = r.lies(2), n = r.lies(3);
+    const double q = zinsfaktor(p);
+    r.ergebnis(((R * q) * (std::pow(q, n) - 1.0)) / (q - 1.0));
+}
+
+void rechne_m_10_1_1(Form1_Zalvano& f) // R = ((q - 1) * Kn) / (q^n - 1)
+{
+    Rechnung r(f, 2, "m_10_1_1");
+    r.beschrifte(1, Z::endkapital_nachschuessig, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::jahre);
+    r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
+    const double Kn = r.lies(1), p = r.lies(2), n = r.lies(3);
+    const double q = zinsfaktor(p);
+    r.ergebnis(((q - 1.0) * Kn) / (std::pow(q, n) - 1.0));
+}
+
+void rechne_m_10_1_2(Form1_Zalvano& f) // n = ln((((q - 1) * Kn) + R) / R) / ln q
+{
+    Rechnung r(f, 2, "m_10_1_2");
+    r.beschrifte(1, Z::endkapital_nachschuessig, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::betrag, T::einheit_euro);
+    r.beschrifte_ergebnis(Z::jahre);
+    const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3);
+    const double q = zinsfaktor(p);
+    const double quotient = (((q - 1.0) * Kn) + R) / R;
+    r.ergebnis(std::log(quotient) / std::log(q));
+}
+
+void rechne_m_10_1_3(Form1_Zalvano& f) // R = ((q - 1) * Kn) / ((q^n - 1) * q)
+{
+    Rechnung r(f, 2, "m_10_1_3");
+    r.beschrifte(1, Z::endkapital_vorschuessig, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::jahre);
+    r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
+    const double Kn = r.lies(1), p = r.lies(2), n = r.lies(3);
+    const double q = zinsfaktor(p);
+    r.ergebnis(((q - 1.0) * Kn) / ((std::pow(q, n) - 1.0) * q));
+}
+
+void rechne_m_10_1_4(Form1_Zalvano& f) // n = ln((((q - 1) * Kn) + (R * q)) / (R * q)) / ln q
+{
+    Rechnung r(f, 2, "m_10_1_4");
+    r.beschrifte(1, Z::endkapital_vorschuessig, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::betrag, T::einheit_euro);
+    r.beschrifte_ergebnis(Z::jahre);
+    const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3);
+    const double q = zinsfaktor(p);
+    const double quotient = (((q - 1.0) * Kn) + (R * q)) / (R * q);
+    r.ergebnis(std::log(quotient) / std::log(q));
+}
+
+void formel_m_10(Form1_Zalvano& f)
+{
+    Formel h(f, 3, 6);
+    option_mit_vorsatz(h, 1, "[n] ", "Kn");
+    option_mit_vorsatz(h, 2, "[n] ", "R");
+    option_mit_vorsatz(h, 3, "[n] ", "n");
+    option_mit_vorsatz(h, 4, "[v] ", "Kn");
+    option_mit_vorsatz(h, 5, "[v] ", "R");
+    option_mit_vorsatz(h, 6, "[v] ", "n");
+    h.waehle(
+        {rechne_m_10_1, rechne_m_10_1_1, rechne_m_10_1_2, rechne_m_10_2, rechne_m_10_1_3, rechne_m_10_1_4});
+}
+
+// Kapitalvermehrung [+] und -minderung [-], Zahlung am Jahresende: Kn = Ko * q^n +- R * (q^n - 1) / (q - 1)
+
+void rechne_m_11_1(Form1_Zalvano& f) // Kn = (Q * Ko) + ((Q - 1) * R) / (q - 1)
+{
+    Rechnung r(f, 1, "m_11_1");
+    r.beschrifte(1, Z::betrag, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::jahre);
+    r.beschrifte(4, Z::grundkapital, T::einheit_euro);
+    r.beschrifte_ergebnis(Z::endkapital_nachschuessig, T::einheit_euro);
+    const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    const double zahlungen = ((Q - 1.0) * R) / (q - 1.0);
+    r.ergebnis((Q * Ko) + zahlungen);
+}
+
+void rechne_m_11_2(Form1_Zalvano& f) // Kn = (Q * Ko) - ((Q - 1) * R) / (q - 1)
+{
+    Rechnung r(f, 1, "m_11_2");
+    r.beschrifte(1, Z::betrag, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::jahre);
+    r.beschrifte(4, Z::grundkapital, T::einheit_euro);
+    r.beschrifte_ergebnis(Z::endkapital_nachschuessig, T::einheit_euro);
+    const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    const double zahlungen = ((Q - 1.0) * R) / (q - 1.0);
+    r.ergebnis((Q * Ko) - zahlungen);
+}
+
+void rechne_m_11_1_1(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) - ((Q - 1) * R)) / (Q * (q - 1))
+{
+    Rechnung r(f, 2, "m_11_1_1");
+    r.beschrifte(1, Z::endkapital_nachschuessig, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::betrag, T::einheit_euro);
+    r.beschrifte(4, Z::jahre);
+    r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
+    const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    r.ergebnis(((Kn * (q - 1.0)) - ((Q - 1.0) * R)) / (Q * (q - 1.0)));
+}
+
+void rechne_m_11_1_3(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) + ((Q - 1) * R)) / (Q * (q - 1))
+{
+    Rechnung r(f, 2, "m_11_1_3");
+    r.beschrifte(1, Z::endkapital_nachschuessig, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::betrag, T::einheit_euro);
+    r.beschrifte(4, Z::jahre);
+    r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
+    const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    r.ergebnis(((Kn * (q - 1.0)) + ((Q - 1.0) * R)) / (Q * (q - 1.0)));
+}
+
+void rechne_m_11_1_2(Form1_Zalvano& f) // R = ((Kn - (Ko * Q)) * (q - 1)) / (Q - 1)
+{
+    Rechnung r(f, 2, "m_11_1_2");
+    r.beschrifte(1, Z::endkapital_nachschuessig, T::einheit_euro);
+    r.beschrifte(2, Z::grundkapital, T::einheit_euro);
+    r.beschrifte(3, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(4, Z::jahre);
+    r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
+    const double Kn = r.lies(1), Ko = r.lies(2), p = r.lies(3), n = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    r.ergebnis(((Kn - (Ko * Q)) * (q - 1.0)) / (Q - 1.0));
+}
+
+void rechne_m_11_1_4(Form1_Zalvano& f) // R = (((Ko * Q) - Kn) * (q - 1)) / (Q - 1), eigene Zeilenfolge
+{
+    Rechnung r(f, 2, "m_11_1_4");
+    r.beschrifte(1, Z::grundkapital, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::endkapital_nachschuessig, T::einheit_euro);
+    r.beschrifte(4, Z::jahre);
+    r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
+    const double Ko = r.lies(1), p = r.lies(2), Kn = r.lies(3), n = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    r.ergebnis((((Ko * Q) - Kn) * (q - 1.0)) / (Q - 1.0));
+}
+
+void formel_m_11(Form1_Zalvano& f)
+{
+    Formel h(f, 4, 6);
+    option_mit_vorsatz(h, 1, "[+] ", "Kn");
+    option_mit_vorsatz(h, 2, "[+] ", "Ko");
+    option_mit_vorsatz(h, 3, "[+] ", "R");
+    option_mit_vorsatz(h, 4, "[-] ", "Kn");
+    option_mit_vorsatz(h, 5, "[-] ", "Ko");
+    option_mit_vorsatz(h, 6, "[-] ", "R");
+    h.waehle(
+        {rechne_m_11_1, rechne_m_11_1_1, rechne_m_11_1_2, rechne_m_11_2, rechne_m_11_1_3, rechne_m_11_1_4});
+}
+
+// Kapitalvermehrung [+] und -minderung [-], Zahlung am Jahresanfang: die Zahlung trägt den Faktor q
+
+void rechne_m_12_1(Form1_Zalvano& f) // Kn = (Q * Ko) + ((R * q) * (Q - 1)) / (q - 1)
+{
+    Rechnung r(f, 1, "m_12_1");
+    r.beschrifte(1, Z::betrag, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::jahre);
+    r.beschrifte(4, Z::grundkapital, T::einheit_euro);
+    r.beschrifte_ergebnis(Z::endkapital_vorschuessig, T::einheit_euro);
+    const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    const double zahlungen = ((R * q) * (Q - 1.0)) / (q - 1.0);
+    r.ergebnis((Q * Ko) + zahlungen);
+}
+
+void rechne_m_12_2(Form1_Zalvano& f) // Kn = (Q * Ko) - ((R * q) * (Q - 1)) / (q - 1)
+{
+    Rechnung r(f, 1, "m_12_2");
+    r.beschrifte(1, Z::betrag, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::jahre);
+    r.beschrifte(4, Z::grundkapital, T::einheit_euro);
+    r.beschrifte_ergebnis(Z::endkapital_vorschuessig, T::einheit_euro);
+    const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    const double zahlungen = ((R * q) * (Q - 1.0)) / (q - 1.0);
+    r.ergebnis((Q * Ko) - zahlungen);
+}
+
+void rechne_m_12_1_1(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) - ((Q - 1) * (R * q))) / (Q * (q - 1))
+{
+    Rechnung r(f, 2, "m_12_1_1");
+    r.beschrifte(1, Z::endkapital_vorschuessig, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::betrag, T::einheit_euro);
+    r.beschrifte(4, Z::jahre);
+    r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
+    const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    const double zahlungen = (Q - 1.0) * (R * q);
+    r.ergebnis(((Kn * (q - 1.0)) - zahlungen) / (Q * (q - 1.0)));
+}
+
+void rechne_m_12_1_3(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) + ((Q - 1) * (R * q))) / (Q * (q - 1))
+{
+    Rechnung r(f, 2, "m_12_1_3");
+    r.beschrifte(1, Z::endkapital_vorschuessig, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::betrag, T::einheit_euro);
+    r.beschrifte(4, Z::jahre);
+    r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
+    const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    const double zahlungen = (Q - 1.0) * (R * q);
+    r.ergebnis(((Kn * (q - 1.0)) + zahlungen) / (Q * (q - 1.0)));
+}
+
+void rechne_m_12_1_2(Form1_Zalvano& f) // R = ((Kn - (Ko * Q)) * (q - 1)) / ((Q - 1) * q)
+{
+    Rechnung r(f, 2, "m_12_1_2");
+    r.beschrifte(1, Z::endkapital_vorschuessig, T::einheit_euro);
+    r.beschrifte(2, Z::grundkapital, T::einheit_euro);
+    r.beschrifte(3, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(4, Z::jahre);
+    r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
+    const double Kn = r.lies(1), Ko = r.lies(2), p = r.lies(3), n = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    r.ergebnis(((Kn - (Ko * Q)) * (q - 1.0)) / ((Q - 1.0) * q));
+}
+
+void rechne_m_12_1_4(Form1_Zalvano& f) // R = (((Ko * Q) - Kn) * (q - 1)) / ((Q - 1) * q)
+{
+    Rechnung r(f, 2, "m_12_1_4");
+    r.beschrifte(1, Z::endkapital_vorschuessig, T::einheit_euro);
+    r.beschrifte(2, Z::grundkapital, T::einheit_euro);
+    r.beschrifte(3, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(4, Z::jahre);
+    r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
+    const double Kn = r.lies(1), Ko = r.lies(2), p = r.lies(3), n = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    r.ergebnis((((Ko * Q) - Kn) * (q - 1.0)) / ((Q - 1.0) * q));
+}
+
+void formel_m_12(Form1_Zalvano& f)
+{
+    Formel h(f, 4, 6);
+    option_mit_vorsatz(h, 1, "[+] ", "Kn");
+    option_mit_vorsatz(h, 2, "[+] ", "Ko");
+    option_mit_vorsatz(h, 3, "[+] ", "R");
+    option_mit_vorsatz(h, 4, "[-] ", "Kn");
+    option_mit_vorsatz(h, 5, "[-] ", "Ko");
+    option_mit_vorsatz(h, 6, "[-] ", "R");
+    h.waehle(
+        {rechne_m_12_1, rechne_m_12_1_1, rechne_m_12_1_2, rechne_m_12_2, rechne_m_12_1_3, rechne_m_12_1_4});
+}
+
+// Tilgungsrate einer Schuld: Rn = S * q^n * (q - 1) / (q^n - 1)
+
+void rechne_m_13_1(Form1_Zalvano& f) // Rn = ((S * q^n) * (q - 1)) / (q^n - 1)
+{
+    Rechnung r(f, 1, "m_13_1");
+    r.beschrifte(1, "S - Schuld", T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::jahre);
+    r.beschrifte_ergebnis("Rn - Jahresrate", T::einheit_euro);
+    const double S = r.lies(1), p = r.lies(2), n = r.lies(3);
+    const double q = zinsfaktor(p), qn = std::pow(q, n);
+    r.ergebnis(((S * qn) * (q - 1.0)) / (qn - 1.0));
+}
+
+void rechne_m_13_2(Form1_Zalvano& f) // S = ((q^n - 1) * Rn) / (q^n * (q - 1))
+{
+    Rechnung r(f, 1, "m_13_2");
+    r.beschrifte(1, "Rn - Jahresrate", T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::jahre);
+    r.beschrifte_ergebnis("S - Schuld", T::einheit_euro);
+    const double Rn = r.lies(1), p = r.lies(2), n = r.lies(3);
+    const double q = zinsfaktor(p), qn = std::pow(q, n);
+    r.ergebnis(((qn - 1.0) * Rn) / (qn * (q - 1.0)));
+}
+
+void formel_m_13(Form1_Zalvano& f)
+{
+    Formel h(f, 3, 2);
+    h.nach({"Rn", "S"});
+    h.waehle({rechne_m_13_1, rechne_m_13_2});
+}

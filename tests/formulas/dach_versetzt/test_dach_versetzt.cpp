@@ -1,0 +1,638 @@
+// Dachdecker: Walmdach verschiedene Dachneigung (Gradlänge, Walmlänge, Dachflächen) und Walmdach
+// außermittigem First, driven through the main window as a user would.
+#include "app/form1_zalvano.h"
+#include "formulas/beruf/dach_versetzt/dach_versetzt.h"
+#include "pictures/bilddaten.h"
+#include "tests/driver/treiber.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string neigung = "Dachdecker - Walmdach verschiedene Dachneigung - ";
+const std::string mittig = "Dachdecker - Walmdach außermittigem First - ";
+
+const std::string gradlaenge = neigung + "Gradlänge";
+const std::string walmlaenge = neigung + "Walmlänge";
+const std::string flaeche_giebel = neigung + "Dachfläche Giebel";
+const std::string flaeche_seite = neigung + "Dachfläche Seite";
+const std::string flaeche_seite_mittig = mittig + "Dachfläche Seite";
+const std::string flaeche_gesamt = neigung + "Dachfläche gesamt";
+const std::string flaeche_gesamt_mittig = mittig + "Dachfläche Gesamt";
+const std::string dachneigung = mittig + "Dachneigung";
+const std::string neigung_walm = mittig + "Dachneigung des Walm";
+const std::string fristwinkel = mittig + "Fristwinkel";
+const std::string sparrenlaenge = mittig + "Sparrenlänge";
+const std::string fristlaenge = mittig + "Fristlänge";
+const std::string sparren_walm = mittig + "Sparrenlänge des Walm";
+const std::string dachhoehe = mittig + "Dachhöhe";
+const std::string dachbreite = mittig + "Dachbreite";
+
+const std::string notiz_parameter = "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
+const std::string notiz_ergebnis = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
+
+struct Fall
+{
+    std::string formel;
+    int option;
+    std::vector<std::string> eingaben; // rows 1, 2, ...
+    std::string ergebnis;
+    int kommastellen = 2;           // result decimals
+    int kommastellen_parameter = 2; // input decimals
+};
+
+void rechne(const Fall& c)
+{
+    SCOPED_TRACE(c.formel + " option " + std::to_string(c.option) + " " + c.eingaben.front());
+    Treiber t;
+    t.einstellung("KOMMA", "ergebnis", std::to_string(c.kommastellen)); // the cases share one zalv.ini
+    t.einstellung("KOMMA", "parameter", std::to_string(c.kommastellen_parameter));
+    ASSERT_TRUE(t.oeffne(6, c.formel));
+    if (c.option != 1) t.option(c.option);
+    for (size_t k = 0; k < c.eingaben.size(); ++k)
+        t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
+    EXPECT_EQ(t.ergebnis(), c.ergebnis);
+}
+
+void rechne_alle(const std::vector<Fall>& faelle)
+{
+    for (const Fall& c : faelle)
+        rechne(c);
+}
+
+std::vector<std::string> beschriftungen(const Treiber& t, int zeilen)
+{
+    std::vector<std::string> b;
+    for (int k = 1; k <= zeilen; ++k)
+        b.push_back(t.beschriftung(k));
+    b.push_back(t.beschriftung(8));
+    return b;
+}
+
+std::vector<std::string> optionen(Treiber& t)
+{
+    std::vector<std::string> o;
+    for (int k = 1; k <= 15; ++k)
+        if (WOptionButton* b = t.fenster().optionsbutton(k); b->GetVisible()) o.push_back(b->GetText());
+    return o;
+}
+
+// A calculation whose principal is not in the list yet, run directly on two filled rows of another
+// roof formula with two rows (its own principal has run and drawn its picture already).
+std::string rechne_direkt(void (*rechnung)(Form1_Zalvano&), const std::string& zeile1,
+                          const std::string& zeile2, Treiber& t)
+{
+    EXPECT_TRUE(t.oeffne(6, dachbreite));
+    t.tippe(1, zeile1);
+    t.tippe(2, zeile2);
+    rechnung(t.fenster());
+    return t.ergebnis();
+}
+
+} // namespace
+
+TEST(Gradlaenge, Ergebnisse)
+{
+    rechne_alle({
+        {gradlaenge, 1, {"8", "3"}, "5,00"},
+        {gradlaenge, 1, {"10", "4,5"}, "6,73"},
+        {gradlaenge, 1, {"10", "4,5"}, "6,7268", 4},
+        {gradlaenge, 1, {"-8", "3"}, "5,00"},
+        {gradlaenge, 2, {"5", "3"}, "8,00"},
+        {gradlaenge, 2, {"7,5", "4,2"}, "12,43"},
+        {gradlaenge, 2, {"3", "5"}, "-nan"},
+        {gradlaenge, 3, {"5", "8"}, "3,00"},
+        {gradlaenge, 3, {"7,5", "9,6"}, "5,76"},
+        {gradlaenge, 3, {"4", "8"}, "0,00"},
+    });
+}
+
+TEST(Gradlaenge, LeereZeileHaeltErgebnisZurueck)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(6, gradlaenge));
+    t.tippe(1, "8");
+    EXPECT_EQ(t.ergebnis(), "");
+    EXPECT_EQ(t.fenster().parametericon(2)->GetIcon(), 102);
+    t.tippe(2, "3");
+    EXPECT_EQ(t.ergebnis(), "5,00");
+}
+
+TEST(Gradlaenge, AndereOptionLeertZeilenUndSchreibtIhreBeschriftung)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(6, gradlaenge));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach G1-G2", "nach B", "nach S2-S3", "Bild"}));
+    t.tippe(1, "8");
+    t.tippe(2, "3");
+    ASSERT_EQ(t.ergebnis(), "5,00");
+    t.option(2);
+    EXPECT_EQ(t.text(1), "");
+    EXPECT_EQ(t.text(2), "");
+    EXPECT_EQ(t.ergebnis(), "");
+    EXPECT_EQ(beschriftungen(t, 2),
+              (std::vector<std::string>{"G1 (G2) - Gradlänge ( m )", "S2 (S3) - Sparrenlänge des Walm ( m )",
+                                        "B - Dachbreite ( m )"}));
+    EXPECT_EQ(t.fenster().parametericon(1)->GetIcon(), 102);
+    EXPECT_EQ(t.fenster().parametericon(2)->GetIcon(), 102);
+}
+
+TEST(Walmlaenge, Ergebnisse)
+{
+    rechne_alle({
+        {walmlaenge, 1, {"5", "4"}, "3,00"},
+        {walmlaenge, 1, {"7,5", "6,2"}, "4,22"},
+        {walmlaenge, 1, {"4,2", "4,2"}, "0,00"},
+        {walmlaenge, 1, {"3", "4"}, "-nan"},
+        {walmlaenge, 2, {"3", "4"}, "5,00"},
+        {walmlaenge, 2, {"2,5", "6,2"}, "6,69"},
+        {walmlaenge, 2, {"-3", "4"}, "5,00"},
+        {walmlaenge, 3, {"5", "3"}, "4,00"},
+        {walmlaenge, 3, {"7,5", "2,5"}, "7,07"},
+        {walmlaenge, 3, {"3", "4"}, "-nan"},
+    });
+}
+
+TEST(DachflaecheGiebel, Ergebnisse)
+{
+    rechne_alle({
+        {flaeche_giebel, 1, {"8", "5"}, "20,00"},
+        {flaeche_giebel, 1, {"12", "7,25"}, "43,50"},
+        {flaeche_giebel, 1, {"-8", "5"}, "-20,00"},
+        {flaeche_giebel, 1, {"200000", "200000"}, "2,000000e+010"},
+        {flaeche_giebel, 2, {"20", "5"}, "8,00"},
+        {flaeche_giebel, 2, {"30", "7"}, "8,57"},
+        {flaeche_giebel, 2, {"20", "0"}, "inf"},
+        {flaeche_giebel, 2, {"-20", "0"}, "-inf"},
+        {flaeche_giebel, 2, {"0", "0"}, "-nan"},
+        {flaeche_giebel, 3, {"20", "8"}, "5,00"},
+        {flaeche_giebel, 3, {"30", "7"}, "8,57"},
+        {flaeche_giebel, 3, {"20", "0"}, "inf"},
+    });
+}
+
+TEST(DachflaecheSeite, Ergebnisse)
+{
+    for (const std::string& name : {flaeche_seite, flaeche_seite_mittig}) {
+        rechne_alle({
+            {name, 1, {"5", "8", "3", "4"}, "57,50"},
+            {name, 1, {"4,2", "6", "2,5", "3"}, "36,75"},
+            {name, 1, {"5", "8", "0", "0"}, "40,00"},
+            {name, 2, {"57,5", "8", "3", "4"}, "5,00"},
+            {name, 2, {"10", "0", "0", "0"}, "inf"},
+            {name, 3, {"57,5", "5", "3", "4"}, "8,00"},
+            {name, 3, {"10", "5", "3", "4"}, "-1,50"},
+            {name, 4, {"57,5", "5", "8", "4"}, "3,00"},
+            {name, 5, {"57,5", "5", "8", "3"}, "4,00"},
+        });
+    }
+}
+
+TEST(DachflaecheSeite, BeideNamenZeigenDieselbeFormel)
+{
+    for (const std::string& name : {flaeche_seite, flaeche_seite_mittig}) {
+        SCOPED_TRACE(name);
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(6, name));
+        EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach A2-A4", "nach S1", "nach F", "nach X1",
+                                                         "nach X2", "Bild"}));
+        EXPECT_EQ(beschriftungen(t, 4),
+                  (std::vector<std::string>{"S1 - Sparrenlänge ( m )", "F - Firstlänge ( m )",
+                                            "X1 - Walmlänge ( m )", "X2 - Walmlänge ( m )",
+                                            "A2 (A4) - Dachfläche Seite ( m² )"}));
+        t.tippe(1, "5");
+        t.tippe(2, "8");
+        t.tippe(3, "3");
+        EXPECT_EQ(t.ergebnis(), "");
+        EXPECT_EQ(t.fenster().parametericon(4)->GetIcon(), 102);
+        t.option(6);
+        EXPECT_EQ(t.fenster().letzte_kennung, "e_18_bild");
+    }
+}
+
+TEST(DachflaecheGesamt, Ergebnisse)
+{
+    for (const std::string& name : {flaeche_gesamt, flaeche_gesamt_mittig}) {
+        rechne_alle({
+            {name, 1, {"12,5", "57,5", "12,5", "57,5"}, "140,00"},
+            {name, 1, {"0,1", "0,2", "0,3", "0,4"}, "1,00"},
+            {name, 2, {"140", "57,5", "12,5", "57,5"}, "12,50"},
+            {name, 2, {"100", "57,5", "12,5", "57,5"}, "-27,50"},
+            {name, 3, {"140", "12,5", "12,5", "57,5"}, "57,50"},
+            {name, 4, {"140", "12,5", "57,5", "57,5"}, "12,50"},
+            {name, 5, {"140", "12,5", "57,5", "12,5"}, "57,50"},
+            {name, 5, {"140", "12,5", "57,5", "70"}, "0,00"},
+        });
+    }
+}
+
+TEST(DachflaecheGesamt, ZeigtDieBilderDerGesamtflaecheUnterBeidenNamen)
+{
+    for (const std::string& name : {flaeche_gesamt, flaeche_gesamt_mittig}) {
+        SCOPED_TRACE(name);
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(6, name));
+        for (int k = 1; k <= 5; ++k) {
+            t.option(k);
+            EXPECT_EQ(t.fenster().letzte_kennung, "e_17_" + std::to_string(k));
+        }
+        t.option(6);
+        EXPECT_EQ(t.fenster().letzte_kennung, "e_18_bild");
+        EXPECT_EQ(t.beschriftung(1), "");
+        EXPECT_EQ(t.beschriftung(8), "");
+        t.option(1);
+        EXPECT_EQ(beschriftungen(t, 4),
+                  (std::vector<std::string>{"A1 - Dachfläche Giebel ( m² )", "A2 - Dachfläche Seite ( m² )",
+                                            "A3 - Dachfläche Giebel ( m² )", "A4 - Dachfläche Seite ( m² )",
+                                            "Ages - Dachfläche gesamt ( m² )"}));
+        EXPECT_EQ(t.text(1), "");
+    }
+}
+
+TEST(Dachneigung, Ergebnisse)
+{
+    rechne_alle({
+        {dachneigung, 1, {"3", "6"}, "30,00"},
+        {dachneigung, 1, {"4", "5"}, "53,13"},
+        {dachneigung, 1, {"1", "1,5"}, "41,81"},
+        {dachneigung, 1, {"3", "3"}, "90,00"},
+        {dachneigung, 1, {"5", "4"}, "0,00"}, // arc sine of an argument above 1
+        {dachneigung, 1, {"0", "6"}, "0,00"},
+        {dachneigung, 1, {"3", "0"}, "0,00"},
+        {dachneigung, 2, {"6", "30"}, "3,00"},
+        {dachneigung, 2, {"10", "35"}, "5,74"},
+        {dachneigung, 2, {"6", "90"}, "6,00"},
+        {dachneigung, 2, {"6", "0"}, "0,00"},
+        {dachneigung, 3, {"3", "30"}, "6,00"},
+        {dachneigung, 3, {"3,2", "35"}, "5,58"},
+        {dachneigung, 3, {"3", "90"}, "3,00"},
+        {dachneigung, 3, {"3", "0"}, "inf"},
+    });
+}
+
+TEST(Dachneigung, WinkelnotizInZeileDrei)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(6, dachneigung));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach D1-D2", "nach H", "nach S1-S2", "Bild"}));
+    EXPECT_EQ(beschriftungen(t, 3),
+              (std::vector<std::string>{"H - Dachhöhe ( m )", "S1 (S2) - Sparrenlänge ( m )", notiz_ergebnis,
+                                        "D1 (D2) - Dachneigung ( ° Grad )"}));
+    EXPECT_FALSE(t.fenster().parameterbox(3)->GetVisible());
+    EXPECT_FALSE(t.fenster().parametericon(3)->GetVisible());
+    t.tippe(1, "3");
+    EXPECT_EQ(t.ergebnis(), "");
+    EXPECT_EQ(t.fenster().parametericon(2)->GetIcon(), 102);
+    t.option(2);
+    EXPECT_EQ(t.beschriftung(3), notiz_parameter);
+    t.option(3);
+    EXPECT_EQ(t.beschriftung(3), notiz_parameter);
+    t.option(1);
+    EXPECT_EQ(t.beschriftung(3), notiz_ergebnis);
+    t.option(4);
+    EXPECT_EQ(t.fenster().letzte_kennung, "e_29_bild");
+    EXPECT_EQ(t.beschriftung(3), "");
+    EXPECT_EQ(t.beschriftung(8), "");
+}
+
+TEST(DachneigungDesWalm, Ergebnisse)
+{
+    rechne_alle({
+        {neigung_walm, 1, {"3", "4,5"}, "41,81"},
+        {neigung_walm, 1, {"3", "3,5"}, "59,00"},
+        {neigung_walm, 1, {"2", "4"}, "30,00"},
+        {neigung_walm, 1, {"3", "3"}, "90,00"},
+        {neigung_walm, 1, {"4", "3,5"}, "0,00"},
+        {neigung_walm, 2, {"4,5", "45"}, "3,18"},
+        {neigung_walm, 2, {"3,5", "60"}, "3,03"},
+        {neigung_walm, 2, {"4", "30"}, "2,00"},
+        {neigung_walm, 3, {"3", "45"}, "4,24"},
+        {neigung_walm, 3, {"3", "60"}, "3,46"},
+        {neigung_walm, 3, {"2", "30"}, "4,00"},
+    });
+}
+
+TEST(DachneigungDesWalm, Beschriftungen)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(6, neigung_walm));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach D3-D4", "nach H", "nach S3-S4", "Bild"}));
+    t.option(3);
+    EXPECT_EQ(beschriftungen(t, 3),
+              (std::vector<std::string>{"H - Dachhöhe ( m )", "D3 (D4) - Dachneigung des Walm ( ° Grad )",
+                                        notiz_parameter, "S3 (S4) - Sparrenlänge des Walm ( m )"}));
+    t.tippe(2, "45");
+    EXPECT_EQ(t.ergebnis(), "");
+    EXPECT_EQ(t.fenster().parametericon(1)->GetIcon(), 102);
+}
+
+TEST(Fristwinkel, Ergebnisse)
+{
+    rechne_alle({
+        {fristwinkel, 1, {"45", "30"}, "105,00"},
+        {fristwinkel, 1, {"37,5", "52,5"}, "90,00"},
+        {fristwinkel, 1, {"100", "90"}, "-10,00"},
+        {fristwinkel, 2, {"105", "30"}, "45,00"},
+        {fristwinkel, 3, {"45", "105"}, "30,00"},
+    });
+}
+
+TEST(Fristwinkel, ZweiNotizenVorJederEingabe)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(6, fristwinkel));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach E", "nach D1", "nach D2", "Bild"}));
+    const std::vector<std::string> erwartet = {"D1 - Dachneigung ( ° Grad )", "D2 - Dachneigung ( ° Grad )",
+                                               notiz_parameter, notiz_ergebnis, "E - Firstwinkel ( ° Grad )"};
+    EXPECT_EQ(beschriftungen(t, 4), erwartet);
+    EXPECT_FALSE(t.fenster().parameterbox(4)->GetVisible());
+    t.option(4);
+    EXPECT_EQ(t.beschriftung(3), "");
+    EXPECT_EQ(t.beschriftung(4), "");
+    t.option(2);
+    EXPECT_EQ(beschriftungen(t, 4),
+              (std::vector<std::string>{"E - Firstwinkel ( ° Grad )", "D2 - Dachneigung ( ° Grad )",
+                                        notiz_parameter, notiz_ergebnis, "D1 - Dachneigung ( ° Grad )"}));
+    EXPECT_EQ(t.text(1), "");
+}
+
+TEST(Sparrenlaenge, Ergebnisse)
+{
+    rechne_alle({
+        {sparrenlaenge, 1, {"30", "8", "105"}, "4,14"},
+        {sparrenlaenge, 1, {"45", "8", "105"}, "5,86"},
+        {sparrenlaenge, 1, {"30", "8", "0"}, "inf"},
+        {sparrenlaenge, 2, {"4,14", "105", "8"}, "29,99"},
+        {sparrenlaenge, 2, {"10", "90", "5"}, "0,00"},
+        {sparrenlaenge, 2, {"10", "90", "0"}, "0,00"},
+        {sparrenlaenge, 3, {"4,14", "105", "30"}, "8,00"},
+        {sparrenlaenge, 4, {"30", "8", "4,14"}, "75,06"}, // the principal value, not 105
+    });
+}
+
+TEST(Sparrenlaenge, NotizenNachOption)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(6, sparrenlaenge));
+    EXPECT_EQ(optionen(t),
+              (std::vector<std::string>{"nach S1-S2", "nach D2-D1", "nach B", "nach E", "Bild"}));
+    EXPECT_EQ(beschriftungen(t, 5),
+              (std::vector<std::string>{"D2 (D1) - Dachneigung ( ° Grad )", "B - Dachbreite ( m )",
+                                        "E - Firstwinkel ( ° Grad )", notiz_parameter, "",
+                                        "S1 (S2) - Sparrenlänge ( m )"}));
+    t.option(2);
+    EXPECT_EQ(t.beschriftung(4), notiz_parameter);
+    EXPECT_EQ(t.beschriftung(5), notiz_ergebnis);
+    EXPECT_FALSE(t.fenster().parameterbox(5)->GetVisible());
+    t.option(1);
+    EXPECT_EQ(t.beschriftung(4), notiz_parameter);
+    EXPECT_EQ(t.beschriftung(5), "");
+    t.option(5);
+    EXPECT_EQ(t.fenster().letzte_kennung, "e_29_bild");
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(t.beschriftung(k), "");
+    t.option(3);
+    EXPECT_EQ(beschriftungen(t, 5),
+              (std::vector<std::string>{"S1 (S2) - Sparrenlänge ( m )", "E - Firstwinkel ( ° Grad )",
+                                        "D2 (D1) - Dachneigung ( ° Grad )", notiz_parameter, "",
+                                        "B - Dachbreite ( m )"}));
+}
+
+TEST(Fristlaenge, Ergebnisse)
+{
+    rechne_alle({
+        {fristlaenge, 1, {"12", "3", "2,5"}, "6,50"},
+        {fristlaenge, 2, {"6,5", "3", "2,5"}, "12,00"},
+        {fristlaenge, 3, {"12", "6,5", "2,5"}, "3,00"},
+        {fristlaenge, 4, {"12", "6,5", "3"}, "2,50"},
+        {fristlaenge, 1, {"10,3", "2,1", "3,2"}, "5,00"},
+        {fristlaenge, 1, {"5", "3", "3"}, "-1,00"},
+        {fristlaenge, 1, {"10", "4", "6"}, "0,00"},
+    });
+}
+
+TEST(Fristlaenge, BeimOeffnen)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(6, fristlaenge));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach F", "nach T", "nach X1", "nach X2", "Bild"}));
+    EXPECT_EQ(beschriftungen(t, 3),
+              (std::vector<std::string>{"T - Dachlänge ( m )", "X1 - Walmlänge ( m )", "X2 - Walmlänge ( m )",
+                                        "F - Firstlänge ( m )"}));
+    EXPECT_EQ(t.fenster().letzte_kennung, "e_23_1");
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(t.fenster().parametericon(k)->GetIcon(), 102);
+    t.tippe(1, "12");
+    t.tippe(2, "3");
+    EXPECT_EQ(t.ergebnis(), "");
+    t.option(5);
+    EXPECT_EQ(t.fenster().letzte_kennung, "e_29_bild");
+    EXPECT_EQ(t.beschriftung(1), "");
+    EXPECT_EQ(t.beschriftung(8), "");
+}
+
+TEST(SparrenlaengeDesWalm, Ergebnisse)
+{
+    rechne_alle({
+        {sparren_walm, 1, {"3", "4"}, "5,00"},
+        {sparren_walm, 2, {"5", "4"}, "3,00"},
+        {sparren_walm, 3, {"5", "3"}, "4,00"},
+        {sparren_walm, 1, {"4,5", "3,2"}, "5,52"},
+        {sparren_walm, 2, {"5,52", "3,2"}, "4,50"},
+        {sparren_walm, 3, {"4", "4"}, "0,00"},
+        {sparren_walm, 3, {"3", "5"}, "-nan"},
+    });
+}
+
+TEST(SparrenlaengeDesWalm, BeimOeffnen)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(6, sparren_walm));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach S3-S4", "nach X1-X2", "nach H", "Bild"}));
+    EXPECT_EQ(beschriftungen(t, 2),
+              (std::vector<std::string>{"X1 (X2) - Walmlänge ( m )", "H - Dachhöhe ( m )",
+                                        "S3 (S4) - Sparrenlänge des Walm ( m )"}));
+    EXPECT_EQ(t.fenster().letzte_kennung, "e_33_1");
+}
+
+TEST(Dachhoehe, Ergebnisse)
+{
+    rechne_alle({
+        {dachhoehe, 1, {"5", "3"}, "4,00"},
+        {dachhoehe, 1, {"10", "6"}, "8,00"},
+        {dachhoehe, 1, {"6,5", "4,2"}, "4,96"},
+        {dachhoehe, 1, {"4", "4"}, "0,00"},
+        {dachhoehe, 1, {"3", "5"}, "-nan"},
+        {dachhoehe, 2, {"3", "4"}, "5,00"},
+        {dachhoehe, 2, {"-3", "4"}, "5,00"},
+        {dachhoehe, 2, {"0", "2,5"}, "2,50"},
+        {dachhoehe, 3, {"5", "4"}, "3,00"},
+        {dachhoehe, 3, {"7,25", "3,1"}, "6,55"},
+        {dachhoehe, 3, {"2", "2,5"}, "-nan"},
+    });
+}
+
+TEST(Dachhoehe, BeimOeffnen)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(6, dachhoehe));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach H", "nach S1-S2", "nach B1-B2", "Bild"}));
+    EXPECT_EQ(beschriftungen(t, 2),
+              (std::vector<std::string>{"S1 (S2) - Sparrenlänge ( m )",
+                                        "B1 (B2) - Dachbreite bis zum First ( m )", "H - Dachhöhe ( m )"}));
+    EXPECT_EQ(t.fenster().letzte_kennung, "e_34_1");
+}
+
+TEST(Dachbreite, Ergebnisse)
+{
+    rechne_alle({
+        {dachbreite, 1, {"4,5", "3,25"}, "7,75"},
+        {dachbreite, 1, {"6", "4"}, "10,00"},
+        {dachbreite, 2, {"10", "3,25"}, "6,75"},
+        {dachbreite, 2, {"5", "5"}, "0,00"},
+        {dachbreite, 2, {"5", "6"}, "-1,00"},
+        {dachbreite, 3, {"10", "6,5"}, "3,50"},
+        {dachbreite, 3, {"10", "12"}, "-2,00"},
+        {dachbreite, 2, {"1", "0,999999999"}, "1,000000e-009", 2, 10},
+    });
+}
+
+TEST(Dachbreite, BeimOeffnen)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(6, dachbreite));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach B", "nach B1", "nach B2", "Bild"}));
+    EXPECT_EQ(beschriftungen(t, 2),
+              (std::vector<std::string>{"B1 - Dachbreite bis zum First ( m )",
+                                        "B2 - Dachbreite bis zum First ( m )", "B - Dachbreite ( m )"}));
+    EXPECT_EQ(t.fenster().letzte_kennung, "e_35_1");
+}
+
+// The result rule of the roof formulas, shown on the simplest of them (B = B1 + B2, B1 = B - B2).
+TEST(Dachbreite, Ergebnistext)
+{
+    rechne_alle({
+        {dachbreite, 1, {"9999999999", "0"}, "9999999999,00"},
+        {dachbreite, 1, {"9999999999", "0,5"}, "1,000000e+010"},
+        {dachbreite, 2, {"0", "14294967295"}, "-14294967295,00"},
+        {dachbreite, 2, {"0", "14294967295,5"}, "-1,429497e+010"},
+        {dachbreite, 2, {"0", "0,004"}, "0,00"},
+        {dachbreite, 2, {"0", "0,005"}, "-0,01", 2, 3},
+        {dachbreite, 1, {"4", "0,125"}, "4,13", 2, 3},
+        {dachbreite, 1, {"2", "0,5"}, "3", 0},
+        {dachbreite, 2, {"5", "5"}, "0", 0},
+        {dachbreite, 2, {"5", "5"}, "0,000000", 8},
+    });
+}
+
+// One run reads every typed decimal and then cuts the box; a keystroke may run the formula more than
+// once, so the run is made here by hand.
+TEST(Dachbreite, EingabeWirdGekuerztAberUngekuerztGerechnet)
+{
+    Treiber t;
+    t.einstellung("KOMMA", "ergebnis", "3");
+    ASSERT_TRUE(t.oeffne(6, dachbreite));
+    t.tippe(2, "0");
+    t.fenster().parameterbox(1)->SetText("2,345");
+    formel_e_35(t.fenster());
+    EXPECT_EQ(t.ergebnis(), "2,345");
+    EXPECT_EQ(t.text(1), "2,34");
+    formel_e_35(t.fenster());
+    EXPECT_EQ(t.ergebnis(), "2,340");
+}
+
+TEST(GradlaengeGegebenTeilbreite, Rechnungen)
+{
+    struct Direkt
+    {
+        void (*rechnung)(Form1_Zalvano&);
+        std::string zeile1, zeile2, ergebnis;
+    };
+    const std::vector<Direkt> faelle = {
+        {rechne_e_37_1, "3", "4", "5,00"},     {rechne_e_37_1, "4,5", "6,2", "7,66"},
+        {rechne_e_37_2, "5", "4", "3,00"},     {rechne_e_37_2, "7,5", "6,2", "4,22"},
+        {rechne_e_37_2, "4,2", "4,2", "0,00"}, {rechne_e_37_2, "3", "4", "-nan"},
+        {rechne_e_37_3, "5", "3", "4,00"},     {rechne_e_37_3, "7,5", "4,5", "6,00"},
+        {rechne_e_37_3, "3", "4", "-nan"},
+    };
+    for (const Direkt& c : faelle) {
+        SCOPED_TRACE(c.zeile1 + " " + c.zeile2);
+        Treiber t;
+        EXPECT_EQ(rechne_direkt(c.rechnung, c.zeile1, c.zeile2, t), c.ergebnis);
+    }
+    Treiber t;
+    rechne_direkt(rechne_e_37_3, "5", "3", t);
+    EXPECT_EQ(t.fenster().letzte_kennung, "e_37_3");
+    EXPECT_EQ(beschriftungen(t, 2), (std::vector<std::string>{"G1 (G3) - Gradlänge ( m )",
+                                                              "B2 (B1) - Dachbreite bis zum First ( m )",
+                                                              "S3 (S4) - Sparrenlänge des Walm ( m )"}));
+}
+
+TEST(GradlaengeGegebenWalmlaenge, Rechnungen)
+{
+    struct Direkt
+    {
+        void (*rechnung)(Form1_Zalvano&);
+        std::string zeile1, zeile2, ergebnis;
+    };
+    const std::vector<Direkt> faelle = {
+        {rechne_e_38_1, "3", "4", "5,00"}, {rechne_e_38_1, "4,5", "3,2", "5,52"},
+        {rechne_e_38_2, "5", "4", "3,00"}, {rechne_e_38_2, "6,2", "3,2", "5,31"},
+        {rechne_e_38_3, "5", "3", "4,00"}, {rechne_e_38_3, "6,2", "4,5", "4,26"},
+        {rechne_e_38_2, "4", "4", "0,00"}, {rechne_e_38_2, "3", "5", "-nan"},
+    };
+    for (const Direkt& c : faelle) {
+        SCOPED_TRACE(c.zeile1 + " " + c.zeile2);
+        Treiber t;
+        EXPECT_EQ(rechne_direkt(c.rechnung, c.zeile1, c.zeile2, t), c.ergebnis);
+    }
+    Treiber t;
+    rechne_direkt(rechne_e_38_1, "3", "4", t);
+    EXPECT_EQ(t.fenster().letzte_kennung, "e_38_1");
+    EXPECT_EQ(beschriftungen(t, 2),
+              (std::vector<std::string>{"S1 (S2) - Sparrenlänge des Walm ( m )", "X1 (X2) - Walmlänge ( m )",
+                                        "G2 (G2) - Gradlänge ( m )"}));
+}
+
+TEST(Bilder, JedeOptionZeigtEinVorhandenesBild)
+{
+    struct Eintrag
+    {
+        std::string name;
+        int optionen;
+        std::string uebersicht;
+    };
+    const std::vector<Eintrag> formeln = {
+        {gradlaenge, 4, "e_18_bild"},
+        {walmlaenge, 4, "e_18_bild"},
+        {flaeche_giebel, 4, "e_18_bild"},
+        {flaeche_seite, 6, "e_18_bild"},
+        {flaeche_seite_mittig, 6, "e_18_bild"},
+        {flaeche_gesamt, 6, "e_18_bild"},
+        {flaeche_gesamt_mittig, 6, "e_18_bild"},
+        {dachneigung, 4, "e_29_bild"},
+        {neigung_walm, 4, "e_29_bild"},
+        {fristwinkel, 4, "e_29_bild"},
+        {sparrenlaenge, 5, "e_29_bild"},
+        {fristlaenge, 5, "e_29_bild"},
+        {sparren_walm, 4, "e_29_bild"},
+        {dachhoehe, 4, "e_29_bild"},
+        {dachbreite, 4, "e_29_bild"},
+    };
+    for (const Eintrag& e : formeln) {
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(6, e.name)) << e.name;
+        for (int k = 1; k <= e.optionen; ++k) {
+            t.option(k);
+            const std::string kennung = t.fenster().letzte_kennung;
+            EXPECT_TRUE(gibt_es_bild(kennung)) << e.name << " option " << k << ": " << kennung;
+        }
+        EXPECT_EQ(t.fenster().letzte_kennung, e.uebersicht) << e.name;
+        EXPECT_FALSE(t.fenster().textb_ergebnis->GetVisible()) << e.name;
+    }
+    for (const char* kennung : {"e_37_1", "e_37_2", "e_37_3", "e_38_1", "e_38_2", "e_38_3"})
+        EXPECT_TRUE(gibt_es_bild(kennung)) << kennung;
+}

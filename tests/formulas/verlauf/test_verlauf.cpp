@@ -1,0 +1,328 @@
+// Option buttons, sign buttons and the "<<" / ">>" history steps, on the commercial formulas.
+#include "app/form1_zalvano.h"
+#include "files/verlauf.h"
+#include "tests/driver/treiber.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string waehrung = "Kaufmännisches Rechnen - Währungsrechnen";
+const std::string prozent = "Kaufmännisches Rechnen - Prozentrechnung";
+const std::string grundwert = "Kaufmännisches Rechnen - Grundwert (Zuschlag / Abschlag)";
+
+std::string lies_datei(const char* name)
+{
+    std::ifstream ein(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+// The panel as the user sees it: formula, option, the shown rows' captions and texts, the result.
+struct Bild
+{
+    std::string formel;
+    int option;
+    std::vector<std::string> beschriftungen; // rows 1, 2, then the result row
+    std::vector<std::string> texte;          // rows 1, 2
+    std::string ergebnis;
+};
+
+void erwarte(Treiber& t, const Bild& b)
+{
+    Form1_Zalvano& f = t.fenster();
+    EXPECT_EQ(f.formelname, b.formel);
+    EXPECT_EQ(f.gewaehlte_option, b.option);
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.optionsbutton(k)->GetChecked(), k == b.option) << k;
+    EXPECT_EQ((std::vector<std::string>{t.beschriftung(1), t.beschriftung(2), t.beschriftung(8)}), b.beschriftungen);
+    EXPECT_EQ((std::vector<std::string>{t.text(1), t.text(2)}), b.texte);
+    EXPECT_EQ(t.ergebnis(), b.ergebnis);
+}
+
+} // namespace
+
+TEST(Optionsbuttons, AndereOptionLeertDieZeilenUndZeigtIhreBeschriftungen)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, prozent));
+    t.tippe(1, "200");
+    t.tippe(2, "15");
+    ASSERT_EQ(t.ergebnis(), "30,00");
+    const int vorher = zaehle_verlaufseintraege();
+    t.option(3);
+    erwarte(t, {prozent, 3, {"p - Prozentsatz ( % )", "P - Prozentwert", "G - Grundwert"}, {"", ""}, ""});
+    EXPECT_EQ(t.fenster().letzte_kennung, "m_3_3");
+    // The click starts a new entry that holds the new option and the emptied boxes.
+    ASSERT_EQ(zaehle_verlaufseintraege(), vorher + 1);
+    const Verlaufseintrag e = lese_verlaufseintrag(vorher + 1);
+    EXPECT_EQ(e.name, prozent);
+    EXPECT_EQ(e.option, 3);
+    EXPECT_EQ(e.parameter[0], "");
+    EXPECT_EQ(e.parameter[1], "");
+    t.tippe(1, "15");
+    t.tippe(2, "30");
+    EXPECT_EQ(t.ergebnis(), "200,00");
+}
+
+TEST(Optionsbuttons, GewaehlteOptionNochmalsBehaeltDieEingaben)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, grundwert));
+    t.option(4);
+    t.tippe(1, "10");
+    t.tippe(2, "200");
+    ASSERT_EQ(t.ergebnis(), "180,00");
+    const int vorher = zaehle_verlaufseintraege();
+    t.option(4);
+    erwarte(t, {grundwert, 4, {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermindert)"},
+                {"10", "200"}, "180,00"});
+    ASSERT_EQ(zaehle_verlaufseintraege(), vorher + 1);
+    const Verlaufseintrag e = lese_verlaufseintrag(vorher + 1);
+    EXPECT_EQ(e.option, 4);
+    EXPECT_EQ(e.parameter[0], "10");
+    EXPECT_EQ(e.parameter[1], "200");
+    EXPECT_TRUE(t.fenster().textb_parameter_1->HasFocus());
+}
+
+TEST(Vorzeichenbuttons, WechselBehaeltDieEingabenUndSetztDieHaken)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, prozent));
+    Form1_Zalvano& f = t.fenster();
+    EXPECT_TRUE(f.vorzeichen_plus);
+    t.tippe(1, "200");
+    t.tippe(2, "15");
+    const int eintraege = zaehle_verlaufseintraege();
+
+    t.vorzeichen(false);
+    EXPECT_FALSE(f.vorzeichen_plus);
+    EXPECT_TRUE(f.optb_vorzeichen_minus->GetChecked());
+    EXPECT_FALSE(f.optb_vorzeichen_plus->GetChecked());
+    erwarte(t, {prozent, 1, {"G - Grundwert", "p - Prozentsatz ( % )", "P - Prozentwert"}, {"200", "15"}, "30,00"});
+    EXPECT_TRUE(f.textb_parameter_1->HasFocus()); // although the last key went to box 2
+    EXPECT_EQ(zaehle_verlaufseintraege(), eintraege); // no new entry
+
+    // The button that already carries the mark runs again all the same.
+    t.leere(2);
+    t.tippe(2, "20");
+    t.vorzeichen(false);
+    EXPECT_FALSE(f.vorzeichen_plus);
+    EXPECT_EQ(t.ergebnis(), "40,00");
+    EXPECT_EQ(lese_verlaufseintrag(eintraege).parameter[1], "20");
+
+    t.vorzeichen(true);
+    EXPECT_TRUE(f.vorzeichen_plus);
+    EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
+    EXPECT_FALSE(f.optb_vorzeichen_minus->GetChecked());
+    EXPECT_EQ(t.text(1), "200");
+    EXPECT_EQ(t.ergebnis(), "40,00");
+}
+
+TEST(Vorzeichenbuttons, AndereOptionStelltPlusWiederHer)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, prozent));
+    Form1_Zalvano& f = t.fenster();
+    t.vorzeichen(false);
+    ASSERT_FALSE(f.vorzeichen_plus);
+    t.option(2);
+    EXPECT_TRUE(f.vorzeichen_plus);
+    EXPECT_TRUE(f.optb_vorzeichen_plus->GetChecked());
+    EXPECT_FALSE(f.optb_vorzeichen_minus->GetChecked());
+
+    t.vorzeichen(false);
+    ASSERT_FALSE(f.vorzeichen_plus);
+    ASSERT_TRUE(t.oeffne(1, waehrung));
+    EXPECT_TRUE(f.vorzeichen_plus);
+}
+
+TEST(Verlaufsknoepfe, EinundzwanzigMalOeffnenBehaeltZwanzigEintraege)
+{
+    Treiber t;
+    for (int i = 1; i <= 21; ++i) {
+        ASSERT_TRUE(t.oeffne(1, i % 2 ? prozent : waehrung));
+        t.tippe(1, std::to_string(i));
+    }
+    EXPECT_EQ(zaehle_verlaufseintraege(), 20);
+    EXPECT_EQ(lese_verlaufseintrag(1).parameter[0], "2"); // the first opening was dropped
+    EXPECT_EQ(lese_verlaufseintrag(1).name, waehrung);
+    EXPECT_EQ(lese_verlaufseintrag(20).parameter[0], "21");
+    EXPECT_TRUE(lies_datei("zalv_log.log").find("[21]") == std::string::npos);
+    EXPECT_EQ(t.fenster().verlauf_eintrag, 20);
+}
+
+TEST(Verlaufsknoepfe, ZurueckUndVorStellenFormelOptionUndEingabenWiederHer)
+{
+    Treiber t;
+    Form1_Zalvano& f = t.fenster();
+    ASSERT_TRUE(t.oeffne(1, prozent)); // entry 1
+    t.tippe(1, "200");
+    t.tippe(2, "15");
+    t.option(3); // entry 2
+    t.tippe(1, "15");
+    t.tippe(2, "30");
+    ASSERT_TRUE(t.oeffne(1, grundwert)); // entry 3, empty boxes
+    t.option(4);                          // entry 4
+    t.tippe(1, "10");
+    t.tippe(2, "200");
+    ASSERT_EQ(zaehle_verlaufseintraege(), 4);
+    EXPECT_TRUE(f.cb_zurueck->GetEnabled());
+    EXPECT_FALSE(f.cb_vor->GetEnabled());
+    const std::string log = lies_datei("zalv_log.log");
+
+    const Bild eintrag_1{prozent, 1, {"G - Grundwert", "p - Prozentsatz ( % )", "P - Prozentwert"}, {"200", "15"}, "30,00"};
+    const Bild eintrag_2{prozent, 3, {"p - Prozentsatz ( % )", "P - Prozentwert", "G - Grundwert"}, {"15", "30"}, "200,00"};
+    const Bild eintrag_3{grundwert, 1, {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermehrt)"}, {"", ""}, ""};
+    const Bild eintrag_4{grundwert, 4, {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermindert)"}, {"10", "200"}, "180,00"};
+
+    struct Schritt
+    {
+        bool zurueck;
+        const Bild& bild;
+        bool zurueck_frei, vor_frei;
+        std::string kennung;
+    };
+    const std::vector<Schritt> schritte = {
+        {true, eintrag_3, true, true, "m_4_1"},  {true, eintrag_2, true, true, "m_3_3"},
+        {true, eintrag_1, false, true, "m_3_1"}, {false, eintrag_2, true, true, "m_3_3"},
+        {false, eintrag_3, true, true, "m_4_1"}, {false, eintrag_4, true, false, "m_4_2"},
+    };
+    int n = 4;
+    for (const Schritt& s : schritte) {
+        s.zurueck ? t.zurueck() : t.vor();
+        n += s.zurueck ? -1 : 1;
+        SCOPED_TRACE("Eintrag " + std::to_string(n));
+        EXPECT_EQ(f.verlauf_eintrag, n);
+        erwarte(t, s.bild);
+        EXPECT_EQ(f.letzte_kennung, s.kennung);
+        EXPECT_EQ(f.cb_zurueck->GetEnabled(), s.zurueck_frei);
+        EXPECT_EQ(f.cb_vor->GetEnabled(), s.vor_frei);
+        EXPECT_EQ(f.eingabemodus, 4);
+        EXPECT_TRUE(f.vorzeichen_plus);
+        EXPECT_TRUE(f.textb_parameter_1->HasFocus());
+        EXPECT_EQ(lies_datei("zalv_log.log"), log);
+    }
+
+    // On the newest entry recording stays off: typing changes nothing in the log.
+    t.leere(2);
+    t.tippe(2, "300");
+    EXPECT_EQ(t.ergebnis(), "270,00");
+    EXPECT_EQ(lies_datei("zalv_log.log"), log);
+
+    // An option click records again: a fifth entry after the last one, ">>" off, "<<" on.
+    t.option(6);
+    EXPECT_EQ(zaehle_verlaufseintraege(), 5);
+    EXPECT_EQ(f.verlauf_eintrag, 5);
+    EXPECT_EQ(lese_verlaufseintrag(5).option, 6);
+    EXPECT_TRUE(f.cb_zurueck->GetEnabled());
+    EXPECT_FALSE(f.cb_vor->GetEnabled());
+}
+
+TEST(Verlaufsknoepfe, ZurueckBeiZweiEintraegenSperrtZurueck)
+{
+    Treiber t;
+    Form1_Zalvano& f = t.fenster();
+    ASSERT_TRUE(t.oeffne(1, waehrung));
+    t.tippe(1, "150");
+    t.tippe(2, "100");
+    ASSERT_TRUE(t.oeffne(1, prozent));
+    t.tippe(2, "5");
+    t.vorzeichen(false); // the log holds no sign: a step brings plus back
+    t.zurueck();
+    EXPECT_TRUE(f.vorzeichen_plus);
+    erwarte(t, {waehrung, 1, {"AW - Auslandswährung", "IW - Inlandswährung", "K - Kurs"}, {"150", "100"}, "1,50"});
+    EXPECT_FALSE(f.cb_zurueck->GetEnabled());
+    EXPECT_TRUE(f.cb_vor->GetEnabled());
+    t.vor();
+    erwarte(t, {prozent, 1, {"G - Grundwert", "p - Prozentsatz ( % )", "P - Prozentwert"}, {"", "5"}, ""});
+    EXPECT_TRUE(f.cb_zurueck->GetEnabled());
+    EXPECT_FALSE(f.cb_vor->GetEnabled());
+    // Row 1 is stored empty: the empty icon, no result.
+    EXPECT_EQ(f.parametericon(1)->GetIcon(), 102);
+    EXPECT_EQ(f.parametericon(2)->GetIcon(), 101);
+
+    // A click after stepping back appends after the last stored entry, not after the restored one.
+    t.zurueck();
+    ASSERT_EQ(f.verlauf_eintrag, 1);
+    t.option(2);
+    EXPECT_EQ(zaehle_verlaufseintraege(), 3);
+    EXPECT_EQ(f.verlauf_eintrag, 3);
+    EXPECT_EQ(lese_verlaufseintrag(3).name, waehrung);
+    EXPECT_EQ(lese_verlaufseintrag(3).option, 2);
+    EXPECT_EQ(lese_verlaufseintrag(2).name, prozent);
+    EXPECT_TRUE(f.cb_zurueck->GetEnabled());
+    EXPECT_FALSE(f.cb_vor->GetEnabled());
+}
+
+TEST(Verlaufsknoepfe, GespeicherteEingabeWirdAufDieKommastellenGekuerzt)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, prozent));
+    t.tippe(1, "200,25");
+    t.tippe(2, "10");
+    ASSERT_TRUE(t.oeffne(1, waehrung));
+    t.einstellung("KOMMA", "parameter", "1");
+    t.zurueck();
+    EXPECT_EQ(t.text(1), "200,2");
+    EXPECT_EQ(t.ergebnis(), "20,02");
+}
+
+TEST(Verlaufsknoepfe, BeschaedigterEintragOeffnetNichts)
+{
+    // Written by hand as the Windows program would (Windows-1252, CRLF): entries 2 to 5 are damaged.
+    const std::string name = "Kaufm\xe4nnisches Rechnen - Prozentrechnung";
+    std::string log = "[1]\r\nGruppe=1\r\nName=" + name + "\r\nOButton=3\r\nParameter1=15\r\nParameter2=30\r\n";
+    log += "[2]\r\nGruppe=1\r\nName=" + name + "\r\nOButton=16\r\nParameter1=1\r\nParameter2=2\r\n";
+    log += "[3]\r\nGruppe=7\r\nName=" + name + "\r\nOButton=1\r\nParameter1=1\r\nParameter2=2\r\n";
+    log += "[4]\r\nGruppe=abc\r\nName=" + name + "\r\nOButton=1\r\n";
+    log += "[5]\r\nGruppe=1\r\nName=" + name + "\r\nOButton=0\r\nParameter1=1\r\n";
+    {
+        std::ofstream aus("zalv_log.log", std::ios::binary);
+        aus << log;
+    }
+    Treiber t;
+    Form1_Zalvano& f = t.fenster();
+    ASSERT_TRUE(t.oeffne(1, waehrung)); // entry 6
+    ASSERT_EQ(zaehle_verlaufseintraege(), 6);
+    const std::string vorher = lies_datei("zalv_log.log");
+    for (int n = 5; n >= 2; --n) {
+        SCOPED_TRACE("Eintrag " + std::to_string(n));
+        t.zurueck();
+        EXPECT_EQ(f.verlauf_eintrag, n);
+        EXPECT_EQ(f.formelname, waehrung);
+        EXPECT_EQ(f.fachgruppe, 1);
+        EXPECT_EQ(f.gewaehlte_option, 1);
+        EXPECT_EQ(f.letzte_kennung, "m_1_1");
+        EXPECT_EQ(lies_datei("zalv_log.log"), vorher);
+    }
+    t.zurueck();
+    erwarte(t, {prozent, 3, {"p - Prozentsatz ( % )", "P - Prozentwert", "G - Grundwert"}, {"15", "30"}, "200,00"});
+    EXPECT_FALSE(f.cb_zurueck->GetEnabled());
+    EXPECT_EQ(lies_datei("zalv_log.log"), vorher);
+}
+
+TEST(Verlaufsknoepfe, EintragMitOptionOhneRechnungZeigtNurZeilenUndBeschriftungen)
+{
+    // Option 12 of the rule of three is a button that exists but runs no calculation.
+    const std::string name = "Kaufm\xe4nnisches Rechnen - Dreisatz";
+    {
+        std::ofstream aus("zalv_log.log", std::ios::binary);
+        aus << "[1]\r\nGruppe=1\r\nName=" + name + "\r\nOButton=12\r\nParameter1=1\r\nParameter2=2\r\nParameter3=3\r\n";
+    }
+    Treiber t;
+    Form1_Zalvano& f = t.fenster();
+    ASSERT_TRUE(t.oeffne(1, prozent));
+    t.tippe(1, "200");
+    t.tippe(2, "15");
+    t.zurueck();
+    EXPECT_EQ(f.formelname, "Kaufmännisches Rechnen - Dreisatz");
+    EXPECT_EQ(f.gewaehlte_option, 12);
+    EXPECT_TRUE(f.optb_fumstellen_12->GetChecked());
+    EXPECT_EQ(f.optb_fumstellen_2->GetText(), "di nach a1");
+    EXPECT_EQ(t.text(3), "3");
+    EXPECT_EQ(t.ergebnis(), "");
+}

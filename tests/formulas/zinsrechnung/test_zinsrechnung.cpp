@@ -1,0 +1,594 @@
+// Zinsrechnung: einfache Zinsen, Zinsfaktor, Zinseszins, Zahlungsendwert, Kapitalvermehrung und -minderung,
+// Tilgungsrate, driven through the main window as a user would.
+#include "app/form1_zalvano.h"
+#include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
+#include "pictures/bilddaten.h"
+#include "tests/driver/treiber.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string jahreszins = "Zinsrechnung - Jahreszins";
+const std::string monatszins = "Zinsrechnung - Monatszins";
+const std::string tageszins = "Zinsrechnung - Tageszins";
+const std::string zinsfaktor = "Zinsrechnung - Zinsfaktor";
+const std::string zinseszins = "Zinsrechnung - Zinseszinsformel";
+const std::string endwert = "Zinsrechnung - Zahlungsendwert nachschüssig [n] vorschüssig [v]";
+const std::string nachschuessig = "Zinsrechnung - Kapitalvermehrung [+] minderung [-] (nachschüssig)";
+const std::string vorschuessig = "Zinsrechnung - Kapitalvermehrung [+] minderung [-] (vorschüssig)";
+const std::string tilgung = "Zinsrechnung - Tilgungsrate einer Schuld";
+
+struct Fall
+{
+    std::string formel;
+    int option;
+    std::vector<std::string> eingaben; // rows 1, 2, ...
+    std::string ergebnis;
+    int kommastellen = 2; // result decimals
+};
+
+void rechne(const Fall& c)
+{
+    std::string spur = c.formel + " option " + std::to_string(c.option) + ":";
+    for (const std::string& e : c.eingaben)
+        spur += " " + e;
+    SCOPED_TRACE(spur);
+    Treiber t;
+    t.einstellung("KOMMA", "ergebnis", std::to_string(c.kommastellen)); // the cases share one zalv.ini
+    ASSERT_TRUE(t.oeffne(1, c.formel));
+    if (c.option != 1) t.option(c.option);
+    for (size_t k = 0; k < c.eingaben.size(); ++k)
+        t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
+    EXPECT_EQ(t.ergebnis(), c.ergebnis);
+}
+
+// The text of an undefined value is left to the number core ("nan" or "-nan"); only its kind counts.
+bool ist_nan_text(const std::string& s)
+{
+    return s == "nan" || s == "-nan";
+}
+
+void erwarte_nan(const std::string& formel, int option, const std::vector<std::string>& eingaben)
+{
+    SCOPED_TRACE(formel + " option " + std::to_string(option));
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, formel));
+    if (option != 1) t.option(option);
+    for (size_t k = 0; k < eingaben.size(); ++k)
+        t.tippe(static_cast<int>(k + 1), eingaben[k]);
+    EXPECT_TRUE(ist_nan_text(t.ergebnis())) << t.ergebnis();
+}
+
+} // namespace
+
+TEST(Jahreszins, Ergebnisse)
+{
+    const std::vector<Fall> faelle = {
+        {jahreszins, 1, {"1000", "5", "2"}, "100,00"},
+        {jahreszins, 2, {"1000", "100", "2"}, "5,00"},
+        {jahreszins, 3, {"5", "100", "2"}, "1000,00"},
+        {jahreszins, 4, {"5", "100", "1000"}, "2,00"},
+        {jahreszins, 1, {"1000", "100", "1"}, "1000,00"},
+        {jahreszins, 1, {"1500", "3,5", "2"}, "105,00"},
+        {jahreszins, 1, {"-1000", "5", "2"}, "-100,00"},
+        {jahreszins, 1, {"1000", "5", "0,5"}, "25,00"},
+        {jahreszins, 2, {"1000", "100", "0"}, "inf"},
+        {jahreszins, 3, {"0", "100", "2"}, "inf"},
+        {jahreszins, 4, {"5", "100", "0"}, "inf"},
+        {jahreszins, 1, {"0", "5", "2"}, "0,00"},
+        {jahreszins, 1, {"0", "5", "2"}, "0", 0},
+        // The edges of the fixed-point ranges.
+        {jahreszins, 1, {"1e-8", "1", "100"}, "0,00"},
+        {jahreszins, 1, {"1e-8", "1", "100"}, "0,0000000100", 10},
+        {jahreszins, 1, {"5e-9", "100", "1"}, "5,000000e-009"},
+        {jahreszins, 1, {"9999999999", "100", "1"}, "9999999999,00"},
+        {jahreszins, 1, {"1e+10", "100", "1"}, "1,000000e+010"},
+        {jahreszins, 1, {"-5e-9", "100", "1"}, "-5,000000e-009"},
+        {jahreszins, 1, {"-14294967295", "100", "1"}, "-14294967295,00"},
+        {jahreszins, 1, {"-1,5e+10", "100", "1"}, "-1,500000e+010"},
+        {jahreszins, 1, {"-1e-8", "100", "1"}, "-0,0000000100", 10},
+        {jahreszins, 1, {"-1e-8", "100", "1"}, "0,00"}, // all digits zero: no minus sign
+    };
+    for (const Fall& c : faelle)
+        rechne(c);
+}
+
+TEST(Jahreszins, NullDurchNullIstUndefiniert)
+{
+    erwarte_nan(jahreszins, 2, {"1000", "0", "0"});
+}
+
+TEST(Monatszins, Ergebnisse)
+{
+    const std::vector<Fall> faelle = {
+        {monatszins, 1, {"1000", "6", "3"}, "15,00"},      {monatszins, 2, {"1000", "15", "3"}, "6,00"},
+        {monatszins, 3, {"6", "15", "3"}, "1000,00"},      {monatszins, 4, {"6", "15", "1000"}, "3,00"},
+        {monatszins, 1, {"1000", "100", "12"}, "1000,00"}, {monatszins, 1, {"1200", "4", "2,5"}, "10,00"},
+        {monatszins, 1, {"-1000", "6", "3"}, "-15,00"},    {monatszins, 2, {"1000", "15", "0"}, "inf"},
+        {monatszins, 3, {"6", "-15", "0"}, "-inf"},
+    };
+    for (const Fall& c : faelle)
+        rechne(c);
+}
+
+TEST(Tageszins, Ergebnisse)
+{
+    const std::vector<Fall> faelle = {
+        {tageszins, 1, {"1000", "5", "90"}, "12,50"},      {tageszins, 2, {"1000", "12,5", "90"}, "5,00"},
+        {tageszins, 3, {"5", "12,5", "90"}, "1000,00"},    {tageszins, 4, {"5", "12,5", "1000"}, "90,00"},
+        {tageszins, 1, {"1000", "100", "360"}, "1000,00"}, {tageszins, 1, {"7200", "2,5", "30"}, "15,00"},
+        {tageszins, 1, {"-1000", "5", "90"}, "-12,50"},    {tageszins, 2, {"1000", "12,5", "0"}, "inf"},
+    };
+    for (const Fall& c : faelle)
+        rechne(c);
+}
+
+TEST(Zinsfaktor, Ergebnisse)
+{
+    const std::vector<Fall> faelle = {
+        {zinsfaktor, 1, {"5"}, "1,05"},
+        {zinsfaktor, 2, {"1,05"}, "5,00"},
+        {zinsfaktor, 1, {"0"}, "1,00"},
+        {zinsfaktor, 2, {"1"}, "0,00"},
+        {zinsfaktor, 2, {"1"}, "0", 0},
+        {zinsfaktor, 2, {"0,95"}, "-5,00"},
+        {zinsfaktor, 1, {"-100"}, "0,00"},
+        {zinsfaktor, 1, {"123356,78"}, "1234,57"},
+        {zinsfaktor, 1, {"123356,78"}, "1235", 0},
+        {zinsfaktor, 1, {"999999999800"}, "9999999999,00"},
+        {zinsfaktor, 1, {"5"}, "", 11}, // decimals outside 0 to 10 leave the text empty
+    };
+    for (const Fall& c : faelle)
+        rechne(c);
+}
+
+TEST(Zinseszins, Ergebnisse)
+{
+    const std::vector<Fall> faelle = {
+        {zinseszins, 1, {"1000", "5", "10"}, "1628,89"},
+        {zinseszins, 2, {"1210", "10", "2"}, "1000,00"},
+        {zinseszins, 2, {"1331", "10", "3"}, "1000,00"},
+        {zinseszins, 3, {"1000", "5", "2000"}, "14,21"},
+        {zinseszins, 3, {"2000", "5", "1000"}, "-14,21"},
+        {zinseszins, 4, {"1000", "1210", "2"}, "10,00"},
+        {zinseszins, 4, {"1000", "810", "2"}, "-10,00"},
+        {zinseszins, 4, {"1000", "1000", "1"}, "0,00"},
+        {zinseszins, 4, {"1000", "1000", "7"}, "0,00"},
+        {zinseszins, 3, {"1000", "0", "2000"}, "inf"},
+        {zinseszins, 3, {"2000", "0", "1000"}, "-inf"},
+        // Fractional years: real power, whole years counted up, root degree cut down.
+        {zinseszins, 1, {"1000", "10", "2,5"}, "1269,06"},
+        {zinseszins, 1, {"1000", "10", "0"}, "1000,00"},
+        {zinseszins, 2, {"1000", "10", "2,5"}, "751,31"},
+        {zinseszins, 2, {"1000", "10", "3"}, "751,31"},
+        {zinseszins, 2, {"1000", "10", "0"}, "909,09"},
+        {zinseszins, 2, {"1000", "10", "1"}, "909,09"},
+        {zinseszins, 2, {"1000", "10", "-5"}, "909,09"},
+        {zinseszins, 4, {"1000", "1210", "2"}, "10,00"},
+        {zinseszins, 4, {"1000", "1210", "2,9"}, "10,00"},
+        // A degree of 0 (0 < n < 1) divides by zero inside the root.
+        {zinseszins, 4, {"1000", "1210", "0,5"}, "inf"},
+        // A root whose Newton powers leave the double range still gives the true root.
+        {zinseszins, 4, {"1", "1000000", "100"}, "14,82"},
+    };
+    for (const Fall& c : faelle)
+        rechne(c);
+}
+
+TEST(Zinseszins, UndefinierteWerte)
+{
+    erwarte_nan(zinseszins, 3, {"1000", "0", "1000"});
+    erwarte_nan(zinseszins, 4, {"1000", "1000", "0,5"});
+}
+
+// Huge year counts: the whole-year loop and the root degree are bounded, nothing hangs or overflows,
+// and the results are the limits of the formulas.
+TEST(Zinseszins, RiesigeJahreszahlen)
+{
+    const std::vector<Fall> faelle = {
+        {zinseszins, 1, {"1000", "10", "1000000000000"}, "inf"},
+        {zinseszins, 2, {"1000", "10", "1000000000000"}, "0,00"},
+        {zinseszins, 2, {"1000", "0", "1000000000000"}, "1000,00"},
+        {zinseszins, 2, {"1000", "-50", "1000000000000"}, "inf"},
+        {zinseszins, 2, {"1000", "10", "1e+999"}, "0,00"},
+        {zinseszins, 2, {"1000", "0", "1e+999"}, "1000,00"},
+        {zinseszins, 2, {"1000", "10", "-1e+999"}, "909,09"},
+        // Beyond the years multiplied one by one the rest is one power: still q^150000.
+        {zinseszins, 2, {"1000", "0,01", "150000"}, "0,0003061318", 10},
+        {zinseszins, 4, {"1000", "1000", "1000000000000"}, "0,00"},
+        {zinseszins, 4, {"1000", "1000", "1e+999"}, "0,00"},
+    };
+    for (const Fall& c : faelle)
+        rechne(c);
+}
+
+TEST(Zinseszins, RiesigeJahreszahlBeimWurzelgradGibtEinenWinzigenZinssatz)
+{
+    for (const std::string n : {"1000000000000", "1e+999"}) {
+        SCOPED_TRACE(n);
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(1, zinseszins));
+        t.option(4);
+        t.tippe(1, "1000");
+        t.tippe(2, "1210");
+        t.tippe(3, n);
+        // The degree saturates at 2147483647. The first Newton step from 1, 1 + 0,21 / 2147483647, already
+        // changes by less than the tolerance: p is about 0,21 / 2147483647 * 100 = 9,7789e-009.
+        EXPECT_GT(t.fenster().ergebniswert, 9.77e-9);
+        EXPECT_LT(t.fenster().ergebniswert, 9.79e-9);
+        EXPECT_EQ(t.ergebnis().substr(0, 4), "9,77");
+        EXPECT_EQ(t.ergebnis().substr(t.ergebnis().size() - 5), "e-009");
+    }
+}
+
+TEST(Zinseszins, GanzeJahreBehaltenDasVorzeichenNachDemUeberlauf)
+{
+    // q = -2: the product overflows after about 1024 years; every further year still turns its sign.
+    for (const auto& [n, negativ] :
+         {std::pair{"1100", false}, std::pair{"1101", true}, std::pair{"3", true}}) {
+        SCOPED_TRACE(n);
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(1, zinseszins));
+        t.option(2);
+        t.tippe(1, "1000");
+        t.tippe(2, "-300");
+        t.tippe(3, n);
+        EXPECT_EQ(std::signbit(t.fenster().ergebniswert), negativ);
+    }
+}
+
+TEST(Zinseszins, PruefungNachPLaesstAllesStehen)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, zinseszins));
+    t.option(4);
+    t.tippe(1, "1000");
+    t.tippe(2, "1210");
+    t.tippe(3, "2");
+    ASSERT_EQ(t.ergebnis(), "10,00");
+    Form1_Zalvano& f = t.fenster();
+    // The calculation itself, run by its principal as the recalculation does: an empty box, 0 or a
+    // negative number in any of the three rows ends it before anything is stored, checked or written.
+    const std::vector<std::pair<int, std::string>> faelle = {{3, ""},      {3, "0"}, {3, "-2"},   {1, "0"},
+                                                             {1, "-1000"}, {2, ""},  {2, "-1210"}};
+    for (const auto& [zeile, text] : faelle) {
+        SCOPED_TRACE(std::to_string(zeile) + ": " + text);
+        const std::string vorher = t.text(zeile);
+        f.parameterbox(zeile)->SetText(text);
+        f.parameterbox(1)->SetText(zeile == 1 ? text : "1000,129"); // would be cut by a row check
+        f.ergebniswert = -7.0;
+        formel_m_9(f);
+        EXPECT_EQ(t.text(zeile), text);
+        EXPECT_EQ(t.text(1), zeile == 1 ? text : "1000,129");
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(f.parametericon(k)->GetIcon(), 101) << k;
+        EXPECT_EQ(t.ergebnis(), "10,00");
+        EXPECT_EQ(f.ergebniswert, -7.0);
+        f.parameterbox(zeile)->SetText(vorher);
+        f.parameterbox(1)->SetText("1000");
+    }
+    // Typed by the user, the failing test stores no value either.
+    t.leere(3);
+    f.ergebniswert = -7.0;
+    t.tippe(3, "0");
+    EXPECT_EQ(f.ergebniswert, -7.0);
+    EXPECT_EQ(t.ergebnis(), "");
+    t.leere(3);
+    t.tippe(3, "2");
+    EXPECT_EQ(t.ergebnis(), "10,00");
+}
+
+TEST(Zahlungsendwert, Ergebnisse)
+{
+    const std::vector<Fall> faelle = {
+        {endwert, 1, {"1000", "5", "10"}, "12577,89"},    {endwert, 4, {"1000", "5", "10"}, "13206,79"},
+        {endwert, 2, {"12577,89", "5", "10"}, "1000,00"}, {endwert, 3, {"12577,89", "5", "1000"}, "10,00"},
+        {endwert, 5, {"13206,79", "5", "10"}, "1000,00"}, {endwert, 6, {"13206,79", "5", "1000"}, "10,00"},
+        {endwert, 1, {"1000", "5", "1"}, "1000,00"},      {endwert, 4, {"1000", "5", "1"}, "1050,00"},
+        {endwert, 1, {"1000", "5", "0"}, "0,00"},         {endwert, 4, {"1000", "5", "0"}, "0,00"},
+        {endwert, 3, {"5000", "5", "1000"}, "4,57"},      {endwert, 2, {"12577,89", "5", "0"}, "inf"},
+        {endwert, 5, {"12577,89", "5", "0"}, "inf"},      {endwert, 3, {"12577,89", "5", "0"}, "inf"},
+    };
+    for (const Fall& c : faelle)
+        rechne(c);
+}
+
+TEST(Zahlungsendwert, ZinssatzNullIstUndefiniert)
+{
+    for (int option = 1; option <= 6; ++option)
+        erwarte_nan(endwert, option, {"1000", "0", "10"});
+}
+
+TEST(KapitalNachschuessig, Ergebnisse)
+{
+    const std::vector<Fall> faelle = {
+        {nachschuessig, 1, {"100", "5", "2", "1000"}, "1307,50"},
+        {nachschuessig, 4, {"100", "5", "2", "1000"}, "897,50"},
+        {nachschuessig, 2, {"1307,5", "5", "100", "2"}, "1000,00"},
+        {nachschuessig, 3, {"1307,5", "1000", "5", "2"}, "100,00"},
+        {nachschuessig, 5, {"897,5", "5", "100", "2"}, "1000,00"},
+        {nachschuessig, 6, {"1000", "5", "897,5", "2"}, "100,00"},
+        {nachschuessig, 6, {"1000", "5", "1307,5", "2"}, "-100,00"},
+        {nachschuessig, 1, {"100", "5", "1", "0"}, "100,00"},
+        {nachschuessig, 4, {"100", "5", "1", "0"}, "-100,00"},
+        {nachschuessig, 1, {"0", "5", "2", "1000"}, "1102,50"},
+        {nachschuessig, 4, {"0", "5", "2", "1000"}, "1102,50"},
+        {nachschuessig, 1, {"100", "5", "0", "1000"}, "1000,00"},
+        {nachschuessig, 4, {"100", "5", "0", "1000"}, "1000,00"},
+        {nachschuessig, 2, {"1307,5", "5", "100", "0"}, "1307,50"},
+        {nachschuessig, 5, {"1307,5", "5", "100", "0"}, "1307,50"},
+        {nachschuessig, 3, {"1307,5", "1000", "5", "0"}, "inf"},
+        {nachschuessig, 6, {"1000", "5", "1307,5", "0"}, "-inf"},
+    };
+    for (const Fall& c : faelle)
+        rechne(c);
+}
+
+TEST(KapitalNachschuessig, UndefinierteWerte)
+{
+    // p = 0 in the interest-rate row of each option.
+    const std::vector<std::vector<std::string>> zeilen = {
+        {"100", "0", "2", "1000"}, {"1307,5", "0", "100", "2"}, {"1307,5", "1000", "0", "2"},
+        {"100", "0", "2", "1000"}, {"1307,5", "0", "100", "2"}, {"1000", "0", "1307,5", "2"}};
+    for (int option = 1; option <= 6; ++option)
+        erwarte_nan(nachschuessig, option, zeilen[option - 1]);
+    erwarte_nan(nachschuessig, 3, {"1000", "1000", "5", "0"});
+}
+
+TEST(KapitalVorschuessig, Ergebnisse)
+{
+    const std::vector<Fall> faelle = {
+        {vorschuessig, 1, {"100", "5", "10", "1000"}, "2949,57"},
+        {vorschuessig, 4, {"100", "5", "10", "1000"}, "308,22"},
+        {vorschuessig, 2, {"2949,57", "5", "100", "10"}, "1000,00"},
+        {vorschuessig, 3, {"2949,57", "1000", "5", "10"}, "100,00"},
+        {vorschuessig, 6, {"2949,57", "1000", "5", "10"}, "-100,00"},
+        {vorschuessig, 5, {"308,22", "5", "100", "10"}, "1000,00"},
+        {vorschuessig, 6, {"308,22", "1000", "5", "10"}, "100,00"},
+        {vorschuessig, 1, {"100", "5", "1", "0"}, "105,00"},
+        {vorschuessig, 4, {"100", "5", "1", "0"}, "-105,00"},
+        {vorschuessig, 1, {"0", "5", "10", "1000"}, "1628,89"},
+        {vorschuessig, 4, {"0", "5", "10", "1000"}, "1628,89"},
+        {vorschuessig, 1, {"100", "5", "0", "1000"}, "1000,00"},
+        {vorschuessig, 4, {"100", "5", "0", "1000"}, "1000,00"},
+        {vorschuessig, 2, {"2949,57", "5", "100", "0"}, "2949,57"},
+        {vorschuessig, 5, {"2949,57", "5", "100", "0"}, "2949,57"},
+        {vorschuessig, 3, {"2949,57", "1000", "5", "0"}, "inf"},
+    };
+    for (const Fall& c : faelle)
+        rechne(c);
+}
+
+TEST(KapitalVorschuessig, UndefinierteWerte)
+{
+    // p = 0 in the interest-rate row of each option.
+    const std::vector<std::vector<std::string>> zeilen = {
+        {"100", "0", "10", "1000"}, {"2949,57", "0", "100", "10"}, {"2949,57", "1000", "0", "10"},
+        {"100", "0", "10", "1000"}, {"2949,57", "0", "100", "10"}, {"2949,57", "1000", "0", "10"}};
+    for (int option = 1; option <= 6; ++option)
+        erwarte_nan(vorschuessig, option, zeilen[option - 1]);
+    erwarte_nan(vorschuessig, 6, {"1000", "1000", "5", "0"});
+}
+
+TEST(Tilgungsrate, Ergebnisse)
+{
+    const std::vector<Fall> faelle = {
+        {tilgung, 1, {"10000", "5", "10"}, "1295,05"}, {tilgung, 2, {"1295,05", "5", "10"}, "10000,03"},
+        {tilgung, 1, {"1000", "10", "1"}, "1100,00"},  {tilgung, 1, {"10000", "5", "2,5"}, "4354,27"},
+        {tilgung, 1, {"10000", "5", "0"}, "inf"},      {tilgung, 2, {"1295,05", "5", "0"}, "0,00"},
+    };
+    for (const Fall& c : faelle)
+        rechne(c);
+}
+
+TEST(Tilgungsrate, ZinssatzNullIstUndefiniert)
+{
+    erwarte_nan(tilgung, 1, {"10000", "0", "10"});
+    erwarte_nan(tilgung, 2, {"1295,05", "0", "10"});
+}
+
+namespace {
+
+struct Ansicht
+{
+    std::string formel;
+    int option;
+    std::vector<std::string> zeilen; // captions of rows 1 to 7, then the result row; "" when hidden
+    std::string bild;
+};
+
+} // namespace
+
+TEST(Zinsrechnung, BeschriftungenUndBilderJeOption)
+{
+    const std::string K = "K - Kapital ( EUR )", p = "p - Zinssatz ( % )", n = "n - Jahre";
+    const std::string Zn = "Zn - Jahreszinsen ( EUR )", Zm = "Zm - Monatszinsen ( EUR )", m = "m - Monate";
+    const std::string Zt = "Zt - Tageszinsen ( EUR )", t_ = "t - Tage", q = "q - Zinsfaktor";
+    const std::string Ko = "Ko - Grundkapital ( EUR )", Kn = "Kn - Kapital ( EUR )", R = "R - Betrag ( EUR )";
+    const std::string Knn = "Kn - Kapital (nachschüssig) ( EUR )", Knv = "Kn - Kapital (vorschüssig) ( EUR )";
+    const std::string S = "S - Schuld ( EUR )", Rn = "Rn - Jahresrate ( EUR )";
+    const std::vector<Ansicht> faelle = {
+        {jahreszins, 1, {K, p, n, "", "", "", "", Zn}, "m_5_1"},
+        {jahreszins, 2, {K, Zn, n, "", "", "", "", p}, "m_5_2"},
+        {jahreszins, 3, {p, Zn, n, "", "", "", "", K}, "m_5_3"},
+        {jahreszins, 4, {p, Zn, K, "", "", "", "", n}, "m_5_4"},
+        {monatszins, 1, {K, p, m, "", "", "", "", Zm}, "m_6_1"},
+        {monatszins, 2, {K, Zm, m, "", "", "", "", p}, "m_6_2"},
+        {monatszins, 3, {p, Zm, m, "", "", "", "", K}, "m_6_3"},
+        {monatszins, 4, {p, Zm, K, "", "", "", "", m}, "m_6_4"},
+        {tageszins, 1, {K, p, t_, "", "", "", "", Zt}, "m_7_1"},
+        {tageszins, 2, {K, Zt, t_, "", "", "", "", p}, "m_7_2"},
+        {tageszins, 3, {p, Zt, t_, "", "", "", "", K}, "m_7_3"},
+        {tageszins, 4, {p, Zt, K, "", "", "", "", t_}, "m_7_4"},
+        {zinsfaktor, 1, {p, "", "", "", "", "", "", q}, "m_8_1"},
+        {zinsfaktor, 2, {q, "", "", "", "", "", "", p}, "m_8_2"},
+        {zinseszins, 1, {Ko, p, n, "", "", "", "", Kn}, "m_9_1"},
+        {zinseszins, 2, {Kn, p, n, "", "", "", "", Ko}, "m_9_2"},
+        {zinseszins, 3, {Ko, p, Kn, "", "", "", "", n}, "m_9_3"},
+        {zinseszins, 4, {Ko, Kn, n, "", "", "", "", p}, "m_9_4"},
+        {endwert, 1, {R, p, n, "", "", "", "", Knn}, "m_10_1"},
+        {endwert, 2, {Knn, p, n, "", "", "", "", R}, "m_10_1_1"},
+        {endwert, 3, {Knn, p, R, "", "", "", "", n}, "m_10_1_2"},
+        {endwert, 4, {R, p, n, "", "", "", "", Knv}, "m_10_2"},
+        {endwert, 5, {Knv, p, n, "", "", "", "", R}, "m_10_1_3"},
+        {endwert, 6, {Knv, p, R, "", "", "", "", n}, "m_10_1_4"},
+        {nachschuessig, 1, {R, p, n, Ko, "", "", "", Knn}, "m_11_1"},
+        {nachschuessig, 2, {Knn, p, R, n, "", "", "", Ko}, "m_11_1_1"},
+        {nachschuessig, 3, {Knn, Ko, p, n, "", "", "", R}, "m_11_1_2"},
+        {nachschuessig, 4, {R, p, n, Ko, "", "", "", Knn}, "m_11_2"},
+        {nachschuessig, 5, {Knn, p, R, n, "", "", "", Ko}, "m_11_1_3"},
+        {nachschuessig, 6, {Ko, p, Knn, n, "", "", "", R}, "m_11_1_4"},
+        {vorschuessig, 1, {R, p, n, Ko, "", "", "", Knv}, "m_12_1"},
+        {vorschuessig, 2, {Knv, p, R, n, "", "", "", Ko}, "m_12_1_1"},
+        {vorschuessig, 3, {Knv, Ko, p, n, "", "", "", R}, "m_12_1_2"},
+        {vorschuessig, 4, {R, p, n, Ko, "", "", "", Knv}, "m_12_2"},
+        {vorschuessig, 5, {Knv, p, R, n, "", "", "", Ko}, "m_12_1_3"},
+        {vorschuessig, 6, {Knv, Ko, p, n, "", "", "", R}, "m_12_1_4"},
+        {tilgung, 1, {S, p, n, "", "", "", "", Rn}, "m_13_1"},
+        {tilgung, 2, {Rn, p, n, "", "", "", "", S}, "m_13_2"},
+    };
+    for (const Ansicht& c : faelle) {
+        SCOPED_TRACE(c.formel + " option " + std::to_string(c.option));
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(1, c.formel));
+        if (c.option != 1) t.option(c.option);
+        std::vector<std::string> zeilen;
+        for (int k = 1; k <= 8; ++k)
+            zeilen.push_back(t.beschriftung(k));
+        EXPECT_EQ(zeilen, c.zeilen);
+        EXPECT_EQ(t.fenster().letzte_kennung, c.bild);
+        EXPECT_TRUE(gibt_es_bild(t.fenster().letzte_kennung));
+        // A freshly chosen variant starts empty: shown boxes empty with the empty icon, no result.
+        for (int k = 1; k <= 7; ++k) {
+            if (!t.fenster().parameterbox(k)->GetVisible()) continue;
+            EXPECT_EQ(t.text(k), "") << k;
+            // The calculation for p ends at its input test and leaves the blank icons.
+            EXPECT_EQ(t.fenster().parametericon(k)->GetIcon(), c.bild == "m_9_4" ? 103 : 102) << k;
+        }
+        EXPECT_TRUE(t.fenster().textb_ergebnis->GetVisible());
+        EXPECT_EQ(t.ergebnis(), "");
+    }
+}
+
+TEST(Zinsrechnung, ZeilenUndOptionenBeimOeffnen)
+{
+    struct Formel
+    {
+        std::string name;
+        int zeilen;
+        std::vector<std::string> optionen;
+    };
+    const std::vector<Formel> faelle = {
+        {jahreszins, 3, {"nach Zn", "nach p", "nach K", "nach n"}},
+        {monatszins, 3, {"nach Zm", "nach p", "nach K", "nach m"}},
+        {tageszins, 3, {"nach Zt", "nach p", "nach K", "nach t"}},
+        {zinsfaktor, 1, {"nach q", "nach p"}},
+        {zinseszins, 3, {"nach Kn", "nach Ko", "nach n", "nach p"}},
+        {endwert, 3, {"[n] nach Kn", "[n] nach R", "[n] nach n", "[v] nach Kn", "[v] nach R", "[v] nach n"}},
+        {nachschuessig,
+         4,
+         {"[+] nach Kn", "[+] nach Ko", "[+] nach R", "[-] nach Kn", "[-] nach Ko", "[-] nach R"}},
+        {vorschuessig,
+         4,
+         {"[+] nach Kn", "[+] nach Ko", "[+] nach R", "[-] nach Kn", "[-] nach Ko", "[-] nach R"}},
+        {tilgung, 3, {"nach Rn", "nach S"}},
+    };
+    for (const Formel& c : faelle) {
+        SCOPED_TRACE(c.name);
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(1, c.name));
+        Form1_Zalvano& f = t.fenster();
+        EXPECT_EQ(f.anzahl_parameterzeilen, c.zeilen);
+        for (int k = 1; k <= 7; ++k) {
+            EXPECT_EQ(f.parameterbox(k)->GetVisible(), k <= c.zeilen) << k;
+            EXPECT_EQ(f.parameterlabel(k)->GetVisible(), k <= c.zeilen) << k;
+            EXPECT_EQ(f.parametericon(k)->GetVisible(), k <= c.zeilen) << k;
+        }
+        EXPECT_TRUE(f.label_ergebnis_2->GetVisible());
+        std::vector<std::string> gezeigt;
+        for (int k = 1; k <= 15; ++k)
+            if (f.optionsbutton(k)->GetVisible()) gezeigt.push_back(f.optionsbutton(k)->GetText());
+        EXPECT_EQ(gezeigt, c.optionen);
+    }
+}
+
+// The recalculation after a key checks and cuts the rows before it calls the principal; these tests call
+// the principal directly, as the recalculation does, with box texts the program has written.
+TEST(Zinsrechnung, EingabeWirdNachDemLesenGekuerzt)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, jahreszins));
+    Form1_Zalvano& f = t.fenster();
+    f.parameterbox(1)->SetText("3,14159");
+    f.parameterbox(2)->SetText("100");
+    f.parameterbox(3)->SetText("1");
+    formel_m_5(f);
+    EXPECT_EQ(f.ergebniswert, ((3.14159 * 100.0) * 1.0) / 100.0); // read before the cut
+    EXPECT_EQ(t.text(1), "3,14");
+    EXPECT_EQ(t.ergebnis(), "3,14");
+
+    t.einstellung("KOMMA", "parameter", "0");
+    f.parameterbox(1)->SetText("12,7");
+    f.parameterbox(2)->SetText("2,5");
+    f.parameterbox(3)->SetText("5");
+    formel_m_5(f);
+    EXPECT_EQ(t.text(1), "12");
+    EXPECT_EQ(t.text(2), "2");
+    EXPECT_EQ(t.text(3), "5");
+    EXPECT_EQ(f.ergebniswert, ((12.7 * 2.5) * 5.0) / 100.0);
+}
+
+TEST(Zinsrechnung, VerborgeneZeilenWerdenWederGeprueftNochGekuerzt)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, nachschuessig));
+    Form1_Zalvano& f = t.fenster();
+    ASSERT_FALSE(f.parameterbox(5)->GetVisible());
+    f.parameterbox(5)->SetText("1,23456");
+    t.tippe(1, "100");
+    t.tippe(2, "5");
+    t.tippe(3, "2");
+    t.tippe(4, "1000");
+    EXPECT_EQ(t.ergebnis(), "1307,50");
+    EXPECT_EQ(t.text(5), "1,23456");
+    EXPECT_EQ(f.parametericon(5)->GetIcon(), 103);
+}
+
+TEST(Zinsrechnung, GeleerteZeileLaesstDasAlteErgebnisStehen)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, monatszins));
+    t.tippe(1, "1000");
+    t.tippe(2, "6");
+    t.tippe(3, "3");
+    ASSERT_EQ(t.ergebnis(), "15,00");
+    Form1_Zalvano& f = t.fenster();
+    f.parameterbox(2)->SetText("");
+    formel_m_6(f);
+    EXPECT_EQ(f.parametericon(2)->GetIcon(), 102);
+    EXPECT_EQ(t.ergebnis(), "15,00");
+    EXPECT_EQ(f.ergebniswert, 0.0); // the empty row read as 0 and the value was stored
+}
+
+TEST(Zinsrechnung, UnbekannteOptionRechnetNichtSetztAberDieBeschriftungen)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, tilgung));
+    t.tippe(1, "10000");
+    t.tippe(2, "5");
+    t.tippe(3, "10");
+    ASSERT_EQ(t.ergebnis(), "1295,05");
+    Form1_Zalvano& f = t.fenster();
+    f.gewaehlte_option = 3;
+    f.optb_fumstellen_2->SetText("");
+    f.ergebniswert = -1.0;
+    t.tippe(3, "0"); // recalculates through the principal
+    EXPECT_EQ(f.optb_fumstellen_2->GetText(), "nach S");
+    EXPECT_EQ(f.ergebniswert, -1.0);
+    EXPECT_EQ(t.ergebnis(), "1295,05");
+}
