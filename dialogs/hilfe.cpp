@@ -1,7 +1,6 @@
 #include "dialogs/hilfe.h"
 
 #include "dialogs/fensterrahmen.h"
-#include "dialogs/hilfetext.h"
 #include "framework/texte/texttabelle.h"
 
 namespace {
@@ -27,7 +26,7 @@ template <class T> void binde(std::unique_ptr<T>& steuerelement, WForm* fenster,
 
 WString hilfetext()
 {
-    return WString(Texttabelle::hilfe_ueberschrift) + "\n" + hilfetext_bedienung;
+    return WString(Texttabelle::hilfe_ueberschrift) + "\n" + Texttabelle::hilfe_text;
 }
 
 __Form3_ZVhilfe_Base::~__Form3_ZVhilfe_Base()

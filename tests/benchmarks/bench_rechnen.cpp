@@ -5,11 +5,9 @@
 #include "tests/driver/treiber.h"
 #include "wclass/qt/wfenster_qt.h"
 
-#include <QApplication>
 #include <QTest>
-#include <benchmark/benchmark.h>
+#include "tests/benchmarks/bench_fenster.h"
 
-#include <filesystem>
 
 static void BM_Rechenfunktion(benchmark::State& state)
 {
@@ -37,15 +35,4 @@ static void BM_Tastendruck(benchmark::State& state)
 }
 BENCHMARK(BM_Tastendruck)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const auto verzeichnis = std::filesystem::temp_directory_path() / "zv-bench-rechnen";
-    std::filesystem::create_directories(verzeichnis);
-    std::filesystem::current_path(verzeichnis);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return starte_fensterbenchmarks(argc, argv, "zv-bench-rechnen"); }

@@ -2,10 +2,8 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
+#include "tests/benchmarks/bench_fenster.h"
 
-#include <filesystem>
 
 static void BM_StartBisFensterSichtbar(benchmark::State& state)
 {
@@ -22,15 +20,4 @@ static void BM_StartBisFensterSichtbar(benchmark::State& state)
 }
 BENCHMARK(BM_StartBisFensterSichtbar)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const auto verzeichnis = std::filesystem::temp_directory_path() / "zv-bench-start";
-    std::filesystem::create_directories(verzeichnis);
-    std::filesystem::current_path(verzeichnis);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return starte_fensterbenchmarks(argc, argv, "zv-bench-start"); }

@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the roofing formulas of this folder only: a quantity's caption pieces, the captions written
+// Shared by the roofing formulas of this folder only: a quantity's name and unit, the captions written
 // while the labels flag is set, and the two angle notes.
 #include "framework/formel.h"
 

@@ -67,10 +67,22 @@ void formel_c_20(Form1_Zalvano& f)
 
 // Säurekonstante Ks = [H3O] * [A] / [HA]
 
-void rechne_c_21_1(Form1_Zalvano& f) { rechne_quotient(f, "c_21_1", zeile_h3o, zeile_a, zeile_ha, zeile_ks); }
-void rechne_c_21_2(Form1_Zalvano& f) { rechne_quotient(f, "c_21_2", zeile_ks, zeile_ha, zeile_a, zeile_h3o); }
-void rechne_c_21_3(Form1_Zalvano& f) { rechne_quotient(f, "c_21_3", zeile_ks, zeile_ha, zeile_h3o, zeile_a); }
-void rechne_c_21_4(Form1_Zalvano& f) { rechne_quotient(f, "c_21_4", zeile_h3o, zeile_a, zeile_ks, zeile_ha); }
+void rechne_c_21_1(Form1_Zalvano& f)
+{
+    rechne_quotient(f, "c_21_1", zeile_h3o, zeile_a, zeile_ha, zeile_ks);
+}
+void rechne_c_21_2(Form1_Zalvano& f)
+{
+    rechne_quotient(f, "c_21_2", zeile_ks, zeile_ha, zeile_a, zeile_h3o);
+}
+void rechne_c_21_3(Form1_Zalvano& f)
+{
+    rechne_quotient(f, "c_21_3", zeile_ks, zeile_ha, zeile_h3o, zeile_a);
+}
+void rechne_c_21_4(Form1_Zalvano& f)
+{
+    rechne_quotient(f, "c_21_4", zeile_h3o, zeile_a, zeile_ks, zeile_ha);
+}
 
 void formel_c_21(Form1_Zalvano& f)
 {
@@ -86,10 +98,22 @@ void formel_c_21(Form1_Zalvano& f)
 
 // Basekonstante KB = [HB] * [OH] / [B]
 
-void rechne_c_22_1(Form1_Zalvano& f) { rechne_quotient(f, "c_22_1", zeile_hb, zeile_oh, zeile_b, zeile_kb); }
-void rechne_c_22_2(Form1_Zalvano& f) { rechne_quotient(f, "c_22_2", zeile_kb, zeile_b, zeile_oh, zeile_hb); }
-void rechne_c_22_3(Form1_Zalvano& f) { rechne_quotient(f, "c_22_3", zeile_kb, zeile_b, zeile_hb, zeile_oh); }
-void rechne_c_22_4(Form1_Zalvano& f) { rechne_quotient(f, "c_22_4", zeile_hb, zeile_oh, zeile_kb, zeile_b); }
+void rechne_c_22_1(Form1_Zalvano& f)
+{
+    rechne_quotient(f, "c_22_1", zeile_hb, zeile_oh, zeile_b, zeile_kb);
+}
+void rechne_c_22_2(Form1_Zalvano& f)
+{
+    rechne_quotient(f, "c_22_2", zeile_kb, zeile_b, zeile_oh, zeile_hb);
+}
+void rechne_c_22_3(Form1_Zalvano& f)
+{
+    rechne_quotient(f, "c_22_3", zeile_kb, zeile_b, zeile_hb, zeile_oh);
+}
+void rechne_c_22_4(Form1_Zalvano& f)
+{
+    rechne_quotient(f, "c_22_4", zeile_hb, zeile_oh, zeile_kb, zeile_b);
+}
 
 void formel_c_22(Form1_Zalvano& f)
 {

@@ -44,7 +44,10 @@ std::uint32_t lies_ziffern_32bit(const std::string& text, std::size_t i, int bas
 
 // Der Feldtext hinter "0x": nur Hexziffern ganz vorn zählen, ein Leerzeichen, Vorzeichen oder ein
 // eigenes "0x" beenden das Lesen sofort.
-std::uint32_t lies_hexadezimal(const std::string& text) { return lies_ziffern_32bit(text, 0, 16); }
+std::uint32_t lies_hexadezimal(const std::string& text)
+{
+    return lies_ziffern_32bit(text, 0, 16);
+}
 
 // Leerraum, ein Vorzeichen, Binärziffern; "-" negiert innerhalb von 32 Bit, Überlauf bleibt 4294967295.
 std::uint32_t lies_binaer(const std::string& text)
@@ -148,7 +151,8 @@ std::string hextext(std::uint32_t n)
 // "%d" der vorzeichenbehafteten 32-Bit-Zahl mit denselben Bits.
 std::string dezimaltext_mit_vorzeichen(std::uint32_t n)
 {
-    const long long wert = n > 2147483647u ? static_cast<long long>(n) - 4294967296LL : static_cast<long long>(n);
+    const long long wert =
+        n > 2147483647u ? static_cast<long long>(n) - 4294967296LL : static_cast<long long>(n);
     return std::to_string(wert);
 }
 

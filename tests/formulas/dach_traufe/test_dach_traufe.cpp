@@ -322,6 +322,7 @@ TEST(Walmdach, AlleOptionenUndBilder)
         ASSERT_TRUE(t.oeffne(6, w.name));
         for (int k = 1; k <= w.optionen; ++k) {
             t.option(k);
+            if (k == 1) t.tippe(1, "1"); // emptied again by the reset when option 1 comes back
             EXPECT_TRUE(gibt_es_bild(t.fenster().letzte_kennung)) << k << " " << t.fenster().letzte_kennung;
             for (int j = 1; j < w.optionen; ++j)
                 EXPECT_EQ(t.fenster().optionsbutton(j)->GetText(), "nach " + w.nach[j - 1]);

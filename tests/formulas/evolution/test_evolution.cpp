@@ -161,6 +161,16 @@ TEST(Erblichkeit, ErsteAlternativeSperrtDieAndere)
     EXPECT_EQ(t.fenster().parametericon(3)->GetIcon(), 102);
 }
 
+TEST(Erblichkeit, OhneAlternativeBleibtDerLetzteWert)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(5, erblichkeit));
+    t.fenster().ergebniswert = 7.5;
+    t.tippe(1, "2");
+    EXPECT_DOUBLE_EQ(t.fenster().ergebniswert, 7.5);
+    EXPECT_EQ(t.ergebnis(), "");
+}
+
 TEST(Erblichkeit, GesperrteZeileBleibtBisZumZuruecksetzen)
 {
     Treiber t;

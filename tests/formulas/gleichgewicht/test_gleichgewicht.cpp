@@ -32,8 +32,8 @@ struct Fall
     int option;
     std::vector<std::string> eingaben; // rows 1, 2, ...; "" leaves a row alone (a read-only R row)
     std::string ergebnis;
-    int kommastellen = 2;           // result decimals
-    int eingabe_kommastellen = 2;   // input decimals
+    int kommastellen = 2;         // result decimals
+    int eingabe_kommastellen = 2; // input decimals
 };
 
 void rechne(const Fall& c)
@@ -55,7 +55,8 @@ void rechne(const Fall& c)
 
 void rechne_alle(const std::vector<Fall>& faelle)
 {
-    for (const Fall& c : faelle) rechne(c);
+    for (const Fall& c : faelle)
+        rechne(c);
 }
 
 } // namespace
@@ -74,7 +75,7 @@ TEST(PhWert, Ergebnisse)
         {ph, 2, {"7"}, "0,00"},
         {ph, 2, {"9"}, "1,000000e-009"},
         {ph, 2, {"2,5"}, "0,00316", 5},
-        {ph, 1, {"0,001"}, "inf"},       // cut to 0,00 before it is read
+        {ph, 1, {"0,001"}, "inf"}, // cut to 0,00 before it is read
         {ph, 1, {"0,001"}, "3,00", 2, 3},
     });
 }
@@ -265,7 +266,8 @@ struct Ansicht
 TEST(GleichgewichtUndEnergetik, BeschriftungenDeltasUndBilderJeOption)
 {
     const std::string h3o = "[H³O] - Konzentration der Säure", mol = " ( mol/ l )";
-    const std::string phw = "pH - ph Wert", A = "[A] - Konzentration der Base", HA = "[HA] - Konzentration der Säure";
+    const std::string phw = "pH - ph Wert", A = "[A] - Konzentration der Base",
+                      HA = "[HA] - Konzentration der Säure";
     const std::string Ks = "Ks - Säurekonstante", pKs = "pKs - pKs Wert";
     const std::string HB = "[HB] - Konzentration der Säure", OH = "[OH] - Konzentration der Base",
                       B = "[B] - Konzentration der Säure", KB = "KB - Basekonstante", pKB = "pKB - pKB Wert";
@@ -324,7 +326,8 @@ TEST(GleichgewichtUndEnergetik, BeschriftungenDeltasUndBilderJeOption)
         Treiber t;
         ASSERT_TRUE(t.oeffne(3, a.formel));
         if (a.option != 1) t.option(a.option);
-        for (int k = 1; k <= 8; ++k) EXPECT_EQ(t.beschriftung(k), a.zeilen[static_cast<size_t>(k - 1)]) << k;
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_EQ(t.beschriftung(k), a.zeilen[static_cast<size_t>(k - 1)]) << k;
         Form1_Zalvano& f = t.fenster();
         for (int k = 1; k <= 8; ++k) {
             const bool delta = a.deltas.find(static_cast<char>('0' + k)) != std::string::npos;
@@ -511,6 +514,7 @@ TEST(SatzVonHess, BildBlendetZeilenAusUndBehaeltDenErgebniswert)
     EXPECT_FALSE(f.parameterbox(1)->GetVisible());
     EXPECT_FALSE(f.parameterbox(2)->GetVisible());
     EXPECT_FALSE(f.textb_ergebnis->GetVisible());
-    for (int k = 1; k <= 8; ++k) EXPECT_FALSE(f.symbollabel(k)->GetVisible()) << k;
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_FALSE(f.symbollabel(k)->GetVisible()) << k;
     EXPECT_EQ(f.ergebniswert, 5.0);
 }

@@ -57,9 +57,15 @@ void rechne(const std::string& formel, const std::vector<Fall>& faelle, int erge
         t.einstellung("KOMMA", "ergebnis", std::to_string(ergebnis_kommastellen));
         ASSERT_TRUE(t.oeffne(4, formel));
         switch (c.weg) {
-        case Weg::getippt: t.tippe(1, c.eingabe); break;
-        case Weg::eingefuegt: fuege_ein(t, 1, c.eingabe); break;
-        case Weg::verlauf: setze_wie_verlauf(t, c.eingabe); break;
+        case Weg::getippt:
+            t.tippe(1, c.eingabe);
+            break;
+        case Weg::eingefuegt:
+            fuege_ein(t, 1, c.eingabe);
+            break;
+        case Weg::verlauf:
+            setze_wie_verlauf(t, c.eingabe);
+            break;
         }
         EXPECT_EQ(t.text(1), c.feld_danach.empty() ? c.eingabe : c.feld_danach);
         EXPECT_EQ(t.ergebnis(), c.ergebnis);
@@ -286,13 +292,15 @@ TEST(Umrechnung, OeffnenZeigtEineLeereZeileOhneOptionsbuttons)
         Form1_Zalvano& f = t.fenster();
         EXPECT_EQ(t.beschriftung(1), u.eingabe);
         EXPECT_EQ(t.beschriftung(8), u.ausgabe);
-        for (int k = 2; k <= 7; ++k) EXPECT_EQ(t.beschriftung(k), "") << k;
+        for (int k = 2; k <= 7; ++k)
+            EXPECT_EQ(t.beschriftung(k), "") << k;
         EXPECT_EQ(t.text(1), "");
         EXPECT_EQ(f.parametericon(1)->GetIcon(), 102);
         EXPECT_EQ(t.ergebnis(), "");
         EXPECT_TRUE(f.textb_ergebnis->GetVisible());
         EXPECT_FALSE(f.label_formel_umstellen->GetVisible());
-        for (int k = 1; k <= 15; ++k) EXPECT_FALSE(f.optionsbutton(k)->GetVisible()) << k;
+        for (int k = 1; k <= 15; ++k)
+            EXPECT_FALSE(f.optionsbutton(k)->GetVisible()) << k;
         EXPECT_EQ(f.anzahl_parameterzeilen, 1);
         EXPECT_EQ(f.eingabemodus, u.modus);
         EXPECT_EQ(f.letzte_kennung, u.bild);
