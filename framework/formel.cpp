@@ -39,6 +39,23 @@ void zeige_uebersichtsbild(Form1_Zalvano& f, int bibliothek, const std::string& 
     f.textb_ergebnis->SetVisible(false);
 }
 
+void zeige_nur_formelbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung,
+                          std::initializer_list<std::pair<int, const char*>> hinweise)
+{
+    f.loesche_parametersymbole();
+    for (int k = 1; k <= 8; ++k) f.parameterlabel(k)->SetVisible(false);
+    for (int k = 1; k <= 7; ++k) f.parameterbox(k)->SetReadOnly(false);
+    for (int k = 1; k <= 7; ++k) f.parameterbox(k)->SetVisible(false);
+    f.textb_ergebnis->SetVisible(false);
+    for (int k = 1; k <= 7; ++k) f.parametericon(k)->SetVisible(false);
+    f.zeige_formelbereich();
+    f.zeige_formelbild(bibliothek, kennung);
+    for (const auto& [zeile, text] : hinweise) {
+        f.parameterlabel(zeile)->SetVisible(true);
+        f.parameterlabel(zeile)->SetText(text);
+    }
+}
+
 Rechnung::Rechnung(Form1_Zalvano& f_, int bibliothek, const std::string& kennung) : f(f_)
 {
     f.zeige_formelbild(bibliothek, kennung);

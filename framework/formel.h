@@ -27,6 +27,7 @@
 #include "framework/zahlen/zahlen.h"
 
 #include <initializer_list>
+#include <utility>
 #include <string>
 
 using Rechenfunktion = void (*)(Form1_Zalvano&);
@@ -52,6 +53,12 @@ class Formel
 
 // A "Bild" option: the formula's overview picture, no letters, no rows.
 void zeige_uebersichtsbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung);
+
+// A variant that only shows its formula ("Grundformel", "Berechnung nur nach Umformung"): letters, rows,
+// boxes and result hidden (the boxes released), the formula panel and picture shown, then the notes in the
+// captions of their rows. Nothing is read; the result value stays.
+void zeige_nur_formelbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung,
+                          std::initializer_list<std::pair<int, const char*>> hinweise);
 
 // The calculation function's frame. Row numbers are 1 to 7; the result row is 8.
 class Rechnung

@@ -29,21 +29,7 @@ void beschrifte_nach(Formel& h, int erste, std::initializer_list<const char*> st
 // "Grundformel": the proportion alone, as a picture with a note; there is nothing to type.
 void zeige_grundformel(Form1_Zalvano& f, const char* kennung)
 {
-    f.loesche_parametersymbole();
-    for (int k = 1; k <= 7; ++k)
-        f.parameterlabel(k)->SetVisible(false);
-    f.label_ergebnis_2->SetVisible(false);
-    for (int k = 1; k <= 7; ++k)
-        f.parameterbox(k)->SetReadOnly(false);
-    for (int k = 1; k <= 7; ++k)
-        f.parameterbox(k)->SetVisible(false);
-    f.textb_ergebnis->SetVisible(false);
-    for (int k = 1; k <= 7; ++k)
-        f.parametericon(k)->SetVisible(false);
-    f.zeige_formelbereich();
-    f.zeige_formelbild(2, kennung);
-    f.label_parameter_1->SetVisible(true);
-    f.label_parameter_1->SetText(T::notiz_nur_nach_umformung);
+    zeige_nur_formelbild(f, 2, kennung, {{1, T::notiz_nur_nach_umformung}});
 }
 
 // Three segments in rows 1 to 3, the fourth as r1 * r2 / r3.

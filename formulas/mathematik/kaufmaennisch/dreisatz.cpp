@@ -30,19 +30,7 @@ void dreisatz(Form1_Zalvano& f, int bibliothek, const char* kennung, const char*
 // The basic formula: a picture and two notes, no boxes, no result.
 void grundformel(Form1_Zalvano& f, const char* kennung, const char* art)
 {
-    f.loesche_parametersymbole();
-    for (int k = 1; k <= 7; ++k) f.parameterlabel(k)->SetVisible(false);
-    f.label_ergebnis_2->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) f.parameterbox(k)->SetReadOnly(false);
-    for (int k = 1; k <= 7; ++k) f.parameterbox(k)->SetVisible(false);
-    f.textb_ergebnis->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) f.parametericon(k)->SetVisible(false);
-    f.zeige_formelbereich();
-    f.zeige_formelbild(2, kennung);
-    for (auto [zeile, text] : {std::pair{1, T::notiz_nur_nach_umformung}, std::pair{3, art}}) {
-        f.parameterlabel(zeile)->SetVisible(true);
-        f.parameterlabel(zeile)->SetText(text);
-    }
+    zeige_nur_formelbild(f, 2, kennung, {{1, T::notiz_nur_nach_umformung}, {3, art}});
 }
 } // namespace
 
