@@ -14,8 +14,14 @@ void Form1_Zalvano::lese_kommastellen()
     kommastellen_parameter = k.parameter;
     kommastellen_ergebnis = k.ergebnis;
 }
-void Form1_Zalvano::lese_soundeinstellung() { soundeffekt = ::lese_soundeinstellung(); }
-void Form1_Zalvano::lese_farbeinstellung() { farbmodus = ::lese_farbeinstellung(); }
+void Form1_Zalvano::lese_soundeinstellung()
+{
+    soundeffekt = ::lese_soundeinstellung();
+}
+void Form1_Zalvano::lese_farbeinstellung()
+{
+    farbmodus = ::lese_farbeinstellung();
+}
 
 void Form1_Zalvano::setze_farbschema(int modus)
 {

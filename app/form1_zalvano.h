@@ -20,7 +20,8 @@ class __Form1_Zalvano_Base : public WForm
               *menue_optionen = nullptr, *menue_rechner = nullptr, *menue_beenden = nullptr;
     WPopupMenu* menue_suchen = nullptr;
     WMenuItem *menue_suche_mathematik = nullptr, *menue_suche_physik = nullptr, *menue_suche_chemie = nullptr,
-              *menue_suche_informatik = nullptr, *menue_suche_biologie = nullptr, *menue_suche_beruf = nullptr;
+              *menue_suche_informatik = nullptr, *menue_suche_biologie = nullptr,
+              *menue_suche_beruf = nullptr;
     WPopupMenu* menue_impressum = nullptr;
     WMenuItem* menue_info = nullptr;
 
@@ -68,8 +69,8 @@ class __Form1_Zalvano_Base : public WForm
     WListBox* lb_beruf = nullptr;
     WLabel* label_beruf = nullptr;
     WLabel* label_1 = nullptr;
-    WCommandButton *cb_mathematik = nullptr, *cb_physik = nullptr, *cb_chemie = nullptr, *cb_informatik = nullptr,
-                   *cb_biologie = nullptr, *cb_beruf = nullptr;
+    WCommandButton *cb_mathematik = nullptr, *cb_physik = nullptr, *cb_chemie = nullptr,
+                   *cb_informatik = nullptr, *cb_biologie = nullptr, *cb_beruf = nullptr;
     WFrame *frame_2 = nullptr, *frame_3 = nullptr, *frame_4 = nullptr;
     WLabel *label_symbol_optionsbutton_1 = nullptr, *label_symbol_optionsbutton_2 = nullptr,
            *label_symbol_optionsbutton_3 = nullptr, *label_symbol_optionsbutton_4 = nullptr,

@@ -50,22 +50,20 @@ WPictureBox* __Form1_Zalvano_Base::parametericon(int k) const
 }
 WOptionButton* __Form1_Zalvano_Base::optionsbutton(int k) const
 {
-    WOptionButton* const o[15] = {optb_fumstellen_1,  optb_fumstellen_2,  optb_fumstellen_3,  optb_fumstellen_4,
-                                  optb_fumstellen_5,  optb_fumstellen_6,  optb_fumstellen_7,  optb_fumstellen_8,
-                                  optb_fumstellen_9,  optb_fumstellen_10, optb_fumstellen_11, optb_fumstellen_12,
-                                  optb_fumstellen_13, optb_fumstellen_14, optb_fumstellen_15};
+    WOptionButton* const o[15] = {
+        optb_fumstellen_1,  optb_fumstellen_2,  optb_fumstellen_3,  optb_fumstellen_4,  optb_fumstellen_5,
+        optb_fumstellen_6,  optb_fumstellen_7,  optb_fumstellen_8,  optb_fumstellen_9,  optb_fumstellen_10,
+        optb_fumstellen_11, optb_fumstellen_12, optb_fumstellen_13, optb_fumstellen_14, optb_fumstellen_15};
     return k >= 1 && k <= 15 ? o[k - 1] : nullptr;
 }
 WLabel* __Form1_Zalvano_Base::optionssymbol(int k) const
 {
-    WLabel* const l[15] = {label_symbol_optionsbutton_1,  label_symbol_optionsbutton_2,
-                           label_symbol_optionsbutton_3,  label_symbol_optionsbutton_4,
-                           label_symbol_optionsbutton_5,  label_symbol_optionsbutton_6,
-                           label_symbol_optionsbutton_7,  label_symbol_optionsbutton_8,
-                           label_symbol_optionsbutton_9,  label_symbol_optionsbutton_10,
-                           label_symbol_optionsbutton_11, label_symbol_optionsbutton_12,
-                           label_symbol_optionsbutton_13, label_symbol_optionsbutton_14,
-                           label_symbol_optionsbutton_15};
+    WLabel* const l[15] = {
+        label_symbol_optionsbutton_1,  label_symbol_optionsbutton_2,  label_symbol_optionsbutton_3,
+        label_symbol_optionsbutton_4,  label_symbol_optionsbutton_5,  label_symbol_optionsbutton_6,
+        label_symbol_optionsbutton_7,  label_symbol_optionsbutton_8,  label_symbol_optionsbutton_9,
+        label_symbol_optionsbutton_10, label_symbol_optionsbutton_11, label_symbol_optionsbutton_12,
+        label_symbol_optionsbutton_13, label_symbol_optionsbutton_14, label_symbol_optionsbutton_15};
     return k >= 1 && k <= 15 ? l[k - 1] : nullptr;
 }
 WListBox* __Form1_Zalvano_Base::fachliste(int gruppe) const
@@ -75,7 +73,8 @@ WListBox* __Form1_Zalvano_Base::fachliste(int gruppe) const
 }
 WLabel* __Form1_Zalvano_Base::fachlabel(int gruppe) const
 {
-    WLabel* const l[6] = {label_mathematik, label_physik, label_chemie, label_informatik, label_biologie, label_beruf};
+    WLabel* const l[6] = {label_mathematik, label_physik,   label_chemie,
+                          label_informatik, label_biologie, label_beruf};
     return gruppe >= 1 && gruppe <= 6 ? l[gruppe - 1] : nullptr;
 }
 
@@ -143,38 +142,67 @@ bool Form1_Zalvano::behandle_aktivieren_hauptfenster(WObject*, WEventData*)
 namespace {
 using Z = Form1_Zalvano;
 using Zeile = WEventGenerator::TableEntry<Form1_Zalvano>;
-#define ZV_ENDE {NullEvent, nullptr}
+#define ZV_ENDE                                                                                              \
+    {                                                                                                        \
+        NullEvent, nullptr                                                                                   \
+    }
 
 const Zeile tabelle_fenster[] = {{ActivateEvent, &Z::behandle_aktivieren_hauptfenster}, ZV_ENDE};
 const Zeile tabelle_lb[6][4] = {
-    {{DoubleClickEvent, &Z::oeffne_formel_mathematik}, {KeyDownEvent, &Z::oeffne_formel_mathematik_taste},
-     {LeftButtonDownEvent, &Z::fuelle_andere_listen_mathematik}, ZV_ENDE},
-    {{DoubleClickEvent, &Z::oeffne_formel_physik}, {KeyDownEvent, &Z::oeffne_formel_physik_taste},
-     {LeftButtonDownEvent, &Z::fuelle_andere_listen_physik}, ZV_ENDE},
-    {{DoubleClickEvent, &Z::oeffne_formel_chemie}, {KeyDownEvent, &Z::oeffne_formel_chemie_taste},
-     {LeftButtonDownEvent, &Z::fuelle_andere_listen_chemie}, ZV_ENDE},
-    {{DoubleClickEvent, &Z::oeffne_formel_informatik}, {KeyDownEvent, &Z::oeffne_formel_informatik_taste},
-     {LeftButtonDownEvent, &Z::fuelle_andere_listen_informatik}, ZV_ENDE},
-    {{DoubleClickEvent, &Z::oeffne_formel_biologie}, {KeyDownEvent, &Z::oeffne_formel_biologie_taste},
-     {LeftButtonDownEvent, &Z::fuelle_andere_listen_biologie}, ZV_ENDE},
-    {{DoubleClickEvent, &Z::oeffne_formel_beruf}, {KeyDownEvent, &Z::oeffne_formel_beruf_taste},
-     {LeftButtonDownEvent, &Z::fuelle_andere_listen_beruf}, ZV_ENDE},
+    {{DoubleClickEvent, &Z::oeffne_formel_mathematik},
+     {KeyDownEvent, &Z::oeffne_formel_mathematik_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_mathematik},
+     ZV_ENDE},
+    {{DoubleClickEvent, &Z::oeffne_formel_physik},
+     {KeyDownEvent, &Z::oeffne_formel_physik_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_physik},
+     ZV_ENDE},
+    {{DoubleClickEvent, &Z::oeffne_formel_chemie},
+     {KeyDownEvent, &Z::oeffne_formel_chemie_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_chemie},
+     ZV_ENDE},
+    {{DoubleClickEvent, &Z::oeffne_formel_informatik},
+     {KeyDownEvent, &Z::oeffne_formel_informatik_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_informatik},
+     ZV_ENDE},
+    {{DoubleClickEvent, &Z::oeffne_formel_biologie},
+     {KeyDownEvent, &Z::oeffne_formel_biologie_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_biologie},
+     ZV_ENDE},
+    {{DoubleClickEvent, &Z::oeffne_formel_beruf},
+     {KeyDownEvent, &Z::oeffne_formel_beruf_taste},
+     {LeftButtonDownEvent, &Z::fuelle_andere_listen_beruf},
+     ZV_ENDE},
 };
 const Zeile tabelle_box[7][4] = {
-    {{ChangeEvent, &Z::pruefe_parameter_box_1}, {CharacterPressEvent, &Z::filtere_taste_parameter_1},
-     {KeyUpEvent, &Z::pruefe_parameter_box_1_taste}, ZV_ENDE},
-    {{ChangeEvent, &Z::pruefe_parameter_box_2}, {CharacterPressEvent, &Z::filtere_taste_parameter_2},
-     {KeyUpEvent, &Z::pruefe_parameter_box_2_taste}, ZV_ENDE},
-    {{ChangeEvent, &Z::pruefe_parameter_box_3}, {CharacterPressEvent, &Z::filtere_taste_parameter_3},
-     {KeyUpEvent, &Z::pruefe_parameter_box_3_taste}, ZV_ENDE},
-    {{ChangeEvent, &Z::pruefe_parameter_box_4}, {CharacterPressEvent, &Z::filtere_taste_parameter_4},
-     {KeyUpEvent, &Z::pruefe_parameter_box_4_taste}, ZV_ENDE},
-    {{ChangeEvent, &Z::pruefe_parameter_box_5}, {CharacterPressEvent, &Z::filtere_taste_parameter_5},
-     {KeyUpEvent, &Z::pruefe_parameter_box_5_taste}, ZV_ENDE},
-    {{ChangeEvent, &Z::pruefe_parameter_box_6}, {CharacterPressEvent, &Z::filtere_taste_parameter_6},
-     {KeyUpEvent, &Z::pruefe_parameter_box_6_taste}, ZV_ENDE},
-    {{ChangeEvent, &Z::pruefe_parameter_box_7}, {CharacterPressEvent, &Z::filtere_taste_parameter_7},
-     {KeyUpEvent, &Z::pruefe_parameter_box_7_taste}, ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_1},
+     {CharacterPressEvent, &Z::filtere_taste_parameter_1},
+     {KeyUpEvent, &Z::pruefe_parameter_box_1_taste},
+     ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_2},
+     {CharacterPressEvent, &Z::filtere_taste_parameter_2},
+     {KeyUpEvent, &Z::pruefe_parameter_box_2_taste},
+     ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_3},
+     {CharacterPressEvent, &Z::filtere_taste_parameter_3},
+     {KeyUpEvent, &Z::pruefe_parameter_box_3_taste},
+     ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_4},
+     {CharacterPressEvent, &Z::filtere_taste_parameter_4},
+     {KeyUpEvent, &Z::pruefe_parameter_box_4_taste},
+     ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_5},
+     {CharacterPressEvent, &Z::filtere_taste_parameter_5},
+     {KeyUpEvent, &Z::pruefe_parameter_box_5_taste},
+     ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_6},
+     {CharacterPressEvent, &Z::filtere_taste_parameter_6},
+     {KeyUpEvent, &Z::pruefe_parameter_box_6_taste},
+     ZV_ENDE},
+    {{ChangeEvent, &Z::pruefe_parameter_box_7},
+     {CharacterPressEvent, &Z::filtere_taste_parameter_7},
+     {KeyUpEvent, &Z::pruefe_parameter_box_7_taste},
+     ZV_ENDE},
 };
 const Zeile tabelle_option[15][2] = {
     {{ClickEvent, &Z::waehle_umstellung_1}, ZV_ENDE},  {{ClickEvent, &Z::waehle_umstellung_2}, ZV_ENDE},
@@ -197,7 +225,8 @@ const Zeile tabelle_reset[] = {{ClickEvent, &Z::setze_eingaben_zurueck}, ZV_ENDE
 const Zeile tabelle_minus[] = {{ClickEvent, &Z::waehle_vorzeichen_minus}, ZV_ENDE};
 const Zeile tabelle_plus[] = {{ClickEvent, &Z::waehle_vorzeichen_plus}, ZV_ENDE};
 const Zeile tabelle_drucken[] = {{ClickEvent, &Z::starte_druck}, ZV_ENDE};
-const Zeile tabelle_suchdialog[] = {{DestroyEvent, &Z::beende_suche}, {FindReplaceEvent, &Z::suche_weiter}, ZV_ENDE};
+const Zeile tabelle_suchdialog[] = {
+    {DestroyEvent, &Z::beende_suche}, {FindReplaceEvent, &Z::suche_weiter}, ZV_ENDE};
 const Zeile tabelle_label[6][2] = {
     {{LeftButtonDoubleEvent, &Z::suche_mathematik_von_anfang}, ZV_ENDE},
     {{LeftButtonDoubleEvent, &Z::suche_physik_von_anfang}, ZV_ENDE},
@@ -211,15 +240,19 @@ const Zeile tabelle_label[6][2] = {
 
 void Form1_Zalvano::verbinde_ereignistabellen(bool anhaengen)
 {
-    struct Bindung {
+    struct Bindung
+    {
         WEventGenerator* quelle;
         const Zeile* tabelle;
     };
     std::vector<Bindung> bindungen = {{this, tabelle_fenster}};
-    for (int g = 1; g <= 5; ++g) bindungen.push_back({fachliste(g), tabelle_lb[g - 1]});
-    for (int g = 1; g <= 5; ++g) bindungen.push_back({fachlabel(g), tabelle_label[g - 1]});
+    for (int g = 1; g <= 5; ++g)
+        bindungen.push_back({fachliste(g), tabelle_lb[g - 1]});
+    for (int g = 1; g <= 5; ++g)
+        bindungen.push_back({fachlabel(g), tabelle_label[g - 1]});
     bindungen.push_back({suchdialog, tabelle_suchdialog});
-    for (int k = 1; k <= 7; ++k) bindungen.push_back({parameterbox(k), tabelle_box[k - 1]});
+    for (int k = 1; k <= 7; ++k)
+        bindungen.push_back({parameterbox(k), tabelle_box[k - 1]});
     bindungen.push_back({cb_zurueck, tabelle_zurueck});
     bindungen.push_back({cb_vor, tabelle_vor});
     for (int k : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 2, 3, 4, 5})
@@ -227,7 +260,8 @@ void Form1_Zalvano::verbinde_ereignistabellen(bool anhaengen)
     bindungen.push_back({lb_beruf, tabelle_lb[5]});
     bindungen.push_back({label_beruf, tabelle_label[5]});
     for (int g = 1; g <= 6; ++g) {
-        WCommandButton* knoepfe[6] = {cb_mathematik, cb_physik, cb_chemie, cb_informatik, cb_biologie, cb_beruf};
+        WCommandButton* knoepfe[6] = {cb_mathematik, cb_physik,   cb_chemie,
+                                      cb_informatik, cb_biologie, cb_beruf};
         bindungen.push_back({knoepfe[g - 1], tabelle_knopf[g - 1]});
     }
     bindungen.push_back({cb_reset, tabelle_reset});

@@ -6,7 +6,8 @@ namespace {
 
 constexpr WColor weiss{255, 255, 255};
 
-template <class T> T* mache(T*& ziel, WForm* fenster, WVorlage v, const char* name, const char* schrift = nullptr)
+template <class T>
+T* mache(T*& ziel, WForm* fenster, WVorlage v, const char* name, const char* schrift = nullptr)
 {
     ziel = new T;
     ziel->LoadWindow(fenster, v);
@@ -38,7 +39,8 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     fenster_hilfe = new Form3_ZVhilfe;
     fenster_info = new Form4_ZVinfo;
     // The search buffer lies below the window's bottom edge and is never seen.
-    mache(Richtextfeld_1, f, {118, 87, 558, 196, 9, "", true, true, StilNurLesen}, "Richtextfeld_1", "6.MS Serif");
+    mache(Richtextfeld_1, f, {118, 87, 558, 196, 9, "", true, true, StilNurLesen}, "Richtextfeld_1",
+          "6.MS Serif");
     suchdialog = new WFindReplaceDialog;
     mache(label_ueber_suchen_rtb, f, {121, 81, 558, 204, 15, ""}, "label_ueber_suchen_rtb");
     mache(mediapl_1, f, {123, 36, 473, 1, 1}, "mediapl_1");
@@ -80,11 +82,13 @@ void Form1_Zalvano::erzeuge_steuerelemente()
         mache(*icons[k - 1], f, {icon_id[k - 1], 641, icon_y[k - 1], 21, 18}, name.c_str());
         (*icons[k - 1])->SetIcon(102);
     }
-    mache(label_parametereingabe, f, {153, 311, 218, 96, 12, "Parametereingabe"}, "label_parametereingabe", fett);
+    mache(label_parametereingabe, f, {153, 311, 218, 96, 12, "Parametereingabe"}, "label_parametereingabe",
+          fett);
     mache(label_ergebnis_2, f, {154, 311, 384, 222, 10, "Ergebnis maske"}, "label_ergebnis_2", "8.Arial");
     mache(pictb_1, f, {155, 309, 33, 351, 70, "", false, true, StilRahmen | StilBildZentriert}, "pictb_1");
     pictb_1->SetBackColor(weiss);
-    mache(label_formel_umstellen, f, {156, 682, 11, 1, 1, "Förmel umstellen", false}, "label_formel_umstellen", fett);
+    mache(label_formel_umstellen, f, {156, 682, 11, 1, 1, "Förmel umstellen", false},
+          "label_formel_umstellen", fett);
 
     const int symbol_y[7] = {257, 274, 294, 314, 334, 353, 374};
     WLabel** symbole[8] = {&label_symbol_1, &label_symbol_2, &label_symbol_3, &label_symbol_4,
@@ -121,8 +125,10 @@ void Form1_Zalvano::erzeuge_steuerelemente()
         mache(*optionen[k - 1], f, {id, opt_x[spalte], y, 50, reihe == 0 ? 10 : 11, text, false, true, stil},
               name.c_str());
     };
-    for (int k = 6; k <= 15; ++k) mache_option(k, StilRechtsbuendig | (k == 6 ? StilGruppenanfang : 0u));
-    for (int k = 1; k <= 5; ++k) mache_option(k, StilRechtsbuendig);
+    for (int k = 6; k <= 15; ++k)
+        mache_option(k, StilRechtsbuendig | (k == 6 ? StilGruppenanfang : 0u));
+    for (int k = 1; k <= 5; ++k)
+        mache_option(k, StilRechtsbuendig);
 
     mache(lb_beruf, f, {184, 15, 258, 190, 15, "", false, false, liste}, "lb_beruf", "8.Tahoma");
     mache(label_beruf, f, {185, 15, 243, 76, 8, "Beruf", false}, "label_beruf", fett);
@@ -138,14 +144,12 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     mache(frame_4, f, {195, 309, 206, 351, 1}, "frame_4");
 
     const int sym_x[15] = {37, 51, 67, 111, 97, 81, 129, 147, 163, 181, 199, 217, 231, 247, 261};
-    WLabel** optsym[15] = {&label_symbol_optionsbutton_1,  &label_symbol_optionsbutton_2,
-                           &label_symbol_optionsbutton_3,  &label_symbol_optionsbutton_4,
-                           &label_symbol_optionsbutton_5,  &label_symbol_optionsbutton_6,
-                           &label_symbol_optionsbutton_7,  &label_symbol_optionsbutton_8,
-                           &label_symbol_optionsbutton_9,  &label_symbol_optionsbutton_10,
-                           &label_symbol_optionsbutton_11, &label_symbol_optionsbutton_12,
-                           &label_symbol_optionsbutton_13, &label_symbol_optionsbutton_14,
-                           &label_symbol_optionsbutton_15};
+    WLabel** optsym[15] = {
+        &label_symbol_optionsbutton_1,  &label_symbol_optionsbutton_2,  &label_symbol_optionsbutton_3,
+        &label_symbol_optionsbutton_4,  &label_symbol_optionsbutton_5,  &label_symbol_optionsbutton_6,
+        &label_symbol_optionsbutton_7,  &label_symbol_optionsbutton_8,  &label_symbol_optionsbutton_9,
+        &label_symbol_optionsbutton_10, &label_symbol_optionsbutton_11, &label_symbol_optionsbutton_12,
+        &label_symbol_optionsbutton_13, &label_symbol_optionsbutton_14, &label_symbol_optionsbutton_15};
     for (int k = 1; k <= 15; ++k) {
         const std::string name = "label_symbol_optionsbutton_" + std::to_string(k);
         mache(*optsym[k - 1], f, {195 + k, sym_x[k - 1], 475, 0, 8}, name.c_str(), symbol);
@@ -155,11 +159,14 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     mache(cb_reset, f, {211, 549, 118, 111, 14, "BERECHNUNG_VERWERFEN", false}, "cb_reset");
     cb_reset->SetToolTipText("RESET_HILFE");
     // The two sign buttons each start a group of their own: the framework checks one and unchecks the other.
-    mache(optb_vorzeichen_minus, f, {212, 557, 236, 30, 10, "-", false, true, StilRechtsbuendig | StilGruppenanfang},
+    mache(optb_vorzeichen_minus, f,
+          {212, 557, 236, 30, 10, "-", false, true, StilRechtsbuendig | StilGruppenanfang},
           "optb_vorzeichen_minus");
-    mache(optb_vorzeichen_plus, f, {213, 597, 236, 30, 10, "+", false, true, StilRechtsbuendig | StilGruppenanfang},
+    mache(optb_vorzeichen_plus, f,
+          {213, 597, 236, 30, 10, "+", false, true, StilRechtsbuendig | StilGruppenanfang},
           "optb_vorzeichen_plus");
-    mache(label_parameter_vorzeichen, f, {214, 311, 236, 174, 10, "VORZEICHEN", false}, "label_parameter_vorzeichen");
+    mache(label_parameter_vorzeichen, f, {214, 311, 236, 174, 10, "VORZEICHEN", false},
+          "label_parameter_vorzeichen");
     mache(groupb_3, f, {215, 549, 227, 84, 24, "", false}, "groupb_3");
     mache(cb_drucken, f, {216, 309, 118, 112, 14, "BERECHNUNG_DRUCKEN", false}, "cb_drucken");
     druckdialog = new WPrintDialog;
@@ -170,8 +177,8 @@ void Form1_Zalvano::erzeuge_steuerelemente()
 
     suchdialog->SetOwner(this);
     suchdialog->SetTitle("Suchen");
-    for (WCommandButton* b : {cb_zurueck, cb_vor, cb_mathematik, cb_physik, cb_chemie, cb_informatik, cb_biologie,
-                              cb_beruf, cb_reset, cb_drucken})
+    for (WCommandButton* b : {cb_zurueck, cb_vor, cb_mathematik, cb_physik, cb_chemie, cb_informatik,
+                              cb_biologie, cb_beruf, cb_reset, cb_drucken})
         b->SetPushed(false);
 }
 
@@ -198,8 +205,18 @@ void Form1_Zalvano::erzeuge_menue()
     menue_impressum = menue->AddPopup("Impressum");
     menue_info = menue_impressum->AddItem(1019, "Info");
     // Ctrl+F stands twice; the first entry wins, so it searches the Beruf list.
-    menue->SetAcceleratorTable({{'H', 1001}, {'K', 1003}, {'L', 1004}, {'O', 1006}, {'R', 1008}, {'Q', 1010},
-                                {'M', 1012}, {'P', 1013}, {'E', 1014}, {'I', 1015}, {'B', 1016}, {'F', 1017},
+    menue->SetAcceleratorTable({{'H', 1001},
+                                {'K', 1003},
+                                {'L', 1004},
+                                {'O', 1006},
+                                {'R', 1008},
+                                {'Q', 1010},
+                                {'M', 1012},
+                                {'P', 1013},
+                                {'E', 1014},
+                                {'I', 1015},
+                                {'B', 1016},
+                                {'F', 1017},
                                 {'F', 1019}});
 
     menue_hilfe->SetEventHandler(ClickEvent, this, &Form1_Zalvano::zeige_hilfe);

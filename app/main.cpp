@@ -1,3 +1,6 @@
 #include "app/anwendung.h"
 
-int main(int argc, char** argv) { return anwendung.Execute(argc, argv); }
+int main(int argc, char** argv)
+{
+    return anwendung.Execute(argc, argv);
+}

@@ -2,7 +2,6 @@
 #include "app/form1_zalvano.h"
 #include "framework/texte/texttabelle.h"
 
-
 bool Form1_Zalvano::zeige_hilfe(WObject*, WEventData*)
 {
     fenster_info->Close();
@@ -42,7 +41,9 @@ bool Form1_Zalvano::oeffne_komplettliste(WObject*, WEventData*)
     // Handed to the desktop as an absolute file path: no shell command line is involved.
     const std::string seite = finde_programmdatei("zalvano_alle_formeln.html");
     const bool ok = !seite.empty() && oeffne_dokument(seite);
-    if (!ok) WMessageBox::Message(nullptr, Texttabelle::meldung_kein_browser, Texttabelle::titel_fehler, MBInformation);
+    if (!ok)
+        WMessageBox::Message(nullptr, Texttabelle::meldung_kein_browser, Texttabelle::titel_fehler,
+                             MBInformation);
     return false;
 }
 
@@ -50,7 +51,8 @@ bool Form1_Zalvano::starte_rechner(WObject*, WEventData*)
 {
     // The first desktop calculator that is installed, started directly.
     if (!starte_programm({"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"}))
-        WMessageBox::Message(nullptr, Texttabelle::meldung_kein_rechner, Texttabelle::titel_fehler, MBInformation);
+        WMessageBox::Message(nullptr, Texttabelle::meldung_kein_rechner, Texttabelle::titel_fehler,
+                             MBInformation);
     return false;
 }
 

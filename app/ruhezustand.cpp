@@ -14,11 +14,15 @@ void Form1_Zalvano::setze_ruhezustand()
     optb_vorzeichen_minus->SetChecked(false);
     vorzeichen_plus = true;
     flag_beschriftung = true;
-    for (int k = 1; k <= 8; ++k) parameterlabel(k)->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetReadOnly(false);
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetVisible(false);
+    for (int k = 1; k <= 8; ++k)
+        parameterlabel(k)->SetVisible(false);
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetReadOnly(false);
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetVisible(false);
     textb_ergebnis->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) parametericon(k)->SetVisible(false);
+    for (int k = 1; k <= 7; ++k)
+        parametericon(k)->SetVisible(false);
     verstecke_formelbereich();
     for (int k = 1; k <= 15; ++k) {
         optionsbutton(k)->SetVisible(false);
@@ -60,12 +64,15 @@ void Form1_Zalvano::loesche_steuerelemente()
     weg(label_symbol_optionsbutton_1), weg(label_symbol_optionsbutton_2), weg(label_symbol_optionsbutton_3);
     weg(label_symbol_optionsbutton_4), weg(label_symbol_optionsbutton_5), weg(label_symbol_optionsbutton_6);
     weg(label_symbol_optionsbutton_7), weg(label_symbol_optionsbutton_8), weg(label_symbol_optionsbutton_9);
-    weg(label_symbol_optionsbutton_10), weg(label_symbol_optionsbutton_11), weg(label_symbol_optionsbutton_12);
-    weg(label_symbol_optionsbutton_13), weg(label_symbol_optionsbutton_14), weg(label_symbol_optionsbutton_15);
+    weg(label_symbol_optionsbutton_10), weg(label_symbol_optionsbutton_11),
+        weg(label_symbol_optionsbutton_12);
+    weg(label_symbol_optionsbutton_13), weg(label_symbol_optionsbutton_14),
+        weg(label_symbol_optionsbutton_15);
     weg(cb_reset), weg(optb_vorzeichen_minus), weg(optb_vorzeichen_plus), weg(label_parameter_vorzeichen);
     weg(groupb_3), weg(cb_drucken), weg(druckdialog), weg(label_notizen), weg(rtb_notizen);
     menue_programm = menue_suchen = menue_impressum = nullptr;
-    menue_hilfe = menue_komplettliste = menue_legende = menue_optionen = menue_rechner = menue_beenden = nullptr;
+    menue_hilfe = menue_komplettliste = menue_legende = menue_optionen = menue_rechner = menue_beenden =
+        nullptr;
     menue_suche_mathematik = menue_suche_physik = menue_suche_chemie = nullptr;
     menue_suche_informatik = menue_suche_biologie = menue_suche_beruf = menue_info = nullptr;
 }

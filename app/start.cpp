@@ -102,11 +102,13 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     label_formel_umstellen->SetText(T::text_formel_umstellen);
 
     // 10. Tool tips (the Beruf list has none)
-    for (WListBox* l : {lb_mathematik, lb_chemie, lb_physik, lb_informatik, lb_biologie}) l->SetToolTipText(T::tipp_fachliste);
+    for (WListBox* l : {lb_mathematik, lb_chemie, lb_physik, lb_informatik, lb_biologie})
+        l->SetToolTipText(T::tipp_fachliste);
     cb_reset->SetToolTipText(T::tipp_verwerfen);
     cb_drucken->SetToolTipText(T::tipp_drucken);
     rtb_notizen->SetToolTipText(T::tipp_notizen);
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetToolTipText(T::tipp_parameter);
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetToolTipText(T::tipp_parameter);
     textb_ergebnis->SetToolTipText(T::tipp_ergebnis);
     cb_zurueck->SetToolTipText(T::tipp_zurueck);
     cb_vor->SetToolTipText(T::tipp_vor);
@@ -116,7 +118,8 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
 
     // 12./13. The lists are filled and enabled.
     fuelle_alle_listen();
-    for (WListBox* l : {lb_mathematik, lb_physik, lb_informatik, lb_biologie, lb_chemie, lb_beruf}) l->SetEnabled(true);
+    for (WListBox* l : {lb_mathematik, lb_physik, lb_informatik, lb_biologie, lb_chemie, lb_beruf})
+        l->SetEnabled(true);
 
     // 14.
     SetText(T::titel_hauptfenster);

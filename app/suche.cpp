@@ -7,29 +7,67 @@ void fuelle_liste(Form1_Zalvano& f, int gruppe);
 
 void Form1_Zalvano::suche_in_liste(int gruppe)
 {
-    for (int g = 1; g <= 6; ++g) suche_in_fach[g - 1] = g == gruppe ? 1 : 0;
+    for (int g = 1; g <= 6; ++g)
+        suche_in_fach[g - 1] = g == gruppe ? 1 : 0;
     suchdialog->SetTitle(Texttabelle::suchtitel[static_cast<size_t>(gruppe - 1)]);
     WListBox* liste = fachliste(gruppe);
     std::string puffer;
-    for (int i = 0; i < liste->GetCount(); ++i) puffer += liste->GetString(i) + "\n";
+    for (int i = 0; i < liste->GetCount(); ++i)
+        puffer += liste->GetString(i) + "\n";
     Richtextfeld_1->SetText(puffer);
     suchdialog->Create();
     zeige_fachliste(gruppe);
 }
 
-bool Form1_Zalvano::suche_mathematik(WObject*, WEventData*) { return suche_in_liste(1), false; }
-bool Form1_Zalvano::suche_physik(WObject*, WEventData*) { return suche_in_liste(2), false; }
-bool Form1_Zalvano::suche_chemie(WObject*, WEventData*) { return suche_in_liste(3), false; }
-bool Form1_Zalvano::suche_informatik(WObject*, WEventData*) { return suche_in_liste(4), false; }
-bool Form1_Zalvano::suche_biologie(WObject*, WEventData*) { return suche_in_liste(5), false; }
-bool Form1_Zalvano::suche_beruf(WObject*, WEventData*) { return suche_in_liste(6), false; }
+bool Form1_Zalvano::suche_mathematik(WObject*, WEventData*)
+{
+    return suche_in_liste(1), false;
+}
+bool Form1_Zalvano::suche_physik(WObject*, WEventData*)
+{
+    return suche_in_liste(2), false;
+}
+bool Form1_Zalvano::suche_chemie(WObject*, WEventData*)
+{
+    return suche_in_liste(3), false;
+}
+bool Form1_Zalvano::suche_informatik(WObject*, WEventData*)
+{
+    return suche_in_liste(4), false;
+}
+bool Form1_Zalvano::suche_biologie(WObject*, WEventData*)
+{
+    return suche_in_liste(5), false;
+}
+bool Form1_Zalvano::suche_beruf(WObject*, WEventData*)
+{
+    return suche_in_liste(6), false;
+}
 
-bool Form1_Zalvano::suche_mathematik_von_anfang(WObject*, WEventData*) { return such_start = 0, suche_in_liste(1), false; }
-bool Form1_Zalvano::suche_physik_von_anfang(WObject*, WEventData*) { return such_start = 0, suche_in_liste(2), false; }
-bool Form1_Zalvano::suche_chemie_von_anfang(WObject*, WEventData*) { return such_start = 0, suche_in_liste(3), false; }
-bool Form1_Zalvano::suche_informatik_von_anfang(WObject*, WEventData*) { return such_start = 0, suche_in_liste(4), false; }
-bool Form1_Zalvano::suche_biologie_von_anfang(WObject*, WEventData*) { return such_start = 0, suche_in_liste(5), false; }
-bool Form1_Zalvano::suche_beruf_von_anfang(WObject*, WEventData*) { return such_start = 0, suche_in_liste(6), false; }
+bool Form1_Zalvano::suche_mathematik_von_anfang(WObject*, WEventData*)
+{
+    return such_start = 0, suche_in_liste(1), false;
+}
+bool Form1_Zalvano::suche_physik_von_anfang(WObject*, WEventData*)
+{
+    return such_start = 0, suche_in_liste(2), false;
+}
+bool Form1_Zalvano::suche_chemie_von_anfang(WObject*, WEventData*)
+{
+    return such_start = 0, suche_in_liste(3), false;
+}
+bool Form1_Zalvano::suche_informatik_von_anfang(WObject*, WEventData*)
+{
+    return such_start = 0, suche_in_liste(4), false;
+}
+bool Form1_Zalvano::suche_biologie_von_anfang(WObject*, WEventData*)
+{
+    return such_start = 0, suche_in_liste(5), false;
+}
+bool Form1_Zalvano::suche_beruf_von_anfang(WObject*, WEventData*)
+{
+    return such_start = 0, suche_in_liste(6), false;
+}
 
 bool Form1_Zalvano::suche_weiter(WObject*, WEventData* daten)
 {
@@ -46,8 +84,9 @@ bool Form1_Zalvano::suche_weiter(WObject*, WEventData* daten)
     int treffer = Richtextfeld_1->FindText(text, such_start, false, false);
     if (treffer < 0) {
         const std::string fach = Texttabelle::fachnamen[static_cast<size_t>(gruppe - 1)];
-        WMessageBox::Message(this, std::string(Texttabelle::meldung_durchsucht_anfang) + fach +
-                                       Texttabelle::meldung_durchsucht_ende,
+        WMessageBox::Message(this,
+                             std::string(Texttabelle::meldung_durchsucht_anfang) + fach +
+                                 Texttabelle::meldung_durchsucht_ende,
                              Texttabelle::suchtitel[static_cast<size_t>(gruppe - 1)], MBInformation);
         treffer = Richtextfeld_1->FindText(text, 0, false, false);
     }
@@ -64,6 +103,7 @@ bool Form1_Zalvano::suche_weiter(WObject*, WEventData* daten)
 
 bool Form1_Zalvano::beende_suche(WObject*, WEventData*)
 {
-    for (int& s : suche_in_fach) s = 0;
+    for (int& s : suche_in_fach)
+        s = 0;
     return false;
 }

@@ -2,8 +2,14 @@
 #include "app/form1_zalvano.h"
 
 namespace {
-int exklusiv_oder(int a, int b) { return (a && !b) || (!a && b); }
-int aequivalenz(int a, int b) { return !exklusiv_oder(a, b); }
+int exklusiv_oder(int a, int b)
+{
+    return (a && !b) || (!a && b);
+}
+int aequivalenz(int a, int b)
+{
+    return !exklusiv_oder(a, b);
+}
 } // namespace
 
 bool Form1_Zalvano::setze_eingaben_zurueck(WObject*, WEventData*)
@@ -20,7 +26,8 @@ bool Form1_Zalvano::setze_eingaben_zurueck(WObject*, WEventData*)
         }
     }
     textb_ergebnis->SetText("");
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetBackColor({255, 255, 255});
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetBackColor({255, 255, 255});
     optb_vorzeichen_plus->SetChecked(true);
     optb_vorzeichen_minus->SetChecked(false);
     vorzeichen_plus = true;

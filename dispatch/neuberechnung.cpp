@@ -39,20 +39,62 @@ bool Form1_Zalvano::pruefe_parameter_box(int k, WObject* quelle)
     return false;
 }
 
-bool Form1_Zalvano::pruefe_parameter_box_1(WObject* q, WEventData*) { return pruefe_parameter_box(1, q); }
-bool Form1_Zalvano::pruefe_parameter_box_2(WObject* q, WEventData*) { return pruefe_parameter_box(2, q); }
-bool Form1_Zalvano::pruefe_parameter_box_3(WObject* q, WEventData*) { return pruefe_parameter_box(3, q); }
-bool Form1_Zalvano::pruefe_parameter_box_4(WObject* q, WEventData*) { return pruefe_parameter_box(4, q); }
-bool Form1_Zalvano::pruefe_parameter_box_5(WObject* q, WEventData*) { return pruefe_parameter_box(5, q); }
-bool Form1_Zalvano::pruefe_parameter_box_6(WObject* q, WEventData*) { return pruefe_parameter_box(6, q); }
-bool Form1_Zalvano::pruefe_parameter_box_7(WObject* q, WEventData*) { return pruefe_parameter_box(7, q); }
-bool Form1_Zalvano::pruefe_parameter_box_1_taste(WObject* q, WEventData*) { return pruefe_parameter_box(1, q); }
-bool Form1_Zalvano::pruefe_parameter_box_2_taste(WObject* q, WEventData*) { return pruefe_parameter_box(2, q); }
-bool Form1_Zalvano::pruefe_parameter_box_3_taste(WObject* q, WEventData*) { return pruefe_parameter_box(3, q); }
-bool Form1_Zalvano::pruefe_parameter_box_4_taste(WObject* q, WEventData*) { return pruefe_parameter_box(4, q); }
-bool Form1_Zalvano::pruefe_parameter_box_5_taste(WObject* q, WEventData*) { return pruefe_parameter_box(5, q); }
-bool Form1_Zalvano::pruefe_parameter_box_6_taste(WObject* q, WEventData*) { return pruefe_parameter_box(6, q); }
-bool Form1_Zalvano::pruefe_parameter_box_7_taste(WObject* q, WEventData*) { return pruefe_parameter_box(7, q); }
+bool Form1_Zalvano::pruefe_parameter_box_1(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(1, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_2(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(2, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_3(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(3, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_4(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(4, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_5(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(5, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_6(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(6, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_7(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(7, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_1_taste(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(1, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_2_taste(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(2, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_3_taste(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(3, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_4_taste(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(4, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_5_taste(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(5, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_6_taste(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(6, q);
+}
+bool Form1_Zalvano::pruefe_parameter_box_7_taste(WObject* q, WEventData*)
+{
+    return pruefe_parameter_box(7, q);
+}
 
 bool Form1_Zalvano::filtere_taste_parameter(int k, WEventData* d)
 {
@@ -64,10 +106,31 @@ bool Form1_Zalvano::filtere_taste_parameter(int k, WEventData* d)
     return !nimmt_taste_an(eingabemodus, t, parameterbox(k)->GetText());
 }
 
-bool Form1_Zalvano::filtere_taste_parameter_1(WObject*, WEventData* d) { return filtere_taste_parameter(1, d); }
-bool Form1_Zalvano::filtere_taste_parameter_2(WObject*, WEventData* d) { return filtere_taste_parameter(2, d); }
-bool Form1_Zalvano::filtere_taste_parameter_3(WObject*, WEventData* d) { return filtere_taste_parameter(3, d); }
-bool Form1_Zalvano::filtere_taste_parameter_4(WObject*, WEventData* d) { return filtere_taste_parameter(4, d); }
-bool Form1_Zalvano::filtere_taste_parameter_5(WObject*, WEventData* d) { return filtere_taste_parameter(5, d); }
-bool Form1_Zalvano::filtere_taste_parameter_6(WObject*, WEventData* d) { return filtere_taste_parameter(6, d); }
-bool Form1_Zalvano::filtere_taste_parameter_7(WObject*, WEventData* d) { return filtere_taste_parameter(7, d); }
+bool Form1_Zalvano::filtere_taste_parameter_1(WObject*, WEventData* d)
+{
+    return filtere_taste_parameter(1, d);
+}
+bool Form1_Zalvano::filtere_taste_parameter_2(WObject*, WEventData* d)
+{
+    return filtere_taste_parameter(2, d);
+}
+bool Form1_Zalvano::filtere_taste_parameter_3(WObject*, WEventData* d)
+{
+    return filtere_taste_parameter(3, d);
+}
+bool Form1_Zalvano::filtere_taste_parameter_4(WObject*, WEventData* d)
+{
+    return filtere_taste_parameter(4, d);
+}
+bool Form1_Zalvano::filtere_taste_parameter_5(WObject*, WEventData* d)
+{
+    return filtere_taste_parameter(5, d);
+}
+bool Form1_Zalvano::filtere_taste_parameter_6(WObject*, WEventData* d)
+{
+    return filtere_taste_parameter(6, d);
+}
+bool Form1_Zalvano::filtere_taste_parameter_7(WObject*, WEventData* d)
+{
+    return filtere_taste_parameter(7, d);
+}

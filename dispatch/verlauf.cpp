@@ -1,8 +1,8 @@
 // The history: a new entry per opening and option click, rewritten after each calculation, and the
 // "<<" / ">>" buttons that restore an entry with its formula, option and inputs.
+#include "files/verlauf.h"
 #include "app/form1_zalvano.h"
 #include "dispatch/formelaufruf.h"
-#include "files/verlauf.h"
 
 void Form1_Zalvano::lege_verlaufseintrag_an()
 {
@@ -25,10 +25,13 @@ void Form1_Zalvano::aktualisiere_verlaufseintrag()
 namespace {
 void leere_rechenflaeche(Form1_Zalvano& f)
 {
-    for (int k = 1; k <= 7; ++k) f.parameterbox(k)->SetText("");
+    for (int k = 1; k <= 7; ++k)
+        f.parameterbox(k)->SetText("");
     f.textb_ergebnis->SetText("");
-    for (int k = 1; k <= 7; ++k) f.parametericon(k)->SetIcon(103);
-    for (int k = 1; k <= 7; ++k) f.parameterbox(k)->SetBackColor({255, 255, 255});
+    for (int k = 1; k <= 7; ++k)
+        f.parametericon(k)->SetIcon(103);
+    for (int k = 1; k <= 7; ++k)
+        f.parameterbox(k)->SetBackColor({255, 255, 255});
     f.eingabemodus = 4;
 }
 } // namespace

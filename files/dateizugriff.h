@@ -11,4 +11,5 @@ bool lies_datei(const std::filesystem::path& datei, std::string& inhalt);
 // Datei unverändert und keine temporäre Datei bleibt zurück.
 // dauerhaft: also flushed to the disk before the rename (notes, settings). The history, rewritten at every
 // keystroke, skips that: the rename alone already keeps the old or the new file whole.
-bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string& inhalt, bool dauerhaft = true);
+bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string& inhalt,
+                           bool dauerhaft = true);

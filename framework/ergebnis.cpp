@@ -20,4 +20,7 @@ bool Form1_Zalvano::pruefe_parameterzeilen()
     return alle_gefuellt;
 }
 
-void Form1_Zalvano::schreibe_ergebnis(double wert) { textb_ergebnis->SetText(formatiere_ergebnis(wert, kommastellen_ergebnis)); }
+void Form1_Zalvano::schreibe_ergebnis(double wert)
+{
+    textb_ergebnis->SetText(formatiere_ergebnis(wert, kommastellen_ergebnis));
+}

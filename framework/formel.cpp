@@ -14,10 +14,14 @@ void Formel::option(int k, const std::string& beschriftung)
 void Formel::nach(std::initializer_list<const char*> symbole)
 {
     int k = 1;
-    for (const char* s : symbole) option(k++, std::string(Texttabelle::text_nach) + s);
+    for (const char* s : symbole)
+        option(k++, std::string(Texttabelle::text_nach) + s);
 }
 
-void Formel::nach_griechisch(int k, const char* symbol) { f.setze_optionsbeschriftung(k, Texttabelle::text_nach, symbol); }
+void Formel::nach_griechisch(int k, const char* symbol)
+{
+    f.setze_optionsbeschriftung(k, Texttabelle::text_nach, symbol);
+}
 
 void Formel::waehle(std::initializer_list<Rechenfunktion> rechnungen)
 {
@@ -43,11 +47,15 @@ void zeige_nur_formelbild(Form1_Zalvano& f, int bibliothek, const std::string& k
                           std::initializer_list<std::pair<int, const char*>> hinweise)
 {
     f.loesche_parametersymbole();
-    for (int k = 1; k <= 8; ++k) f.parameterlabel(k)->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) f.parameterbox(k)->SetReadOnly(false);
-    for (int k = 1; k <= 7; ++k) f.parameterbox(k)->SetVisible(false);
+    for (int k = 1; k <= 8; ++k)
+        f.parameterlabel(k)->SetVisible(false);
+    for (int k = 1; k <= 7; ++k)
+        f.parameterbox(k)->SetReadOnly(false);
+    for (int k = 1; k <= 7; ++k)
+        f.parameterbox(k)->SetVisible(false);
     f.textb_ergebnis->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) f.parametericon(k)->SetVisible(false);
+    for (int k = 1; k <= 7; ++k)
+        f.parametericon(k)->SetVisible(false);
     f.zeige_formelbereich();
     f.zeige_formelbild(bibliothek, kennung);
     for (const auto& [zeile, text] : hinweise) {
@@ -66,9 +74,13 @@ void Rechnung::beschrifte(int zeile, const std::string& text, const std::string&
     if (WLabel* l = f.parameterlabel(zeile)) l->SetText(text + einheit);
 }
 
-void Rechnung::beschrifte_ergebnis(const std::string& text, const std::string& einheit) { beschrifte(8, text, einheit); }
+void Rechnung::beschrifte_ergebnis(const std::string& text, const std::string& einheit)
+{
+    beschrifte(8, text, einheit);
+}
 
-void Rechnung::beschrifte_griechisch(int zeile, const char* symbol, const std::string& text, const std::string& einheit)
+void Rechnung::beschrifte_griechisch(int zeile, const char* symbol, const std::string& text,
+                                     const std::string& einheit)
 {
     f.setze_parameterbeschriftung(zeile, symbol, text + einheit);
 }
@@ -93,11 +105,20 @@ std::string Rechnung::text(int zeile) const
     return b ? b->GetText() : std::string();
 }
 
-bool Rechnung::ist_leer(int zeile) const { return text(zeile).empty(); }
+bool Rechnung::ist_leer(int zeile) const
+{
+    return text(zeile).empty();
+}
 
-void Rechnung::fest(int zeile, const std::string& t) { f.zeige_text_schreibgeschuetzt(f.parameterbox(zeile), t); }
+void Rechnung::fest(int zeile, const std::string& t)
+{
+    f.zeige_text_schreibgeschuetzt(f.parameterbox(zeile), t);
+}
 
-void Rechnung::zwischenwert(int zeile, double wert) { f.zeige_zwischenwert(f.parameterbox(zeile), wert); }
+void Rechnung::zwischenwert(int zeile, double wert)
+{
+    f.zeige_zwischenwert(f.parameterbox(zeile), wert);
+}
 
 void Rechnung::sperre(int zeile)
 {

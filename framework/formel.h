@@ -27,8 +27,8 @@
 #include "framework/zahlen/zahlen.h"
 
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 
 using Rechenfunktion = void (*)(Form1_Zalvano&);
 
@@ -99,5 +99,11 @@ class Rechnung
 
 // Angles: the formulas convert with this value of pi.
 inline constexpr double zv_pi = 3.14159265358979323846;
-inline double bogenmass(double grad) { return grad * zv_pi / 180.0; }
-inline double gradmass(double bogen) { return bogen * 180.0 / zv_pi; }
+inline double bogenmass(double grad)
+{
+    return grad * zv_pi / 180.0;
+}
+inline double gradmass(double bogen)
+{
+    return bogen * 180.0 / zv_pi;
+}

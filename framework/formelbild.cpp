@@ -5,20 +5,30 @@ void Form1_Zalvano::zeige_formelbild(int bibliothek, const std::string& kennung)
 {
     letzte_kennung = kennung;
     if (!flag_bild_neu) return;
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetText("");
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetText("");
     textb_ergebnis->SetText("");
-    for (int k = 1; k <= 7; ++k) parametericon(k)->SetIcon(103);
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetBackColor({255, 255, 255});
+    for (int k = 1; k <= 7; ++k)
+        parametericon(k)->SetIcon(103);
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetBackColor({255, 255, 255});
     pictb_1->SetVisible(false);
     spiele_bildwechsel();
     pictb_1->SetVisible(true);
     pictb_1->SetHeight(135);
     pictb_1->SetWidth(528);
     switch (bibliothek) {
-    case 1: pictb_1->SetBitmap(bildbibliothek_1.setze_formel(kennung)); break;
-    case 2: pictb_1->SetBitmap(bildbibliothek_2.setze_formel(kennung)); break;
-    case 3: pictb_1->SetBitmap(bildbibliothek_3.setze_formel(kennung)); break;
-    default: break; // no library of that number: the picture stays
+    case 1:
+        pictb_1->SetBitmap(bildbibliothek_1.setze_formel(kennung));
+        break;
+    case 2:
+        pictb_1->SetBitmap(bildbibliothek_2.setze_formel(kennung));
+        break;
+    case 3:
+        pictb_1->SetBitmap(bildbibliothek_3.setze_formel(kennung));
+        break;
+    default:
+        break; // no library of that number: the picture stays
     }
     flag_bild_neu = false;
 }

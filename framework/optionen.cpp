@@ -4,15 +4,20 @@
 void Form1_Zalvano::zeige_optionsbuttons(int anzahl)
 {
     if (!flag_optionen_neu) return;
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetText("");
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetText("");
     textb_ergebnis->SetText("");
-    for (int k = 1; k <= 7; ++k) parametericon(k)->SetIcon(103);
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetBackColor({255, 255, 255});
+    for (int k = 1; k <= 7; ++k)
+        parametericon(k)->SetIcon(103);
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetBackColor({255, 255, 255});
     verstecke_optionssymbole();
     verstecke_optionsbuttons();
-    for (int k = 1; k <= 15; ++k) optionsbutton(k)->SetFont(GetFont());
+    for (int k = 1; k <= 15; ++k)
+        optionsbutton(k)->SetFont(GetFont());
     label_formel_umstellen->SetVisible(true);
-    for (int k = 1; k <= anzahl && k <= 15; ++k) optionsbutton(k)->SetVisible(true);
+    for (int k = 1; k <= anzahl && k <= 15; ++k)
+        optionsbutton(k)->SetVisible(true);
     warte_millisekunden(200);
     flag_optionen_neu = false;
 }
@@ -20,7 +25,8 @@ void Form1_Zalvano::zeige_optionsbuttons(int anzahl)
 void Form1_Zalvano::verstecke_optionsbuttons()
 {
     label_formel_umstellen->SetVisible(false);
-    for (int k = 1; k <= 15; ++k) optionsbutton(k)->SetVisible(false);
+    for (int k = 1; k <= 15; ++k)
+        optionsbutton(k)->SetVisible(false);
 }
 
 void Form1_Zalvano::setze_optionsbeschriftung(int k, std::string beschriftung, const std::string& symbol)
@@ -44,12 +50,14 @@ void Form1_Zalvano::verstecke_optionssymbole()
     zeige_vorzeichenwahl(false);
     optb_vorzeichen_plus->SetChecked(true);
     optb_vorzeichen_minus->SetChecked(false);
-    for (int k = 1; k <= 15; ++k) optionssymbol(k)->SetVisible(false);
+    for (int k = 1; k <= 15; ++k)
+        optionssymbol(k)->SetVisible(false);
 }
 
 void Form1_Zalvano::setze_optionsbuttons_zurueck()
 {
-    for (int k = 1; k <= 15; ++k) optionsbutton(k)->SetChecked(false);
+    for (int k = 1; k <= 15; ++k)
+        optionsbutton(k)->SetChecked(false);
 }
 
 void Form1_Zalvano::zeige_vorzeichenwahl(bool zeigen)

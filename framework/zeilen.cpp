@@ -2,7 +2,8 @@
 #include "app/form1_zalvano.h"
 #include "framework/zahlen/zahlen.h"
 
-void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& symbol, std::string beschriftung)
+void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& symbol,
+                                                std::string beschriftung)
 {
     // A label cannot mix fonts: the Greek letter is a label of its own laid over two leading blanks.
     if (!symbol.empty()) beschriftung = "  " + beschriftung;
@@ -22,8 +23,10 @@ void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& sy
 
 void Form1_Zalvano::loesche_parametersymbole()
 {
-    for (int k = 1; k <= 8; ++k) symbollabel(k)->SetVisible(false);
-    for (int k = 1; k <= 8; ++k) symbollabel(k)->SetText("");
+    for (int k = 1; k <= 8; ++k)
+        symbollabel(k)->SetVisible(false);
+    for (int k = 1; k <= 8; ++k)
+        symbollabel(k)->SetText("");
     flag_beschriftung = true;
     zeige_vorzeichenwahl(false);
     optb_vorzeichen_plus->SetChecked(true);
@@ -47,18 +50,25 @@ void Form1_Zalvano::zeige_text_schreibgeschuetzt(WTextBox* box, const std::strin
 
 void Form1_Zalvano::begrenze_eingabelaenge(int zeichen)
 {
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetTextLimit(zeichen);
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetTextLimit(zeichen);
 }
 
-void Form1_Zalvano::zeige_formelname() { label_formelname->SetText(formelname); }
+void Form1_Zalvano::zeige_formelname()
+{
+    label_formelname->SetText(formelname);
+}
 
 void Form1_Zalvano::setze_zeilen_zurueck(int n)
 {
     if (!flag_zeilen_neu) return;
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetText("");
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetText("");
     textb_ergebnis->SetText("");
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetBackColor({255, 255, 255});
-    for (int k = 1; k <= 7; ++k) parametericon(k)->SetIcon(103);
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetBackColor({255, 255, 255});
+    for (int k = 1; k <= 7; ++k)
+        parametericon(k)->SetIcon(103);
     loesche_parametersymbole();
     for (int k = 1; k <= 7; ++k) {
         parameterlabel(k)->SetVisible(false);

@@ -3,15 +3,15 @@
 #include "framework/texte/texttabelle.h"
 
 // Formelgruppen (one header per group, declaring its principal functions)
+#include "formulas/beruf/dach_traufe/dach_traufe.h"
+#include "formulas/beruf/dach_versetzt/dach_versetzt.h"
+#include "formulas/biologie/evolution/evolution.h"
 #include "formulas/chemie/gleichgewicht/gleichgewicht.h"
 #include "formulas/informatik/umrechnung/umrechnung.h"
-#include "formulas/biologie/evolution/evolution.h"
-#include "formulas/beruf/dach_traufe/dach_traufe.h"
-#include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
 #include "formulas/mathematik/funktionen/funktionen.h"
-#include "formulas/beruf/dach_versetzt/dach_versetzt.h"
 #include "formulas/mathematik/gleichungen/gleichungen.h"
 #include "formulas/mathematik/kaufmaennisch/kaufmaennisch.h"
+#include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
 
 #include <algorithm>
 #include <string_view>

@@ -19,6 +19,15 @@ int WExeApplication::Execute(int argc, char** argv)
     return d.exitCode;
 }
 
-int WExeApplication::RunMessageLoop() { return QApplication::exec(); }
-void WExeApplication::Quit(int exitCode) { QCoreApplication::exit(exitCode); }
-void WExeApplication::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+int WExeApplication::RunMessageLoop()
+{
+    return QApplication::exec();
+}
+void WExeApplication::Quit(int exitCode)
+{
+    QCoreApplication::exit(exitCode);
+}
+void WExeApplication::ProcessEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}

@@ -19,7 +19,10 @@ WMessageBox::Abfang nachrichtenabfang;
 std::optional<WString> pdfziel;
 } // namespace
 
-void WMessageBox::SetAbfang(Abfang abfang) { nachrichtenabfang = std::move(abfang); }
+void WMessageBox::SetAbfang(Abfang abfang)
+{
+    nachrichtenabfang = std::move(abfang);
+}
 
 void WMessageBox::Message(WForm* owner, const WString& text, const WString& titel, WMessageBoxIcon icon)
 {
@@ -36,7 +39,8 @@ void WMessageBox::Message(WForm* owner, const WString& text, const WString& tite
 
 // ---------------------------------------------------------------------------------------------------------
 
-struct WFindDaten {
+struct WFindDaten
+{
     QPointer<QDialog> dialog;
     QPointer<QLineEdit> feld;
 };
@@ -72,15 +76,24 @@ WFindReplaceDialog::~WFindReplaceDialog()
         delete d_->dialog.data();
     }
 }
-void WFindReplaceDialog::SetOwner(WForm* owner) { owner_ = owner; }
+void WFindReplaceDialog::SetOwner(WForm* owner)
+{
+    owner_ = owner;
+}
 void WFindReplaceDialog::SetTitle(const WString& titel)
 {
     titel_ = titel;
     if (d_->dialog) d_->dialog->setWindowTitle(zuQString(titel));
 }
-WString WFindReplaceDialog::GetTitle() const { return titel_; }
+WString WFindReplaceDialog::GetTitle() const
+{
+    return titel_;
+}
 void WFindReplaceDialog::SetOptions(unsigned) {}
-bool WFindReplaceDialog::IsOpen() const { return !d_->dialog.isNull(); }
+bool WFindReplaceDialog::IsOpen() const
+{
+    return !d_->dialog.isNull();
+}
 
 bool WFindReplaceDialog::Create()
 {
@@ -115,7 +128,10 @@ void WFindReplaceDialog::Destroy()
 {
     if (d_->dialog) d_->dialog->reject();
 }
-WString WFindReplaceDialog::GetFindText() const { return suchtext_; }
+WString WFindReplaceDialog::GetFindText() const
+{
+    return suchtext_;
+}
 void WFindReplaceDialog::SetFindText(const WString& text)
 {
     suchtext_ = text;
@@ -159,16 +175,18 @@ bool WPrintDialog::Print(const WDruckseite& seite, const WString& titel)
     auto px = [&](double prozent) { return W * prozent / 100.0; };
     auto py = [&](double prozent) { return H * prozent / 100.0; };
     p.setPen(QPen(QColor(0, 0, 128), 0));
-    for (const auto& l : seite.linien) p.drawLine(QPointF(px(l.x1), py(l.y1)), QPointF(px(l.x2), py(l.y2)));
+    for (const auto& l : seite.linien)
+        p.drawLine(QPointF(px(l.x1), py(l.y1)), QPointF(px(l.x2), py(l.y2)));
     p.setBrush(Qt::NoBrush);
-    for (const auto& r : seite.rahmen) p.drawRect(QRectF(px(r.links), py(r.oben), px(r.breite), py(r.hoehe)));
+    for (const auto& r : seite.rahmen)
+        p.drawRect(QRectF(px(r.links), py(r.oben), px(r.breite), py(r.hoehe)));
     const QImage& bild = zuQImage(seite.bild);
     if (!bild.isNull()) {
-        const QRectF rahmen(px(seite.bildrahmen.links), py(seite.bildrahmen.oben), px(seite.bildrahmen.breite),
-                            py(seite.bildrahmen.hoehe));
+        const QRectF rahmen(px(seite.bildrahmen.links), py(seite.bildrahmen.oben),
+                            px(seite.bildrahmen.breite), py(seite.bildrahmen.hoehe));
         const QSizeF g = QSizeF(bild.size()).scaled(rahmen.size() * 0.96, Qt::KeepAspectRatio);
-        p.drawImage(QRectF(rahmen.center().x() - g.width() / 2, rahmen.center().y() - g.height() / 2, g.width(),
-                           g.height()),
+        p.drawImage(QRectF(rahmen.center().x() - g.width() / 2, rahmen.center().y() - g.height() / 2,
+                           g.width(), g.height()),
                     bild);
     }
     p.setPen(Qt::black);

@@ -52,8 +52,10 @@ class WFindReplaceDialog : public WEventGenerator
 
 // One printed page, laid out in percent of the printable area (x of its width, y of its height), so the
 // same layout fits every paper and resolution. Font sizes are percent of the height.
-struct WDruckseite {
-    struct Text {
+struct WDruckseite
+{
+    struct Text
+    {
         double x, y;
         WString text;
         WString schrift = "Verdana";
@@ -61,10 +63,12 @@ struct WDruckseite {
         bool fett = false;
         bool symbol = false; // Latin code drawn as Greek, as a Symbol label shows it
     };
-    struct Linie {
+    struct Linie
+    {
         double x1, y1, x2, y2;
     };
-    struct Rechteck {
+    struct Rechteck
+    {
         double links, oben, breite, hoehe;
     };
     WString dokumentname;

@@ -10,7 +10,8 @@ void WEventGenerator::eintragen(WEventID id, Handler handler, const void* tabell
 
 void WEventGenerator::entfernen(const void* tabelle, const void* empfaenger)
 {
-    std::erase_if(handler_, [&](const Eintrag& e) { return e.tabelle == tabelle && e.empfaenger == empfaenger; });
+    std::erase_if(handler_,
+                  [&](const Eintrag& e) { return e.tabelle == tabelle && e.empfaenger == empfaenger; });
 }
 
 bool WEventGenerator::RaiseEvent(WEventID id, WEventData* data)

@@ -47,7 +47,8 @@ class WObject
     virtual ~WObject() = default;
 };
 
-struct WEventData {
+struct WEventData
+{
     // application events
     bool abort = false;
     int exitCode = 0;
@@ -67,17 +68,22 @@ class WEventGenerator : public WObject
   public:
     using Handler = std::function<bool(WObject* source, WEventData* data)>;
 
-    template <class T> struct TableEntry {
+    template <class T> struct TableEntry
+    {
         WEventID id;
         bool (T::*handler)(WObject*, WEventData*);
     };
 
-    void SetEventHandler(WEventID id, Handler handler) { eintragen(id, std::move(handler), nullptr, nullptr); }
+    void SetEventHandler(WEventID id, Handler handler)
+    {
+        eintragen(id, std::move(handler), nullptr, nullptr);
+    }
 
     template <class T> void SetEventHandler(WEventID id, T* receiver, bool (T::*fn)(WObject*, WEventData*))
     {
-        eintragen(id, [receiver, fn](WObject* q, WEventData* d) { return (receiver->*fn)(q, d); }, nullptr,
-                  receiver);
+        eintragen(
+            id, [receiver, fn](WObject* q, WEventData* d) { return (receiver->*fn)(q, d); }, nullptr,
+            receiver);
     }
 
     // A table ends with a NullEvent row.
@@ -85,8 +91,9 @@ class WEventGenerator : public WObject
     {
         for (const TableEntry<T>* z = table; z->id != NullEvent; ++z) {
             auto fn = z->handler;
-            eintragen(z->id, [receiver, fn](WObject* q, WEventData* d) { return (receiver->*fn)(q, d); }, table,
-                      receiver);
+            eintragen(
+                z->id, [receiver, fn](WObject* q, WEventData* d) { return (receiver->*fn)(q, d); }, table,
+                receiver);
         }
     }
 
@@ -102,7 +109,8 @@ class WEventGenerator : public WObject
     bool HasEventHandler(WEventID id) const;
 
   private:
-    struct Eintrag {
+    struct Eintrag
+    {
         WEventID id;
         Handler handler;
         const void* tabelle;

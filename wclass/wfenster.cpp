@@ -3,8 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -16,10 +16,19 @@
 
 #include <cmath>
 
-int dialogeinheiten_x(int dlu) { return static_cast<int>(std::lround(dlu * 1.5)); }
-int dialogeinheiten_y(int dlu) { return static_cast<int>(std::lround(dlu * 1.625)); }
+int dialogeinheiten_x(int dlu)
+{
+    return static_cast<int>(std::lround(dlu * 1.5));
+}
+int dialogeinheiten_y(int dlu)
+{
+    return static_cast<int>(std::lround(dlu * 1.625));
+}
 
-QString zuQString(const WString& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString zuQString(const WString& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 WString vonQString(const QString& s)
 {
     const QByteArray b = s.toUtf8();
@@ -42,9 +51,11 @@ QFont zuQFont(const WString& beschreibung, bool* symbol)
         if (name.compare("Symbol", Qt::CaseInsensitive) == 0) {
             istSymbol = true;
             f.setFamilies({"DejaVu Sans", "Liberation Sans"});
-        } else if (name.contains("Serif", Qt::CaseInsensitive) && !name.contains("Sans", Qt::CaseInsensitive)) {
+        } else if (name.contains("Serif", Qt::CaseInsensitive) &&
+                   !name.contains("Sans", Qt::CaseInsensitive)) {
             f.setFamilies({"Liberation Serif", "DejaVu Serif"});
-        } else if (name.contains("Courier", Qt::CaseInsensitive) || name.contains("Mono", Qt::CaseInsensitive) ||
+        } else if (name.contains("Courier", Qt::CaseInsensitive) ||
+                   name.contains("Mono", Qt::CaseInsensitive) ||
                    name.contains("Fixedsys", Qt::CaseInsensitive)) {
             f.setFamilies({"Liberation Mono", "DejaVu Sans Mono"});
         } else {
@@ -69,10 +80,12 @@ QFont zuQFont(const WString& beschreibung, bool* symbol)
 QString symbolanzeige(const WString& text)
 {
     // Letters of the Symbol font and the few other codes the formulas use.
-    static const char16_t klein[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ', u'λ', u'µ',
-                                       u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
-    static const char16_t gross[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
-                                       u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
+    static const char16_t klein[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',
+                                       u'ϕ', u'κ', u'λ', u'µ', u'ν', u'ο', u'π', u'θ', u'ρ',
+                                       u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+    static const char16_t gross[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι',
+                                       u'ϑ', u'Κ', u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ',
+                                       u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
     QString ein = zuQString(text), aus;
     aus.reserve(ein.size());
     for (QChar c : ein) {
@@ -100,33 +113,47 @@ QString symbolanzeige(const WString& text)
 namespace {
 QPalette::ColorRole hintergrundrolle(QWidget* w)
 {
-    return (w->inherits("QLineEdit") || w->inherits("QAbstractScrollArea")) ? QPalette::Base : QPalette::Window;
+    return (w->inherits("QLineEdit") || w->inherits("QAbstractScrollArea")) ? QPalette::Base
+                                                                            : QPalette::Window;
 }
 QPalette::ColorRole vordergrundrolle(QWidget* w)
 {
-    return (w->inherits("QLineEdit") || w->inherits("QAbstractScrollArea")) ? QPalette::Text : QPalette::WindowText;
+    return (w->inherits("QLineEdit") || w->inherits("QAbstractScrollArea")) ? QPalette::Text
+                                                                            : QPalette::WindowText;
 }
 } // namespace
 
-WWindow::WWindow() : d_(std::make_unique<WFensterDaten>()) { d_->besitzer = this; }
+WWindow::WWindow() : d_(std::make_unique<WFensterDaten>())
+{
+    d_->besitzer = this;
+}
 
 WWindow::~WWindow()
 {
     if (d_->w) delete d_->w.data();
 }
 
-bool WWindow::IsValid() const { return !d_->w.isNull(); }
+bool WWindow::IsValid() const
+{
+    return !d_->w.isNull();
+}
 
 void WWindow::SetVisible(bool sichtbar)
 {
     if (d_->w) d_->w->setVisible(sichtbar);
 }
-bool WWindow::GetVisible() const { return d_->w && !d_->w->isHidden(); }
+bool WWindow::GetVisible() const
+{
+    return d_->w && !d_->w->isHidden();
+}
 void WWindow::SetEnabled(bool aktiv)
 {
     if (d_->w) d_->w->setEnabled(aktiv);
 }
-bool WWindow::GetEnabled() const { return d_->w && d_->w->isEnabled(); }
+bool WWindow::GetEnabled() const
+{
+    return d_->w && d_->w->isEnabled();
+}
 
 void WWindow::SetText(const WString& text)
 {
@@ -139,7 +166,10 @@ void WWindow::SetText(const WString& text)
     else
         d_->w->setWindowTitle(zuQString(text));
 }
-WString WWindow::GetText() const { return d_->text; }
+WString WWindow::GetText() const
+{
+    return d_->text;
+}
 
 void WWindow::SetFont(const WString& beschreibung)
 {
@@ -149,7 +179,10 @@ void WWindow::SetFont(const WString& beschreibung)
     d_->symbolschrift = symbol;
     if (d_->w) d_->w->setFont(f);
 }
-WString WWindow::GetFont() const { return d_->schrift; }
+WString WWindow::GetFont() const
+{
+    return d_->schrift;
+}
 
 void WWindow::SetBackColor(WColor farbe)
 {
@@ -160,7 +193,10 @@ void WWindow::SetBackColor(WColor farbe)
     d_->w->setPalette(p);
     d_->w->setAutoFillBackground(true);
 }
-WColor WWindow::GetBackColor() const { return d_->hinter; }
+WColor WWindow::GetBackColor() const
+{
+    return d_->hinter;
+}
 
 void WWindow::SetForeColor(WColor farbe)
 {
@@ -170,22 +206,34 @@ void WWindow::SetForeColor(WColor farbe)
     p.setColor(vordergrundrolle(d_->w), QColor(farbe.red, farbe.green, farbe.blue));
     d_->w->setPalette(p);
 }
-WColor WWindow::GetForeColor() const { return d_->vorder; }
+WColor WWindow::GetForeColor() const
+{
+    return d_->vorder;
+}
 
 void WWindow::SetToolTipText(const WString& text)
 {
     d_->tooltip = text;
     if (d_->w) d_->w->setToolTip(zuQString(text));
 }
-WString WWindow::GetToolTipText() const { return d_->tooltip; }
+WString WWindow::GetToolTipText() const
+{
+    return d_->tooltip;
+}
 
 void WWindow::SetName(const WString& name)
 {
     d_->name = name;
     if (d_->w) d_->w->setObjectName(zuQString(name));
 }
-WString WWindow::GetName() const { return d_->name; }
-int WWindow::GetID() const { return d_->id; }
+WString WWindow::GetName() const
+{
+    return d_->name;
+}
+int WWindow::GetID() const
+{
+    return d_->id;
+}
 
 void WWindow::SetRectangle(const WRect& r)
 {
@@ -234,7 +282,10 @@ void WWindow::SetFocus()
     if (d_->w) d_->w->setFocus(Qt::OtherFocusReason);
 }
 // The focus within its window: what gets the keys once the window is active.
-bool WWindow::HasFocus() const { return d_->w && d_->w->window()->focusWidget() == d_->w; }
+bool WWindow::HasFocus() const
+{
+    return d_->w && d_->w->window()->focusWidget() == d_->w;
+}
 void WWindow::Repaint()
 {
     if (d_->w) d_->w->repaint();
@@ -248,7 +299,8 @@ namespace {
 class Formfenster : public QMainWindow
 {
   public:
-    Formfenster(WForm* form, QWidget* eltern) : QMainWindow(eltern, eltern ? Qt::Window : Qt::WindowFlags()), form_(form)
+    Formfenster(WForm* form, QWidget* eltern)
+        : QMainWindow(eltern, eltern ? Qt::Window : Qt::WindowFlags()), form_(form)
     {
         setAttribute(Qt::WA_DeleteOnClose, false);
     }
@@ -267,7 +319,8 @@ class Formfenster : public QMainWindow
     void changeEvent(QEvent* e) override
     {
         QMainWindow::changeEvent(e);
-        if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_) form_->RaiseEvent(ActivateEvent);
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_)
+            form_->RaiseEvent(ActivateEvent);
     }
 };
 
@@ -439,4 +492,7 @@ WRect WForm::GetClientRectangle() const
     return {0, 0, d_->klient->width(), d_->klient->height()};
 }
 
-int zeichenzahl(const WString& text) { return static_cast<int>(zuQString(text).size()); }
+int zeichenzahl(const WString& text)
+{
+    return static_cast<int>(zuQString(text).size());
+}

@@ -11,7 +11,10 @@ WMenuItem* WPopupMenu::AddItem(int id, const WString& text)
     eintraege_.push_back(std::make_unique<WMenuItem>(id, text));
     return eintraege_.back().get();
 }
-void WPopupMenu::AddSeparator() { eintraege_.push_back(nullptr); }
+void WPopupMenu::AddSeparator()
+{
+    eintraege_.push_back(nullptr);
+}
 void WPopupMenu::SetText(const WString& text)
 {
     text_ = text;
@@ -43,7 +46,10 @@ WMenuItem* WMenu::FindItem(int befehl) const
             if (WMenuItem* m = p->GetItemAt(i); m && m->GetID() == befehl) return m;
     return nullptr;
 }
-void WMenu::SetAcceleratorTable(std::vector<WAccelerator> tabelle) { beschleuniger_ = std::move(tabelle); }
+void WMenu::SetAcceleratorTable(std::vector<WAccelerator> tabelle)
+{
+    beschleuniger_ = std::move(tabelle);
+}
 
 bool WMenu::TranslateAccelerator(char taste)
 {

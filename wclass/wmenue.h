@@ -44,7 +44,8 @@ class WPopupMenu
     std::vector<std::unique_ptr<WMenuItem>> eintraege_; // nullptr = separator
 };
 
-struct WAccelerator {
+struct WAccelerator
+{
     char taste; // upper-case letter, with Ctrl
     int befehl;
 };

@@ -24,13 +24,19 @@ WArbeitsbereich lies_arbeitsbereich()
     // Right and bottom as exclusive edges, as the desktop reports them.
     return {a.x(), a.y(), a.x() + a.width(), a.y() + a.height()};
 }
-void setze_arbeitsbereich_fuer_tests(std::optional<WArbeitsbereich> bereich) { testbereich = bereich; }
+void setze_arbeitsbereich_fuer_tests(std::optional<WArbeitsbereich> bereich)
+{
+    testbereich = bereich;
+}
 
 void warte_millisekunden(int ms)
 {
     if (wartezeiten_an && ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
-void schalte_wartezeiten(bool an) { wartezeiten_an = an; }
+void schalte_wartezeiten(bool an)
+{
+    wartezeiten_an = an;
+}
 
 bool oeffne_dokument(const WString& absoluter_pfad)
 {
@@ -49,7 +55,10 @@ bool starte_programm(const std::vector<WString>& kandidaten)
     }
     return false;
 }
-void setze_start_abfang(std::function<bool(const WString&)> abfang) { startabfang = std::move(abfang); }
+void setze_start_abfang(std::function<bool(const WString&)> abfang)
+{
+    startabfang = std::move(abfang);
+}
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-struct WArbeitsbereich {
+struct WArbeitsbereich
+{
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "wclass/wsteuerelemente.h"
-#include "wclass/wplattform.h"
 #include "wclass/qt/wbitmap_qt.h"
 #include "wclass/qt/wfenster_qt.h"
+#include "wclass/wplattform.h"
 
 #include <QFile>
 #include <QFrame>
@@ -52,20 +52,46 @@ void fuelle_tastendaten(WEventData& d, const QKeyEvent* e)
         d.key = '0' + (k - Qt::Key_0);
     else {
         switch (k) {
-        case Qt::Key_Backspace: d.key = WVK_BACK; break;
-        case Qt::Key_Tab: d.key = WVK_TAB; break;
+        case Qt::Key_Backspace:
+            d.key = WVK_BACK;
+            break;
+        case Qt::Key_Tab:
+            d.key = WVK_TAB;
+            break;
         case Qt::Key_Return:
-        case Qt::Key_Enter: d.key = WVK_RETURN; break;
-        case Qt::Key_Escape: d.key = WVK_ESCAPE; break;
-        case Qt::Key_Space: d.key = WVK_SPACE; break;
-        case Qt::Key_End: d.key = WVK_END; break;
-        case Qt::Key_Home: d.key = WVK_HOME; break;
-        case Qt::Key_Left: d.key = WVK_LEFT; break;
-        case Qt::Key_Up: d.key = WVK_UP; break;
-        case Qt::Key_Right: d.key = WVK_RIGHT; break;
-        case Qt::Key_Down: d.key = WVK_DOWN; break;
-        case Qt::Key_Delete: d.key = WVK_DELETE; break;
-        default: d.key = k & 0xffff; break;
+        case Qt::Key_Enter:
+            d.key = WVK_RETURN;
+            break;
+        case Qt::Key_Escape:
+            d.key = WVK_ESCAPE;
+            break;
+        case Qt::Key_Space:
+            d.key = WVK_SPACE;
+            break;
+        case Qt::Key_End:
+            d.key = WVK_END;
+            break;
+        case Qt::Key_Home:
+            d.key = WVK_HOME;
+            break;
+        case Qt::Key_Left:
+            d.key = WVK_LEFT;
+            break;
+        case Qt::Key_Up:
+            d.key = WVK_UP;
+            break;
+        case Qt::Key_Right:
+            d.key = WVK_RIGHT;
+            break;
+        case Qt::Key_Down:
+            d.key = WVK_DOWN;
+            break;
+        case Qt::Key_Delete:
+            d.key = WVK_DELETE;
+            break;
+        default:
+            d.key = k & 0xffff;
+            break;
         }
     }
 }
@@ -78,11 +104,15 @@ char32_t getipptes_zeichen(const QKeyEvent* e)
     if (m.testFlag(Qt::ControlModifier) && !m.testFlag(Qt::AltModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
         return static_cast<char32_t>(1 + (k - Qt::Key_A));
     switch (k) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace:
+        return 8;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    default: break;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
     }
     const QString t = e->text();
     if (t.isEmpty()) return 0;
@@ -94,7 +124,8 @@ char32_t getipptes_zeichen(const QKeyEvent* e)
 template <class Basis> class Tastenwidget : public Basis
 {
   public:
-    template <class... A> Tastenwidget(WWindow* besitzer, A&&... a) : Basis(std::forward<A>(a)...), besitzer_(besitzer)
+    template <class... A>
+    Tastenwidget(WWindow* besitzer, A&&... a) : Basis(std::forward<A>(a)...), besitzer_(besitzer)
     {
     }
     WWindow* besitzer_;
@@ -136,7 +167,8 @@ class Laengenbegrenzer : public QValidator
   public:
     Laengenbegrenzer(QLineEdit* feld, WFensterDaten* d) : QValidator(feld), d_(d)
     {
-        QObject::connect(feld, &QLineEdit::textChanged, this, [this](const QString& t) { bisher_ = t.size(); });
+        QObject::connect(feld, &QLineEdit::textChanged, this,
+                         [this](const QString& t) { bisher_ = t.size(); });
     }
     State validate(QString& s, int&) const override
     {
@@ -190,14 +222,18 @@ class Liste : public Tastenwidget<QListWidget>
 QString sortschluessel(const QString& s)
 {
     QString k = s.toLower();
-    k.replace(u'ä', u'a').replace(u'ö', u'o').replace(u'ü', u'u').replace(QString::fromUtf8("ß"), QStringLiteral("ss"));
+    k.replace(u'ä', u'a')
+        .replace(u'ö', u'o')
+        .replace(u'ü', u'u')
+        .replace(QString::fromUtf8("ß"), QStringLiteral("ss"));
     return k;
 }
 
 class Optionsknopf : public QRadioButton
 {
   public:
-    Optionsknopf(WWindow* besitzer, QWidget* eltern, int gruppe) : QRadioButton(eltern), besitzer_(besitzer), gruppe_(gruppe)
+    Optionsknopf(WWindow* besitzer, QWidget* eltern, int gruppe)
+        : QRadioButton(eltern), besitzer_(besitzer), gruppe_(gruppe)
     {
         setAutoExclusive(false);
     }
@@ -227,7 +263,8 @@ bool WTextBox::LoadWindow(WForm* parent, const WVorlage& v)
     d_->w = f;
     d_->id = v.id;
     platziere(f, v);
-    f->setAlignment((v.stil & StilRechtsbuendig) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    f->setAlignment((v.stil & StilRechtsbuendig) ? Qt::AlignRight | Qt::AlignVCenter
+                                                 : Qt::AlignLeft | Qt::AlignVCenter);
     f->setReadOnly(v.stil & StilNurLesen);
     f->setValidator(new Laengenbegrenzer(f, d_.get()));
     f->setText(zuQString(v.text));
@@ -245,8 +282,14 @@ WString WTextBox::GetText() const
     auto* f = qobject_cast<QLineEdit*>(d_->w.data());
     return f ? vonQString(f->text()) : WString();
 }
-void WTextBox::SetTextLimit(int zeichen) { d_->textlimit = zeichen; }
-int WTextBox::GetTextLimit() const { return d_->textlimit; }
+void WTextBox::SetTextLimit(int zeichen)
+{
+    d_->textlimit = zeichen;
+}
+int WTextBox::GetTextLimit() const
+{
+    return d_->textlimit;
+}
 void WTextBox::SetReadOnly(bool nurlesen)
 {
     if (auto* f = qobject_cast<QLineEdit*>(d_->w.data())) f->setReadOnly(nurlesen);
@@ -285,7 +328,9 @@ bool WLabel::LoadWindow(WForm* parent, const WVorlage& v)
     d_->id = v.id;
     platziere(l, v);
     Qt::Alignment a = Qt::AlignVCenter;
-    a |= (v.stil & StilRechtsbuendig) ? Qt::AlignRight : (v.stil & StilZentriert) ? Qt::AlignHCenter : Qt::AlignLeft;
+    a |= (v.stil & StilRechtsbuendig) ? Qt::AlignRight
+         : (v.stil & StilZentriert)   ? Qt::AlignHCenter
+                                      : Qt::AlignLeft;
     l->setAlignment(a);
     SetText(v.text);
     return true;
@@ -299,7 +344,10 @@ void WLabel::SetText(const WString& text)
     l->setText(d_->symbolschrift ? symbolanzeige(text) : zuQString(text));
     if (d_->autosize) l->adjustSize();
 }
-WString WLabel::GetText() const { return d_->text; }
+WString WLabel::GetText() const
+{
+    return d_->text;
+}
 WString WLabel::GetDisplayText() const
 {
     auto* l = qobject_cast<QLabel*>(d_->w.data());
@@ -324,7 +372,8 @@ bool WListBox::LoadWindow(WForm* parent, const WVorlage& v)
     auto* l = new Liste(this, k);
     d_->w = l;
     d_->id = v.id;
-    l->setSelectionMode((v.stil & StilKeineAuswahl) ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
+    l->setSelectionMode((v.stil & StilKeineAuswahl) ? QAbstractItemView::NoSelection
+                                                    : QAbstractItemView::SingleSelection);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     platziere(l, v);
@@ -388,7 +437,8 @@ int WListBox::GetTopIndex() const
 void WListBox::SetTopIndex(int index)
 {
     auto* l = qobject_cast<QListWidget*>(d_->w.data());
-    if (l && index >= 0 && index < l->count()) l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
+    if (l && index >= 0 && index < l->count())
+        l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -446,7 +496,6 @@ void WCommandButton::Click()
     if (auto* b = qobject_cast<QAbstractButton*>(d_->w.data())) b->click();
 }
 
-
 // ---------------------------------------------------------------------------------------------------------
 
 bool WPictureBox::LoadWindow(WForm* parent, const WVorlage& v)
@@ -466,14 +515,20 @@ void WPictureBox::SetIcon(int ressource)
     d_->icon = ressource;
     if (auto* l = qobject_cast<QLabel*>(d_->w.data())) l->setPixmap(iconbild(ressource));
 }
-int WPictureBox::GetIcon() const { return d_->icon; }
+int WPictureBox::GetIcon() const
+{
+    return d_->icon;
+}
 void WPictureBox::SetBitmap(const WBitmap& bild)
 {
     d_->bitmap = bild;
     d_->icon = 0;
     if (auto* l = qobject_cast<QLabel*>(d_->w.data())) l->setPixmap(QPixmap::fromImage(zuQImage(bild)));
 }
-WBitmap WPictureBox::GetBitmap() const { return d_->bitmap; }
+WBitmap WPictureBox::GetBitmap() const
+{
+    return d_->bitmap;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 

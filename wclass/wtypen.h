@@ -4,18 +4,21 @@
 
 using WString = std::string; // UTF-8
 
-struct WColor {
+struct WColor
+{
     int red = 0, green = 0, blue = 0;
     bool operator==(const WColor&) const = default;
 };
 
-struct WRect {
+struct WRect
+{
     int left = 0, top = 0, width = 0, height = 0;
     bool operator==(const WRect&) const = default;
 };
 
 // A control's place in a window template, given in dialog units of the template.
-struct WVorlage {
+struct WVorlage
+{
     int id = 0;
     int x = 0, y = 0, breite = 0, hoehe = 0;
     WString text;

@@ -22,7 +22,8 @@ TEST(AlleFormeln, JedeOptionZeigtEinVorhandenesBild)
         for (int k = 2; k <= 15; ++k) {
             if (!f.optionsbutton(k)->GetVisible()) continue;
             t.option(k);
-            EXPECT_TRUE(gibt_es_bild(f.letzte_kennung)) << e.name << " Option " << k << ": " << f.letzte_kennung;
+            EXPECT_TRUE(gibt_es_bild(f.letzte_kennung))
+                << e.name << " Option " << k << ": " << f.letzte_kennung;
             // Typing into every editable box must not crash whatever the formula makes of it.
             for (int z = 1; z <= 7; ++z)
                 if (f.parameterbox(z)->GetVisible() && !f.parameterbox(z)->GetReadOnly()) t.tippe(z, "3");

@@ -13,7 +13,8 @@
 
 namespace {
 
-struct Meldung {
+struct Meldung
+{
     std::string text, titel;
     WMessageBoxIcon icon;
 };
@@ -57,13 +58,15 @@ TEST_F(Hauptfenster, StartZeigtMathematikUndVersteckteRechenflaeche)
     EXPECT_EQ(f.GetText(), "Zalvano 1.0 - Formeln verstehen, Ergebnisse sofort");
     EXPECT_TRUE(f.lb_mathematik->GetVisible());
     EXPECT_TRUE(f.label_mathematik->GetVisible());
-    for (int g = 2; g <= 6; ++g) EXPECT_FALSE(f.fachliste(g)->GetVisible()) << g;
+    for (int g = 2; g <= 6; ++g)
+        EXPECT_FALSE(f.fachliste(g)->GetVisible()) << g;
     const int anzahl[6] = {179, 216, 32, 6, 31, 152};
     for (int g = 1; g <= 6; ++g) {
         EXPECT_EQ(f.fachliste(g)->GetCount(), anzahl[g - 1]) << g;
         EXPECT_TRUE(f.fachliste(g)->GetEnabled()) << g;
     }
-    for (int k = 1; k <= 7; ++k) EXPECT_FALSE(f.parameterbox(k)->GetVisible()) << k;
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_FALSE(f.parameterbox(k)->GetVisible()) << k;
     EXPECT_FALSE(f.cb_reset->GetVisible());
     EXPECT_FALSE(f.cb_drucken->GetVisible());
     EXPECT_FALSE(f.pictb_1->GetVisible());
@@ -83,7 +86,8 @@ TEST_F(Hauptfenster, StartZeigtMathematikUndVersteckteRechenflaeche)
 TEST_F(Hauptfenster, JederFachknopfZeigtSeineListeUndVerstecktDieAnderen)
 {
     Form1_Zalvano& f = oeffne();
-    WCommandButton* knoepfe[6] = {f.cb_mathematik, f.cb_physik, f.cb_chemie, f.cb_informatik, f.cb_biologie, f.cb_beruf};
+    WCommandButton* knoepfe[6] = {f.cb_mathematik, f.cb_physik,   f.cb_chemie,
+                                  f.cb_informatik, f.cb_biologie, f.cb_beruf};
     const char* ueberschriften[6] = {"Mathematik", "Physik", "Chemie", "Informatik", "Biologie", "Beruf"};
     for (int g = 1; g <= 6; ++g) {
         knoepfe[g - 1]->Click();
@@ -108,7 +112,8 @@ TEST_F(Hauptfenster, StrgFSuchtInBerufAuchAusDenNotizen)
 
 TEST_F(Hauptfenster, PlatzierungNachDemArbeitsbereich)
 {
-    struct Fall {
+    struct Fall
+    {
         WArbeitsbereich bereich;
         int links, oben;
     };

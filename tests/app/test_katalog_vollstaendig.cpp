@@ -16,7 +16,8 @@ std::set<std::string> definierte_hauptfunktionen()
 {
     std::set<std::string> staemme;
     const std::regex definition(R"(^void formel_([a-z]_[A-Za-z0-9_]+)\(Form1_Zalvano& ?\w*\)\s*$)");
-    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(ZV_QUELLEN) / "formulas")) {
+    for (const auto& e :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(ZV_QUELLEN) / "formulas")) {
         if (e.path().extension() != ".cpp") continue;
         std::ifstream ein(e.path());
         std::string zeile;

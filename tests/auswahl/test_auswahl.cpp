@@ -68,13 +68,15 @@ TEST_F(Auswahl, DruckInEineListeFuelltDieAnderenNeu)
     EXPECT_EQ(f.lb_physik->GetSelected(), 0);
     QTest::mouseClick(liste(2), Qt::LeftButton, {}, QPoint(20, 8));
     const int anzahl[6] = {179, 216, 32, 6, 31, 152};
-    for (int g = 1; g <= 6; ++g) EXPECT_EQ(f.fachliste(g)->GetCount(), anzahl[g - 1]) << g;
+    for (int g = 1; g <= 6; ++g)
+        EXPECT_EQ(f.fachliste(g)->GetCount(), anzahl[g - 1]) << g;
 }
 
 TEST_F(Auswahl, TippenRechnetNeuUndKuerztNachDenEinstellungen)
 {
     t.oeffne(1, prozent);
-    struct Fall {
+    struct Fall
+    {
         const char* komma;
         const char* eingabe;
         const char* im_feld;
@@ -110,18 +112,23 @@ TEST_F(Auswahl, ErgebnisErstWennAlleFelderGefuelltUndWiederLeer)
 
 TEST_F(Auswahl, TastenfilterAllerSiebenFelder)
 {
-    struct Fall {
+    struct Fall
+    {
         int modus;
         const char* tasten;
         const char* bleibt;
     };
-    const Fall faelle[] = {{4, "1a,5x", "1,5"}, {1, "1fG7", "1f7"}, {2, "1021", "101"}, {3, "12-3", "123"},
+    const Fall faelle[] = {{4, "1a,5x", "1,5"},
+                           {1, "1fG7", "1f7"},
+                           {2, "1021", "101"},
+                           {3, "12-3", "123"},
                            {5, "-12,3", "-123"}};
     for (int k = 1; k <= 7; ++k) {
         for (const Fall& fall : faelle) {
             f.eingabemodus = fall.modus;
             f.parameterbox(k)->SetText("");
-            for (const char* c = fall.tasten; *c; ++c) QTest::keyClick(box(k), *c);
+            for (const char* c = fall.tasten; *c; ++c)
+                QTest::keyClick(box(k), *c);
             EXPECT_EQ(f.parameterbox(k)->GetText(), fall.bleibt) << "Feld " << k << " Modus " << fall.modus;
         }
         // Backspace passes in every mode, Ctrl alone passes unfiltered.

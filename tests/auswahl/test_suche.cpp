@@ -18,10 +18,12 @@ TEST(Suche, TrefferWaehltDenEintragUndUmbruchMeldetSich)
     f.suchdialog->FindNext();
     EXPECT_EQ(f.lb_informatik->GetString(f.lb_informatik->GetSelected()), "Umrechnung - Binär zu Dezimal");
     f.suchdialog->FindNext();
-    EXPECT_EQ(f.lb_informatik->GetString(f.lb_informatik->GetSelected()), "Umrechnung - Binär zu Hexadezimal");
+    EXPECT_EQ(f.lb_informatik->GetString(f.lb_informatik->GetSelected()),
+              "Umrechnung - Binär zu Hexadezimal");
     f.suchdialog->FindNext();
     f.suchdialog->FindNext();
-    EXPECT_EQ(f.lb_informatik->GetString(f.lb_informatik->GetSelected()), "Umrechnung - Hexadezimal zu Binär");
+    EXPECT_EQ(f.lb_informatik->GetString(f.lb_informatik->GetSelected()),
+              "Umrechnung - Hexadezimal zu Binär");
     EXPECT_EQ(t.meldungen(), "");
     f.suchdialog->FindNext(); // past the last hit: the message, then the first hit again
     EXPECT_EQ(t.meldungen(), "Suchen - Informatik: Die Listbox Informatik wurde vollständig durchsucht !\n");
@@ -37,7 +39,8 @@ TEST(Suche, NirgendsGefundenWaehltNichtsUndStuerztNicht)
     f.suchdialog->FindNext();
     f.suchdialog->FindNext();
     EXPECT_EQ(f.lb_chemie->GetSelected(), -1);
-    EXPECT_EQ(t.meldungen().size(), 2 * std::string("Suchen - Chemie: Die Listbox Chemie wurde vollständig durchsucht !\n").size());
+    EXPECT_EQ(t.meldungen().size(),
+              2 * std::string("Suchen - Chemie: Die Listbox Chemie wurde vollständig durchsucht !\n").size());
 }
 
 TEST(Suche, UeberschriftSuchtVonVorn)
@@ -54,7 +57,8 @@ TEST(Suche, UeberschriftSuchtVonVorn)
     EXPECT_EQ(f.lb_informatik->GetSelected(), 0);
     // Closing the dialog clears the search flags.
     f.suchdialog->Destroy();
-    for (int g = 0; g < 6; ++g) EXPECT_EQ(f.suche_in_fach[g], 0);
+    for (int g = 0; g < 6; ++g)
+        EXPECT_EQ(f.suche_in_fach[g], 0);
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 
 namespace {
 
-struct Lauf {
+struct Lauf
+{
     int code;
     std::string ausgabe;
 };
@@ -24,7 +25,8 @@ Lauf starte(const std::string& befehle)
     std::string aus;
     std::array<char, 4096> b{};
     size_t n;
-    while ((n = fread(b.data(), 1, b.size(), p)) > 0) aus.append(b.data(), n);
+    while ((n = fread(b.data(), 1, b.size(), p)) > 0)
+        aus.append(b.data(), n);
     const int status = pclose(p);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, aus};
 }
@@ -35,11 +37,13 @@ TEST(Treiber, OeffnetTipptUndZeigtAlsJson)
                           "oeffne 1 Kaufmännisches Rechnen - Prozentrechnung\n"
                           "option 3\ntippe 1 15\ntippe 2 30\nzeige\nbeende\n");
     EXPECT_EQ(l.code, 0);
-    EXPECT_NE(l.ausgabe.find("\"formel\":\"Kaufmännisches Rechnen - Prozentrechnung\",\"gruppe\":1,\"option\":3"),
-              std::string::npos)
+    EXPECT_NE(
+        l.ausgabe.find("\"formel\":\"Kaufmännisches Rechnen - Prozentrechnung\",\"gruppe\":1,\"option\":3"),
+        std::string::npos)
         << l.ausgabe;
     EXPECT_NE(l.ausgabe.find("\"optionen\":[\"nach P\",\"nach p\",\"nach G\"]"), std::string::npos);
-    EXPECT_NE(l.ausgabe.find("\"ergebnis\":{\"beschriftung\":\"G - Grundwert\",\"symbol\":\"\",\"text\":\"200,0\"}"),
+    EXPECT_NE(l.ausgabe.find(
+                  "\"ergebnis\":{\"beschriftung\":\"G - Grundwert\",\"symbol\":\"\",\"text\":\"200,0\"}"),
               std::string::npos)
         << l.ausgabe;
     EXPECT_NE(l.ausgabe.find("\"bild\":\"m_3_3\""), std::string::npos);

@@ -5,9 +5,8 @@
 #include "tests/driver/treiber.h"
 #include "wclass/qt/wfenster_qt.h"
 
-#include <QTest>
 #include "tests/benchmarks/bench_fenster.h"
-
+#include <QTest>
 
 static void BM_Rechenfunktion(benchmark::State& state)
 {
@@ -16,7 +15,8 @@ static void BM_Rechenfunktion(benchmark::State& state)
     t.tippe(1, "200");
     t.tippe(2, "15");
     Form1_Zalvano& f = t.fenster();
-    for (auto _ : state) rechne_m_3_1(f);
+    for (auto _ : state)
+        rechne_m_3_1(f);
 }
 BENCHMARK(BM_Rechenfunktion)->Unit(benchmark::kMicrosecond);
 
@@ -35,4 +35,7 @@ static void BM_Tastendruck(benchmark::State& state)
 }
 BENCHMARK(BM_Tastendruck)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) { return starte_fensterbenchmarks(argc, argv, "zv-bench-rechnen"); }
+int main(int argc, char** argv)
+{
+    return starte_fensterbenchmarks(argc, argv, "zv-bench-rechnen");
+}

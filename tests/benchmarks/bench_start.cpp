@@ -4,7 +4,6 @@
 
 #include "tests/benchmarks/bench_fenster.h"
 
-
 static void BM_StartBisFensterSichtbar(benchmark::State& state)
 {
     setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
@@ -20,4 +19,7 @@ static void BM_StartBisFensterSichtbar(benchmark::State& state)
 }
 BENCHMARK(BM_StartBisFensterSichtbar)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return starte_fensterbenchmarks(argc, argv, "zv-bench-start"); }
+int main(int argc, char** argv)
+{
+    return starte_fensterbenchmarks(argc, argv, "zv-bench-start");
+}

@@ -24,11 +24,21 @@ std::string json_text(const std::string& s)
     std::string a = "\"";
     for (unsigned char c : s) {
         switch (c) {
-        case '"': a += "\\\""; break;
-        case '\\': a += "\\\\"; break;
-        case '\n': a += "\\n"; break;
-        case '\r': a += "\\r"; break;
-        case '\t': a += "\\t"; break;
+        case '"':
+            a += "\\\"";
+            break;
+        case '\\':
+            a += "\\\\";
+            break;
+        case '\n':
+            a += "\\n";
+            break;
+        case '\r':
+            a += "\\r";
+            break;
+        case '\t':
+            a += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char b[8];
@@ -80,12 +90,16 @@ Treiber::~Treiber()
     WMessageBox::SetAbfang(nullptr);
 }
 
-Form1_Zalvano& Treiber::fenster() { return *hauptfenster; }
+Form1_Zalvano& Treiber::fenster()
+{
+    return *hauptfenster;
+}
 
 bool Treiber::oeffne(int gruppe, const std::string& name)
 {
     Form1_Zalvano& f = fenster();
-    WCommandButton* knoepfe[6] = {f.cb_mathematik, f.cb_physik, f.cb_chemie, f.cb_informatik, f.cb_biologie, f.cb_beruf};
+    WCommandButton* knoepfe[6] = {f.cb_mathematik, f.cb_physik,   f.cb_chemie,
+                                  f.cb_informatik, f.cb_biologie, f.cb_beruf};
     if (gruppe < 1 || gruppe > 6) return false;
     knoepfe[gruppe - 1]->Click();
     WListBox* liste = f.fachliste(gruppe);
@@ -107,7 +121,10 @@ void Treiber::option(int k)
     if (WOptionButton* b = fenster().optionsbutton(k)) b->Click();
 }
 
-void Treiber::vorzeichen(bool plus) { (plus ? fenster().optb_vorzeichen_plus : fenster().optb_vorzeichen_minus)->Click(); }
+void Treiber::vorzeichen(bool plus)
+{
+    (plus ? fenster().optb_vorzeichen_plus : fenster().optb_vorzeichen_minus)->Click();
+}
 
 void Treiber::tippe(int k, const std::string& text)
 {
@@ -115,7 +132,8 @@ void Treiber::tippe(int k, const std::string& text)
     if (!box) return;
     QWidget* w = qwidget(*box);
     QTest::keyClick(w, Qt::Key_End);
-    for (QChar c : QString::fromUtf8(text.c_str())) tippe_zeichen(w, c);
+    for (QChar c : QString::fromUtf8(text.c_str()))
+        tippe_zeichen(w, c);
 }
 
 void Treiber::leere(int k)
@@ -126,26 +144,46 @@ void Treiber::leere(int k)
     // so a selection made with the keyboard would not last.
     QWidget* w = qwidget(*box);
     QTest::keyClick(w, Qt::Key_End);
-    for (int n = zeichenzahl(box->GetText()); n > 0; --n) QTest::keyClick(w, Qt::Key_Backspace);
+    for (int n = zeichenzahl(box->GetText()); n > 0; --n)
+        QTest::keyClick(w, Qt::Key_Backspace);
 }
 
-void Treiber::zurueck() { fenster().cb_zurueck->Click(); }
-void Treiber::vor() { fenster().cb_vor->Click(); }
-void Treiber::zuruecksetzen() { fenster().cb_reset->Click(); }
+void Treiber::zurueck()
+{
+    fenster().cb_zurueck->Click();
+}
+void Treiber::vor()
+{
+    fenster().cb_vor->Click();
+}
+void Treiber::zuruecksetzen()
+{
+    fenster().cb_reset->Click();
+}
 
-void Treiber::einstellung(const std::string& abschnitt, const std::string& schluessel, const std::string& wert)
+void Treiber::einstellung(const std::string& abschnitt, const std::string& schluessel,
+                          const std::string& wert)
 {
     schreibe_ini_wert("zalv.ini", "[" + abschnitt + "]", schluessel + "=" + wert);
 }
 
-std::string Treiber::ergebnis() const { return hauptfenster->textb_ergebnis->GetText(); }
-std::string Treiber::text(int k) const { return hauptfenster->parameterbox(k)->GetText(); }
+std::string Treiber::ergebnis() const
+{
+    return hauptfenster->textb_ergebnis->GetText();
+}
+std::string Treiber::text(int k) const
+{
+    return hauptfenster->parameterbox(k)->GetText();
+}
 std::string Treiber::beschriftung(int k) const
 {
     WLabel* l = hauptfenster->parameterlabel(k);
     return l && l->GetVisible() ? l->GetText() : std::string();
 }
-std::string Treiber::meldungen() const { return gesammelte_meldungen; }
+std::string Treiber::meldungen() const
+{
+    return gesammelte_meldungen;
+}
 
 std::string Treiber::zustand_json() const
 {
@@ -167,8 +205,8 @@ std::string Treiber::zustand_json() const
         WLabel* l = f.parameterlabel(k);
         WTextBox* b = f.parameterbox(k);
         WLabel* s = f.symbollabel(k);
-        j << (k > 1 ? "," : "") << "{\"zeile\":" << k << ",\"beschriftung\":"
-          << (l->GetVisible() ? json_text(l->GetText()) : "null")
+        j << (k > 1 ? "," : "") << "{\"zeile\":" << k
+          << ",\"beschriftung\":" << (l->GetVisible() ? json_text(l->GetText()) : "null")
           << ",\"symbol\":" << json_text(s->GetVisible() ? s->GetDisplayText() : "")
           << ",\"text\":" << (b->GetVisible() ? json_text(b->GetText()) : "null")
           << ",\"icon\":" << f.parametericon(k)->GetIcon()

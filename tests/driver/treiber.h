@@ -29,8 +29,8 @@ class Treiber
     void einstellung(const std::string& abschnitt, const std::string& schluessel, const std::string& wert);
 
     std::string zustand_json() const;
-    std::string ergebnis() const;            // text of the result box
-    std::string text(int k) const;           // text of box k
-    std::string beschriftung(int k) const;   // caption of row k (8: result row), "" when hidden
-    std::string meldungen() const;           // message boxes shown so far, one per line
+    std::string ergebnis() const;          // text of the result box
+    std::string text(int k) const;         // text of box k
+    std::string beschriftung(int k) const; // caption of row k (8: result row), "" when hidden
+    std::string meldungen() const;         // message boxes shown so far, one per line
 };

@@ -15,12 +15,13 @@ namespace {
 std::string pdf_text(const std::string& datei)
 {
     std::string text;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout " + datei + " - 2>/dev/null").c_str(), "r"),
-                                            pclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> p(
+        popen(("pdftotext -layout " + datei + " - 2>/dev/null").c_str(), "r"), pclose);
     if (!p) return text;
     std::array<char, 4096> puffer{};
     size_t n;
-    while ((n = fread(puffer.data(), 1, puffer.size(), p.get())) > 0) text.append(puffer.data(), n);
+    while ((n = fread(puffer.data(), 1, puffer.size(), p.get())) > 0)
+        text.append(puffer.data(), n);
     return text;
 }
 
@@ -37,8 +38,9 @@ TEST(Drucken, SeiteEnthaeltFormelnameZeilenUndErgebnis)
     WPrintDialog::SetPdfZiel("");
     ASSERT_TRUE(std::filesystem::exists(datei));
     const std::string text = pdf_text(datei);
-    for (const char* erwartet : {"Zalvano", "Kaufmännisches Rechnen - Prozentrechnung", "Parameter", "G - Grundwert",
-                                 "200", "p - Prozentsatz ( % )", "15", "P - Prozentwert", "30,00", "eigene Notizen"})
+    for (const char* erwartet :
+         {"Zalvano", "Kaufmännisches Rechnen - Prozentrechnung", "Parameter", "G - Grundwert", "200",
+          "p - Prozentsatz ( % )", "15", "P - Prozentwert", "30,00", "eigene Notizen"})
         EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
 }
 

@@ -23,7 +23,10 @@ void rechne_test_1(Form1_Zalvano& f) // A = a * b, only for a <= 100
     if (!r.bedingung(a <= 100, 5, "Es gilt:  a <= 100")) return;
     r.ergebnis(a * b);
 }
-void rechne_test_2(Form1_Zalvano& f) { zeige_uebersichtsbild(f, 1, "m_48_bild"); }
+void rechne_test_2(Form1_Zalvano& f)
+{
+    zeige_uebersichtsbild(f, 1, "m_48_bild");
+}
 void formel_test(Form1_Zalvano& f)
 {
     Formel h(f, 3, 2);
@@ -124,12 +127,13 @@ TEST_F(Rahmen, ParameterbeschriftungMitUndOhneBuchstabe)
 
 TEST_F(Rahmen, ZwischenwertUndEingabelaenge)
 {
-    struct Fall {
+    struct Fall
+    {
         double wert;
         const char* text;
     };
-    const Fall faelle[] = {{0, "0,000000e+000"}, {9.80665, "9,806650"}, {9999999999, "9999999999,000000"},
-                           {-1e-08, "-0,000000"},  {1e10, "1,000000e+010"}, {-5e-09, "-5,000000e-009"}};
+    const Fall faelle[] = {{0, "0,000000e+000"},  {9.80665, "9,806650"},   {9999999999, "9999999999,000000"},
+                           {-1e-08, "-0,000000"}, {1e10, "1,000000e+010"}, {-5e-09, "-5,000000e-009"}};
     for (const Fall& fall : faelle) {
         f.zeige_zwischenwert(f.textb_parameter_6, fall.wert);
         // DESIGN: an all-zero text carries no minus sign.
@@ -138,7 +142,8 @@ TEST_F(Rahmen, ZwischenwertUndEingabelaenge)
         EXPECT_TRUE(f.textb_parameter_6->GetReadOnly());
     }
     f.begrenze_eingabelaenge(4);
-    for (int k = 1; k <= 7; ++k) EXPECT_EQ(f.parameterbox(k)->GetTextLimit(), 4);
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(f.parameterbox(k)->GetTextLimit(), 4);
     EXPECT_EQ(f.textb_ergebnis->GetTextLimit(), 25);
 }
 
@@ -165,7 +170,8 @@ TEST_F(Rahmen, UebersichtsbildVerstecktAlleZeilen)
 {
     oeffne_testformel(f, 2);
     EXPECT_EQ(f.letzte_kennung, "m_48_bild");
-    for (int k = 1; k <= 7; ++k) EXPECT_FALSE(f.parameterbox(k)->GetVisible()) << k;
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_FALSE(f.parameterbox(k)->GetVisible()) << k;
     EXPECT_FALSE(f.textb_ergebnis->GetVisible());
 }
 

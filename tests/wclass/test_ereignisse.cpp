@@ -8,7 +8,8 @@
 
 namespace {
 
-struct Empfaenger {
+struct Empfaenger
+{
     std::vector<std::string> spur;
     bool erster(WObject*, WEventData*) { return spur.push_back("erster"), false; }
     bool zweiter(WObject*, WEventData*) { return spur.push_back("zweiter"), true; }
@@ -37,8 +38,8 @@ TEST(Ereignisse, NeuesterZuerstUndHaltBeimErstenBehandelten)
 TEST(Ereignisse, TabellenWerdenAngehaengtUndWiederEntfernt)
 {
     using Zeile = WEventGenerator::TableEntry<Empfaenger>;
-    static const Zeile tabelle[] = {{ClickEvent, &Empfaenger::erster}, {ChangeEvent, &Empfaenger::dritter},
-                                    {NullEvent, nullptr}};
+    static const Zeile tabelle[] = {
+        {ClickEvent, &Empfaenger::erster}, {ChangeEvent, &Empfaenger::dritter}, {NullEvent, nullptr}};
     WEventGenerator g;
     Empfaenger e;
     g.SetEventHandler(ClickEvent, &e, &Empfaenger::zweiter);

@@ -15,7 +15,8 @@
 namespace {
 
 // A small window with one control of each kind the tests need.
-struct Testfenster {
+struct Testfenster
+{
     WForm form;
     WTextBox box;
     WLabel symbol;
@@ -40,8 +41,10 @@ struct Testfenster {
         o2.LoadWindow(&form, {5, 120, 22, 40, 10, "zwei"});
         o3.LoadWindow(&form, {6, 120, 34, 40, 10, "drei"});
         vorzeichen.LoadWindow(&form, {7, 120, 46, 40, 10, "+", true, true, StilGruppenanfang});
-        box.SetEventHandler(ChangeEvent, [this](WObject*, WEventData*) { return spur.push_back("Change"), false; });
-        box.SetEventHandler(KeyUpEvent, [this](WObject*, WEventData*) { return spur.push_back("KeyUp"), false; });
+        box.SetEventHandler(ChangeEvent,
+                            [this](WObject*, WEventData*) { return spur.push_back("Change"), false; });
+        box.SetEventHandler(KeyUpEvent,
+                            [this](WObject*, WEventData*) { return spur.push_back("KeyUp"), false; });
         box.SetEventHandler(CharacterPressEvent, [this](WObject*, WEventData* d) {
             spur.push_back("Char:" + std::to_string(static_cast<int>(d->character)));
             return d->character == 'x'; // refuses x
@@ -121,9 +124,11 @@ TEST(Symbolschrift, TextBleibtLateinischAnzeigeIstGriechisch)
 TEST(Liste, SortiertDeutschOhneGrossKlein)
 {
     Testfenster t;
-    for (const char* s : {"Zins", "apfel", "Äpfel", "Birne", "ähnlich", "Mass", "Maß"}) t.liste.AddString(s);
+    for (const char* s : {"Zins", "apfel", "Äpfel", "Birne", "ähnlich", "Mass", "Maß"})
+        t.liste.AddString(s);
     std::vector<std::string> reihe;
-    for (int i = 0; i < t.liste.GetCount(); ++i) reihe.push_back(t.liste.GetString(i));
+    for (int i = 0; i < t.liste.GetCount(); ++i)
+        reihe.push_back(t.liste.GetString(i));
     EXPECT_EQ(reihe, (std::vector<std::string>{"ähnlich", "apfel", "Äpfel", "Birne", "Mass", "Maß", "Zins"}));
     EXPECT_EQ(t.liste.GetSelected(), -1);
     t.liste.SetSelected(3);
@@ -176,7 +181,8 @@ TEST(Form, CloseIstGepostetUndDestroyMeldetSich)
         t.form.Destroy();
         return true;
     });
-    t.form.SetEventHandler(DestroyEvent, [&](WObject*, WEventData*) { return spur.push_back("Destroy"), false; });
+    t.form.SetEventHandler(DestroyEvent,
+                           [&](WObject*, WEventData*) { return spur.push_back("Destroy"), false; });
     t.form.Close();
     EXPECT_TRUE(spur.empty());
     QCoreApplication::processEvents();

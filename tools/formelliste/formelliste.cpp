@@ -16,11 +16,20 @@ std::string html(const std::string& s)
     std::string a;
     for (char c : s) {
         switch (c) {
-        case '&': a += "&amp;"; break;
-        case '<': a += "&lt;"; break;
-        case '>': a += "&gt;"; break;
-        case '"': a += "&quot;"; break;
-        default: a += c;
+        case '&':
+            a += "&amp;";
+            break;
+        case '<':
+            a += "&lt;";
+            break;
+        case '>':
+            a += "&gt;";
+            break;
+        case '"':
+            a += "&quot;";
+            break;
+        default:
+            a += c;
         }
     }
     return a;
@@ -55,11 +64,12 @@ int main(int argc, char** argv)
         << "<h1>Zalvano 1.0 - alle Formeln</h1>\n<p class=\"anzahl\">" << alle_eintraege().size()
         << " Formeln in sechs Fachgebieten</p>\n";
     for (const Fachgruppe& g : fachgruppen()) {
-        aus << "<h2 id=\"gruppe" << g.nummer << "\">" << html(g.name) << " <span class=\"anzahl\">(" << g.anzahl
-            << ")</span></h2>\n<ul>\n";
+        aus << "<h2 id=\"gruppe" << g.nummer << "\">" << html(g.name) << " <span class=\"anzahl\">("
+            << g.anzahl << ")</span></h2>\n<ul>\n";
         // Alphabetical, as the program's list shows them.
         std::map<std::string, const Katalogeintrag*> sortiert;
-        for (const Katalogeintrag& e : eintraege_der_gruppe(g.nummer)) sortiert.emplace(e.name, &e);
+        for (const Katalogeintrag& e : eintraege_der_gruppe(g.nummer))
+            sortiert.emplace(e.name, &e);
         for (const auto& [name, e] : sortiert) {
             aus << "<li>" << html(name);
             for (const std::string& k : varianten(kennungen, e->stamm))

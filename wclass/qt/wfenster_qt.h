@@ -8,13 +8,14 @@
 
 class QMainWindow;
 
-struct WFensterDaten {
+struct WFensterDaten
+{
     QPointer<QWidget> w;
     WWindow* besitzer = nullptr;
     int id = 0;
     WString name;
     WString schrift;
-    WString text;     // for labels: the Latin code text of a Symbol label
+    WString text; // for labels: the Latin code text of a Symbol label
     WString tooltip;
     WColor hinter{255, 255, 255};
     WColor vorder{0, 0, 0};
@@ -24,14 +25,17 @@ struct WFensterDaten {
     int icon = 0;
     WBitmap bitmap;
     // forms
-    QPointer<QWidget> klient;  // client area that holds the controls
-    int optionsgruppen = 0;    // counter for option-button groups
+    QPointer<QWidget> klient; // client area that holds the controls
+    int optionsgruppen = 0;   // counter for option-button groups
     WMenu* menue = nullptr;
     QObject* beschleuniger = nullptr;
 };
 
 // Widget of a window (nullptr when it has none).
-inline QWidget* qwidget(const WWindow& f) { return f.daten() ? f.daten()->w.data() : nullptr; }
+inline QWidget* qwidget(const WWindow& f)
+{
+    return f.daten() ? f.daten()->w.data() : nullptr;
+}
 
 // Font from a description of the class library; sets *symbol for the "Symbol" face.
 QFont zuQFont(const WString& beschreibung, bool* symbol = nullptr);

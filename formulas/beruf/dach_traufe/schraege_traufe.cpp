@@ -32,7 +32,10 @@ const Groesse A3{"A3 - Dachfläche gerader Giebel", T::einheit_quadratmeter};
 const Groesse A4{"A4 - Dachfläche kurze Seite", T::einheit_quadratmeter};
 const Groesse Ages{"Ages - Dachfläche gesamt", T::einheit_quadratmeter};
 
-void zeige_walmdach_schraege_traufe(Form1_Zalvano& f) { zeige_uebersichtsbild(f, 3, "e_1_bild"); }
+void zeige_walmdach_schraege_traufe(Form1_Zalvano& f)
+{
+    zeige_uebersichtsbild(f, 3, "e_1_bild");
+}
 } // namespace
 
 // schräge Trauflänge: Y = sqrt(B^2 + Z^2)

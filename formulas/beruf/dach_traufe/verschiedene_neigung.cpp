@@ -23,7 +23,10 @@ const Groesse Tl{"T - Dachlänge", T::einheit_meter};
 const Groesse X1{"X1 - Walmlänge", T::einheit_meter};
 const Groesse X2{"X2 - Walmlänge", T::einheit_meter};
 
-void zeige_walmdach_verschiedene_neigung(Form1_Zalvano& f) { zeige_uebersichtsbild(f, 3, "e_18_bild"); }
+void zeige_walmdach_verschiedene_neigung(Form1_Zalvano& f)
+{
+    zeige_uebersichtsbild(f, 3, "e_18_bild");
+}
 } // namespace
 
 // Dachneigung: tan D1 = 2 H / B (no quadrant correction: a negative width gives a negative pitch)
@@ -248,5 +251,6 @@ void formel_e_23(Form1_Zalvano& f)
     Formel h(f, 3, 5);
     h.nach({"F", "T", "X1", "X2"});
     h.option(5, T::option_bild);
-    h.waehle({rechne_e_23_1, rechne_e_23_2, rechne_e_23_3, rechne_e_23_4, zeige_walmdach_verschiedene_neigung});
+    h.waehle(
+        {rechne_e_23_1, rechne_e_23_2, rechne_e_23_3, rechne_e_23_4, zeige_walmdach_verschiedene_neigung});
 }

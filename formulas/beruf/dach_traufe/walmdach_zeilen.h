@@ -19,7 +19,8 @@ inline void beschrifte(Rechnung& r, std::initializer_list<Groesse> zeilen, Groes
 {
     if (!r.f.flag_beschriftung) return;
     int k = 1;
-    for (const Groesse& g : zeilen) r.beschrifte(k++, g.name, g.einheit);
+    for (const Groesse& g : zeilen)
+        r.beschrifte(k++, g.name, g.einheit);
     r.beschrifte_ergebnis(ergebnis.name, ergebnis.einheit);
 }
 

@@ -1,5 +1,5 @@
-// Populationsbiologie - Individualfitness, Selektionskoeffizient; Evolution - Erblichkeit, Cephalisationsfaktor.
-// These formulas write their captions on every run, whatever the labels flag says.
+// Populationsbiologie - Individualfitness, Selektionskoeffizient; Evolution - Erblichkeit,
+// Cephalisationsfaktor. These formulas write their captions on every run, whatever the labels flag says.
 #include "formulas/biologie/evolution/evolution.h"
 
 #include "framework/formel.h"

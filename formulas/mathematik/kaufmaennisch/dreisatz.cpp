@@ -34,7 +34,10 @@ void grundformel(Form1_Zalvano& f, const char* kennung, const char* art)
 }
 } // namespace
 
-void rechne_m_2_1_1(Form1_Zalvano& f) { grundformel(f, "m_2_1_1", direkt); }
+void rechne_m_2_1_1(Form1_Zalvano& f)
+{
+    grundformel(f, "m_2_1_1", direkt);
+}
 
 void rechne_m_2_1(Form1_Zalvano& f) // a1 = (b1 / b2) * a2
 {
@@ -56,7 +59,10 @@ void rechne_m_2_1_3(Form1_Zalvano& f) // b2 = (a2 / a1) * b1
     dreisatz(f, 2, "m_2_1_3", a2, a1, b1, b2, direkt);
 }
 
-void rechne_m_2_1_4(Form1_Zalvano& f) { grundformel(f, "m_2_1_4", umgekehrt); }
+void rechne_m_2_1_4(Form1_Zalvano& f)
+{
+    grundformel(f, "m_2_1_4", umgekehrt);
+}
 
 void rechne_m_2_1_5(Form1_Zalvano& f) // a1 = (b2 / b1) * a2
 {

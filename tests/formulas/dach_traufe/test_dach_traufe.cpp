@@ -50,7 +50,10 @@ struct Fall
     int kommastellen = 2;              // result decimals
 };
 
-bool ist_nan_text(const std::string& s) { return s == "nan" || s == "-nan"; }
+bool ist_nan_text(const std::string& s)
+{
+    return s == "nan" || s == "-nan";
+}
 
 void rechne(const std::vector<Fall>& faelle)
 {
@@ -60,7 +63,8 @@ void rechne(const std::vector<Fall>& faelle)
         t.einstellung("KOMMA", "ergebnis", std::to_string(c.kommastellen));
         ASSERT_TRUE(t.oeffne(6, c.formel));
         if (c.option != 1) t.option(c.option);
-        for (size_t k = 0; k < c.eingaben.size(); ++k) t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
+        for (size_t k = 0; k < c.eingaben.size(); ++k)
+            t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
         if (c.ergebnis == "nan")
             EXPECT_TRUE(ist_nan_text(t.ergebnis())) << t.ergebnis();
         else
@@ -71,7 +75,7 @@ void rechne(const std::vector<Fall>& faelle)
 struct Formel
 {
     std::string name;
-    int optionen;              // the last one is "Bild"
+    int optionen; // the last one is "Bild"
     std::string uebersicht;
     std::vector<std::string> nach; // symbols of options 1 .. V-1
 };
@@ -107,38 +111,22 @@ const std::vector<Formel> alle = {
 TEST(WalmdachSchraegeTraufe, Laengen)
 {
     rechne({
-        {trauflaenge, 1, {"3", "4"}, "5,00"},
-        {trauflaenge, 2, {"5", "4"}, "3,00"},
-        {trauflaenge, 3, {"5", "3"}, "4,00"},
-        {trauflaenge, 1, {"2,5", "6"}, "6,50"},
-        {trauflaenge, 1, {"1", "1"}, "1,41"},
-        {trauflaenge, 2, {"4", "4"}, "0,00"},
-        {trauflaenge, 1, {"-3", "4"}, "5,00"},
-        {trauflaenge, 2, {"3", "4"}, "nan"},
-        {lange_grad, 1, {"10", "6", "6"}, "10,00"},
-        {lange_grad, 2, {"10", "10", "6"}, "6,00"},
-        {lange_grad, 3, {"10", "6", "6"}, "10,00"},
-        {lange_grad, 4, {"10", "6", "10"}, "6,00"},
-        {lange_grad, 1, {"7,5", "2,5", "4"}, "6,40"},
-        {lange_grad, 3, {"10", "6", "20"}, "-4,00"},
-        {lange_grad, 4, {"10", "6", "16"}, "0,00"},
-        {kurze_grad, 1, {"10", "4", "4"}, "5,00"},
-        {kurze_grad, 1, {"4", "10", "4"}, "5,00"},
-        {kurze_grad, 1, {"12,5", "3,5", "6"}, "7,50"},
-        {kurze_grad, 2, {"5", "10", "4"}, "4,00"},
-        {kurze_grad, 2, {"3", "10", "4"}, "0,00"},
-        {kurze_grad, 3, {"5", "4", "4"}, "10,00"},
-        {kurze_grad, 4, {"5", "4", "10"}, "4,00"},
-        {kurze_grad, 4, {"5", "4", "4"}, "-2,00"},
-        {kurze_grad, 3, {"4", "4", "7"}, "7,00"},
-        {gleiche_grad, 1, {"6", "4"}, "5,00"},
-        {gleiche_grad, 1, {"7", "5"}, "6,10"},
-        {gleiche_grad, 1, {"7", "5"}, "6,103", 3},
-        {gleiche_grad, 1, {"0", "3"}, "3,00"},
-        {gleiche_grad, 2, {"5", "4"}, "6,00"},
-        {gleiche_grad, 2, {"4", "4"}, "0,00"},
-        {gleiche_grad, 3, {"5", "6"}, "4,00"},
-        {gleiche_grad, 3, {"5", "10"}, "0,00"},
+        {trauflaenge, 1, {"3", "4"}, "5,00"},         {trauflaenge, 2, {"5", "4"}, "3,00"},
+        {trauflaenge, 3, {"5", "3"}, "4,00"},         {trauflaenge, 1, {"2,5", "6"}, "6,50"},
+        {trauflaenge, 1, {"1", "1"}, "1,41"},         {trauflaenge, 2, {"4", "4"}, "0,00"},
+        {trauflaenge, 1, {"-3", "4"}, "5,00"},        {trauflaenge, 2, {"3", "4"}, "nan"},
+        {lange_grad, 1, {"10", "6", "6"}, "10,00"},   {lange_grad, 2, {"10", "10", "6"}, "6,00"},
+        {lange_grad, 3, {"10", "6", "6"}, "10,00"},   {lange_grad, 4, {"10", "6", "10"}, "6,00"},
+        {lange_grad, 1, {"7,5", "2,5", "4"}, "6,40"}, {lange_grad, 3, {"10", "6", "20"}, "-4,00"},
+        {lange_grad, 4, {"10", "6", "16"}, "0,00"},   {kurze_grad, 1, {"10", "4", "4"}, "5,00"},
+        {kurze_grad, 1, {"4", "10", "4"}, "5,00"},    {kurze_grad, 1, {"12,5", "3,5", "6"}, "7,50"},
+        {kurze_grad, 2, {"5", "10", "4"}, "4,00"},    {kurze_grad, 2, {"3", "10", "4"}, "0,00"},
+        {kurze_grad, 3, {"5", "4", "4"}, "10,00"},    {kurze_grad, 4, {"5", "4", "10"}, "4,00"},
+        {kurze_grad, 4, {"5", "4", "4"}, "-2,00"},    {kurze_grad, 3, {"4", "4", "7"}, "7,00"},
+        {gleiche_grad, 1, {"6", "4"}, "5,00"},        {gleiche_grad, 1, {"7", "5"}, "6,10"},
+        {gleiche_grad, 1, {"7", "5"}, "6,103", 3},    {gleiche_grad, 1, {"0", "3"}, "3,00"},
+        {gleiche_grad, 2, {"5", "4"}, "6,00"},        {gleiche_grad, 2, {"4", "4"}, "0,00"},
+        {gleiche_grad, 3, {"5", "6"}, "4,00"},        {gleiche_grad, 3, {"5", "10"}, "0,00"},
     });
 }
 
@@ -256,60 +244,33 @@ TEST(WalmdachSchraegeTraufe, NeigungenUndFlaechen)
 TEST(WalmdachVerschiedeneNeigung, Ergebnisse)
 {
     rechne({
-        {vd_neigung, 1, {"5", "10"}, "45,00"},
-        {vd_neigung, 1, {"3", "12"}, "26,57"},
-        {vd_neigung, 2, {"10", "45"}, "5,00"},
-        {vd_neigung, 3, {"5", "45"}, "10,00"},
-        {vd_neigung, 1, {"5", "-10"}, "-45,00"},
-        {vd_neigung, 1, {"5", "0"}, "90,00"},
-        {vd_neigung, 1, {"-5", "0"}, "-90,00"},
-        {vd_neigung, 1, {"0", "0"}, "nan"},
-        {vd_neigung, 1, {"0", "10"}, "0,00"},
-        {vd_neigung, 3, {"5", "0"}, "inf"},
-        {vd_neigung_walm, 1, {"3", "6"}, "60,00"},
-        {vd_neigung_walm, 2, {"6", "60"}, "3,00"},
-        {vd_neigung_walm, 3, {"3", "60"}, "6,00"},
-        {vd_neigung_walm, 1, {"4", "4"}, "0,00"},
-        {vd_neigung_walm, 1, {"0", "5"}, "90,00"},
-        {vd_neigung_walm, 1, {"-3", "6"}, "120,00"},
-        {vd_neigung_walm, 1, {"8", "4"}, "0,00"},
-        {vd_neigung_walm, 1, {"3", "0"}, "0,00"},
-        {vd_neigung_walm, 1, {"0", "0"}, "0,00"},
-        {vd_neigung_walm, 2, {"6", "0"}, "6,00"},
-        {vd_neigung_walm, 3, {"3", "0"}, "3,00"},
-        {vd_neigung_walm, 2, {"6", "90"}, "3,673940e-016"},
-        {vd_sparren, 1, {"8", "3"}, "5,00"},
-        {vd_sparren, 1, {"10", "5"}, "7,07"},
-        {vd_sparren, 2, {"5", "3"}, "8,00"},
-        {vd_sparren, 3, {"5", "8"}, "3,00"},
-        {vd_sparren, 2, {"4", "4"}, "0,00"},
-        {vd_sparren, 3, {"4", "8"}, "0,00"},
-        {vd_sparren, 1, {"-8", "3"}, "5,00"},
-        {vd_sparren, 2, {"3", "5"}, "nan"},
-        {vd_sparren, 3, {"3", "8"}, "nan"},
-        {vd_sparren_walm, 1, {"4", "3"}, "5,00"},
-        {vd_sparren_walm, 1, {"5", "5"}, "7,07"},
-        {vd_sparren_walm, 2, {"5", "3"}, "4,00"},
-        {vd_sparren_walm, 3, {"5", "4"}, "3,00"},
-        {vd_sparren_walm, 2, {"3", "3"}, "0,00"},
-        {vd_sparren_walm, 3, {"4", "4"}, "0,00"},
-        {vd_sparren_walm, 1, {"-4", "3"}, "5,00"},
-        {vd_sparren_walm, 2, {"3", "5"}, "nan"},
-        {vd_hoehe, 1, {"5", "45"}, "5,00"},
-        {vd_hoehe, 1, {"4", "30"}, "2,31"},
-        {vd_hoehe, 2, {"5", "45"}, "5,00"},
-        {vd_hoehe, 2, {"2", "30"}, "3,46"},
-        {vd_hoehe, 3, {"3", "3"}, "45,00"},
-        {vd_hoehe, 3, {"1", "2"}, "26,57"},
-        {vd_hoehe, 3, {"5", "-5"}, "-45,00"},
-        {vd_hoehe, 3, {"5", "0"}, "90,00"},
-        {vd_hoehe, 1, {"5", "0"}, "0,00"},
-        {vd_hoehe, 2, {"5", "0"}, "inf"},
-        {vd_first, 1, {"20", "4", "5"}, "11,00"},
-        {vd_first, 2, {"11", "4", "5"}, "20,00"},
-        {vd_first, 3, {"20", "11", "5"}, "4,00"},
-        {vd_first, 4, {"20", "11", "4"}, "5,00"},
-        {vd_first, 1, {"10", "6", "5"}, "-1,00"},
+        {vd_neigung, 1, {"5", "10"}, "45,00"},     {vd_neigung, 1, {"3", "12"}, "26,57"},
+        {vd_neigung, 2, {"10", "45"}, "5,00"},     {vd_neigung, 3, {"5", "45"}, "10,00"},
+        {vd_neigung, 1, {"5", "-10"}, "-45,00"},   {vd_neigung, 1, {"5", "0"}, "90,00"},
+        {vd_neigung, 1, {"-5", "0"}, "-90,00"},    {vd_neigung, 1, {"0", "0"}, "nan"},
+        {vd_neigung, 1, {"0", "10"}, "0,00"},      {vd_neigung, 3, {"5", "0"}, "inf"},
+        {vd_neigung_walm, 1, {"3", "6"}, "60,00"}, {vd_neigung_walm, 2, {"6", "60"}, "3,00"},
+        {vd_neigung_walm, 3, {"3", "60"}, "6,00"}, {vd_neigung_walm, 1, {"4", "4"}, "0,00"},
+        {vd_neigung_walm, 1, {"0", "5"}, "90,00"}, {vd_neigung_walm, 1, {"-3", "6"}, "120,00"},
+        {vd_neigung_walm, 1, {"8", "4"}, "0,00"},  {vd_neigung_walm, 1, {"3", "0"}, "0,00"},
+        {vd_neigung_walm, 1, {"0", "0"}, "0,00"},  {vd_neigung_walm, 2, {"6", "0"}, "6,00"},
+        {vd_neigung_walm, 3, {"3", "0"}, "3,00"},  {vd_neigung_walm, 2, {"6", "90"}, "3,673940e-016"},
+        {vd_sparren, 1, {"8", "3"}, "5,00"},       {vd_sparren, 1, {"10", "5"}, "7,07"},
+        {vd_sparren, 2, {"5", "3"}, "8,00"},       {vd_sparren, 3, {"5", "8"}, "3,00"},
+        {vd_sparren, 2, {"4", "4"}, "0,00"},       {vd_sparren, 3, {"4", "8"}, "0,00"},
+        {vd_sparren, 1, {"-8", "3"}, "5,00"},      {vd_sparren, 2, {"3", "5"}, "nan"},
+        {vd_sparren, 3, {"3", "8"}, "nan"},        {vd_sparren_walm, 1, {"4", "3"}, "5,00"},
+        {vd_sparren_walm, 1, {"5", "5"}, "7,07"},  {vd_sparren_walm, 2, {"5", "3"}, "4,00"},
+        {vd_sparren_walm, 3, {"5", "4"}, "3,00"},  {vd_sparren_walm, 2, {"3", "3"}, "0,00"},
+        {vd_sparren_walm, 3, {"4", "4"}, "0,00"},  {vd_sparren_walm, 1, {"-4", "3"}, "5,00"},
+        {vd_sparren_walm, 2, {"3", "5"}, "nan"},   {vd_hoehe, 1, {"5", "45"}, "5,00"},
+        {vd_hoehe, 1, {"4", "30"}, "2,31"},        {vd_hoehe, 2, {"5", "45"}, "5,00"},
+        {vd_hoehe, 2, {"2", "30"}, "3,46"},        {vd_hoehe, 3, {"3", "3"}, "45,00"},
+        {vd_hoehe, 3, {"1", "2"}, "26,57"},        {vd_hoehe, 3, {"5", "-5"}, "-45,00"},
+        {vd_hoehe, 3, {"5", "0"}, "90,00"},        {vd_hoehe, 1, {"5", "0"}, "0,00"},
+        {vd_hoehe, 2, {"5", "0"}, "inf"},          {vd_first, 1, {"20", "4", "5"}, "11,00"},
+        {vd_first, 2, {"11", "4", "5"}, "20,00"},  {vd_first, 3, {"20", "11", "5"}, "4,00"},
+        {vd_first, 4, {"20", "11", "4"}, "5,00"},  {vd_first, 1, {"10", "6", "5"}, "-1,00"},
         {vd_first, 1, {"10", "4", "6"}, "0,00"},
     });
 }
@@ -330,7 +291,8 @@ TEST(Walmdach, AlleOptionenUndBilder)
         }
         // the last option shows the shared overview and hides every row
         EXPECT_EQ(t.fenster().letzte_kennung, w.uebersicht);
-        for (int k = 1; k <= 8; ++k) EXPECT_EQ(t.beschriftung(k), "") << k;
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_EQ(t.beschriftung(k), "") << k;
         t.option(1);
         EXPECT_NE(t.beschriftung(1), "");
         EXPECT_NE(t.beschriftung(8), "");

@@ -25,8 +25,8 @@ struct Fall
     int option;
     std::vector<std::string> eingaben; // rows 1, 2, ...
     std::string ergebnis;
-    int kommastellen = 2;           // result decimals
-    int parameterstellen = 2;       // input decimals
+    int kommastellen = 2;     // result decimals
+    int parameterstellen = 2; // input decimals
 };
 
 void rechne(const Fall& c)
@@ -37,11 +37,15 @@ void rechne(const Fall& c)
     t.einstellung("KOMMA", "parameter", std::to_string(c.parameterstellen));
     ASSERT_TRUE(t.oeffne(5, c.formel));
     if (c.option != 1) t.option(c.option);
-    for (size_t k = 0; k < c.eingaben.size(); ++k) t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
+    for (size_t k = 0; k < c.eingaben.size(); ++k)
+        t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
     EXPECT_EQ(t.ergebnis(), c.ergebnis);
 }
 
-bool ist_nan_text(const std::string& s) { return s == "nan" || s == "-nan"; }
+bool ist_nan_text(const std::string& s)
+{
+    return s == "nan" || s == "-nan";
+}
 
 bool gesperrt(Treiber& t, int k)
 {
@@ -50,7 +54,8 @@ bool gesperrt(Treiber& t, int k)
 
 bool frei(Treiber& t, int k)
 {
-    return !t.fenster().parameterbox(k)->GetReadOnly() && t.fenster().parameterbox(k)->GetBackColor() == weiss;
+    return !t.fenster().parameterbox(k)->GetReadOnly() &&
+           t.fenster().parameterbox(k)->GetBackColor() == weiss;
 }
 
 } // namespace
@@ -81,7 +86,8 @@ TEST(Evolution, Ergebnisse)
         {cephalisation, 1, {"0,0001", "10000"}, "1,000000e-012", 2, 4},
         {cephalisation, 1, {"2", "0"}, "inf"},
     };
-    for (const Fall& c : faelle) rechne(c);
+    for (const Fall& c : faelle)
+        rechne(c);
 }
 
 TEST(Evolution, WurzelAusNegativemProduktIstUndefiniert)

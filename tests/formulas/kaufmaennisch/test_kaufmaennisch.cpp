@@ -34,12 +34,16 @@ void rechne(const Fall& c)
     t.einstellung("KOMMA", "ergebnis", std::to_string(c.kommastellen)); // the cases share one zalv.ini
     ASSERT_TRUE(t.oeffne(1, c.formel));
     if (c.option != 1) t.option(c.option);
-    for (size_t k = 0; k < c.eingaben.size(); ++k) t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
+    for (size_t k = 0; k < c.eingaben.size(); ++k)
+        t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
     EXPECT_EQ(t.ergebnis(), c.ergebnis);
 }
 
 // The text of an undefined value is left to the number core ("nan" or "-nan"); only its kind counts.
-bool ist_nan_text(const std::string& s) { return s == "nan" || s == "-nan"; }
+bool ist_nan_text(const std::string& s)
+{
+    return s == "nan" || s == "-nan";
+}
 
 } // namespace
 
@@ -56,7 +60,8 @@ TEST(Waehrungsrechnen, Ergebnisse)
         {waehrung, 1, {"5", "0"}, "inf"},
         {waehrung, 3, {"-5", "0"}, "-inf"},
     };
-    for (const Fall& c : faelle) rechne(c);
+    for (const Fall& c : faelle)
+        rechne(c);
 }
 
 TEST(Waehrungsrechnen, NullDurchNullIstUndefiniert)
@@ -89,7 +94,8 @@ TEST(Dreisatz, Ergebnisse)
         {dreisatz, 7, {"0", "2", "3"}, "0,00"},
         {dreisatz, 7, {"2,5", "1", "1"}, "2,50"},
     };
-    for (const Fall& c : faelle) rechne(c);
+    for (const Fall& c : faelle)
+        rechne(c);
 }
 
 TEST(Dreisatz, LeereZeileZeigtKeinErgebnisSpeichertAberDenWert)
@@ -129,7 +135,8 @@ TEST(Prozentrechnung, Ergebnisse)
         {prozent, 1, {"200", "15"}, "", 11},
         {prozent, 1, {"20000000000", "100"}, "2,000000e+010", 11},
     };
-    for (const Fall& c : faelle) rechne(c);
+    for (const Fall& c : faelle)
+        rechne(c);
 }
 
 TEST(Grundwert, Ergebnisse)
@@ -155,7 +162,8 @@ TEST(Grundwert, Ergebnisse)
         {grundwert, 2, {"100", "-100"}, "inf"},
         {grundwert, 5, {"100", "100"}, "inf"},
     };
-    for (const Fall& c : faelle) rechne(c);
+    for (const Fall& c : faelle)
+        rechne(c);
 }
 
 TEST(Grundwert, NullteilerMitNullIstUndefiniert)
@@ -221,7 +229,8 @@ TEST(KaufmaennischesRechnen, BeschriftungenUndBilderJeOption)
         ASSERT_TRUE(t.oeffne(1, c.formel));
         if (c.option != 1) t.option(c.option);
         std::vector<std::string> zeilen;
-        for (int k = 1; k <= 8; ++k) zeilen.push_back(t.beschriftung(k));
+        for (int k = 1; k <= 8; ++k)
+            zeilen.push_back(t.beschriftung(k));
         EXPECT_EQ(zeilen, c.zeilen);
         EXPECT_EQ(t.fenster().letzte_kennung, c.bild);
         EXPECT_TRUE(gibt_es_bild(t.fenster().letzte_kennung));
@@ -264,7 +273,8 @@ TEST(Dreisatz, GrundformelZeigtKeineEingabeUndKeinErgebnis)
     Treiber t;
     ASSERT_TRUE(t.oeffne(1, dreisatz));
     Form1_Zalvano& f = t.fenster();
-    for (int k = 1; k <= 7; ++k) EXPECT_FALSE(f.parameterbox(k)->GetVisible()) << k;
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_FALSE(f.parameterbox(k)->GetVisible()) << k;
     EXPECT_FALSE(f.textb_ergebnis->GetVisible());
     EXPECT_FALSE(f.label_ergebnis_2->GetVisible());
     // From the basic formula to a calculating variant: three empty rows, the note, no result.
@@ -330,9 +340,9 @@ TEST(KaufmaennischesRechnen, ErsterLaufEinerVarianteRechnetMitLeerenZeilen)
         bool undefiniert; // 0 / 0, else 0
     };
     const std::vector<Lauf> faelle = {
-        {waehrung, 1, true},   {waehrung, 2, false},  {waehrung, 3, true},   {dreisatz, 2, true},
-        {dreisatz, 10, true},  {prozent, 1, false},   {prozent, 2, true},    {prozent, 3, true},
-        {grundwert, 1, false}, {grundwert, 2, false}, {grundwert, 3, true},  {grundwert, 4, false},
+        {waehrung, 1, true},   {waehrung, 2, false},  {waehrung, 3, true},  {dreisatz, 2, true},
+        {dreisatz, 10, true},  {prozent, 1, false},   {prozent, 2, true},   {prozent, 3, true},
+        {grundwert, 1, false}, {grundwert, 2, false}, {grundwert, 3, true}, {grundwert, 4, false},
         {grundwert, 5, false}, {grundwert, 6, true},
     };
     for (const Lauf& c : faelle) {

@@ -37,8 +37,10 @@ void erwarte(Treiber& t, const Bild& b)
     Form1_Zalvano& f = t.fenster();
     EXPECT_EQ(f.formelname, b.formel);
     EXPECT_EQ(f.gewaehlte_option, b.option);
-    for (int k = 1; k <= 15; ++k) EXPECT_EQ(f.optionsbutton(k)->GetChecked(), k == b.option) << k;
-    EXPECT_EQ((std::vector<std::string>{t.beschriftung(1), t.beschriftung(2), t.beschriftung(8)}), b.beschriftungen);
+    for (int k = 1; k <= 15; ++k)
+        EXPECT_EQ(f.optionsbutton(k)->GetChecked(), k == b.option) << k;
+    EXPECT_EQ((std::vector<std::string>{t.beschriftung(1), t.beschriftung(2), t.beschriftung(8)}),
+              b.beschriftungen);
     EXPECT_EQ((std::vector<std::string>{t.text(1), t.text(2)}), b.texte);
     EXPECT_EQ(t.ergebnis(), b.ergebnis);
 }
@@ -78,8 +80,11 @@ TEST(Optionsbuttons, GewaehlteOptionNochmalsBehaeltDieEingaben)
     ASSERT_EQ(t.ergebnis(), "180,00");
     const int vorher = zaehle_verlaufseintraege();
     t.option(4);
-    erwarte(t, {grundwert, 4, {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermindert)"},
-                {"10", "200"}, "180,00"});
+    erwarte(t, {grundwert,
+                4,
+                {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermindert)"},
+                {"10", "200"},
+                "180,00"});
     ASSERT_EQ(zaehle_verlaufseintraege(), vorher + 1);
     const Verlaufseintrag e = lese_verlaufseintrag(vorher + 1);
     EXPECT_EQ(e.option, 4);
@@ -102,8 +107,10 @@ TEST(Vorzeichenbuttons, WechselBehaeltDieEingabenUndSetztDieHaken)
     EXPECT_FALSE(f.vorzeichen_plus);
     EXPECT_TRUE(f.optb_vorzeichen_minus->GetChecked());
     EXPECT_FALSE(f.optb_vorzeichen_plus->GetChecked());
-    erwarte(t, {prozent, 1, {"G - Grundwert", "p - Prozentsatz ( % )", "P - Prozentwert"}, {"200", "15"}, "30,00"});
-    EXPECT_TRUE(f.textb_parameter_1->HasFocus()); // although the last key went to box 2
+    erwarte(
+        t,
+        {prozent, 1, {"G - Grundwert", "p - Prozentsatz ( % )", "P - Prozentwert"}, {"200", "15"}, "30,00"});
+    EXPECT_TRUE(f.textb_parameter_1->HasFocus());     // although the last key went to box 2
     EXPECT_EQ(zaehle_verlaufseintraege(), eintraege); // no new entry
 
     // The button that already carries the mark runs again all the same.
@@ -166,7 +173,7 @@ TEST(Verlaufsknoepfe, ZurueckUndVorStellenFormelOptionUndEingabenWiederHer)
     t.tippe(1, "15");
     t.tippe(2, "30");
     ASSERT_TRUE(t.oeffne(1, grundwert)); // entry 3, empty boxes
-    t.option(4);                          // entry 4
+    t.option(4);                         // entry 4
     t.tippe(1, "10");
     t.tippe(2, "200");
     ASSERT_EQ(zaehle_verlaufseintraege(), 4);
@@ -174,10 +181,17 @@ TEST(Verlaufsknoepfe, ZurueckUndVorStellenFormelOptionUndEingabenWiederHer)
     EXPECT_FALSE(f.cb_vor->GetEnabled());
     const std::string log = lies_datei("zalv_log.log");
 
-    const Bild eintrag_1{prozent, 1, {"G - Grundwert", "p - Prozentsatz ( % )", "P - Prozentwert"}, {"200", "15"}, "30,00"};
-    const Bild eintrag_2{prozent, 3, {"p - Prozentsatz ( % )", "P - Prozentwert", "G - Grundwert"}, {"15", "30"}, "200,00"};
-    const Bild eintrag_3{grundwert, 1, {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermehrt)"}, {"", ""}, ""};
-    const Bild eintrag_4{grundwert, 4, {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermindert)"}, {"10", "200"}, "180,00"};
+    const Bild eintrag_1{
+        prozent, 1, {"G - Grundwert", "p - Prozentsatz ( % )", "P - Prozentwert"}, {"200", "15"}, "30,00"};
+    const Bild eintrag_2{
+        prozent, 3, {"p - Prozentsatz ( % )", "P - Prozentwert", "G - Grundwert"}, {"15", "30"}, "200,00"};
+    const Bild eintrag_3{
+        grundwert, 1, {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermehrt)"}, {"", ""}, ""};
+    const Bild eintrag_4{grundwert,
+                         4,
+                         {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermindert)"},
+                         {"10", "200"},
+                         "180,00"};
 
     struct Schritt
     {
@@ -234,7 +248,9 @@ TEST(Verlaufsknoepfe, ZurueckBeiZweiEintraegenSperrtZurueck)
     t.vorzeichen(false); // the log holds no sign: a step brings plus back
     t.zurueck();
     EXPECT_TRUE(f.vorzeichen_plus);
-    erwarte(t, {waehrung, 1, {"AW - Auslandswährung", "IW - Inlandswährung", "K - Kurs"}, {"150", "100"}, "1,50"});
+    erwarte(
+        t,
+        {waehrung, 1, {"AW - Auslandswährung", "IW - Inlandswährung", "K - Kurs"}, {"150", "100"}, "1,50"});
     EXPECT_FALSE(f.cb_zurueck->GetEnabled());
     EXPECT_TRUE(f.cb_vor->GetEnabled());
     t.vor();
@@ -275,7 +291,8 @@ TEST(Verlaufsknoepfe, BeschaedigterEintragOeffnetNichts)
 {
     // Written by hand as the Windows program would (Windows-1252, CRLF): entries 2 to 5 are damaged.
     const std::string name = "Kaufm\xe4nnisches Rechnen - Prozentrechnung";
-    std::string log = "[1]\r\nGruppe=1\r\nName=" + name + "\r\nOButton=3\r\nParameter1=15\r\nParameter2=30\r\n";
+    std::string log =
+        "[1]\r\nGruppe=1\r\nName=" + name + "\r\nOButton=3\r\nParameter1=15\r\nParameter2=30\r\n";
     log += "[2]\r\nGruppe=1\r\nName=" + name + "\r\nOButton=16\r\nParameter1=1\r\nParameter2=2\r\n";
     log += "[3]\r\nGruppe=7\r\nName=" + name + "\r\nOButton=1\r\nParameter1=1\r\nParameter2=2\r\n";
     log += "[4]\r\nGruppe=abc\r\nName=" + name + "\r\nOButton=1\r\n";
@@ -300,7 +317,9 @@ TEST(Verlaufsknoepfe, BeschaedigterEintragOeffnetNichts)
         EXPECT_EQ(lies_datei("zalv_log.log"), vorher);
     }
     t.zurueck();
-    erwarte(t, {prozent, 3, {"p - Prozentsatz ( % )", "P - Prozentwert", "G - Grundwert"}, {"15", "30"}, "200,00"});
+    erwarte(
+        t,
+        {prozent, 3, {"p - Prozentsatz ( % )", "P - Prozentwert", "G - Grundwert"}, {"15", "30"}, "200,00"});
     EXPECT_FALSE(f.cb_zurueck->GetEnabled());
     EXPECT_EQ(lies_datei("zalv_log.log"), vorher);
 }
@@ -311,7 +330,8 @@ TEST(Verlaufsknoepfe, EintragMitOptionOhneRechnungZeigtNurZeilenUndBeschriftunge
     const std::string name = "Kaufm\xe4nnisches Rechnen - Dreisatz";
     {
         std::ofstream aus("zalv_log.log", std::ios::binary);
-        aus << "[1]\r\nGruppe=1\r\nName=" + name + "\r\nOButton=12\r\nParameter1=1\r\nParameter2=2\r\nParameter3=3\r\n";
+        aus << "[1]\r\nGruppe=1\r\nName=" + name +
+                   "\r\nOButton=12\r\nParameter1=1\r\nParameter2=2\r\nParameter3=3\r\n";
     }
     Treiber t;
     Form1_Zalvano& f = t.fenster();
