@@ -3,32 +3,15 @@
 
 void Form1_Zalvano::setze_ruhezustand()
 {
-    for (int k = 1; k <= 8; ++k) {
-        symbollabel(k)->SetText("");
-        symbollabel(k)->SetVisible(false);
-    }
-    label_parameter_vorzeichen->SetVisible(false);
-    optb_vorzeichen_minus->SetVisible(false);
-    optb_vorzeichen_plus->SetVisible(false);
-    optb_vorzeichen_plus->SetChecked(true);
-    optb_vorzeichen_minus->SetChecked(false);
-    vorzeichen_plus = true;
-    flag_beschriftung = true;
-    for (int k = 1; k <= 8; ++k)
-        parameterlabel(k)->SetVisible(false);
-    for (int k = 1; k <= 7; ++k)
-        parameterbox(k)->SetReadOnly(false);
-    for (int k = 1; k <= 7; ++k)
-        parameterbox(k)->SetVisible(false);
+    loesche_parametersymbole();
+    for (int k = 1; k <= 8; ++k) parameterlabel(k)->SetVisible(false);
+    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetReadOnly(false);
+    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetVisible(false);
     textb_ergebnis->SetVisible(false);
-    for (int k = 1; k <= 7; ++k)
-        parametericon(k)->SetVisible(false);
+    for (int k = 1; k <= 7; ++k) parametericon(k)->SetVisible(false);
     verstecke_formelbereich();
-    for (int k = 1; k <= 15; ++k) {
-        optionsbutton(k)->SetVisible(false);
-        optionssymbol(k)->SetVisible(false);
-    }
-    pictb_1->SetVisible(false);
+    verstecke_optionsbuttons();
+    verstecke_optionssymbole();
 }
 
 void Form1_Zalvano::loesche_steuerelemente()

@@ -53,7 +53,7 @@ bool starte_programm(const std::vector<WString>& kandidaten)
         // Started directly, never through a shell.
         if (QProcess::startDetached(pfad, {})) return true;
     }
-    return false;
+    return false; // none of them installed
 }
 void setze_start_abfang(std::function<bool(const WString&)> abfang)
 {

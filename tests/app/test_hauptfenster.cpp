@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,34 @@ TEST_F(Hauptfenster, KomplettlisteOhneSeiteMeldetFehlendenBrowser)
     f.menue_komplettliste->Click();
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, "Ein Internetbrowser muß eingerichtet sein !");
+    EXPECT_EQ(meldungen[0].titel, "Fehler");
+}
+
+TEST_F(Hauptfenster, KomplettlisteGehtAlsAbsoluterPfadAnDenDesktop)
+{
+    {
+        std::ofstream seite("zalvano_alle_formeln.html");
+        seite << "<!DOCTYPE html><title>x</title>";
+    }
+    std::vector<std::string> geoeffnet;
+    setze_start_abfang([&](const WString& was) { return geoeffnet.push_back(was), true; });
+    Form1_Zalvano& f = oeffne();
+    f.menue_komplettliste->Click();
+    setze_start_abfang(nullptr);
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_EQ(geoeffnet[0], (std::filesystem::current_path() / "zalvano_alle_formeln.html").string());
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Hauptfenster, OhneRechnerKommtDieMeldung)
+{
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", std::filesystem::current_path().string().c_str()); // a directory without programs
+    Form1_Zalvano& f = oeffne();
+    f.menue_rechner->Click();
+    qputenv("PATH", pfad);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, "Der Windows Rechner ist nicht installiert !");
     EXPECT_EQ(meldungen[0].titel, "Fehler");
 }
 
