@@ -327,7 +327,7 @@ bool WLabel::LoadWindow(WForm* parent, const WVorlage& v)
     d_->w = l;
     d_->id = v.id;
     platziere(l, v);
-    Qt::Alignment a = Qt::AlignVCenter;
+    Qt::Alignment a = Qt::AlignTop; // static text starts at the top, as the letter labels laid over it do
     a |= (v.stil & StilRechtsbuendig) ? Qt::AlignRight
          : (v.stil & StilZentriert)   ? Qt::AlignHCenter
                                       : Qt::AlignLeft;
