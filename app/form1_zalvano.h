@@ -136,6 +136,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     int start_abbruch_code = 0;
     // True while a recalculation runs: no event starts another one inside it.
     bool in_neuberechnung = false;
+    // Recalculations run so far (for tests: a typed key recalculates twice, a refused one once).
+    long anzahl_neuberechnungen = 0;
     // The formula id of the last picture request (for the test driver).
     std::string letzte_kennung;
 

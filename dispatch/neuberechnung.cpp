@@ -6,6 +6,7 @@
 
 void Form1_Zalvano::berechne_neu(int fokus)
 {
+    ++anzahl_neuberechnungen;
     lese_kommastellen();
     const bool vollstaendig = pruefe_parameterzeilen();
     rufe_offene_formel_auf(*this);

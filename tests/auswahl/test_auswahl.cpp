@@ -140,6 +140,26 @@ TEST_F(Auswahl, TastenfilterAllerSiebenFelder)
     }
 }
 
+TEST_F(Auswahl, AngenommeneTasteRechnetZweimalAbgelehnteEinmal)
+{
+    t.oeffne(1, prozent);
+    struct Fall
+    {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mod;
+        long laeufe;
+    };
+    const Fall faelle[] = {{Qt::Key_5, Qt::NoModifier, 2}, // change, then release
+                           {Qt::Key_X, Qt::NoModifier, 1}, // refused by the filter: release only
+                           {Qt::Key_Left, Qt::NoModifier, 1},
+                           {Qt::Key_Backspace, Qt::NoModifier, 2}};
+    for (const Fall& fall : faelle) {
+        const long vorher = f.anzahl_neuberechnungen;
+        QTest::keyClick(box(1), fall.taste, fall.mod);
+        EXPECT_EQ(f.anzahl_neuberechnungen - vorher, fall.laeufe) << fall.taste;
+    }
+}
+
 TEST_F(Auswahl, FokusSpringtAufDasErsteSichtbareFeld)
 {
     t.oeffne(1, prozent);
