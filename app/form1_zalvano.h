@@ -220,6 +220,10 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void schreibe_ergebnis(double wert);
     // The reset branch of a principal: empty, hide and release all rows, then show rows 1 to n.
     void setze_zeilen_zurueck(int n);
+    // Empties the seven boxes and the result box, blank icons, white boxes (a new variant starts empty).
+    void leere_rechenflaeche();
+    // No letters, no captions, boxes (released), result box or icons shown.
+    void verstecke_rechenzeilen();
 
     // Selection, recalculation, option, sign and history dispatch (selection/, dispatch/)
     bool oeffne_formel(int gruppe);
@@ -235,6 +239,7 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     bool oeffne_formel_informatik_taste(WObject* quelle, WEventData* daten);
     bool oeffne_formel_biologie_taste(WObject* quelle, WEventData* daten);
     bool oeffne_formel_beruf_taste(WObject* quelle, WEventData* daten);
+    void fuelle_liste(int gruppe);
     void fuelle_andere_listen(int gruppe);
     bool fuelle_andere_listen_mathematik(WObject* quelle, WEventData* daten);
     bool fuelle_andere_listen_physik(WObject* quelle, WEventData* daten);

@@ -3,12 +3,7 @@
 
 void Form1_Zalvano::setze_ruhezustand()
 {
-    loesche_parametersymbole();
-    for (int k = 1; k <= 8; ++k) parameterlabel(k)->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetReadOnly(false);
-    for (int k = 1; k <= 7; ++k) parameterbox(k)->SetVisible(false);
-    textb_ergebnis->SetVisible(false);
-    for (int k = 1; k <= 7; ++k) parametericon(k)->SetVisible(false);
+    verstecke_rechenzeilen();
     verstecke_formelbereich();
     verstecke_optionsbuttons();
     verstecke_optionssymbole();

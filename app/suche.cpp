@@ -3,8 +3,6 @@
 #include "app/form1_zalvano.h"
 #include "framework/texte/texttabelle.h"
 
-void fuelle_liste(Form1_Zalvano& f, int gruppe);
-
 void Form1_Zalvano::suche_in_liste(int gruppe)
 {
     for (int g = 1; g <= 6; ++g)
@@ -73,7 +71,7 @@ bool Form1_Zalvano::suche_weiter(WObject*, WEventData* daten)
 {
     for (int g = 1; g <= 5; ++g) {
         fachliste(g)->Clear();
-        fuelle_liste(*this, g);
+        fuelle_liste(g);
     }
     int gruppe = 0;
     for (int g = 1; g <= 6; ++g)

@@ -22,23 +22,10 @@ void Form1_Zalvano::aktualisiere_verlaufseintrag()
     ::aktualisiere_verlaufseintrag(verlauf_eintrag, gewaehlte_option, texte);
 }
 
-namespace {
-void leere_rechenflaeche(Form1_Zalvano& f)
-{
-    for (int k = 1; k <= 7; ++k)
-        f.parameterbox(k)->SetText("");
-    f.textb_ergebnis->SetText("");
-    for (int k = 1; k <= 7; ++k)
-        f.parametericon(k)->SetIcon(103);
-    for (int k = 1; k <= 7; ++k)
-        f.parameterbox(k)->SetBackColor({255, 255, 255});
-    f.eingabemodus = 4;
-}
-} // namespace
-
 bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 {
-    leere_rechenflaeche(*this);
+    leere_rechenflaeche();
+    eingabemodus = 4;
     if (verlauf_aufzeichnen) verlauf_eintrag = zaehle_verlaufseintraege();
     verlauf_aufzeichnen = false;
     const int n = --verlauf_eintrag;
@@ -50,7 +37,8 @@ bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 
 bool Form1_Zalvano::blaettere_vor(WObject*, WEventData*)
 {
-    leere_rechenflaeche(*this);
+    leere_rechenflaeche();
+    eingabemodus = 4;
     verlauf_aufzeichnen = false;
     const int n = ++verlauf_eintrag;
     if (zaehle_verlaufseintraege() <= n) cb_vor->SetEnabled(false);

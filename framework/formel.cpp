@@ -33,29 +33,13 @@ void Formel::waehle(std::initializer_list<Rechenfunktion> rechnungen)
 void zeige_uebersichtsbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung)
 {
     f.zeige_formelbild(bibliothek, kennung);
-    f.loesche_parametersymbole();
-    for (int k = 1; k <= 7; ++k) {
-        f.parameterlabel(k)->SetVisible(false);
-        f.parameterbox(k)->SetVisible(false);
-        f.parametericon(k)->SetVisible(false);
-    }
-    f.label_ergebnis_2->SetVisible(false);
-    f.textb_ergebnis->SetVisible(false);
+    f.verstecke_rechenzeilen();
 }
 
 void zeige_nur_formelbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung,
                           std::initializer_list<std::pair<int, const char*>> hinweise)
 {
-    f.loesche_parametersymbole();
-    for (int k = 1; k <= 8; ++k)
-        f.parameterlabel(k)->SetVisible(false);
-    for (int k = 1; k <= 7; ++k)
-        f.parameterbox(k)->SetReadOnly(false);
-    for (int k = 1; k <= 7; ++k)
-        f.parameterbox(k)->SetVisible(false);
-    f.textb_ergebnis->SetVisible(false);
-    for (int k = 1; k <= 7; ++k)
-        f.parametericon(k)->SetVisible(false);
+    f.verstecke_rechenzeilen();
     f.zeige_formelbereich();
     f.zeige_formelbild(bibliothek, kennung);
     for (const auto& [zeile, text] : hinweise) {

@@ -5,13 +5,7 @@ void Form1_Zalvano::zeige_formelbild(int bibliothek, const std::string& kennung)
 {
     letzte_kennung = kennung;
     if (!flag_bild_neu) return;
-    for (int k = 1; k <= 7; ++k)
-        parameterbox(k)->SetText("");
-    textb_ergebnis->SetText("");
-    for (int k = 1; k <= 7; ++k)
-        parametericon(k)->SetIcon(103);
-    for (int k = 1; k <= 7; ++k)
-        parameterbox(k)->SetBackColor({255, 255, 255});
+    leere_rechenflaeche();
     pictb_1->SetVisible(false);
     spiele_bildwechsel();
     pictb_1->SetVisible(true);

@@ -4,13 +4,7 @@
 void Form1_Zalvano::zeige_optionsbuttons(int anzahl)
 {
     if (!flag_optionen_neu) return;
-    for (int k = 1; k <= 7; ++k)
-        parameterbox(k)->SetText("");
-    textb_ergebnis->SetText("");
-    for (int k = 1; k <= 7; ++k)
-        parametericon(k)->SetIcon(103);
-    for (int k = 1; k <= 7; ++k)
-        parameterbox(k)->SetBackColor({255, 255, 255});
+    leere_rechenflaeche();
     verstecke_optionssymbole();
     verstecke_optionsbuttons();
     for (int k = 1; k <= 15; ++k)

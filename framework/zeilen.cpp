@@ -59,23 +59,36 @@ void Form1_Zalvano::zeige_formelname()
     label_formelname->SetText(formelname);
 }
 
-void Form1_Zalvano::setze_zeilen_zurueck(int n)
+void Form1_Zalvano::leere_rechenflaeche()
 {
-    if (!flag_zeilen_neu) return;
     for (int k = 1; k <= 7; ++k)
         parameterbox(k)->SetText("");
     textb_ergebnis->SetText("");
     for (int k = 1; k <= 7; ++k)
-        parameterbox(k)->SetBackColor({255, 255, 255});
-    for (int k = 1; k <= 7; ++k)
         parametericon(k)->SetIcon(103);
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetBackColor({255, 255, 255});
+}
+
+void Form1_Zalvano::verstecke_rechenzeilen()
+{
     loesche_parametersymbole();
-    for (int k = 1; k <= 7; ++k) {
+    for (int k = 1; k <= 8; ++k)
         parameterlabel(k)->SetVisible(false);
-        parameterbox(k)->SetVisible(false);
-        parametericon(k)->SetVisible(false);
+    for (int k = 1; k <= 7; ++k)
         parameterbox(k)->SetReadOnly(false);
-    }
+    for (int k = 1; k <= 7; ++k)
+        parameterbox(k)->SetVisible(false);
+    textb_ergebnis->SetVisible(false);
+    for (int k = 1; k <= 7; ++k)
+        parametericon(k)->SetVisible(false);
+}
+
+void Form1_Zalvano::setze_zeilen_zurueck(int n)
+{
+    if (!flag_zeilen_neu) return;
+    leere_rechenflaeche();
+    verstecke_rechenzeilen();
     label_ergebnis_2->SetVisible(true);
     textb_ergebnis->SetVisible(true);
     for (int k = 1; k <= n && k <= 7; ++k) {

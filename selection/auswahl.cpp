@@ -2,8 +2,6 @@
 #include "app/form1_zalvano.h"
 #include "dispatch/formelaufruf.h"
 
-void fuelle_liste(Form1_Zalvano& f, int gruppe);
-
 bool Form1_Zalvano::oeffne_formel(int gruppe)
 {
     WListBox* liste = fachliste(gruppe);
@@ -94,7 +92,7 @@ void Form1_Zalvano::fuelle_andere_listen(int gruppe)
     for (int g = 1; g <= 6; ++g)
         if (g != gruppe) fachliste(g)->Clear();
     for (int g = 1; g <= 6; ++g)
-        if (g != gruppe) fuelle_liste(*this, g);
+        if (g != gruppe) fuelle_liste(g);
 }
 
 bool Form1_Zalvano::fuelle_andere_listen_mathematik(WObject*, WEventData*)

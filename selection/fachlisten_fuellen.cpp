@@ -2,9 +2,9 @@
 #include "app/form1_zalvano.h"
 #include "selection/formelkatalog.h"
 
-void fuelle_liste(Form1_Zalvano& f, int gruppe)
+void Form1_Zalvano::fuelle_liste(int gruppe)
 {
-    WListBox* liste = f.fachliste(gruppe);
+    WListBox* liste = fachliste(gruppe);
     if (!liste) return;
     for (const Katalogeintrag& e : eintraege_der_gruppe(gruppe))
         liste->AddString(e.name);
@@ -12,27 +12,27 @@ void fuelle_liste(Form1_Zalvano& f, int gruppe)
 
 void fuelle_liste_mathematik(Form1_Zalvano& f)
 {
-    fuelle_liste(f, 1);
+    f.fuelle_liste(1);
 }
 void fuelle_liste_physik(Form1_Zalvano& f)
 {
-    fuelle_liste(f, 2);
+    f.fuelle_liste(2);
 }
 void fuelle_liste_chemie(Form1_Zalvano& f)
 {
-    fuelle_liste(f, 3);
+    f.fuelle_liste(3);
 }
 void fuelle_liste_informatik(Form1_Zalvano& f)
 {
-    fuelle_liste(f, 4);
+    f.fuelle_liste(4);
 }
 void fuelle_liste_biologie(Form1_Zalvano& f)
 {
-    fuelle_liste(f, 5);
+    f.fuelle_liste(5);
 }
 void fuelle_liste_beruf(Form1_Zalvano& f)
 {
-    fuelle_liste(f, 6);
+    f.fuelle_liste(6);
 }
 
 void Form1_Zalvano::fuelle_alle_listen()

@@ -89,7 +89,6 @@ WString WFindReplaceDialog::GetTitle() const
 {
     return titel_;
 }
-void WFindReplaceDialog::SetOptions(unsigned) {}
 bool WFindReplaceDialog::IsOpen() const
 {
     return !d_->dialog.isNull();

@@ -34,7 +34,6 @@ class WFindReplaceDialog : public WEventGenerator
     void SetOwner(WForm* owner);
     void SetTitle(const WString& titel);
     WString GetTitle() const;
-    void SetOptions(unsigned optionen);
     bool Create(); // shows it; false when it is open already
     bool IsOpen() const;
     void Destroy(); // closes it (raises DestroyEvent)

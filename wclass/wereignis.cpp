@@ -26,8 +26,3 @@ bool WEventGenerator::RaiseEvent(WEventID id, WEventData* data)
         if (h(this, data)) return true;
     return false;
 }
-
-bool WEventGenerator::HasEventHandler(WEventID id) const
-{
-    return std::any_of(handler_.begin(), handler_.end(), [id](const Eintrag& e) { return e.id == id; });
-}

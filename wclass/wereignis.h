@@ -106,7 +106,6 @@ class WEventGenerator : public WObject
 
     // Runs the handlers of id, newest first, until one reports handled; returns whether one did.
     bool RaiseEvent(WEventID id, WEventData* data = nullptr);
-    bool HasEventHandler(WEventID id) const;
 
   private:
     struct Eintrag

@@ -428,18 +428,6 @@ void WListBox::SetSelected(int index)
     l->setCurrentRow(index);
     l->item(index)->setSelected(true);
 }
-int WListBox::GetTopIndex() const
-{
-    auto* l = qobject_cast<QListWidget*>(d_->w.data());
-    if (!l || l->count() == 0) return 0;
-    return std::max(0, l->row(l->itemAt(2, 2)));
-}
-void WListBox::SetTopIndex(int index)
-{
-    auto* l = qobject_cast<QListWidget*>(d_->w.data());
-    if (l && index >= 0 && index < l->count())
-        l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
-}
 
 // ---------------------------------------------------------------------------------------------------------
 

@@ -48,8 +48,6 @@ class WListBox : public WControl
     WString GetString(int index) const; // empty when out of range
     int GetSelected() const;            // -1 when nothing is selected
     void SetSelected(int index);        // -1 clears the selection
-    int GetTopIndex() const;
-    void SetTopIndex(int index);
 };
 
 class WOptionButton : public WControl

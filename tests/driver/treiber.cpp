@@ -2,6 +2,7 @@
 
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
+#include "files/dateinamen.h"
 #include "files/zeilenliste.h"
 #include "selection/formelkatalog.h"
 #include "wclass/qt/wfenster_qt.h"
@@ -164,7 +165,7 @@ void Treiber::zuruecksetzen()
 void Treiber::einstellung(const std::string& abschnitt, const std::string& schluessel,
                           const std::string& wert)
 {
-    schreibe_ini_wert("zalv.ini", "[" + abschnitt + "]", schluessel + "=" + wert);
+    schreibe_ini_wert(datei_einstellungen, "[" + abschnitt + "]", schluessel + "=" + wert);
 }
 
 std::string Treiber::ergebnis() const

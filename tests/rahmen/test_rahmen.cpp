@@ -209,10 +209,9 @@ TEST_F(Rahmen, KeineNeuberechnungInEinerNeuberechnung)
     EXPECT_EQ(f.textb_ergebnis->GetText(), "0,50");
 }
 
-TEST_F(Rahmen, WartezeitenLassenSichAbschalten)
+TEST_F(Rahmen, BildwechselZeigtDasBildIn528x135)
 {
-    // The driver runs with the waits off: an opening with its 200 ms and 15 x 10 ms waits stays quick enough
-    // for the message loop; here only the effect's frames are checked.
+    // The shutter frames and the picture that follows them have the picture box's size.
     f.flag_bild_neu = true;
     f.zeige_formelbild(1, "m_3_1");
     EXPECT_TRUE(f.pictb_1->GetVisible());
