@@ -1,4 +1,5 @@
 #include "dialogs/fensterrahmen.h"
+#include "files/dateinamen.h"
 
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
@@ -7,7 +8,7 @@
 
 int lese_farbmodus()
 {
-    return lese_farbeinstellung(Texttabelle::datei_einstellungen);
+    return lese_farbeinstellung(::datei_einstellungen);
 }
 
 bool setze_fensterfarbe(WForm& fenster, int farbmodus)

@@ -1,4 +1,5 @@
 #include "dialogs/optionen.h"
+#include "files/dateinamen.h"
 
 #include "dialogs/fensterrahmen.h"
 #include "files/einstellungen.h"
@@ -274,7 +275,7 @@ bool Form2_ZVoptionen::initialisiere_optionen()
     label_sprache_englisch->SetText(T::optionen_englisch);
     cb_ok->SetText(T::knopf_ok);
     cb_abbrechen->SetText(T::knopf_abbrechen);
-    lese_einstellungen_optionen(T::datei_einstellungen);
+    lese_einstellungen_optionen(::datei_einstellungen);
     lese_farbeinstellung_optionen();
     setze_farbschema_optionen(farbmodus);
     textb_nachkomma_parameter->SetFocus();
@@ -394,7 +395,7 @@ bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
 {
     // Only while both boxes are filled, however the handler is reached: no empty value reaches the file.
     if (!cb_ok->GetEnabled()) return false;
-    schreibe_einstellungen_optionen(Texttabelle::datei_einstellungen);
+    schreibe_einstellungen_optionen(::datei_einstellungen);
     Close();
     return false;
 }

@@ -1,5 +1,54 @@
 #include "framework/formel.h"
 
+#include "app/form1_zalvano.h"
+
+#include <algorithm>
+
+int gewaehlte_option(const Form1_Zalvano& f)
+{
+    return f.gewaehlte_option;
+}
+
+bool beschriftung_offen(const Form1_Zalvano& f)
+{
+    return f.flag_beschriftung;
+}
+
+bool vorzeichen_plus(const Form1_Zalvano& f)
+{
+    return f.vorzeichen_plus;
+}
+
+double letzter_ergebniswert(const Form1_Zalvano& f)
+{
+    return f.ergebniswert;
+}
+
+void zeige_vorzeichenwahl(Form1_Zalvano& f)
+{
+    f.zeige_vorzeichenwahl(true);
+}
+
+void setze_zeilen_zurueck(Form1_Zalvano& f, int zeilen)
+{
+    f.setze_zeilen_zurueck(zeilen);
+}
+
+void verstecke_optionen(Form1_Zalvano& f)
+{
+    f.verstecke_optionsbuttons();
+}
+
+void zeige_formelbereich(Form1_Zalvano& f)
+{
+    f.zeige_formelbereich();
+}
+
+void begrenze_eingabelaenge(Form1_Zalvano& f, int zeichen)
+{
+    f.begrenze_eingabelaenge(zeichen);
+}
+
 Formel::Formel(Form1_Zalvano& f_, int zeilen, int optionen) : f(f_)
 {
     f.setze_zeilen_zurueck(zeilen);
@@ -99,6 +148,23 @@ void Rechnung::fest(int zeile, const std::string& t)
     f.zeige_text_schreibgeschuetzt(f.parameterbox(zeile), t);
 }
 
+void Rechnung::setze_text(int zeile, const std::string& t)
+{
+    if (WTextBox* b = f.parameterbox(zeile)) b->SetText(t);
+}
+
+void Rechnung::pruefe_zeile(int zeile)
+{
+    f.pruefe_parameter_box(zeile, nullptr);
+}
+
+void Rechnung::verstecke_zeile(int zeile)
+{
+    if (WLabel* l = f.parameterlabel(zeile)) l->SetVisible(false);
+    if (WTextBox* b = f.parameterbox(zeile)) b->SetVisible(false);
+    if (WPictureBox* p = f.parametericon(zeile)) p->SetVisible(false);
+}
+
 void Rechnung::zwischenwert(int zeile, double wert)
 {
     f.zeige_zwischenwert(f.parameterbox(zeile), wert);
@@ -124,4 +190,17 @@ void Rechnung::ergebnis(double wert)
     f.ergebniswert = wert;
     f.lese_kommastellen();
     if (f.pruefe_parameterzeilen()) f.schreibe_ergebnis(wert);
+}
+
+void Rechnung::setze_ergebniswert(double wert)
+{
+    f.ergebniswert = wert;
+}
+
+void Rechnung::ergebnistext(std::string t)
+{
+    f.lese_kommastellen();
+    if (!f.pruefe_parameterzeilen()) return;
+    std::replace(t.begin(), t.end(), '.', ',');
+    f.textb_ergebnis->SetText(kuerze_nachkommastellen(t, f.kommastellen_ergebnis));
 }

@@ -21,7 +21,6 @@
 //     }
 //
 // Everything else a formula does differently is called explicitly, in the formula's own order.
-#include "app/form1_zalvano.h"
 #include "framework/texte/texttabelle.h"
 #include "framework/zahlen/rechenhilfen.h"
 #include "framework/zahlen/zahlen.h"
@@ -30,7 +29,26 @@
 #include <string>
 #include <utility>
 
+// The main window stays opaque to a formula: everything it does goes through the helpers below.
+class Form1_Zalvano;
+
 using Rechenfunktion = void (*)(Form1_Zalvano&);
+
+// What a formula may ask of the panel.
+int gewaehlte_option(const Form1_Zalvano& f);        // the option button chosen, 1 to 15
+bool beschriftung_offen(const Form1_Zalvano& f);     // labels flag: captions still to be written
+bool vorzeichen_plus(const Form1_Zalvano& f);        // sign choice: true for "+"
+double letzter_ergebniswert(const Form1_Zalvano& f); // value stored by the last calculation
+
+// Shows the two sign buttons (they hide again with the next reset of the rows).
+void zeige_vorzeichenwahl(Form1_Zalvano& f);
+
+// For a formula without option buttons that runs its own frame (the number conversions): reset to n rows,
+// hide the option buttons, show the formula panel; a limit on what the user may type into the boxes.
+void setze_zeilen_zurueck(Form1_Zalvano& f, int zeilen);
+void verstecke_optionen(Form1_Zalvano& f);
+void zeige_formelbereich(Form1_Zalvano& f);
+void begrenze_eingabelaenge(Form1_Zalvano& f, int zeichen);
 
 // The principal function's frame.
 class Formel
@@ -70,7 +88,7 @@ class Rechnung
     void beschrifte(int zeile, const std::string& text, const std::string& einheit = "");
     void beschrifte_ergebnis(const std::string& text, const std::string& einheit = "");
     // Test once before a block of Greek captions: true while they are still to be written.
-    bool griechisch() const { return f.flag_beschriftung; }
+    bool griechisch() const { return beschriftung_offen(f); }
     // Caption with a Greek letter in front (symbol: Latin code of the Symbol font, "r" for rho).
     void beschrifte_griechisch(int zeile, const char* symbol, const std::string& text,
                                const std::string& einheit = "");
@@ -86,6 +104,12 @@ class Rechnung
     // A box locked read-only and grey until the next reset.
     void sperre(int zeile);
     bool ist_leer(int zeile) const;
+    // Writes a box's text as the program does (no change event), e.g. a value taken back to its limit.
+    void setze_text(int zeile, const std::string& text);
+    // Runs a box's own change handler directly, as a user's edit would (allowed inside a recalculation).
+    void pruefe_zeile(int zeile);
+    // Hides caption, box and icon of one row (until the next reset).
+    void verstecke_zeile(int zeile);
 
     // Validity condition: the hint stands in the caption of zeile; when it fails, the result box is
     // emptied (no stale result) and false is returned: the calculation ends there.
@@ -93,6 +117,11 @@ class Rechnung
 
     // The result rule: store the value, re-read the decimals, check the rows, write the text when complete.
     void ergebnis(double wert);
+    // Only stores the value that the next result or the history keeps; writes nothing.
+    void setze_ergebniswert(double wert);
+    // A result that is text, not a number: re-read the decimals, check the rows, then write the text with
+    // '.' as ',' and cut to the result decimals (digit strings pass unchanged).
+    void ergebnistext(std::string text);
 
     Form1_Zalvano& f;
 };

@@ -3,16 +3,9 @@
 // Die Leerzeichen gehören zum Text: Beschriftungen werden aus diesen Stücken zusammengesetzt, und Ergebnisse
 // und Verlaufseinträge werden als Text verglichen. Die 616 Listennamen stehen im Formelkatalog.
 
-#include "files/dateinamen.h"
-
 #include <array>
 
 namespace Texttabelle {
-
-// Dateien, alle im aktuellen Verzeichnis
-inline constexpr const char* datei_einstellungen = ::datei_einstellungen;
-inline constexpr const char* datei_notizen = ::datei_notizen;
-inline constexpr const char* datei_verlauf = ::datei_verlauf;
 
 // Hauptfenster
 inline constexpr const char* titel_hauptfenster = "Zalvano 1.0 - Formeln verstehen, Ergebnisse sofort";

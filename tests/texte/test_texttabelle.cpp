@@ -1,3 +1,4 @@
+#include "files/dateinamen.h"
 #include "framework/texte/texttabelle.h"
 #include "tests/texte/utf8.h"
 
@@ -212,9 +213,9 @@ TEST(Texttabelle, FesteWerteSchreibenEinDezimalkomma)
 
 TEST(Texttabelle, DateinamenDerDreiDateien)
 {
-    EXPECT_EQ(std::string_view(T::datei_einstellungen), "zalv.ini");
-    EXPECT_EQ(std::string_view(T::datei_notizen), "notizen.txt");
-    EXPECT_EQ(std::string_view(T::datei_verlauf), "zalv_log.log");
+    EXPECT_EQ(std::string_view(::datei_einstellungen), "zalv.ini");
+    EXPECT_EQ(std::string_view(::datei_notizen), "notizen.txt");
+    EXPECT_EQ(std::string_view(::datei_verlauf), "zalv_log.log");
 }
 
 TEST(Texttabelle, FachnamenBildenSuchtitelUndSuchmeldung)
@@ -344,9 +345,9 @@ TEST(Texttabelle, AlleTexteSindInWindows1252Darstellbar)
                                       T::titel_info,
                                       T::info_anschrift,
                                       T::titel_legende,
-                                      T::datei_einstellungen,
-                                      T::datei_notizen,
-                                      T::datei_verlauf};
+                                      ::datei_einstellungen,
+                                      ::datei_notizen,
+                                      ::datei_verlauf};
     for (const Menuetext& m : menuetexte)
         texte.push_back(m.text);
     texte.insert(texte.end(), T::suchtitel.begin(), T::suchtitel.end());

@@ -17,7 +17,7 @@ struct Groesse
 // Rows 1, 2, ... and the result row get name + unit, but only while the labels flag is set.
 inline void beschrifte(Rechnung& r, std::initializer_list<Groesse> zeilen, Groesse ergebnis)
 {
-    if (!r.f.flag_beschriftung) return;
+    if (!beschriftung_offen(r.f)) return;
     int k = 1;
     for (const Groesse& g : zeilen)
         r.beschrifte(k++, g.name, g.einheit);

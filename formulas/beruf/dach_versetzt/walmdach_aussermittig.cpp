@@ -33,7 +33,7 @@ std::string notiz_ergebnis()
 void rechne_e_29_1(Form1_Zalvano& f) // D1 = arcsin(H / S1) in Grad
 {
     Rechnung r(f, 3, "e_29_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "H - Dachhöhe", T::einheit_meter);
         r.beschrifte(2, "S1 (S2) - Sparrenlänge", T::einheit_meter);
         r.beschrifte_ergebnis("D1 (D2) - Dachneigung", T::einheit_grad);
@@ -46,7 +46,7 @@ void rechne_e_29_1(Form1_Zalvano& f) // D1 = arcsin(H / S1) in Grad
 void rechne_e_29_2(Form1_Zalvano& f) // H = sin(D1) * S1
 {
     Rechnung r(f, 3, "e_29_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
         r.beschrifte(2, "D1 (D2) - Dachneigung", T::einheit_grad);
         r.beschrifte_ergebnis("H - Dachhöhe", T::einheit_meter);
@@ -59,7 +59,7 @@ void rechne_e_29_2(Form1_Zalvano& f) // H = sin(D1) * S1
 void rechne_e_29_3(Form1_Zalvano& f) // S1 = H / sin(D1)
 {
     Rechnung r(f, 3, "e_29_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "H - Dachhöhe", T::einheit_meter);
         r.beschrifte(2, "D1 (D2) - Dachneigung", T::einheit_grad);
         r.beschrifte_ergebnis("S1 (S2) - Sparrenlänge", T::einheit_meter);
@@ -80,7 +80,7 @@ void formel_e_29(Form1_Zalvano& f)
 void rechne_e_30_1(Form1_Zalvano& f) // D3 = arcsin(H / S3) in Grad
 {
     Rechnung r(f, 3, "e_30_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "H - Dachhöhe", T::einheit_meter);
         r.beschrifte(2, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte_ergebnis("D3 (D4) - Dachneigung des Walm", T::einheit_grad);
@@ -93,7 +93,7 @@ void rechne_e_30_1(Form1_Zalvano& f) // D3 = arcsin(H / S3) in Grad
 void rechne_e_30_2(Form1_Zalvano& f) // H = sin(D3) * S3
 {
     Rechnung r(f, 3, "e_30_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte(2, "D3 (D4) - Dachneigung des Walm", T::einheit_grad);
         r.beschrifte_ergebnis("H - Dachhöhe", T::einheit_meter);
@@ -106,7 +106,7 @@ void rechne_e_30_2(Form1_Zalvano& f) // H = sin(D3) * S3
 void rechne_e_30_3(Form1_Zalvano& f) // S3 = H / sin(D3)
 {
     Rechnung r(f, 3, "e_30_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "H - Dachhöhe", T::einheit_meter);
         r.beschrifte(2, "D3 (D4) - Dachneigung des Walm", T::einheit_grad);
         r.beschrifte_ergebnis("S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
@@ -128,7 +128,7 @@ void formel_e_30(Form1_Zalvano& f)
 void rechne_e_31_1(Form1_Zalvano& f) // E = (180 - D1) - D2
 {
     Rechnung r(f, 3, "e_31_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "D1 - Dachneigung", T::einheit_grad);
         r.beschrifte(2, "D2 - Dachneigung", T::einheit_grad);
         r.beschrifte_ergebnis("E - Firstwinkel", T::einheit_grad);
@@ -142,7 +142,7 @@ void rechne_e_31_1(Form1_Zalvano& f) // E = (180 - D1) - D2
 void rechne_e_31_2(Form1_Zalvano& f) // D1 = (180 - E) - D2
 {
     Rechnung r(f, 3, "e_31_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "E - Firstwinkel", T::einheit_grad);
         r.beschrifte(2, "D2 - Dachneigung", T::einheit_grad);
         r.beschrifte_ergebnis("D1 - Dachneigung", T::einheit_grad);
@@ -156,7 +156,7 @@ void rechne_e_31_2(Form1_Zalvano& f) // D1 = (180 - E) - D2
 void rechne_e_31_3(Form1_Zalvano& f) // D2 = (180 - D1) - E
 {
     Rechnung r(f, 3, "e_31_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "D1 - Dachneigung", T::einheit_grad);
         r.beschrifte(2, "E - Firstwinkel", T::einheit_grad);
         r.beschrifte_ergebnis("D2 - Dachneigung", T::einheit_grad);
@@ -179,7 +179,7 @@ void formel_e_31(Form1_Zalvano& f)
 void rechne_e_32_1(Form1_Zalvano& f) // S1 = (sin(D2) * B) / sin(E)
 {
     Rechnung r(f, 3, "e_32_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "D2 (D1) - Dachneigung", T::einheit_grad);
         r.beschrifte(2, "B - Dachbreite", T::einheit_meter);
         r.beschrifte(3, "E - Firstwinkel", T::einheit_grad);
@@ -193,7 +193,7 @@ void rechne_e_32_1(Form1_Zalvano& f) // S1 = (sin(D2) * B) / sin(E)
 void rechne_e_32_2(Form1_Zalvano& f) // D2 = arcsin((sin(E) * S1) / B) in Grad
 {
     Rechnung r(f, 3, "e_32_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
         r.beschrifte(2, "E - Firstwinkel", T::einheit_grad);
         r.beschrifte(3, "B - Dachbreite", T::einheit_meter);
@@ -208,7 +208,7 @@ void rechne_e_32_2(Form1_Zalvano& f) // D2 = arcsin((sin(E) * S1) / B) in Grad
 void rechne_e_32_3(Form1_Zalvano& f) // B = (sin(E) * S1) / sin(D2)
 {
     Rechnung r(f, 3, "e_32_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
         r.beschrifte(2, "E - Firstwinkel", T::einheit_grad);
         r.beschrifte(3, "D2 (D1) - Dachneigung", T::einheit_grad);
@@ -222,7 +222,7 @@ void rechne_e_32_3(Form1_Zalvano& f) // B = (sin(E) * S1) / sin(D2)
 void rechne_e_32_4(Form1_Zalvano& f) // E = arcsin((sin(D2) * B) / S1) in Grad, nur der Hauptwert
 {
     Rechnung r(f, 3, "e_32_4");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "D2 (D1) - Dachneigung", T::einheit_grad);
         r.beschrifte(2, "B - Dachbreite", T::einheit_meter);
         r.beschrifte(3, "S1 (S2) - Sparrenlänge", T::einheit_meter);
@@ -255,7 +255,7 @@ void formel_e_23_aussermittig(Form1_Zalvano& f)
 void rechne_e_33_1(Form1_Zalvano& f) // S3 = sqrt(X1 * X1 + H * H)
 {
     Rechnung r(f, 3, "e_33_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "X1 (X2) - Walmlänge", T::einheit_meter);
         r.beschrifte(2, "H - Dachhöhe", T::einheit_meter);
         r.beschrifte_ergebnis("S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
@@ -267,7 +267,7 @@ void rechne_e_33_1(Form1_Zalvano& f) // S3 = sqrt(X1 * X1 + H * H)
 void rechne_e_33_2(Form1_Zalvano& f) // X1 = sqrt(S3 * S3 - H * H)
 {
     Rechnung r(f, 3, "e_33_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte(2, "H - Dachhöhe", T::einheit_meter);
         r.beschrifte_ergebnis("X1 (X2) - Walmlänge", T::einheit_meter);
@@ -279,7 +279,7 @@ void rechne_e_33_2(Form1_Zalvano& f) // X1 = sqrt(S3 * S3 - H * H)
 void rechne_e_33_3(Form1_Zalvano& f) // H = sqrt(S3 * S3 - X1 * X1)
 {
     Rechnung r(f, 3, "e_33_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte(2, "X1 (X2) - Walmlänge", T::einheit_meter);
         r.beschrifte_ergebnis("H - Dachhöhe", T::einheit_meter);
@@ -299,7 +299,7 @@ void formel_e_33(Form1_Zalvano& f)
 void rechne_e_34_1(Form1_Zalvano& f) // H = sqrt(S1 * S1 - B1 * B1)
 {
     Rechnung r(f, 3, "e_34_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
         r.beschrifte(2, "B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
         r.beschrifte_ergebnis("H - Dachhöhe", T::einheit_meter);
@@ -311,7 +311,7 @@ void rechne_e_34_1(Form1_Zalvano& f) // H = sqrt(S1 * S1 - B1 * B1)
 void rechne_e_34_2(Form1_Zalvano& f) // S1 = sqrt(B1 * B1 + H * H)
 {
     Rechnung r(f, 3, "e_34_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
         r.beschrifte(2, "H - Dachhöhe", T::einheit_meter);
         r.beschrifte_ergebnis("S1 (S2) - Sparrenlänge", T::einheit_meter);
@@ -323,7 +323,7 @@ void rechne_e_34_2(Form1_Zalvano& f) // S1 = sqrt(B1 * B1 + H * H)
 void rechne_e_34_3(Form1_Zalvano& f) // B1 = sqrt(S1 * S1 - H * H)
 {
     Rechnung r(f, 3, "e_34_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
         r.beschrifte(2, "H - Dachhöhe", T::einheit_meter);
         r.beschrifte_ergebnis("B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
@@ -343,7 +343,7 @@ void formel_e_34(Form1_Zalvano& f)
 void rechne_e_35_1(Form1_Zalvano& f) // B = B1 + B2
 {
     Rechnung r(f, 3, "e_35_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "B1 - Dachbreite bis zum First", T::einheit_meter);
         r.beschrifte(2, "B2 - Dachbreite bis zum First", T::einheit_meter);
         r.beschrifte_ergebnis("B - Dachbreite", T::einheit_meter);
@@ -355,7 +355,7 @@ void rechne_e_35_1(Form1_Zalvano& f) // B = B1 + B2
 void rechne_e_35_2(Form1_Zalvano& f) // B1 = B - B2
 {
     Rechnung r(f, 3, "e_35_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "B - Dachbreite", T::einheit_meter);
         r.beschrifte(2, "B2 - Dachbreite bis zum First", T::einheit_meter);
         r.beschrifte_ergebnis("B1 - Dachbreite bis zum First", T::einheit_meter);
@@ -367,7 +367,7 @@ void rechne_e_35_2(Form1_Zalvano& f) // B1 = B - B2
 void rechne_e_35_3(Form1_Zalvano& f) // B2 = B - B1
 {
     Rechnung r(f, 3, "e_35_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "B - Dachbreite", T::einheit_meter);
         r.beschrifte(2, "B1 - Dachbreite bis zum First", T::einheit_meter);
         r.beschrifte_ergebnis("B2 - Dachbreite bis zum First", T::einheit_meter);
@@ -388,7 +388,7 @@ void formel_e_35(Form1_Zalvano& f)
 void rechne_e_37_1(Form1_Zalvano& f) // G1 = sqrt(B2 * B2 + S3 * S3)
 {
     Rechnung r(f, 3, "e_37_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "B2 (B1) - Dachbreite bis zum First", T::einheit_meter);
         r.beschrifte(2, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte_ergebnis("G1 (G3) - Gradlänge", T::einheit_meter);
@@ -400,7 +400,7 @@ void rechne_e_37_1(Form1_Zalvano& f) // G1 = sqrt(B2 * B2 + S3 * S3)
 void rechne_e_37_2(Form1_Zalvano& f) // B2 = sqrt(G1 * G1 - S3 * S3)
 {
     Rechnung r(f, 3, "e_37_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "G1 (G3) - Gradlänge", T::einheit_meter);
         r.beschrifte(2, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte_ergebnis("B2 (B1) - Dachbreite bis zum First", T::einheit_meter);
@@ -412,7 +412,7 @@ void rechne_e_37_2(Form1_Zalvano& f) // B2 = sqrt(G1 * G1 - S3 * S3)
 void rechne_e_37_3(Form1_Zalvano& f) // S3 = sqrt(G1 * G1 - B2 * B2)
 {
     Rechnung r(f, 3, "e_37_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "G1 (G3) - Gradlänge", T::einheit_meter);
         r.beschrifte(2, "B2 (B1) - Dachbreite bis zum First", T::einheit_meter);
         r.beschrifte_ergebnis("S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
@@ -425,7 +425,7 @@ void rechne_e_37_3(Form1_Zalvano& f) // S3 = sqrt(G1 * G1 - B2 * B2)
 void rechne_e_38_1(Form1_Zalvano& f) // G2 = sqrt(S1 * S1 + X1 * X1)
 {
     Rechnung r(f, 3, "e_38_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "S1 (S2) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte(2, "X1 (X2) - Walmlänge", T::einheit_meter);
         r.beschrifte_ergebnis("G2 (G2) - Gradlänge", T::einheit_meter);
@@ -437,7 +437,7 @@ void rechne_e_38_1(Form1_Zalvano& f) // G2 = sqrt(S1 * S1 + X1 * X1)
 void rechne_e_38_2(Form1_Zalvano& f) // S1 = sqrt(G2 * G2 - X1 * X1)
 {
     Rechnung r(f, 3, "e_38_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "G2 (G2) - Gradlänge", T::einheit_meter);
         r.beschrifte(2, "X1 (X2) - Walmlänge", T::einheit_meter);
         r.beschrifte_ergebnis("S1 (S2) - Sparrenlänge des Walm", T::einheit_meter);
@@ -449,7 +449,7 @@ void rechne_e_38_2(Form1_Zalvano& f) // S1 = sqrt(G2 * G2 - X1 * X1)
 void rechne_e_38_3(Form1_Zalvano& f) // X1 = sqrt(G2 * G2 - S1 * S1)
 {
     Rechnung r(f, 3, "e_38_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "G2 (G2) - Gradlänge", T::einheit_meter);
         r.beschrifte(2, "S1 (S2) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte_ergebnis("X1 (X2) - Walmlänge", T::einheit_meter);

@@ -20,7 +20,7 @@ void zeige_uebersicht(Form1_Zalvano& f)
 void rechne_e_24_1(Form1_Zalvano& f) // G = sqrt((B * 0,5)^2 + S^2)
 {
     Rechnung r(f, 3, "e_24_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "B - Dachbreite", T::einheit_meter);
         r.beschrifte(2, "S2 (S3) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte_ergebnis("G1 (G2) - Gradlänge", T::einheit_meter);
@@ -33,7 +33,7 @@ void rechne_e_24_1(Form1_Zalvano& f) // G = sqrt((B * 0,5)^2 + S^2)
 void rechne_e_24_2(Form1_Zalvano& f) // B = sqrt(G^2 - S^2) * 2
 {
     Rechnung r(f, 3, "e_24_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "G1 (G2) - Gradlänge", T::einheit_meter);
         r.beschrifte(2, "S2 (S3) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte_ergebnis("B - Dachbreite", T::einheit_meter);
@@ -45,7 +45,7 @@ void rechne_e_24_2(Form1_Zalvano& f) // B = sqrt(G^2 - S^2) * 2
 void rechne_e_24_3(Form1_Zalvano& f) // S = sqrt(G^2 - (B * 0,5)^2)
 {
     Rechnung r(f, 3, "e_24_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "G1 (G2) - Gradlänge", T::einheit_meter);
         r.beschrifte(2, "B - Dachbreite", T::einheit_meter);
         r.beschrifte_ergebnis("S2 (S3) - Sparrenlänge des Walm", T::einheit_meter);
@@ -66,7 +66,7 @@ void formel_e_24(Form1_Zalvano& f)
 void rechne_e_25_1(Form1_Zalvano& f) // X1 = sqrt(G1 * G1 - S1 * S1)
 {
     Rechnung r(f, 3, "e_25_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "G1 (G2) - Gradlänge", T::einheit_meter);
         r.beschrifte(2, "S1 - Sparrenlänge", T::einheit_meter);
         r.beschrifte_ergebnis("X1 (X2) - Walmlänge", T::einheit_meter);
@@ -78,7 +78,7 @@ void rechne_e_25_1(Form1_Zalvano& f) // X1 = sqrt(G1 * G1 - S1 * S1)
 void rechne_e_25_2(Form1_Zalvano& f) // G1 = sqrt(X1 * X1 + S1 * S1)
 {
     Rechnung r(f, 3, "e_25_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "X1 (X2) - Walmlänge", T::einheit_meter);
         r.beschrifte(2, "S1 - Sparrenlänge", T::einheit_meter);
         r.beschrifte_ergebnis("G1 (G2) - Gradlänge", T::einheit_meter);
@@ -90,7 +90,7 @@ void rechne_e_25_2(Form1_Zalvano& f) // G1 = sqrt(X1 * X1 + S1 * S1)
 void rechne_e_25_3(Form1_Zalvano& f) // S1 = sqrt(G1 * G1 - X1 * X1)
 {
     Rechnung r(f, 3, "e_25_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "G1 (G2) - Gradlänge", T::einheit_meter);
         r.beschrifte(2, "X1 (X2) - Walmlänge", T::einheit_meter);
         r.beschrifte_ergebnis("S1 - Sparrenlänge", T::einheit_meter);
@@ -110,7 +110,7 @@ void formel_e_25(Form1_Zalvano& f)
 void rechne_e_26_1(Form1_Zalvano& f) // A1 = B * S2 * 0,5
 {
     Rechnung r(f, 3, "e_26_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "B - Dachbreite", T::einheit_meter);
         r.beschrifte(2, "S2 (S3) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte_ergebnis("A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter);
@@ -122,7 +122,7 @@ void rechne_e_26_1(Form1_Zalvano& f) // A1 = B * S2 * 0,5
 void rechne_e_26_2(Form1_Zalvano& f) // B = A1 * 2 / S2
 {
     Rechnung r(f, 3, "e_26_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter);
         r.beschrifte(2, "S2 (S3) - Sparrenlänge des Walm", T::einheit_meter);
         r.beschrifte_ergebnis("B - Dachbreite", T::einheit_meter);
@@ -134,7 +134,7 @@ void rechne_e_26_2(Form1_Zalvano& f) // B = A1 * 2 / S2
 void rechne_e_26_3(Form1_Zalvano& f) // S2 = A1 * 2 / B
 {
     Rechnung r(f, 3, "e_26_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter);
         r.beschrifte(2, "B - Dachbreite", T::einheit_meter);
         r.beschrifte_ergebnis("S2 (S3) - Sparrenlänge des Walm", T::einheit_meter);
@@ -155,7 +155,7 @@ void formel_e_26(Form1_Zalvano& f)
 void rechne_e_27_1(Form1_Zalvano& f) // A2 = (X1 * 0,5 + F + X2 * 0,5) * S1
 {
     Rechnung r(f, 3, "e_27_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "S1 - Sparrenlänge", T::einheit_meter);
         r.beschrifte(2, "F - Firstlänge", T::einheit_meter);
         r.beschrifte(3, "X1 - Walmlänge", T::einheit_meter);
@@ -169,7 +169,7 @@ void rechne_e_27_1(Form1_Zalvano& f) // A2 = (X1 * 0,5 + F + X2 * 0,5) * S1
 void rechne_e_27_2(Form1_Zalvano& f) // S1 = A2 / (X1 * 0,5 + F + X2 * 0,5)
 {
     Rechnung r(f, 3, "e_27_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "A2 (A4) - Dachfläche Seite", T::einheit_quadratmeter);
         r.beschrifte(2, "F - Firstlänge", T::einheit_meter);
         r.beschrifte(3, "X1 - Walmlänge", T::einheit_meter);
@@ -183,7 +183,7 @@ void rechne_e_27_2(Form1_Zalvano& f) // S1 = A2 / (X1 * 0,5 + F + X2 * 0,5)
 void rechne_e_27_3(Form1_Zalvano& f) // F = A2 / S1 - X1 * 0,5 - X2 * 0,5
 {
     Rechnung r(f, 3, "e_27_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "A2 (A4) - Dachfläche Seite", T::einheit_quadratmeter);
         r.beschrifte(2, "S1 - Sparrenlänge", T::einheit_meter);
         r.beschrifte(3, "X1 - Walmlänge", T::einheit_meter);
@@ -197,7 +197,7 @@ void rechne_e_27_3(Form1_Zalvano& f) // F = A2 / S1 - X1 * 0,5 - X2 * 0,5
 void rechne_e_27_4(Form1_Zalvano& f) // X1 = (A2 / S1 - F - X2 * 0,5) * 2
 {
     Rechnung r(f, 3, "e_27_4");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "A2 (A4) - Dachfläche Seite", T::einheit_quadratmeter);
         r.beschrifte(2, "S1 - Sparrenlänge", T::einheit_meter);
         r.beschrifte(3, "F - Firstlänge", T::einheit_meter);
@@ -211,7 +211,7 @@ void rechne_e_27_4(Form1_Zalvano& f) // X1 = (A2 / S1 - F - X2 * 0,5) * 2
 void rechne_e_27_5(Form1_Zalvano& f) // X2 = (A2 / S1 - F - X1 * 0,5) * 2
 {
     Rechnung r(f, 3, "e_27_5");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "A2 (A4) - Dachfläche Seite", T::einheit_quadratmeter);
         r.beschrifte(2, "S1 - Sparrenlänge", T::einheit_meter);
         r.beschrifte(3, "F - Firstlänge", T::einheit_meter);
@@ -234,7 +234,7 @@ void formel_e_27(Form1_Zalvano& f)
 void rechne_e_17_1_dachneigung(Form1_Zalvano& f) // Ages = A1 + A2 + A3 + A4
 {
     Rechnung r(f, 3, "e_17_1");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "A1 - Dachfläche Giebel", T::einheit_quadratmeter);
         r.beschrifte(2, "A2 - Dachfläche Seite", T::einheit_quadratmeter);
         r.beschrifte(3, "A3 - Dachfläche Giebel", T::einheit_quadratmeter);
@@ -248,7 +248,7 @@ void rechne_e_17_1_dachneigung(Form1_Zalvano& f) // Ages = A1 + A2 + A3 + A4
 void rechne_e_17_2_dachneigung(Form1_Zalvano& f) // A1 = Ages - A2 - A3 - A4
 {
     Rechnung r(f, 3, "e_17_2");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "Ages - Dachfläche gesamt", T::einheit_quadratmeter);
         r.beschrifte(2, "A2 - Dachfläche Seite", T::einheit_quadratmeter);
         r.beschrifte(3, "A3 - Dachfläche Giebel", T::einheit_quadratmeter);
@@ -262,7 +262,7 @@ void rechne_e_17_2_dachneigung(Form1_Zalvano& f) // A1 = Ages - A2 - A3 - A4
 void rechne_e_17_3_dachneigung(Form1_Zalvano& f) // A2 = Ages - A1 - A3 - A4
 {
     Rechnung r(f, 3, "e_17_3");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "Ages - Dachfläche gesamt", T::einheit_quadratmeter);
         r.beschrifte(2, "A1 - Dachfläche Giebel", T::einheit_quadratmeter);
         r.beschrifte(3, "A3 - Dachfläche Giebel", T::einheit_quadratmeter);
@@ -276,7 +276,7 @@ void rechne_e_17_3_dachneigung(Form1_Zalvano& f) // A2 = Ages - A1 - A3 - A4
 void rechne_e_17_4_dachneigung(Form1_Zalvano& f) // A3 = Ages - A1 - A2 - A4
 {
     Rechnung r(f, 3, "e_17_4");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "Ages - Dachfläche gesamt", T::einheit_quadratmeter);
         r.beschrifte(2, "A1 - Dachfläche Giebel", T::einheit_quadratmeter);
         r.beschrifte(3, "A2 - Dachfläche Seite", T::einheit_quadratmeter);
@@ -290,7 +290,7 @@ void rechne_e_17_4_dachneigung(Form1_Zalvano& f) // A3 = Ages - A1 - A2 - A4
 void rechne_e_17_5_dachneigung(Form1_Zalvano& f) // A4 = Ages - A1 - A2 - A3
 {
     Rechnung r(f, 3, "e_17_5");
-    if (f.flag_beschriftung) {
+    if (beschriftung_offen(f)) {
         r.beschrifte(1, "Ages - Dachfläche gesamt", T::einheit_quadratmeter);
         r.beschrifte(2, "A1 - Dachfläche Giebel", T::einheit_quadratmeter);
         r.beschrifte(3, "A2 - Dachfläche Seite", T::einheit_quadratmeter);

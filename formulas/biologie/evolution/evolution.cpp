@@ -99,7 +99,7 @@ void rechne_b_30_1(Form1_Zalvano& f) // H = VG / VP  or  H = VG / (VG + VE)
     r.beschrifte(3, VE_umwelt);
     r.beschrifte_ergebnis(H_erblichkeit);
     const double VG = r.lies(1), VP = r.lies(2), VE = r.lies(3);
-    double H = f.ergebniswert; // neither box filled: no relation runs, the last value stays
+    double H = letzter_ergebniswert(f); // neither box filled: no relation runs, the last value stays
     if (!r.ist_leer(2)) {
         r.sperre(3);
         H = VG / VP;
@@ -119,7 +119,7 @@ void rechne_b_30_2(Form1_Zalvano& f) // VG = H * VP  or  VG = (H * VE) / (1 - H)
     r.beschrifte(3, VE_umwelt);
     r.beschrifte_ergebnis(VG_genetisch);
     const double H = r.lies(1), VP = r.lies(2), VE = r.lies(3);
-    double VG = f.ergebniswert;
+    double VG = letzter_ergebniswert(f);
     if (!r.ist_leer(2)) {
         r.sperre(3);
         VG = H * VP;

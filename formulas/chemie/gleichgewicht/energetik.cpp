@@ -214,7 +214,7 @@ void formel_c_31(Form1_Zalvano& f)
     Formel h(f, 2, 4);
     h.nach({"RH1", "RH2", "RH3"});
     h.option(4, T::option_bild);
-    if (f.gewaehlte_option == 4) {
+    if (gewaehlte_option(f) == 4) {
         zeige_uebersichtsbild(f, 2, "c_31_bild");
         return;
     }

@@ -89,7 +89,7 @@ void formel_c_21(Form1_Zalvano& f)
     Formel h(f, 3, 5);
     h.nach({"Ks", "[H³O]", "[A]", "[HA]"});
     h.option(5, T::option_bild);
-    if (f.gewaehlte_option == 5) {
+    if (gewaehlte_option(f) == 5) {
         zeige_uebersichtsbild(f, 2, "c_21_bild");
         return;
     }
@@ -120,7 +120,7 @@ void formel_c_22(Form1_Zalvano& f)
     Formel h(f, 3, 5);
     h.nach({"KB", "[HB]", "[OH]", "[B]"});
     h.option(5, T::option_bild);
-    if (f.gewaehlte_option == 5) {
+    if (gewaehlte_option(f) == 5) {
         zeige_uebersichtsbild(f, 2, "c_22_bild");
         return;
     }
@@ -185,10 +185,7 @@ void formel_c_24(Form1_Zalvano& f)
 
 void rechne_c_25_1(Form1_Zalvano& f) // Grundformel: nur Bild und Hinweis, keine Eingabe
 {
-    zeige_uebersichtsbild(f, 2, "c_25_1");
-    f.zeige_formelbereich();
-    f.label_parameter_1->SetVisible(true);
-    f.label_parameter_1->SetText(T::notiz_nur_nach_umformung);
+    zeige_nur_formelbild(f, 2, "c_25_1", {{1, T::notiz_nur_nach_umformung}});
 }
 
 void rechne_c_25_2(Form1_Zalvano& f) // pKs = 14 - pKB

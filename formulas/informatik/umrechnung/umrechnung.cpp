@@ -157,75 +157,66 @@ std::string dezimaltext_mit_vorzeichen(std::uint32_t n)
 }
 
 // Bild, Zurücksetzen auf eine Zeile, ohne Optionsbuttons, die beiden Beschriftungen.
-void zeige_umrechnung(Form1_Zalvano& f, const char* kennung, int eingabelaenge, const char* eingabe,
-                      const char* ausgabe)
+Rechnung zeige_umrechnung(Form1_Zalvano& f, const char* kennung, int eingabelaenge, const char* eingabe,
+                          const char* ausgabe)
 {
-    f.zeige_formelbild(1, kennung);
-    f.setze_zeilen_zurueck(1);
-    if (eingabelaenge > 0) f.begrenze_eingabelaenge(eingabelaenge);
-    f.verstecke_optionsbuttons();
-    f.zeige_formelbereich();
-    f.label_parameter_1->SetText(eingabe);
-    f.label_ergebnis_2->SetText(ausgabe);
-}
-
-// Zeilenprüfung wie bei jeder Formel; der Ziffertext geht durch den Kommaschritt jedes Ergebnisses,
-// der ihn nicht ändert, weil er weder Punkt noch Komma enthält.
-void schreibe_umrechnung(Form1_Zalvano& f, std::string text)
-{
-    f.lese_kommastellen();
-    if (!f.pruefe_parameterzeilen()) return;
-    std::replace(text.begin(), text.end(), '.', ',');
-    f.textb_ergebnis->SetText(kuerze_nachkommastellen(text, f.kommastellen_ergebnis));
+    Rechnung r(f, 1, kennung);
+    setze_zeilen_zurueck(f, 1);
+    if (eingabelaenge > 0) begrenze_eingabelaenge(f, eingabelaenge);
+    verstecke_optionen(f);
+    zeige_formelbereich(f);
+    r.beschrifte(1, eingabe);
+    r.beschrifte_ergebnis(ausgabe);
+    return r;
 }
 
 } // namespace
 
 void formel_i_1_1(Form1_Zalvano& f)
 {
-    zeige_umrechnung(f, "i_1_1", 0, T::zeile_dezimal_16bit, T::zeile_binaer_16bit);
-    long zahl = lies_dezimal_16bit(f.textb_parameter_1->GetText());
+    Rechnung r = zeige_umrechnung(f, "i_1_1", 0, T::zeile_dezimal_16bit, T::zeile_binaer_16bit);
+    long zahl = lies_dezimal_16bit(r.text(1));
     if (zahl < 0) {
         // Außerhalb 0 bis 65535 gilt die größte Zahl, auch im Eingabefeld.
-        f.textb_parameter_1->SetText("65535");
+        r.setze_text(1, "65535");
         zahl = 65535;
     }
-    schreibe_umrechnung(f, binaertext_16bit(static_cast<std::uint32_t>(zahl)));
+    r.ergebnistext(binaertext_16bit(static_cast<std::uint32_t>(zahl)));
 }
 
 void formel_i_1_2(Form1_Zalvano& f)
 {
-    zeige_umrechnung(f, "i_1_2", 4, T::zeile_hexadezimal_16bit, T::zeile_binaer_16bit);
-    const std::uint32_t zahl = lies_hexadezimal(f.textb_parameter_1->GetText());
-    schreibe_umrechnung(f, binaertext_16bit(zahl));
+    Rechnung r = zeige_umrechnung(f, "i_1_2", 4, T::zeile_hexadezimal_16bit, T::zeile_binaer_16bit);
+    const std::uint32_t zahl = lies_hexadezimal(r.text(1));
+    r.ergebnistext(binaertext_16bit(zahl));
 }
 
 void formel_i_1_3(Form1_Zalvano& f)
 {
-    zeige_umrechnung(f, "i_1_3", 0, T::zeile_dezimal_32bit, T::zeile_hexadezimal_32bit);
-    const std::int32_t zahl = schneide_auf_int32(lies_dezimal_reell(f.textb_parameter_1->GetText()));
+    Rechnung r = zeige_umrechnung(f, "i_1_3", 0, T::zeile_dezimal_32bit, T::zeile_hexadezimal_32bit);
+    const std::int32_t zahl = schneide_auf_int32(lies_dezimal_reell(r.text(1)));
     // Jede Zahl außerhalb des Bereichs wird -2147483648, auch eine zu große.
-    if (zahl == INT32_MIN) f.textb_parameter_1->SetText("-2147483648");
-    schreibe_umrechnung(f, hextext(static_cast<std::uint32_t>(zahl)));
+    if (zahl == INT32_MIN) r.setze_text(1, "-2147483648");
+    r.ergebnistext(hextext(static_cast<std::uint32_t>(zahl)));
 }
 
 void formel_i_1_4(Form1_Zalvano& f)
 {
-    zeige_umrechnung(f, "i_1_4", 8, T::zeile_hexadezimal_32bit, T::zeile_dezimal_32bit);
-    const std::uint32_t zahl = lies_hexadezimal(f.textb_parameter_1->GetText());
-    schreibe_umrechnung(f, dezimaltext_mit_vorzeichen(zahl));
+    Rechnung r = zeige_umrechnung(f, "i_1_4", 8, T::zeile_hexadezimal_32bit, T::zeile_dezimal_32bit);
+    const std::uint32_t zahl = lies_hexadezimal(r.text(1));
+    r.ergebnistext(dezimaltext_mit_vorzeichen(zahl));
 }
 
 void formel_i_1_5(Form1_Zalvano& f)
 {
-    zeige_umrechnung(f, "i_1_5", 0, T::zeile_binaer_16bit, T::zeile_dezimal);
-    const std::uint32_t zahl = lies_binaer(f.textb_parameter_1->GetText());
-    schreibe_umrechnung(f, dezimaltext_mit_vorzeichen(zahl));
+    Rechnung r = zeige_umrechnung(f, "i_1_5", 0, T::zeile_binaer_16bit, T::zeile_dezimal);
+    const std::uint32_t zahl = lies_binaer(r.text(1));
+    r.ergebnistext(dezimaltext_mit_vorzeichen(zahl));
 }
 
 void formel_i_1_6(Form1_Zalvano& f)
 {
-    zeige_umrechnung(f, "i_1_6", 0, T::zeile_binaer_16bit, T::zeile_hexadezimal_16bit);
-    const std::uint32_t zahl = lies_binaer(f.textb_parameter_1->GetText());
-    schreibe_umrechnung(f, hextext(zahl));
+    Rechnung r = zeige_umrechnung(f, "i_1_6", 0, T::zeile_binaer_16bit, T::zeile_hexadezimal_16bit);
+    const std::uint32_t zahl = lies_binaer(r.text(1));
+    r.ergebnistext(hextext(zahl));
 }

@@ -124,12 +124,12 @@ void rechne_m_29_1_2(Form1_Zalvano& f) // Nullstelle: x = -(t / m)
 void formel_m_29(Form1_Zalvano& f)
 {
     // The zero of the line needs only t and m: its reset shows two rows.
-    Formel h(f, f.gewaehlte_option == 6 ? 2 : 3, 6);
+    Formel h(f, gewaehlte_option(f) == 6 ? 2 : 3, 6);
     h.nach({"y", "m", "x", "t"});
     h.option(5, T::option_nullstelle);
     h.option(6, std::string(T::option_nullstelle) + " x");
     h.waehle({rechne_m_29_1, rechne_m_29_2, rechne_m_29_3, rechne_m_29_4, nullptr, rechne_m_29_1_2});
-    if (f.gewaehlte_option == 5) zeige_uebersichtsbild(f, 2, "m_29_1_1");
+    if (gewaehlte_option(f) == 5) zeige_uebersichtsbild(f, 2, "m_29_1_1");
 }
 
 // Funktionen - Steigung durch 2 Punkte: m = (y2 - y1) / (x2 - x1)
@@ -257,7 +257,7 @@ void rechne_m_31_1_3(Form1_Zalvano& f) // c = y - x * x * a - x * b
 
 void rechne_m_31_1_4(Form1_Zalvano& f) // x = (-b +- sqrt(b^2 - 4a(c - y))) / 2a
 {
-    f.zeige_vorzeichenwahl(true);
+    zeige_vorzeichenwahl(f);
     Rechnung r(f, 2, "m_31_1_4");
     r.beschrifte(1, koeffizient_b);
     r.beschrifte(2, koeffizient_a);
@@ -267,24 +267,22 @@ void rechne_m_31_1_4(Form1_Zalvano& f) // x = (-b +- sqrt(b^2 - 4a(c - y))) / 2a
     r.hinweis(6, T::notiz_funktion);
     const double b = r.lies(1), a = r.lies(2), c = r.lies(3), y = r.lies(4);
     const double D = b * b - a * 4.0 * c + a * 4.0 * y;
-    const double zaehler = f.vorzeichen_plus ? std::sqrt(D) - b : -b - std::sqrt(D);
+    const double zaehler = vorzeichen_plus(f) ? std::sqrt(D) - b : -b - std::sqrt(D);
     r.ergebnis(zaehler / (a * 2.0));
 }
 
 void rechne_m_31_2(Form1_Zalvano& f) // Nullstelle: x = (-b +- sqrt(b^2 - 4ac)) / 2a
 {
-    f.zeige_vorzeichenwahl(true);
+    zeige_vorzeichenwahl(f);
     Rechnung r(f, 1, "m_31_2");
-    f.label_parameter_4->SetVisible(false);
-    f.textb_parameter_4->SetVisible(false);
-    f.pictb_parameter_4->SetVisible(false);
+    r.verstecke_zeile(4);
     r.beschrifte(1, koeffizient_a);
     r.beschrifte(2, koeffizient_b);
     r.beschrifte(3, koeffizient_c);
     r.beschrifte_ergebnis(gesuchte_variable);
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3);
     const double D = b * b - a * 4.0 * c;
-    const double zaehler = f.vorzeichen_plus ? std::sqrt(D) - b : -b - std::sqrt(D);
+    const double zaehler = vorzeichen_plus(f) ? std::sqrt(D) - b : -b - std::sqrt(D);
     r.ergebnis(zaehler / (a * 2.0));
 }
 
@@ -296,5 +294,5 @@ void formel_m_31(Form1_Zalvano& f)
     h.option(7, std::string(T::option_nullstelle) + " x");
     h.waehle({rechne_m_31_1, rechne_m_31_1_1, rechne_m_31_1_2, rechne_m_31_1_3, rechne_m_31_1_4, nullptr,
               rechne_m_31_2});
-    if (f.gewaehlte_option == 6) zeige_uebersichtsbild(f, 2, "m_31_1_5");
+    if (gewaehlte_option(f) == 6) zeige_uebersichtsbild(f, 2, "m_31_1_5");
 }

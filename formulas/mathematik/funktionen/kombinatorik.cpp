@@ -66,8 +66,8 @@ void rechne_m_32_1_permutation(Form1_Zalvano& f) // x = n!
     if (n > 170.0) {
         // 171! no longer fits a double: the number is taken back out of the box, and the box's own
         // recalculation runs on the empty box (no result, empty icon, focus back in box 1).
-        f.textb_parameter_1->SetText("");
-        f.pruefe_parameter_box_1(nullptr, nullptr);
+        r.setze_text(1, "");
+        r.pruefe_zeile(1);
         return;
     }
     r.ergebnis(berechne_fakultaet(n));

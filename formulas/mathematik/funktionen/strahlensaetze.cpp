@@ -57,19 +57,20 @@ void rechne_strahlen_parallelen(Form1_Zalvano& f, int bibliothek, const char* ke
     r.beschrifte_ergebnis(gesucht, T::einheit_centimeter);
     const double r1 = r.lies(1), r2 = r.lies(2), r3 = r.lies(3), r4 = r.lies(4), r5 = r.lies(5);
     // Options 2, 4 and 6 share row 2, options 3, 5 and 7 row 1.
-    const bool gemeinsam_zeile_2 = f.gewaehlte_option % 2 == 0;
+    const bool gemeinsam_zeile_2 = gewaehlte_option(f) % 2 == 0;
     const int paar_1 = gemeinsam_zeile_2 ? 1 : 2;
+    double wert = letzter_ergebniswert(f);
     if (!r.ist_leer(paar_1) || !r.ist_leer(3)) {
         r.sperre(5);
         r.sperre(4);
-        f.ergebniswert = r1 * r2 / r3;
+        wert = r1 * r2 / r3;
     }
     if (!r.ist_leer(4) || !r.ist_leer(5)) {
         r.sperre(paar_1);
         r.sperre(3);
-        f.ergebniswert = gemeinsam_zeile_2 ? r4 * r2 / r5 : r1 * r4 / r5;
+        wert = gemeinsam_zeile_2 ? r4 * r2 / r5 : r1 * r4 / r5;
     }
-    r.ergebnis(f.ergebniswert);
+    r.ergebnis(wert);
 }
 } // namespace
 
@@ -107,7 +108,7 @@ void formel_m_39(Form1_Zalvano& f)
     beschrifte_nach(h, 2, {"ZA", "ZA'", "ZB", "ZB'"});
     h.option(6, T::option_bild);
     h.waehle({rechne_m_39_1_1, rechne_m_39_1, rechne_m_39_2, rechne_m_39_3, rechne_m_39_4});
-    if (f.gewaehlte_option == 6) zeige_uebersichtsbild(f, 1, "m_39_bild");
+    if (gewaehlte_option(f) == 6) zeige_uebersichtsbild(f, 1, "m_39_bild");
 }
 
 // Planimetrie - Strahlensatz - Verhältnis von Strahlen.u.Parallelenabschnitten: AB : A'B' = ZA : ZA' = ZB :
@@ -157,7 +158,7 @@ void formel_m_40(Form1_Zalvano& f)
     h.waehle({rechne_m_40_1_1, rechne_m_40_1, rechne_m_40_2, rechne_m_40_3, rechne_m_40_4, rechne_m_40_1_2,
               rechne_m_40_1_3});
     // This formula shows the overview picture of the ray segments.
-    if (f.gewaehlte_option == 8) zeige_uebersichtsbild(f, 1, "m_39_bild");
+    if (gewaehlte_option(f) == 8) zeige_uebersichtsbild(f, 1, "m_39_bild");
 }
 
 // Planimetrie - Strahlensatz - Verhältnis von Parallelenabschnitten: AB : BC = A'B' : B'C'
@@ -194,5 +195,5 @@ void formel_m_41(Form1_Zalvano& f)
     beschrifte_nach(h, 2, {"AB", "BC", "A'B'", "B'C'"});
     h.option(6, T::option_bild);
     h.waehle({rechne_m_41_1_1, rechne_m_41_1, rechne_m_41_2, rechne_m_41_3, rechne_m_41_4});
-    if (f.gewaehlte_option == 6) zeige_uebersichtsbild(f, 1, "m_41_bild");
+    if (gewaehlte_option(f) == 6) zeige_uebersichtsbild(f, 1, "m_41_bild");
 }

@@ -50,7 +50,7 @@ void rechne_m_24_1(Form1_Zalvano& f)
 
 void rechne_m_24_2(Form1_Zalvano& f) // x = (-b +- sqrt(b² - 4ac)) / 2a
 {
-    f.zeige_vorzeichenwahl(true);
+    zeige_vorzeichenwahl(f);
     Rechnung r(f, 1, "m_24_2");
     r.beschrifte(1, "a - Zahl");
     r.beschrifte(2, "b - Zahl");
@@ -59,7 +59,7 @@ void rechne_m_24_2(Form1_Zalvano& f) // x = (-b +- sqrt(b² - 4ac)) / 2a
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3);
     const double D = b * b - (a * 4.0) * c;
     const double nenner = a * 2.0;
-    const double x = f.vorzeichen_plus ? (std::sqrt(D) - b) / nenner : ((-b) - std::sqrt(D)) / nenner;
+    const double x = vorzeichen_plus(f) ? (std::sqrt(D) - b) / nenner : ((-b) - std::sqrt(D)) / nenner;
     r.ergebnis(x);
 }
 
@@ -132,7 +132,7 @@ void rechne_m_25_1_1(Form1_Zalvano& f) // a = (b * b - D) / (c * 4)
 
 void rechne_m_25_1_2(Form1_Zalvano& f) // b = +- sqrt(D + (a * 4) * c)
 {
-    f.zeige_vorzeichenwahl(true);
+    zeige_vorzeichenwahl(f);
     Rechnung r(f, 2, "m_25_1_2");
     r.beschrifte(1, "D - Diskriminante");
     r.beschrifte(2, "a - Zahl");
@@ -140,7 +140,7 @@ void rechne_m_25_1_2(Form1_Zalvano& f) // b = +- sqrt(D + (a * 4) * c)
     r.beschrifte_ergebnis("b - Zahl");
     const double D = r.lies(1), a = r.lies(2), c = r.lies(3);
     const double wurzel = std::sqrt(D + (a * 4.0) * c);
-    r.ergebnis(f.vorzeichen_plus ? wurzel : -wurzel);
+    r.ergebnis(vorzeichen_plus(f) ? wurzel : -wurzel);
 }
 
 void rechne_m_25_1_3(Form1_Zalvano& f) // c = (b * b - D) / (a * 4)
