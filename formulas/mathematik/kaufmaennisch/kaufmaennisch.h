@@ -31,4 +31,3 @@ void rechne_m_4_1_2(Form1_Zalvano& f);
 void rechne_m_4_2(Form1_Zalvano& f);
 void rechne_m_4_2_1(Form1_Zalvano& f);
 void rechne_m_4_2_2(Form1_Zalvano& f);
-#include "app/form1_zalvano.h"
