@@ -84,19 +84,26 @@ const Daten& daten()
 {
     static const Daten d = [] {
         Daten d;
-        std::map<std::string, std::string> herkunft;
+        // One file per subject, and further files of a formula group beside it ("mathematik_kreis.txt").
+        QStringList dateien =
+            QDir(QStringLiteral(":/bilder")).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
         for (const Fach& fach : faecher) {
-            bool ok = false;
-            const std::string inhalt =
-                lies_ressource(QStringLiteral(":/bilder/") + QString::fromLatin1(fach.datei), ok);
-            if (!ok) {
+            if (!dateien.contains(QString::fromLatin1(fach.datei)))
                 d.fehler.push_back({"", fach.datei, 0, "Datei fehlt in den eingebundenen Bilddaten"});
-                continue;
-            }
-            Bilddatei datei = zerlege_bilddatei(inhalt, fach.datei);
+        }
+        for (const QString& name : dateien) {
+            bool ok = false;
+            const std::string dateiname = name.toStdString();
+            const std::string inhalt = lies_ressource(QStringLiteral(":/bilder/") + name, ok);
+            Bilddatei datei = zerlege_bilddatei(inhalt, dateiname);
             d.fehler.insert(d.fehler.end(), datei.fehler.begin(), datei.fehler.end());
-            for (Formelzeile& z : datei.zeilen)
-                d.formeln.emplace(z.kennung, Eintrag{std::move(z.formeltext), fach.datei, z.zeile});
+            for (Formelzeile& z : datei.zeilen) {
+                const auto [alt, neu] =
+                    d.formeln.emplace(z.kennung, Eintrag{std::move(z.formeltext), dateiname, z.zeile});
+                if (!neu)
+                    d.fehler.push_back(
+                        {z.kennung, dateiname, z.zeile, "Kennung steht schon in " + alt->second.datei});
+            }
         }
         const QStringList svgs =
             QDir(QStringLiteral(":/bilder")).entryList({QStringLiteral("*.svg")}, QDir::Files);

@@ -1,5 +1,5 @@
 #pragma once
-// Bilddaten: Formeltexte aus resources/bilder/<fach>.txt und Zeichnungen resources/bilder/<kennung>.svg,
+// Bilddaten: Formeltexte aus resources/bilder/<fach>.txt (und <fach>_<gruppe>.txt) und Zeichnungen resources/bilder/<kennung>.svg,
 // beide ins Programm eingebunden. Format der Textdateien (UTF-8):
 //
 //   # Kommentar                   Zeile, deren erstes sichtbares Zeichen '#' ist

@@ -1,0 +1,48 @@
+#pragma once
+// The one case-table runner of the formula tests: each case opens its formula from its list in a fresh
+// main window, clicks the option and sign, types the rows as a user types them and compares the panel's
+// texts. A formula group's test is a table of these cases.
+#include <map>
+#include <string>
+#include <vector>
+
+class Treiber;
+
+// The subject lists, as the list buttons number them.
+enum Fach { mathematik = 1, physik = 2, chemie = 3, informatik = 4, biologie = 5, beruf = 6 };
+
+// How a case's text gets into its box.
+enum class Eingabeweg {
+    getippt,     // key by key through the key filter (an exponent is typed "1e+5")
+    eingefuegt,  // pasted with Ctrl+V at the end of the box
+    wie_verlauf, // written by the program, then the box's own recalculation runs (as the history does)
+};
+
+// Any text of an undefined value: "nan" or "-nan", whichever sign the number core gives it.
+inline const std::string undefiniert = "nan";
+
+struct Formelfall
+{
+    int fach;                                       // list 1 to 6
+    std::string name;                               // list name, exactly as listed
+    int option = 1;                                 // option button clicked (1: as opened, nothing clicked)
+    std::vector<std::string> eingaben;              // rows 1, 2, ...; "" leaves a row untouched
+    std::string ergebnis;                           // text of the result box ("nan": any undefined text)
+    bool plus = true;                               // false: the minus button is clicked after typing
+    int kommastellen = 2;                           // result decimals (zalv.ini KOMMA ergebnis)
+    int kommastellen_parameter = 2;                 // input decimals (zalv.ini KOMMA parameter)
+    std::map<int, std::string> beschriftungen = {}; // captions expected, by row (8: result row)
+    std::map<int, std::string> felder = {};         // box texts expected afterwards, by row
+    Eingabeweg weg = Eingabeweg::getippt;
+};
+
+// Runs one case (gtest expectations, traced with name, option, sign and inputs).
+void pruefe_fall(const Formelfall& c);
+void pruefe_faelle(const std::vector<Formelfall>& faelle);
+
+// Opens a case's formula, sets option, inputs and sign, and leaves the window open for further checks.
+// False (with a test failure) when the name is not in its list.
+bool bereite_vor(Treiber& t, const Formelfall& c);
+
+// True for the text of an undefined value.
+bool ist_undefiniert(const std::string& text);
