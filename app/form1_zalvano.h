@@ -204,6 +204,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Formula framework: rows, options, picture, result (framework/)
     void setze_parameterbeschriftung(int zeile, const std::string& symbol, std::string beschriftung);
     void loesche_parametersymbole();
+    // Caption text as given, the letter versatz pixels right of the label's left edge; the flag stays.
+    void setze_symbol_versetzt(int zeile, const std::string& symbol, int versatz,
+                               const std::string& beschriftung);
     void zeige_zwischenwert(WTextBox* box, double wert);
     void zeige_text_schreibgeschuetzt(WTextBox* box, const std::string& text);
     void begrenze_eingabelaenge(int zeichen);

@@ -72,6 +72,11 @@ void Formel::nach_griechisch(int k, const char* symbol)
     f.setze_optionsbeschriftung(k, Texttabelle::text_nach, symbol);
 }
 
+void Formel::option_griechisch(int k, const std::string& vorsatz, const char* symbol)
+{
+    f.setze_optionsbeschriftung(k, vorsatz, symbol);
+}
+
 void Formel::waehle(std::initializer_list<Rechenfunktion> rechnungen)
 {
     const int k = f.gewaehlte_option;
@@ -116,6 +121,12 @@ void Rechnung::beschrifte_griechisch(int zeile, const char* symbol, const std::s
                                      const std::string& einheit)
 {
     f.setze_parameterbeschriftung(zeile, symbol, text + einheit);
+}
+
+void Rechnung::beschrifte_griechisch_versetzt(int zeile, const char* symbol, int versatz,
+                                              const std::string& text, const std::string& einheit)
+{
+    f.setze_symbol_versetzt(zeile, symbol, versatz, text + einheit);
 }
 
 void Rechnung::hinweis(int zeile, const std::string& text)

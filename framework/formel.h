@@ -63,6 +63,9 @@ class Formel
     void nach(std::initializer_list<const char*> symbole);
     // Option k reads "nach" followed by a Greek letter (Latin code of the Symbol font, "w" for omega).
     void nach_griechisch(int k, const char* symbol);
+    // Option k reads vorsatz, three blanks, and the Greek letter 50 px right of the button's left edge
+    // ("A1 nach" + gamma, "nach W" + alpha, "a² nach " + alpha).
+    void option_griechisch(int k, const std::string& vorsatz, const char* symbol);
     // Runs the calculation of the chosen option (1-based); an option outside the list runs nothing.
     void waehle(std::initializer_list<Rechenfunktion> rechnungen);
 
@@ -92,6 +95,11 @@ class Rechnung
     // Caption with a Greek letter in front (symbol: Latin code of the Symbol font, "r" for rho).
     void beschrifte_griechisch(int zeile, const char* symbol, const std::string& text,
                                const std::string& einheit = "");
+    // A caption with a Greek letter laid versatz pixels right of the label's left edge ("W  " + alpha for
+    // a bisector, at 10 px). Unlike beschrifte_griechisch it leaves the labels flag as it is: the caller
+    // tests the flag.
+    void beschrifte_griechisch_versetzt(int zeile, const char* symbol, int versatz, const std::string& text,
+                                        const std::string& einheit = "");
     // A note in a row's caption; box and icon of the row stay as they are (usually hidden).
     void hinweis(int zeile, const std::string& text);
 

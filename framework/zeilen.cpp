@@ -21,6 +21,21 @@ void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& sy
     flag_beschriftung = false;
 }
 
+void Form1_Zalvano::setze_symbol_versetzt(int zeile, const std::string& symbol, int versatz,
+                                          const std::string& beschriftung)
+{
+    WLabel* text = parameterlabel(zeile);
+    WLabel* buchstabe = symbollabel(zeile);
+    if (!text || !buchstabe) return;
+    text->SetText(beschriftung);
+    buchstabe->SetVisible(true);
+    buchstabe->SetText(symbol);
+    const WRect r = text->GetRectangle();
+    buchstabe->SetTop(r.top);
+    buchstabe->SetLeft(r.left + versatz);
+    buchstabe->Repaint();
+}
+
 void Form1_Zalvano::loesche_parametersymbole()
 {
     for (int k = 1; k <= 8; ++k)

@@ -104,6 +104,10 @@ QString symbolanzeige(const WString& text)
             aus += QChar(u'≤');
         else if (u == u'³')
             aus += QChar(u'≥');
+        else if (u == u'Ú')
+            aus += QChar(u'∨');
+        else if (u == u'¦')
+            aus += QChar(u'ƒ');
         else
             aus += c;
     }

@@ -125,6 +125,24 @@ TEST_F(Rahmen, ParameterbeschriftungMitUndOhneBuchstabe)
     EXPECT_EQ(f.label_symbol_ergebnis->GetText(), "");
 }
 
+TEST_F(Rahmen, VersetzterBuchstabeUndOptionMitVorsatz)
+{
+    oeffne_testformel(f);
+    f.flag_beschriftung = true;
+    Rechnung r(f, 1, "m_3_1");
+    r.beschrifte_griechisch_versetzt(8, "a", 10, "W  ", " - Winkelhalbierende");
+    EXPECT_EQ(f.label_ergebnis_2->GetText(), "W   - Winkelhalbierende");
+    EXPECT_EQ(f.label_symbol_ergebnis->GetRectangle().left, f.label_ergebnis_2->GetRectangle().left + 10);
+    EXPECT_EQ(f.label_symbol_ergebnis->GetDisplayText(), "α");
+    EXPECT_TRUE(f.flag_beschriftung); // the caller decides when the labels are done
+    Formel h(f, 3, 2);
+    h.option_griechisch(1, "A1 nach", "g");
+    EXPECT_EQ(f.optb_fumstellen_1->GetText(), "A1 nach   ");
+    EXPECT_EQ(f.label_symbol_optionsbutton_1->GetDisplayText(), "γ");
+    EXPECT_EQ(f.label_symbol_optionsbutton_1->GetRectangle().left,
+              f.optb_fumstellen_1->GetRectangle().left + 50);
+}
+
 TEST_F(Rahmen, ZwischenwertUndEingabelaenge)
 {
     struct Fall

@@ -121,6 +121,18 @@ TEST(Symbolschrift, TextBleibtLateinischAnzeigeIstGriechisch)
     EXPECT_EQ(t.symbol.GetDisplayText(), "ΔπΩ");
 }
 
+TEST(Symbolschrift, ZeichenAusserhalbDesAlphabets)
+{
+    Testfenster t;
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"´", "×"}, {"¥", "∞"}, {"Ö", "√"}, {"£", "≤"}, {"³", "≥"}, {"FÚ", "Φ∨"}, {"¦", "ƒ"}, {"1 ", "1 "}};
+    for (const auto& [code, anzeige] : faelle) {
+        t.symbol.SetText(code);
+        EXPECT_EQ(t.symbol.GetText(), code);
+        EXPECT_EQ(t.symbol.GetDisplayText(), anzeige) << code;
+    }
+}
+
 TEST(Liste, SortiertDeutschOhneGrossKlein)
 {
     Testfenster t;
