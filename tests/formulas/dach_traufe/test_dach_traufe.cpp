@@ -3,6 +3,7 @@
 #include "app/form1_zalvano.h"
 #include "pictures/bilddaten.h"
 #include "tests/driver/treiber.h"
+#include "tests/formulas/gemeinsam/formeltabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -40,37 +41,6 @@ const std::string vd_first = vd + "Firstlänge";
 
 const std::string notiz_ergebnis = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
 const std::string notiz_parameter = "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
-
-struct Fall
-{
-    std::string formel;
-    int option;
-    std::vector<std::string> eingaben; // rows 1, 2, ...
-    std::string ergebnis;              // "nan": any text of an undefined value
-    int kommastellen = 2;              // result decimals
-};
-
-bool ist_nan_text(const std::string& s)
-{
-    return s == "nan" || s == "-nan";
-}
-
-void rechne(const std::vector<Fall>& faelle)
-{
-    Treiber t;
-    for (const Fall& c : faelle) {
-        SCOPED_TRACE(c.formel + " option " + std::to_string(c.option) + " -> " + c.ergebnis);
-        t.einstellung("KOMMA", "ergebnis", std::to_string(c.kommastellen));
-        ASSERT_TRUE(t.oeffne(6, c.formel));
-        if (c.option != 1) t.option(c.option);
-        for (size_t k = 0; k < c.eingaben.size(); ++k)
-            t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
-        if (c.ergebnis == "nan")
-            EXPECT_TRUE(ist_nan_text(t.ergebnis())) << t.ergebnis();
-        else
-            EXPECT_EQ(t.ergebnis(), c.ergebnis);
-    }
-}
 
 struct Formel
 {
@@ -110,168 +80,211 @@ const std::vector<Formel> alle = {
 
 TEST(WalmdachSchraegeTraufe, Laengen)
 {
-    rechne({
-        {trauflaenge, 1, {"3", "4"}, "5,00"},         {trauflaenge, 2, {"5", "4"}, "3,00"},
-        {trauflaenge, 3, {"5", "3"}, "4,00"},         {trauflaenge, 1, {"2,5", "6"}, "6,50"},
-        {trauflaenge, 1, {"1", "1"}, "1,41"},         {trauflaenge, 2, {"4", "4"}, "0,00"},
-        {trauflaenge, 1, {"-3", "4"}, "5,00"},        {trauflaenge, 2, {"3", "4"}, "nan"},
-        {lange_grad, 1, {"10", "6", "6"}, "10,00"},   {lange_grad, 2, {"10", "10", "6"}, "6,00"},
-        {lange_grad, 3, {"10", "6", "6"}, "10,00"},   {lange_grad, 4, {"10", "6", "10"}, "6,00"},
-        {lange_grad, 1, {"7,5", "2,5", "4"}, "6,40"}, {lange_grad, 3, {"10", "6", "20"}, "-4,00"},
-        {lange_grad, 4, {"10", "6", "16"}, "0,00"},   {kurze_grad, 1, {"10", "4", "4"}, "5,00"},
-        {kurze_grad, 1, {"4", "10", "4"}, "5,00"},    {kurze_grad, 1, {"12,5", "3,5", "6"}, "7,50"},
-        {kurze_grad, 2, {"5", "10", "4"}, "4,00"},    {kurze_grad, 2, {"3", "10", "4"}, "0,00"},
-        {kurze_grad, 3, {"5", "4", "4"}, "10,00"},    {kurze_grad, 4, {"5", "4", "10"}, "4,00"},
-        {kurze_grad, 4, {"5", "4", "4"}, "-2,00"},    {kurze_grad, 3, {"4", "4", "7"}, "7,00"},
-        {gleiche_grad, 1, {"6", "4"}, "5,00"},        {gleiche_grad, 1, {"7", "5"}, "6,10"},
-        {gleiche_grad, 1, {"7", "5"}, "6,103", 3},    {gleiche_grad, 1, {"0", "3"}, "3,00"},
-        {gleiche_grad, 2, {"5", "4"}, "6,00"},        {gleiche_grad, 2, {"4", "4"}, "0,00"},
-        {gleiche_grad, 3, {"5", "6"}, "4,00"},        {gleiche_grad, 3, {"5", "10"}, "0,00"},
+    pruefe_faelle({
+        {beruf, trauflaenge, 1, {"3", "4"}, "5,00"},
+        {beruf, trauflaenge, 2, {"5", "4"}, "3,00"},
+        {beruf, trauflaenge, 3, {"5", "3"}, "4,00"},
+        {beruf, trauflaenge, 1, {"2,5", "6"}, "6,50"},
+        {beruf, trauflaenge, 1, {"1", "1"}, "1,41"},
+        {beruf, trauflaenge, 2, {"4", "4"}, "0,00"},
+        {beruf, trauflaenge, 1, {"-3", "4"}, "5,00"},
+        {beruf, trauflaenge, 2, {"3", "4"}, undefiniert},
+        {beruf, lange_grad, 1, {"10", "6", "6"}, "10,00"},
+        {beruf, lange_grad, 2, {"10", "10", "6"}, "6,00"},
+        {beruf, lange_grad, 3, {"10", "6", "6"}, "10,00"},
+        {beruf, lange_grad, 4, {"10", "6", "10"}, "6,00"},
+        {beruf, lange_grad, 1, {"7,5", "2,5", "4"}, "6,40"},
+        {beruf, lange_grad, 3, {"10", "6", "20"}, "-4,00"},
+        {beruf, lange_grad, 4, {"10", "6", "16"}, "0,00"},
+        {beruf, kurze_grad, 1, {"10", "4", "4"}, "5,00"},
+        {beruf, kurze_grad, 1, {"4", "10", "4"}, "5,00"},
+        {beruf, kurze_grad, 1, {"12,5", "3,5", "6"}, "7,50"},
+        {beruf, kurze_grad, 2, {"5", "10", "4"}, "4,00"},
+        {beruf, kurze_grad, 2, {"3", "10", "4"}, "0,00"},
+        {beruf, kurze_grad, 3, {"5", "4", "4"}, "10,00"},
+        {beruf, kurze_grad, 4, {"5", "4", "10"}, "4,00"},
+        {beruf, kurze_grad, 4, {"5", "4", "4"}, "-2,00"},
+        {beruf, kurze_grad, 3, {"4", "4", "7"}, "7,00"},
+        {beruf, gleiche_grad, 1, {"6", "4"}, "5,00"},
+        {beruf, gleiche_grad, 1, {"7", "5"}, "6,10"},
+        {beruf, gleiche_grad, 1, {"7", "5"}, "6,103", true, 3},
+        {beruf, gleiche_grad, 1, {"0", "3"}, "3,00"},
+        {beruf, gleiche_grad, 2, {"5", "4"}, "6,00"},
+        {beruf, gleiche_grad, 2, {"4", "4"}, "0,00"},
+        {beruf, gleiche_grad, 3, {"5", "6"}, "4,00"},
+        {beruf, gleiche_grad, 3, {"5", "10"}, "0,00"},
     });
 }
 
 TEST(WalmdachSchraegeTraufe, FirstUndDachlaenge)
 {
-    rechne({
-        {firstlaenge, 1, {"10", "6", "4", "2"}, "4,00"},
-        {firstlaenge, 2, {"4", "6", "4", "2"}, "10,00"},
-        {firstlaenge, 3, {"10", "4", "4", "2"}, "6,00"},
-        {firstlaenge, 4, {"10", "4", "6", "2"}, "4,00"},
-        {firstlaenge, 5, {"10", "4", "4", "6"}, "2,00"},
-        {firstlaenge, 1, {"12,5", "7,5", "4,25", "1,75"}, "5,75"},
-        {firstlaenge, 1, {"2", "6", "4", "2"}, "-4,00"},
-        {firstlaenge, 1, {"6", "6", "4", "2"}, "0,00"},
-        {dachlaenge, 1, {"12", "3"}, "9,00"},
-        {dachlaenge, 2, {"9", "3"}, "12,00"},
-        {dachlaenge, 3, {"12", "9"}, "3,00"},
-        {dachlaenge, 3, {"12,4", "9,15"}, "3,25"},
-        {dachlaenge, 3, {"9", "12"}, "-3,00"},
-        {dachlaenge, 3, {"7", "7"}, "0,00"},
+    pruefe_faelle({
+        {beruf, firstlaenge, 1, {"10", "6", "4", "2"}, "4,00"},
+        {beruf, firstlaenge, 2, {"4", "6", "4", "2"}, "10,00"},
+        {beruf, firstlaenge, 3, {"10", "4", "4", "2"}, "6,00"},
+        {beruf, firstlaenge, 4, {"10", "4", "6", "2"}, "4,00"},
+        {beruf, firstlaenge, 5, {"10", "4", "4", "6"}, "2,00"},
+        {beruf, firstlaenge, 1, {"12,5", "7,5", "4,25", "1,75"}, "5,75"},
+        {beruf, firstlaenge, 1, {"2", "6", "4", "2"}, "-4,00"},
+        {beruf, firstlaenge, 1, {"6", "6", "4", "2"}, "0,00"},
+        {beruf, dachlaenge, 1, {"12", "3"}, "9,00"},
+        {beruf, dachlaenge, 2, {"9", "3"}, "12,00"},
+        {beruf, dachlaenge, 3, {"12", "9"}, "3,00"},
+        {beruf, dachlaenge, 3, {"12,4", "9,15"}, "3,25"},
+        {beruf, dachlaenge, 3, {"9", "12"}, "-3,00"},
+        {beruf, dachlaenge, 3, {"7", "7"}, "0,00"},
     });
 }
 
 TEST(WalmdachSchraegeTraufe, GratwinkelUndGiebelseite)
 {
     for (const std::string& w : {winkel_lang, winkel_kurz}) {
-        rechne({
-            {w, 1, {"3", "6"}, "30,00"},
-            {w, 1, {"2,5", "5"}, "30,00"},
-            {w, 1, {"1", "3"}, "19,47"},
-            {w, 1, {"5", "5"}, "90,00"},
-            {w, 1, {"-3", "6"}, "-30,00"},
-            {w, 1, {"6", "5"}, "0,00"},
-            {w, 1, {"3", "0"}, "0,00"},
-            {w, 1, {"0", "0"}, "0,00"},
-            {w, 2, {"6", "30"}, "3,00"},
-            {w, 2, {"10", "90"}, "10,00"},
-            {w, 2, {"5", "45"}, "3,54"},
-            {w, 2, {"5", "0"}, "0,00"},
-            {w, 3, {"3", "30"}, "6,00"},
-            {w, 3, {"4", "45"}, "5,66"},
-            {w, 3, {"5", "90"}, "5,00"},
-            {w, 3, {"5", "0"}, "inf"},
+        pruefe_faelle({
+            {beruf, w, 1, {"3", "6"}, "30,00"},
+            {beruf, w, 1, {"2,5", "5"}, "30,00"},
+            {beruf, w, 1, {"1", "3"}, "19,47"},
+            {beruf, w, 1, {"5", "5"}, "90,00"},
+            {beruf, w, 1, {"-3", "6"}, "-30,00"},
+            {beruf, w, 1, {"6", "5"}, "0,00"},
+            {beruf, w, 1, {"3", "0"}, "0,00"},
+            {beruf, w, 1, {"0", "0"}, "0,00"},
+            {beruf, w, 2, {"6", "30"}, "3,00"},
+            {beruf, w, 2, {"10", "90"}, "10,00"},
+            {beruf, w, 2, {"5", "45"}, "3,54"},
+            {beruf, w, 2, {"5", "0"}, "0,00"},
+            {beruf, w, 3, {"3", "30"}, "6,00"},
+            {beruf, w, 3, {"4", "45"}, "5,66"},
+            {beruf, w, 3, {"5", "90"}, "5,00"},
+            {beruf, w, 3, {"5", "0"}, "inf"},
         });
     }
-    rechne({
-        {sparren_giebel, 1, {"5", "6"}, "4,00"},
-        {sparren_giebel, 2, {"4", "6"}, "5,00"},
-        {sparren_giebel, 3, {"5", "4"}, "6,00"},
-        {sparren_giebel, 1, {"7,5", "10"}, "5,59"},
-        {sparren_giebel, 1, {"3", "6"}, "0,00"},
-        {sparren_giebel, 1, {"2", "6"}, "nan"},
-        {dachhoehe, 1, {"5", "8"}, "3,00"},
-        {dachhoehe, 2, {"3", "8"}, "5,00"},
-        {dachhoehe, 3, {"5", "3"}, "8,00"},
-        {dachhoehe, 1, {"6,5", "10"}, "4,15"},
-        {dachhoehe, 1, {"6,5", "10"}, "4,153", 3},
-        {dachhoehe, 3, {"4,2", "1,5"}, "7,85"},
-        {dachhoehe, 1, {"4", "8"}, "0,00"},
+    pruefe_faelle({
+        {beruf, sparren_giebel, 1, {"5", "6"}, "4,00"},
+        {beruf, sparren_giebel, 2, {"4", "6"}, "5,00"},
+        {beruf, sparren_giebel, 3, {"5", "4"}, "6,00"},
+        {beruf, sparren_giebel, 1, {"7,5", "10"}, "5,59"},
+        {beruf, sparren_giebel, 1, {"3", "6"}, "0,00"},
+        {beruf, sparren_giebel, 1, {"2", "6"}, undefiniert},
+        {beruf, dachhoehe, 1, {"5", "8"}, "3,00"},
+        {beruf, dachhoehe, 2, {"3", "8"}, "5,00"},
+        {beruf, dachhoehe, 3, {"5", "3"}, "8,00"},
+        {beruf, dachhoehe, 1, {"6,5", "10"}, "4,15"},
+        {beruf, dachhoehe, 1, {"6,5", "10"}, "4,153", true, 3},
+        {beruf, dachhoehe, 3, {"4,2", "1,5"}, "7,85"},
+        {beruf, dachhoehe, 1, {"4", "8"}, "0,00"},
     });
 }
 
 TEST(WalmdachSchraegeTraufe, NeigungenUndFlaechen)
 {
-    rechne({
-        {neigung, 1, {"3", "6"}, "30,00"},
-        {neigung, 2, {"6", "30"}, "3,00"},
-        {neigung, 3, {"3", "30"}, "6,00"},
-        {neigung, 1, {"7", "5"}, "0,00"},
-        {neigung, 3, {"1", "0"}, "inf"},
-        {neigung_giebel, 1, {"3", "6"}, "30,00"},
-        {neigung_giebel, 1, {"4", "4"}, "90,00"},
-        {neigung_giebel, 1, {"-3", "6"}, "-30,00"},
-        {neigung_giebel, 1, {"5", "4"}, "0,00"},
-        {neigung_giebel, 2, {"10", "30"}, "5,00"},
-        {neigung_giebel, 2, {"10", "0"}, "0,00"},
-        {neigung_giebel, 3, {"5", "30"}, "10,00"},
-        {flaeche_schraeg, 1, {"8", "5"}, "20,00"},
-        {flaeche_schraeg, 1, {"0", "5"}, "0,00"},
-        {flaeche_schraeg, 2, {"20", "5"}, "8,00"},
-        {flaeche_schraeg, 3, {"20", "8"}, "5,00"},
-        {flaeche_schraeg, 2, {"20", "0"}, "inf"},
-        {flaeche_lang, 1, {"10", "8", "6", "5", "1"}, "110,00"},
-        {flaeche_lang, 2, {"110", "8", "6", "5", "1"}, "10,00"},
-        {flaeche_lang, 3, {"110", "10", "6", "5", "1"}, "8,00"},
-        {flaeche_lang, 4, {"110", "10", "8", "5", "1"}, "6,00"},
-        {flaeche_lang, 5, {"110", "10", "8", "6", "1"}, "5,00"},
-        {flaeche_lang, 6, {"110", "10", "8", "5", "6"}, "1,00"},
-        {flaeche_lang, 4, {"50", "10", "8", "5", "1"}, "-18,00"},
-        {flaeche_lang, 1, {"0", "8", "6", "5", "1"}, "0,00"},
-        {flaeche_lang, 3, {"110", "0", "6", "5", "1"}, "inf"},
-        {flaeche_gerade, 1, {"10", "6"}, "30,00"},
-        {flaeche_gerade, 2, {"30", "6"}, "10,00"},
-        {flaeche_gerade, 3, {"30", "10"}, "6,00"},
-        {flaeche_gerade, 1, {"0", "6"}, "0,00"},
-        {flaeche_gerade, 2, {"0", "0"}, "nan"},
-        {flaeche_kurz, 1, {"2", "10", "8", "9", "1"}, "28,00"},
-        {flaeche_kurz, 2, {"28", "10", "8", "9", "1"}, "2,00"},
-        {flaeche_kurz, 3, {"28", "2", "8", "9", "1"}, "10,00"},
-        {flaeche_kurz, 4, {"28", "2", "10", "9", "1"}, "8,00"},
-        {flaeche_kurz, 5, {"28", "2", "10", "8", "1"}, "9,00"},
-        {flaeche_kurz, 6, {"8", "9", "28", "2", "10"}, "1,00"},
-        {flaeche_kurz, 3, {"4", "2", "8", "9", "1"}, "-2,00"},
-        {flaeche_kurz, 1, {"0", "10", "8", "9", "1"}, "0,00"},
-        {flaeche_gesamt, 1, {"20", "50", "20", "40"}, "130,00"},
-        {flaeche_gesamt, 2, {"130", "50", "20", "40"}, "20,00"},
-        {flaeche_gesamt, 3, {"130", "20", "20", "40"}, "50,00"},
-        {flaeche_gesamt, 4, {"130", "20", "50", "40"}, "20,00"},
-        {flaeche_gesamt, 5, {"130", "20", "50", "20"}, "40,00"},
-        {flaeche_gesamt, 2, {"100", "50", "20", "40"}, "-10,00"},
-        {flaeche_gesamt, 3, {"110", "50", "20", "40"}, "0,00"},
+    pruefe_faelle({
+        {beruf, neigung, 1, {"3", "6"}, "30,00"},
+        {beruf, neigung, 2, {"6", "30"}, "3,00"},
+        {beruf, neigung, 3, {"3", "30"}, "6,00"},
+        {beruf, neigung, 1, {"7", "5"}, "0,00"},
+        {beruf, neigung, 3, {"1", "0"}, "inf"},
+        {beruf, neigung_giebel, 1, {"3", "6"}, "30,00"},
+        {beruf, neigung_giebel, 1, {"4", "4"}, "90,00"},
+        {beruf, neigung_giebel, 1, {"-3", "6"}, "-30,00"},
+        {beruf, neigung_giebel, 1, {"5", "4"}, "0,00"},
+        {beruf, neigung_giebel, 2, {"10", "30"}, "5,00"},
+        {beruf, neigung_giebel, 2, {"10", "0"}, "0,00"},
+        {beruf, neigung_giebel, 3, {"5", "30"}, "10,00"},
+        {beruf, flaeche_schraeg, 1, {"8", "5"}, "20,00"},
+        {beruf, flaeche_schraeg, 1, {"0", "5"}, "0,00"},
+        {beruf, flaeche_schraeg, 2, {"20", "5"}, "8,00"},
+        {beruf, flaeche_schraeg, 3, {"20", "8"}, "5,00"},
+        {beruf, flaeche_schraeg, 2, {"20", "0"}, "inf"},
+        {beruf, flaeche_lang, 1, {"10", "8", "6", "5", "1"}, "110,00"},
+        {beruf, flaeche_lang, 2, {"110", "8", "6", "5", "1"}, "10,00"},
+        {beruf, flaeche_lang, 3, {"110", "10", "6", "5", "1"}, "8,00"},
+        {beruf, flaeche_lang, 4, {"110", "10", "8", "5", "1"}, "6,00"},
+        {beruf, flaeche_lang, 5, {"110", "10", "8", "6", "1"}, "5,00"},
+        {beruf, flaeche_lang, 6, {"110", "10", "8", "5", "6"}, "1,00"},
+        {beruf, flaeche_lang, 4, {"50", "10", "8", "5", "1"}, "-18,00"},
+        {beruf, flaeche_lang, 1, {"0", "8", "6", "5", "1"}, "0,00"},
+        {beruf, flaeche_lang, 3, {"110", "0", "6", "5", "1"}, "inf"},
+        {beruf, flaeche_gerade, 1, {"10", "6"}, "30,00"},
+        {beruf, flaeche_gerade, 2, {"30", "6"}, "10,00"},
+        {beruf, flaeche_gerade, 3, {"30", "10"}, "6,00"},
+        {beruf, flaeche_gerade, 1, {"0", "6"}, "0,00"},
+        {beruf, flaeche_gerade, 2, {"0", "0"}, undefiniert},
+        {beruf, flaeche_kurz, 1, {"2", "10", "8", "9", "1"}, "28,00"},
+        {beruf, flaeche_kurz, 2, {"28", "10", "8", "9", "1"}, "2,00"},
+        {beruf, flaeche_kurz, 3, {"28", "2", "8", "9", "1"}, "10,00"},
+        {beruf, flaeche_kurz, 4, {"28", "2", "10", "9", "1"}, "8,00"},
+        {beruf, flaeche_kurz, 5, {"28", "2", "10", "8", "1"}, "9,00"},
+        {beruf, flaeche_kurz, 6, {"8", "9", "28", "2", "10"}, "1,00"},
+        {beruf, flaeche_kurz, 3, {"4", "2", "8", "9", "1"}, "-2,00"},
+        {beruf, flaeche_kurz, 1, {"0", "10", "8", "9", "1"}, "0,00"},
+        {beruf, flaeche_gesamt, 1, {"20", "50", "20", "40"}, "130,00"},
+        {beruf, flaeche_gesamt, 2, {"130", "50", "20", "40"}, "20,00"},
+        {beruf, flaeche_gesamt, 3, {"130", "20", "20", "40"}, "50,00"},
+        {beruf, flaeche_gesamt, 4, {"130", "20", "50", "40"}, "20,00"},
+        {beruf, flaeche_gesamt, 5, {"130", "20", "50", "20"}, "40,00"},
+        {beruf, flaeche_gesamt, 2, {"100", "50", "20", "40"}, "-10,00"},
+        {beruf, flaeche_gesamt, 3, {"110", "50", "20", "40"}, "0,00"},
     });
 }
 
 TEST(WalmdachVerschiedeneNeigung, Ergebnisse)
 {
-    rechne({
-        {vd_neigung, 1, {"5", "10"}, "45,00"},     {vd_neigung, 1, {"3", "12"}, "26,57"},
-        {vd_neigung, 2, {"10", "45"}, "5,00"},     {vd_neigung, 3, {"5", "45"}, "10,00"},
-        {vd_neigung, 1, {"5", "-10"}, "-45,00"},   {vd_neigung, 1, {"5", "0"}, "90,00"},
-        {vd_neigung, 1, {"-5", "0"}, "-90,00"},    {vd_neigung, 1, {"0", "0"}, "nan"},
-        {vd_neigung, 1, {"0", "10"}, "0,00"},      {vd_neigung, 3, {"5", "0"}, "inf"},
-        {vd_neigung_walm, 1, {"3", "6"}, "60,00"}, {vd_neigung_walm, 2, {"6", "60"}, "3,00"},
-        {vd_neigung_walm, 3, {"3", "60"}, "6,00"}, {vd_neigung_walm, 1, {"4", "4"}, "0,00"},
-        {vd_neigung_walm, 1, {"0", "5"}, "90,00"}, {vd_neigung_walm, 1, {"-3", "6"}, "120,00"},
-        {vd_neigung_walm, 1, {"8", "4"}, "0,00"},  {vd_neigung_walm, 1, {"3", "0"}, "0,00"},
-        {vd_neigung_walm, 1, {"0", "0"}, "0,00"},  {vd_neigung_walm, 2, {"6", "0"}, "6,00"},
-        {vd_neigung_walm, 3, {"3", "0"}, "3,00"},  {vd_neigung_walm, 2, {"6", "90"}, "3,673940e-016"},
-        {vd_sparren, 1, {"8", "3"}, "5,00"},       {vd_sparren, 1, {"10", "5"}, "7,07"},
-        {vd_sparren, 2, {"5", "3"}, "8,00"},       {vd_sparren, 3, {"5", "8"}, "3,00"},
-        {vd_sparren, 2, {"4", "4"}, "0,00"},       {vd_sparren, 3, {"4", "8"}, "0,00"},
-        {vd_sparren, 1, {"-8", "3"}, "5,00"},      {vd_sparren, 2, {"3", "5"}, "nan"},
-        {vd_sparren, 3, {"3", "8"}, "nan"},        {vd_sparren_walm, 1, {"4", "3"}, "5,00"},
-        {vd_sparren_walm, 1, {"5", "5"}, "7,07"},  {vd_sparren_walm, 2, {"5", "3"}, "4,00"},
-        {vd_sparren_walm, 3, {"5", "4"}, "3,00"},  {vd_sparren_walm, 2, {"3", "3"}, "0,00"},
-        {vd_sparren_walm, 3, {"4", "4"}, "0,00"},  {vd_sparren_walm, 1, {"-4", "3"}, "5,00"},
-        {vd_sparren_walm, 2, {"3", "5"}, "nan"},   {vd_hoehe, 1, {"5", "45"}, "5,00"},
-        {vd_hoehe, 1, {"4", "30"}, "2,31"},        {vd_hoehe, 2, {"5", "45"}, "5,00"},
-        {vd_hoehe, 2, {"2", "30"}, "3,46"},        {vd_hoehe, 3, {"3", "3"}, "45,00"},
-        {vd_hoehe, 3, {"1", "2"}, "26,57"},        {vd_hoehe, 3, {"5", "-5"}, "-45,00"},
-        {vd_hoehe, 3, {"5", "0"}, "90,00"},        {vd_hoehe, 1, {"5", "0"}, "0,00"},
-        {vd_hoehe, 2, {"5", "0"}, "inf"},          {vd_first, 1, {"20", "4", "5"}, "11,00"},
-        {vd_first, 2, {"11", "4", "5"}, "20,00"},  {vd_first, 3, {"20", "11", "5"}, "4,00"},
-        {vd_first, 4, {"20", "11", "4"}, "5,00"},  {vd_first, 1, {"10", "6", "5"}, "-1,00"},
-        {vd_first, 1, {"10", "4", "6"}, "0,00"},
+    pruefe_faelle({
+        {beruf, vd_neigung, 1, {"5", "10"}, "45,00"},
+        {beruf, vd_neigung, 1, {"3", "12"}, "26,57"},
+        {beruf, vd_neigung, 2, {"10", "45"}, "5,00"},
+        {beruf, vd_neigung, 3, {"5", "45"}, "10,00"},
+        {beruf, vd_neigung, 1, {"5", "-10"}, "-45,00"},
+        {beruf, vd_neigung, 1, {"5", "0"}, "90,00"},
+        {beruf, vd_neigung, 1, {"-5", "0"}, "-90,00"},
+        {beruf, vd_neigung, 1, {"0", "0"}, undefiniert},
+        {beruf, vd_neigung, 1, {"0", "10"}, "0,00"},
+        {beruf, vd_neigung, 3, {"5", "0"}, "inf"},
+        {beruf, vd_neigung_walm, 1, {"3", "6"}, "60,00"},
+        {beruf, vd_neigung_walm, 2, {"6", "60"}, "3,00"},
+        {beruf, vd_neigung_walm, 3, {"3", "60"}, "6,00"},
+        {beruf, vd_neigung_walm, 1, {"4", "4"}, "0,00"},
+        {beruf, vd_neigung_walm, 1, {"0", "5"}, "90,00"},
+        {beruf, vd_neigung_walm, 1, {"-3", "6"}, "120,00"},
+        {beruf, vd_neigung_walm, 1, {"8", "4"}, "0,00"},
+        {beruf, vd_neigung_walm, 1, {"3", "0"}, "0,00"},
+        {beruf, vd_neigung_walm, 1, {"0", "0"}, "0,00"},
+        {beruf, vd_neigung_walm, 2, {"6", "0"}, "6,00"},
+        {beruf, vd_neigung_walm, 3, {"3", "0"}, "3,00"},
+        {beruf, vd_neigung_walm, 2, {"6", "90"}, "3,673940e-016"},
+        {beruf, vd_sparren, 1, {"8", "3"}, "5,00"},
+        {beruf, vd_sparren, 1, {"10", "5"}, "7,07"},
+        {beruf, vd_sparren, 2, {"5", "3"}, "8,00"},
+        {beruf, vd_sparren, 3, {"5", "8"}, "3,00"},
+        {beruf, vd_sparren, 2, {"4", "4"}, "0,00"},
+        {beruf, vd_sparren, 3, {"4", "8"}, "0,00"},
+        {beruf, vd_sparren, 1, {"-8", "3"}, "5,00"},
+        {beruf, vd_sparren, 2, {"3", "5"}, undefiniert},
+        {beruf, vd_sparren, 3, {"3", "8"}, undefiniert},
+        {beruf, vd_sparren_walm, 1, {"4", "3"}, "5,00"},
+        {beruf, vd_sparren_walm, 1, {"5", "5"}, "7,07"},
+        {beruf, vd_sparren_walm, 2, {"5", "3"}, "4,00"},
+        {beruf, vd_sparren_walm, 3, {"5", "4"}, "3,00"},
+        {beruf, vd_sparren_walm, 2, {"3", "3"}, "0,00"},
+        {beruf, vd_sparren_walm, 3, {"4", "4"}, "0,00"},
+        {beruf, vd_sparren_walm, 1, {"-4", "3"}, "5,00"},
+        {beruf, vd_sparren_walm, 2, {"3", "5"}, undefiniert},
+        {beruf, vd_hoehe, 1, {"5", "45"}, "5,00"},
+        {beruf, vd_hoehe, 1, {"4", "30"}, "2,31"},
+        {beruf, vd_hoehe, 2, {"5", "45"}, "5,00"},
+        {beruf, vd_hoehe, 2, {"2", "30"}, "3,46"},
+        {beruf, vd_hoehe, 3, {"3", "3"}, "45,00"},
+        {beruf, vd_hoehe, 3, {"1", "2"}, "26,57"},
+        {beruf, vd_hoehe, 3, {"5", "-5"}, "-45,00"},
+        {beruf, vd_hoehe, 3, {"5", "0"}, "90,00"},
+        {beruf, vd_hoehe, 1, {"5", "0"}, "0,00"},
+        {beruf, vd_hoehe, 2, {"5", "0"}, "inf"},
+        {beruf, vd_first, 1, {"20", "4", "5"}, "11,00"},
+        {beruf, vd_first, 2, {"11", "4", "5"}, "20,00"},
+        {beruf, vd_first, 3, {"20", "11", "5"}, "4,00"},
+        {beruf, vd_first, 4, {"20", "11", "4"}, "5,00"},
+        {beruf, vd_first, 1, {"10", "6", "5"}, "-1,00"},
+        {beruf, vd_first, 1, {"10", "4", "6"}, "0,00"},
     });
 }
 

@@ -4,6 +4,7 @@
 #include "formulas/beruf/dach_versetzt/dach_versetzt.h"
 #include "pictures/bilddaten.h"
 #include "tests/driver/treiber.h"
+#include "tests/formulas/gemeinsam/formeltabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -34,52 +35,6 @@ const std::string dachbreite = mittig + "Dachbreite";
 const std::string notiz_parameter = "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
 const std::string notiz_ergebnis = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
 
-struct Fall
-{
-    std::string formel;
-    int option;
-    std::vector<std::string> eingaben; // rows 1, 2, ...
-    std::string ergebnis;
-    int kommastellen = 2;           // result decimals
-    int kommastellen_parameter = 2; // input decimals
-};
-
-void rechne(const Fall& c)
-{
-    SCOPED_TRACE(c.formel + " option " + std::to_string(c.option) + " " + c.eingaben.front());
-    Treiber t;
-    t.einstellung("KOMMA", "ergebnis", std::to_string(c.kommastellen)); // the cases share one zalv.ini
-    t.einstellung("KOMMA", "parameter", std::to_string(c.kommastellen_parameter));
-    ASSERT_TRUE(t.oeffne(6, c.formel));
-    if (c.option != 1) t.option(c.option);
-    for (size_t k = 0; k < c.eingaben.size(); ++k)
-        t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
-    EXPECT_EQ(t.ergebnis(), c.ergebnis);
-}
-
-void rechne_alle(const std::vector<Fall>& faelle)
-{
-    for (const Fall& c : faelle)
-        rechne(c);
-}
-
-std::vector<std::string> beschriftungen(const Treiber& t, int zeilen)
-{
-    std::vector<std::string> b;
-    for (int k = 1; k <= zeilen; ++k)
-        b.push_back(t.beschriftung(k));
-    b.push_back(t.beschriftung(8));
-    return b;
-}
-
-std::vector<std::string> optionen(Treiber& t)
-{
-    std::vector<std::string> o;
-    for (int k = 1; k <= 15; ++k)
-        if (WOptionButton* b = t.fenster().optionsbutton(k); b->GetVisible()) o.push_back(b->GetText());
-    return o;
-}
-
 // A calculation whose principal is not in the list yet, run directly on two filled rows of another
 // roof formula with two rows (its own principal has run and drawn its picture already).
 std::string rechne_direkt(void (*rechnung)(Form1_Zalvano&), const std::string& zeile1,
@@ -96,17 +51,17 @@ std::string rechne_direkt(void (*rechnung)(Form1_Zalvano&), const std::string& z
 
 TEST(Gradlaenge, Ergebnisse)
 {
-    rechne_alle({
-        {gradlaenge, 1, {"8", "3"}, "5,00"},
-        {gradlaenge, 1, {"10", "4,5"}, "6,73"},
-        {gradlaenge, 1, {"10", "4,5"}, "6,7268", 4},
-        {gradlaenge, 1, {"-8", "3"}, "5,00"},
-        {gradlaenge, 2, {"5", "3"}, "8,00"},
-        {gradlaenge, 2, {"7,5", "4,2"}, "12,43"},
-        {gradlaenge, 2, {"3", "5"}, "-nan"},
-        {gradlaenge, 3, {"5", "8"}, "3,00"},
-        {gradlaenge, 3, {"7,5", "9,6"}, "5,76"},
-        {gradlaenge, 3, {"4", "8"}, "0,00"},
+    pruefe_faelle({
+        {beruf, gradlaenge, 1, {"8", "3"}, "5,00"},
+        {beruf, gradlaenge, 1, {"10", "4,5"}, "6,73"},
+        {beruf, gradlaenge, 1, {"10", "4,5"}, "6,7268", true, 4},
+        {beruf, gradlaenge, 1, {"-8", "3"}, "5,00"},
+        {beruf, gradlaenge, 2, {"5", "3"}, "8,00"},
+        {beruf, gradlaenge, 2, {"7,5", "4,2"}, "12,43"},
+        {beruf, gradlaenge, 2, {"3", "5"}, "-nan"},
+        {beruf, gradlaenge, 3, {"5", "8"}, "3,00"},
+        {beruf, gradlaenge, 3, {"7,5", "9,6"}, "5,76"},
+        {beruf, gradlaenge, 3, {"4", "8"}, "0,00"},
     });
 }
 
@@ -142,51 +97,51 @@ TEST(Gradlaenge, AndereOptionLeertZeilenUndSchreibtIhreBeschriftung)
 
 TEST(Walmlaenge, Ergebnisse)
 {
-    rechne_alle({
-        {walmlaenge, 1, {"5", "4"}, "3,00"},
-        {walmlaenge, 1, {"7,5", "6,2"}, "4,22"},
-        {walmlaenge, 1, {"4,2", "4,2"}, "0,00"},
-        {walmlaenge, 1, {"3", "4"}, "-nan"},
-        {walmlaenge, 2, {"3", "4"}, "5,00"},
-        {walmlaenge, 2, {"2,5", "6,2"}, "6,69"},
-        {walmlaenge, 2, {"-3", "4"}, "5,00"},
-        {walmlaenge, 3, {"5", "3"}, "4,00"},
-        {walmlaenge, 3, {"7,5", "2,5"}, "7,07"},
-        {walmlaenge, 3, {"3", "4"}, "-nan"},
+    pruefe_faelle({
+        {beruf, walmlaenge, 1, {"5", "4"}, "3,00"},
+        {beruf, walmlaenge, 1, {"7,5", "6,2"}, "4,22"},
+        {beruf, walmlaenge, 1, {"4,2", "4,2"}, "0,00"},
+        {beruf, walmlaenge, 1, {"3", "4"}, "-nan"},
+        {beruf, walmlaenge, 2, {"3", "4"}, "5,00"},
+        {beruf, walmlaenge, 2, {"2,5", "6,2"}, "6,69"},
+        {beruf, walmlaenge, 2, {"-3", "4"}, "5,00"},
+        {beruf, walmlaenge, 3, {"5", "3"}, "4,00"},
+        {beruf, walmlaenge, 3, {"7,5", "2,5"}, "7,07"},
+        {beruf, walmlaenge, 3, {"3", "4"}, "-nan"},
     });
 }
 
 TEST(DachflaecheGiebel, Ergebnisse)
 {
-    rechne_alle({
-        {flaeche_giebel, 1, {"8", "5"}, "20,00"},
-        {flaeche_giebel, 1, {"12", "7,25"}, "43,50"},
-        {flaeche_giebel, 1, {"-8", "5"}, "-20,00"},
-        {flaeche_giebel, 1, {"200000", "200000"}, "2,000000e+010"},
-        {flaeche_giebel, 2, {"20", "5"}, "8,00"},
-        {flaeche_giebel, 2, {"30", "7"}, "8,57"},
-        {flaeche_giebel, 2, {"20", "0"}, "inf"},
-        {flaeche_giebel, 2, {"-20", "0"}, "-inf"},
-        {flaeche_giebel, 2, {"0", "0"}, "-nan"},
-        {flaeche_giebel, 3, {"20", "8"}, "5,00"},
-        {flaeche_giebel, 3, {"30", "7"}, "8,57"},
-        {flaeche_giebel, 3, {"20", "0"}, "inf"},
+    pruefe_faelle({
+        {beruf, flaeche_giebel, 1, {"8", "5"}, "20,00"},
+        {beruf, flaeche_giebel, 1, {"12", "7,25"}, "43,50"},
+        {beruf, flaeche_giebel, 1, {"-8", "5"}, "-20,00"},
+        {beruf, flaeche_giebel, 1, {"200000", "200000"}, "2,000000e+010"},
+        {beruf, flaeche_giebel, 2, {"20", "5"}, "8,00"},
+        {beruf, flaeche_giebel, 2, {"30", "7"}, "8,57"},
+        {beruf, flaeche_giebel, 2, {"20", "0"}, "inf"},
+        {beruf, flaeche_giebel, 2, {"-20", "0"}, "-inf"},
+        {beruf, flaeche_giebel, 2, {"0", "0"}, "-nan"},
+        {beruf, flaeche_giebel, 3, {"20", "8"}, "5,00"},
+        {beruf, flaeche_giebel, 3, {"30", "7"}, "8,57"},
+        {beruf, flaeche_giebel, 3, {"20", "0"}, "inf"},
     });
 }
 
 TEST(DachflaecheSeite, Ergebnisse)
 {
     for (const std::string& name : {flaeche_seite, flaeche_seite_mittig}) {
-        rechne_alle({
-            {name, 1, {"5", "8", "3", "4"}, "57,50"},
-            {name, 1, {"4,2", "6", "2,5", "3"}, "36,75"},
-            {name, 1, {"5", "8", "0", "0"}, "40,00"},
-            {name, 2, {"57,5", "8", "3", "4"}, "5,00"},
-            {name, 2, {"10", "0", "0", "0"}, "inf"},
-            {name, 3, {"57,5", "5", "3", "4"}, "8,00"},
-            {name, 3, {"10", "5", "3", "4"}, "-1,50"},
-            {name, 4, {"57,5", "5", "8", "4"}, "3,00"},
-            {name, 5, {"57,5", "5", "8", "3"}, "4,00"},
+        pruefe_faelle({
+            {beruf, name, 1, {"5", "8", "3", "4"}, "57,50"},
+            {beruf, name, 1, {"4,2", "6", "2,5", "3"}, "36,75"},
+            {beruf, name, 1, {"5", "8", "0", "0"}, "40,00"},
+            {beruf, name, 2, {"57,5", "8", "3", "4"}, "5,00"},
+            {beruf, name, 2, {"10", "0", "0", "0"}, "inf"},
+            {beruf, name, 3, {"57,5", "5", "3", "4"}, "8,00"},
+            {beruf, name, 3, {"10", "5", "3", "4"}, "-1,50"},
+            {beruf, name, 4, {"57,5", "5", "8", "4"}, "3,00"},
+            {beruf, name, 5, {"57,5", "5", "8", "3"}, "4,00"},
         });
     }
 }
@@ -216,15 +171,15 @@ TEST(DachflaecheSeite, BeideNamenZeigenDieselbeFormel)
 TEST(DachflaecheGesamt, Ergebnisse)
 {
     for (const std::string& name : {flaeche_gesamt, flaeche_gesamt_mittig}) {
-        rechne_alle({
-            {name, 1, {"12,5", "57,5", "12,5", "57,5"}, "140,00"},
-            {name, 1, {"0,1", "0,2", "0,3", "0,4"}, "1,00"},
-            {name, 2, {"140", "57,5", "12,5", "57,5"}, "12,50"},
-            {name, 2, {"100", "57,5", "12,5", "57,5"}, "-27,50"},
-            {name, 3, {"140", "12,5", "12,5", "57,5"}, "57,50"},
-            {name, 4, {"140", "12,5", "57,5", "57,5"}, "12,50"},
-            {name, 5, {"140", "12,5", "57,5", "12,5"}, "57,50"},
-            {name, 5, {"140", "12,5", "57,5", "70"}, "0,00"},
+        pruefe_faelle({
+            {beruf, name, 1, {"12,5", "57,5", "12,5", "57,5"}, "140,00"},
+            {beruf, name, 1, {"0,1", "0,2", "0,3", "0,4"}, "1,00"},
+            {beruf, name, 2, {"140", "57,5", "12,5", "57,5"}, "12,50"},
+            {beruf, name, 2, {"100", "57,5", "12,5", "57,5"}, "-27,50"},
+            {beruf, name, 3, {"140", "12,5", "12,5", "57,5"}, "57,50"},
+            {beruf, name, 4, {"140", "12,5", "57,5", "57,5"}, "12,50"},
+            {beruf, name, 5, {"140", "12,5", "57,5", "12,5"}, "57,50"},
+            {beruf, name, 5, {"140", "12,5", "57,5", "70"}, "0,00"},
         });
     }
 }
@@ -254,22 +209,22 @@ TEST(DachflaecheGesamt, ZeigtDieBilderDerGesamtflaecheUnterBeidenNamen)
 
 TEST(Dachneigung, Ergebnisse)
 {
-    rechne_alle({
-        {dachneigung, 1, {"3", "6"}, "30,00"},
-        {dachneigung, 1, {"4", "5"}, "53,13"},
-        {dachneigung, 1, {"1", "1,5"}, "41,81"},
-        {dachneigung, 1, {"3", "3"}, "90,00"},
-        {dachneigung, 1, {"5", "4"}, "0,00"}, // arc sine of an argument above 1
-        {dachneigung, 1, {"0", "6"}, "0,00"},
-        {dachneigung, 1, {"3", "0"}, "0,00"},
-        {dachneigung, 2, {"6", "30"}, "3,00"},
-        {dachneigung, 2, {"10", "35"}, "5,74"},
-        {dachneigung, 2, {"6", "90"}, "6,00"},
-        {dachneigung, 2, {"6", "0"}, "0,00"},
-        {dachneigung, 3, {"3", "30"}, "6,00"},
-        {dachneigung, 3, {"3,2", "35"}, "5,58"},
-        {dachneigung, 3, {"3", "90"}, "3,00"},
-        {dachneigung, 3, {"3", "0"}, "inf"},
+    pruefe_faelle({
+        {beruf, dachneigung, 1, {"3", "6"}, "30,00"},
+        {beruf, dachneigung, 1, {"4", "5"}, "53,13"},
+        {beruf, dachneigung, 1, {"1", "1,5"}, "41,81"},
+        {beruf, dachneigung, 1, {"3", "3"}, "90,00"},
+        {beruf, dachneigung, 1, {"5", "4"}, "0,00"}, // arc sine of an argument above 1
+        {beruf, dachneigung, 1, {"0", "6"}, "0,00"},
+        {beruf, dachneigung, 1, {"3", "0"}, "0,00"},
+        {beruf, dachneigung, 2, {"6", "30"}, "3,00"},
+        {beruf, dachneigung, 2, {"10", "35"}, "5,74"},
+        {beruf, dachneigung, 2, {"6", "90"}, "6,00"},
+        {beruf, dachneigung, 2, {"6", "0"}, "0,00"},
+        {beruf, dachneigung, 3, {"3", "30"}, "6,00"},
+        {beruf, dachneigung, 3, {"3,2", "35"}, "5,58"},
+        {beruf, dachneigung, 3, {"3", "90"}, "3,00"},
+        {beruf, dachneigung, 3, {"3", "0"}, "inf"},
     });
 }
 
@@ -300,18 +255,18 @@ TEST(Dachneigung, WinkelnotizInZeileDrei)
 
 TEST(DachneigungDesWalm, Ergebnisse)
 {
-    rechne_alle({
-        {neigung_walm, 1, {"3", "4,5"}, "41,81"},
-        {neigung_walm, 1, {"3", "3,5"}, "59,00"},
-        {neigung_walm, 1, {"2", "4"}, "30,00"},
-        {neigung_walm, 1, {"3", "3"}, "90,00"},
-        {neigung_walm, 1, {"4", "3,5"}, "0,00"},
-        {neigung_walm, 2, {"4,5", "45"}, "3,18"},
-        {neigung_walm, 2, {"3,5", "60"}, "3,03"},
-        {neigung_walm, 2, {"4", "30"}, "2,00"},
-        {neigung_walm, 3, {"3", "45"}, "4,24"},
-        {neigung_walm, 3, {"3", "60"}, "3,46"},
-        {neigung_walm, 3, {"2", "30"}, "4,00"},
+    pruefe_faelle({
+        {beruf, neigung_walm, 1, {"3", "4,5"}, "41,81"},
+        {beruf, neigung_walm, 1, {"3", "3,5"}, "59,00"},
+        {beruf, neigung_walm, 1, {"2", "4"}, "30,00"},
+        {beruf, neigung_walm, 1, {"3", "3"}, "90,00"},
+        {beruf, neigung_walm, 1, {"4", "3,5"}, "0,00"},
+        {beruf, neigung_walm, 2, {"4,5", "45"}, "3,18"},
+        {beruf, neigung_walm, 2, {"3,5", "60"}, "3,03"},
+        {beruf, neigung_walm, 2, {"4", "30"}, "2,00"},
+        {beruf, neigung_walm, 3, {"3", "45"}, "4,24"},
+        {beruf, neigung_walm, 3, {"3", "60"}, "3,46"},
+        {beruf, neigung_walm, 3, {"2", "30"}, "4,00"},
     });
 }
 
@@ -331,12 +286,12 @@ TEST(DachneigungDesWalm, Beschriftungen)
 
 TEST(Fristwinkel, Ergebnisse)
 {
-    rechne_alle({
-        {fristwinkel, 1, {"45", "30"}, "105,00"},
-        {fristwinkel, 1, {"37,5", "52,5"}, "90,00"},
-        {fristwinkel, 1, {"100", "90"}, "-10,00"},
-        {fristwinkel, 2, {"105", "30"}, "45,00"},
-        {fristwinkel, 3, {"45", "105"}, "30,00"},
+    pruefe_faelle({
+        {beruf, fristwinkel, 1, {"45", "30"}, "105,00"},
+        {beruf, fristwinkel, 1, {"37,5", "52,5"}, "90,00"},
+        {beruf, fristwinkel, 1, {"100", "90"}, "-10,00"},
+        {beruf, fristwinkel, 2, {"105", "30"}, "45,00"},
+        {beruf, fristwinkel, 3, {"45", "105"}, "30,00"},
     });
 }
 
@@ -361,15 +316,15 @@ TEST(Fristwinkel, ZweiNotizenVorJederEingabe)
 
 TEST(Sparrenlaenge, Ergebnisse)
 {
-    rechne_alle({
-        {sparrenlaenge, 1, {"30", "8", "105"}, "4,14"},
-        {sparrenlaenge, 1, {"45", "8", "105"}, "5,86"},
-        {sparrenlaenge, 1, {"30", "8", "0"}, "inf"},
-        {sparrenlaenge, 2, {"4,14", "105", "8"}, "29,99"},
-        {sparrenlaenge, 2, {"10", "90", "5"}, "0,00"},
-        {sparrenlaenge, 2, {"10", "90", "0"}, "0,00"},
-        {sparrenlaenge, 3, {"4,14", "105", "30"}, "8,00"},
-        {sparrenlaenge, 4, {"30", "8", "4,14"}, "75,06"}, // the principal value, not 105
+    pruefe_faelle({
+        {beruf, sparrenlaenge, 1, {"30", "8", "105"}, "4,14"},
+        {beruf, sparrenlaenge, 1, {"45", "8", "105"}, "5,86"},
+        {beruf, sparrenlaenge, 1, {"30", "8", "0"}, "inf"},
+        {beruf, sparrenlaenge, 2, {"4,14", "105", "8"}, "29,99"},
+        {beruf, sparrenlaenge, 2, {"10", "90", "5"}, "0,00"},
+        {beruf, sparrenlaenge, 2, {"10", "90", "0"}, "0,00"},
+        {beruf, sparrenlaenge, 3, {"4,14", "105", "30"}, "8,00"},
+        {beruf, sparrenlaenge, 4, {"30", "8", "4,14"}, "75,06"}, // the principal value, not 105
     });
 }
 
@@ -403,14 +358,14 @@ TEST(Sparrenlaenge, NotizenNachOption)
 
 TEST(Fristlaenge, Ergebnisse)
 {
-    rechne_alle({
-        {fristlaenge, 1, {"12", "3", "2,5"}, "6,50"},
-        {fristlaenge, 2, {"6,5", "3", "2,5"}, "12,00"},
-        {fristlaenge, 3, {"12", "6,5", "2,5"}, "3,00"},
-        {fristlaenge, 4, {"12", "6,5", "3"}, "2,50"},
-        {fristlaenge, 1, {"10,3", "2,1", "3,2"}, "5,00"},
-        {fristlaenge, 1, {"5", "3", "3"}, "-1,00"},
-        {fristlaenge, 1, {"10", "4", "6"}, "0,00"},
+    pruefe_faelle({
+        {beruf, fristlaenge, 1, {"12", "3", "2,5"}, "6,50"},
+        {beruf, fristlaenge, 2, {"6,5", "3", "2,5"}, "12,00"},
+        {beruf, fristlaenge, 3, {"12", "6,5", "2,5"}, "3,00"},
+        {beruf, fristlaenge, 4, {"12", "6,5", "3"}, "2,50"},
+        {beruf, fristlaenge, 1, {"10,3", "2,1", "3,2"}, "5,00"},
+        {beruf, fristlaenge, 1, {"5", "3", "3"}, "-1,00"},
+        {beruf, fristlaenge, 1, {"10", "4", "6"}, "0,00"},
     });
 }
 
@@ -436,14 +391,14 @@ TEST(Fristlaenge, BeimOeffnen)
 
 TEST(SparrenlaengeDesWalm, Ergebnisse)
 {
-    rechne_alle({
-        {sparren_walm, 1, {"3", "4"}, "5,00"},
-        {sparren_walm, 2, {"5", "4"}, "3,00"},
-        {sparren_walm, 3, {"5", "3"}, "4,00"},
-        {sparren_walm, 1, {"4,5", "3,2"}, "5,52"},
-        {sparren_walm, 2, {"5,52", "3,2"}, "4,50"},
-        {sparren_walm, 3, {"4", "4"}, "0,00"},
-        {sparren_walm, 3, {"3", "5"}, "-nan"},
+    pruefe_faelle({
+        {beruf, sparren_walm, 1, {"3", "4"}, "5,00"},
+        {beruf, sparren_walm, 2, {"5", "4"}, "3,00"},
+        {beruf, sparren_walm, 3, {"5", "3"}, "4,00"},
+        {beruf, sparren_walm, 1, {"4,5", "3,2"}, "5,52"},
+        {beruf, sparren_walm, 2, {"5,52", "3,2"}, "4,50"},
+        {beruf, sparren_walm, 3, {"4", "4"}, "0,00"},
+        {beruf, sparren_walm, 3, {"3", "5"}, "-nan"},
     });
 }
 
@@ -460,18 +415,18 @@ TEST(SparrenlaengeDesWalm, BeimOeffnen)
 
 TEST(Dachhoehe, Ergebnisse)
 {
-    rechne_alle({
-        {dachhoehe, 1, {"5", "3"}, "4,00"},
-        {dachhoehe, 1, {"10", "6"}, "8,00"},
-        {dachhoehe, 1, {"6,5", "4,2"}, "4,96"},
-        {dachhoehe, 1, {"4", "4"}, "0,00"},
-        {dachhoehe, 1, {"3", "5"}, "-nan"},
-        {dachhoehe, 2, {"3", "4"}, "5,00"},
-        {dachhoehe, 2, {"-3", "4"}, "5,00"},
-        {dachhoehe, 2, {"0", "2,5"}, "2,50"},
-        {dachhoehe, 3, {"5", "4"}, "3,00"},
-        {dachhoehe, 3, {"7,25", "3,1"}, "6,55"},
-        {dachhoehe, 3, {"2", "2,5"}, "-nan"},
+    pruefe_faelle({
+        {beruf, dachhoehe, 1, {"5", "3"}, "4,00"},
+        {beruf, dachhoehe, 1, {"10", "6"}, "8,00"},
+        {beruf, dachhoehe, 1, {"6,5", "4,2"}, "4,96"},
+        {beruf, dachhoehe, 1, {"4", "4"}, "0,00"},
+        {beruf, dachhoehe, 1, {"3", "5"}, "-nan"},
+        {beruf, dachhoehe, 2, {"3", "4"}, "5,00"},
+        {beruf, dachhoehe, 2, {"-3", "4"}, "5,00"},
+        {beruf, dachhoehe, 2, {"0", "2,5"}, "2,50"},
+        {beruf, dachhoehe, 3, {"5", "4"}, "3,00"},
+        {beruf, dachhoehe, 3, {"7,25", "3,1"}, "6,55"},
+        {beruf, dachhoehe, 3, {"2", "2,5"}, "-nan"},
     });
 }
 
@@ -488,15 +443,15 @@ TEST(Dachhoehe, BeimOeffnen)
 
 TEST(Dachbreite, Ergebnisse)
 {
-    rechne_alle({
-        {dachbreite, 1, {"4,5", "3,25"}, "7,75"},
-        {dachbreite, 1, {"6", "4"}, "10,00"},
-        {dachbreite, 2, {"10", "3,25"}, "6,75"},
-        {dachbreite, 2, {"5", "5"}, "0,00"},
-        {dachbreite, 2, {"5", "6"}, "-1,00"},
-        {dachbreite, 3, {"10", "6,5"}, "3,50"},
-        {dachbreite, 3, {"10", "12"}, "-2,00"},
-        {dachbreite, 2, {"1", "0,999999999"}, "1,000000e-009", 2, 10},
+    pruefe_faelle({
+        {beruf, dachbreite, 1, {"4,5", "3,25"}, "7,75"},
+        {beruf, dachbreite, 1, {"6", "4"}, "10,00"},
+        {beruf, dachbreite, 2, {"10", "3,25"}, "6,75"},
+        {beruf, dachbreite, 2, {"5", "5"}, "0,00"},
+        {beruf, dachbreite, 2, {"5", "6"}, "-1,00"},
+        {beruf, dachbreite, 3, {"10", "6,5"}, "3,50"},
+        {beruf, dachbreite, 3, {"10", "12"}, "-2,00"},
+        {beruf, dachbreite, 2, {"1", "0,999999999"}, "1,000000e-009", true, 2, 10},
     });
 }
 
@@ -514,17 +469,17 @@ TEST(Dachbreite, BeimOeffnen)
 // The result rule of the roof formulas, shown on the simplest of them (B = B1 + B2, B1 = B - B2).
 TEST(Dachbreite, Ergebnistext)
 {
-    rechne_alle({
-        {dachbreite, 1, {"9999999999", "0"}, "9999999999,00"},
-        {dachbreite, 1, {"9999999999", "0,5"}, "1,000000e+010"},
-        {dachbreite, 2, {"0", "14294967295"}, "-14294967295,00"},
-        {dachbreite, 2, {"0", "14294967295,5"}, "-1,429497e+010"},
-        {dachbreite, 2, {"0", "0,004"}, "0,00"},
-        {dachbreite, 2, {"0", "0,005"}, "-0,01", 2, 3},
-        {dachbreite, 1, {"4", "0,125"}, "4,13", 2, 3},
-        {dachbreite, 1, {"2", "0,5"}, "3", 0},
-        {dachbreite, 2, {"5", "5"}, "0", 0},
-        {dachbreite, 2, {"5", "5"}, "0,000000", 8},
+    pruefe_faelle({
+        {beruf, dachbreite, 1, {"9999999999", "0"}, "9999999999,00"},
+        {beruf, dachbreite, 1, {"9999999999", "0,5"}, "1,000000e+010"},
+        {beruf, dachbreite, 2, {"0", "14294967295"}, "-14294967295,00"},
+        {beruf, dachbreite, 2, {"0", "14294967295,5"}, "-1,429497e+010"},
+        {beruf, dachbreite, 2, {"0", "0,004"}, "0,00"},
+        {beruf, dachbreite, 2, {"0", "0,005"}, "-0,01", true, 2, 3},
+        {beruf, dachbreite, 1, {"4", "0,125"}, "4,13", true, 2, 3},
+        {beruf, dachbreite, 1, {"2", "0,5"}, "3", true, 0},
+        {beruf, dachbreite, 2, {"5", "5"}, "0", true, 0},
+        {beruf, dachbreite, 2, {"5", "5"}, "0,000000", true, 8},
     });
 }
 

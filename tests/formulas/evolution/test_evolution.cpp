@@ -3,6 +3,7 @@
 #include "app/form1_zalvano.h"
 #include "pictures/bilddaten.h"
 #include "tests/driver/treiber.h"
+#include "tests/formulas/gemeinsam/formeltabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -16,78 +17,35 @@ const std::string selektion = "Populationsbiologie - Selektionskoeffizient";
 const std::string erblichkeit = "Evulotion - Erblichkeit";
 const std::string cephalisation = "Evulotion - Cephalisationsfaktor";
 
-const WColor weiss{255, 255, 255};
-const WColor grau{192, 192, 192};
-
-struct Fall
-{
-    std::string formel;
-    int option;
-    std::vector<std::string> eingaben; // rows 1, 2, ...
-    std::string ergebnis;
-    int kommastellen = 2;     // result decimals
-    int parameterstellen = 2; // input decimals
-};
-
-void rechne(const Fall& c)
-{
-    SCOPED_TRACE(c.formel + " option " + std::to_string(c.option) + " -> " + c.ergebnis);
-    Treiber t;
-    t.einstellung("KOMMA", "ergebnis", std::to_string(c.kommastellen));
-    t.einstellung("KOMMA", "parameter", std::to_string(c.parameterstellen));
-    ASSERT_TRUE(t.oeffne(5, c.formel));
-    if (c.option != 1) t.option(c.option);
-    for (size_t k = 0; k < c.eingaben.size(); ++k)
-        t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
-    EXPECT_EQ(t.ergebnis(), c.ergebnis);
-}
-
-bool ist_nan_text(const std::string& s)
-{
-    return s == "nan" || s == "-nan";
-}
-
-bool gesperrt(Treiber& t, int k)
-{
-    return t.fenster().parameterbox(k)->GetReadOnly() && t.fenster().parameterbox(k)->GetBackColor() == grau;
-}
-
-bool frei(Treiber& t, int k)
-{
-    return !t.fenster().parameterbox(k)->GetReadOnly() &&
-           t.fenster().parameterbox(k)->GetBackColor() == weiss;
-}
 
 } // namespace
 
 TEST(Evolution, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {fitness, 1, {"30", "40"}, "0,75"},
-        {fitness, 2, {"0,75", "40"}, "30,00"},
-        {fitness, 3, {"30", "0,75"}, "40,00"},
-        {fitness, 1, {"30", "0"}, "inf"},
-        {selektion, 1, {"0,75"}, "0,25"},
-        {selektion, 2, {"0,25"}, "0,75"},
-        {selektion, 1, {"1"}, "0,00"},
-        {selektion, 1, {"1,5"}, "-0,50"},
-        {erblichkeit, 1, {"2", "5"}, "0,40"},
-        {erblichkeit, 1, {"2", "", "3"}, "0,40"},
-        {erblichkeit, 2, {"0,4", "5"}, "2,00"},
-        {erblichkeit, 2, {"0,4", "", "3"}, "2,00"},
-        {erblichkeit, 3, {"2", "0,4"}, "5,00"},
-        {erblichkeit, 4, {"2", "0,4"}, "3,00"},
-        {erblichkeit, 3, {"2", "0"}, "inf"},
-        {cephalisation, 1, {"2", "8"}, "0,50"},
-        {cephalisation, 2, {"2", "0,5"}, "8,00"},
-        {cephalisation, 3, {"0,5", "8"}, "2,00"},
-        {cephalisation, 1, {"1,4", "70"}, "0,03"},
-        {cephalisation, 1, {"1,4", "70"}, "0,0280", 4},
-        {cephalisation, 1, {"0,0001", "10000"}, "1,000000e-012", 2, 4},
-        {cephalisation, 1, {"2", "0"}, "inf"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+    pruefe_faelle({
+        {biologie, fitness, 1, {"30", "40"}, "0,75"},
+        {biologie, fitness, 2, {"0,75", "40"}, "30,00"},
+        {biologie, fitness, 3, {"30", "0,75"}, "40,00"},
+        {biologie, fitness, 1, {"30", "0"}, "inf"},
+        {biologie, selektion, 1, {"0,75"}, "0,25"},
+        {biologie, selektion, 2, {"0,25"}, "0,75"},
+        {biologie, selektion, 1, {"1"}, "0,00"},
+        {biologie, selektion, 1, {"1,5"}, "-0,50"},
+        {biologie, erblichkeit, 1, {"2", "5"}, "0,40"},
+        {biologie, erblichkeit, 1, {"2", "", "3"}, "0,40"},
+        {biologie, erblichkeit, 2, {"0,4", "5"}, "2,00"},
+        {biologie, erblichkeit, 2, {"0,4", "", "3"}, "2,00"},
+        {biologie, erblichkeit, 3, {"2", "0,4"}, "5,00"},
+        {biologie, erblichkeit, 4, {"2", "0,4"}, "3,00"},
+        {biologie, erblichkeit, 3, {"2", "0"}, "inf"},
+        {biologie, cephalisation, 1, {"2", "8"}, "0,50"},
+        {biologie, cephalisation, 2, {"2", "0,5"}, "8,00"},
+        {biologie, cephalisation, 3, {"0,5", "8"}, "2,00"},
+        {biologie, cephalisation, 1, {"1,4", "70"}, "0,03"},
+        {biologie, cephalisation, 1, {"1,4", "70"}, "0,0280", true, 4},
+        {biologie, cephalisation, 1, {"0,0001", "10000"}, "1,000000e-012", true, 2, 4},
+        {biologie, cephalisation, 1, {"2", "0"}, "inf"},
+    });
 }
 
 TEST(Evolution, WurzelAusNegativemProduktIstUndefiniert)
@@ -97,7 +55,7 @@ TEST(Evolution, WurzelAusNegativemProduktIstUndefiniert)
     t.option(3);
     t.tippe(1, "-0,5");
     t.tippe(2, "8");
-    EXPECT_TRUE(ist_nan_text(t.ergebnis())) << t.ergebnis();
+    EXPECT_TRUE(ist_undefiniert(t.ergebnis())) << t.ergebnis();
 }
 
 TEST(Evolution, BeschriftungenUndOptionen)
@@ -155,15 +113,15 @@ TEST(Erblichkeit, ErsteAlternativeSperrtDieAndere)
     ASSERT_TRUE(t.oeffne(5, erblichkeit));
     t.tippe(1, "2");
     EXPECT_EQ(t.ergebnis(), "");
-    EXPECT_TRUE(frei(t, 2));
-    EXPECT_TRUE(frei(t, 3));
+    EXPECT_TRUE(ist_frei(t, 2));
+    EXPECT_TRUE(ist_frei(t, 3));
     EXPECT_EQ(t.fenster().parametericon(2)->GetIcon(), 102);
     EXPECT_EQ(t.fenster().parametericon(3)->GetIcon(), 102);
 
     t.tippe(2, "5");
     EXPECT_EQ(t.ergebnis(), "0,40");
-    EXPECT_TRUE(gesperrt(t, 3));
-    EXPECT_TRUE(frei(t, 2));
+    EXPECT_TRUE(ist_gesperrt(t, 3));
+    EXPECT_TRUE(ist_frei(t, 2));
     EXPECT_EQ(t.fenster().parametericon(3)->GetIcon(), 102);
 }
 
@@ -183,20 +141,20 @@ TEST(Erblichkeit, GesperrteZeileBleibtBisZumZuruecksetzen)
     ASSERT_TRUE(t.oeffne(5, erblichkeit));
     t.tippe(1, "2");
     t.tippe(2, "5");
-    ASSERT_TRUE(gesperrt(t, 3));
+    ASSERT_TRUE(ist_gesperrt(t, 3));
     t.leere(2);
-    EXPECT_TRUE(gesperrt(t, 3));
+    EXPECT_TRUE(ist_gesperrt(t, 3));
     EXPECT_EQ(t.ergebnis(), "");
     EXPECT_EQ(t.fenster().parametericon(2)->GetIcon(), 102);
     t.zuruecksetzen();
-    EXPECT_TRUE(frei(t, 3));
-    EXPECT_TRUE(frei(t, 2));
+    EXPECT_TRUE(ist_frei(t, 3));
+    EXPECT_TRUE(ist_frei(t, 2));
 
     t.tippe(3, "3");
-    EXPECT_TRUE(gesperrt(t, 2));
+    EXPECT_TRUE(ist_gesperrt(t, 2));
     t.option(2);
-    EXPECT_TRUE(frei(t, 2));
-    EXPECT_TRUE(frei(t, 3));
+    EXPECT_TRUE(ist_frei(t, 2));
+    EXPECT_TRUE(ist_frei(t, 3));
 }
 
 TEST(Erblichkeit, DritteZeileIstBeiVpUndVeNurAnzeige)
@@ -204,7 +162,7 @@ TEST(Erblichkeit, DritteZeileIstBeiVpUndVeNurAnzeige)
     Treiber t;
     ASSERT_TRUE(t.oeffne(5, erblichkeit));
     t.option(3);
-    EXPECT_TRUE(gesperrt(t, 3));
+    EXPECT_TRUE(ist_gesperrt(t, 3));
     t.tippe(1, "2");
     t.tippe(2, "0,4");
     EXPECT_EQ(t.ergebnis(), "5,00");

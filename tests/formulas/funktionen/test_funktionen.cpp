@@ -2,6 +2,7 @@
 #include "app/form1_zalvano.h"
 #include "pictures/bilddaten.h"
 #include "tests/driver/treiber.h"
+#include "tests/formulas/gemeinsam/formeltabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -33,54 +34,21 @@ const std::string nur_nach_umformung = "Berechnung nur nach Umformung ! ";
 
 const WColor grau{192, 192, 192}, weiss{255, 255, 255};
 
-struct Fall
-{
-    std::string formel;
-    int option;
-    std::vector<std::string> eingaben; // rows 1, 2, ...; "" leaves a row untouched
-    std::string ergebnis;
-    bool plus = true; // sign choice
-};
-
-void rechne(const Fall& c)
-{
-    SCOPED_TRACE(c.formel + " option " + std::to_string(c.option) + (c.plus ? " +" : " -"));
-    Treiber t;
-    ASSERT_TRUE(t.oeffne(1, c.formel));
-    if (c.option != 1) t.option(c.option);
-    if (!c.plus) t.vorzeichen(false);
-    for (size_t k = 0; k < c.eingaben.size(); ++k)
-        if (!c.eingaben[k].empty()) t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
-    EXPECT_EQ(t.ergebnis(), c.ergebnis);
-}
-
-// The text of an undefined value is left to the number core ("nan" or "-nan"); only its kind counts.
-bool ist_nan_text(const std::string& s)
-{
-    return s == "nan" || s == "-nan";
-}
-
-std::vector<std::string> beschriftungen(const Treiber& t)
-{
-    std::vector<std::string> zeilen;
-    for (int k = 1; k <= 8; ++k)
-        zeilen.push_back(t.beschriftung(k));
-    return zeilen;
-}
-
 } // namespace
 
 TEST(GeradeDurchDenUrsprung, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {ursprung, 1, {"2", "3"}, "6,00"},   {ursprung, 2, {"4", "10"}, "2,50"},
-        {ursprung, 3, {"10", "4"}, "2,50"},  {ursprung, 1, {"0", "3"}, "0,00"},
-        {ursprung, 1, {"1,5", "2"}, "3,00"}, {ursprung, 2, {"0", "5"}, "inf"},
-        {ursprung, 2, {"0", "-5"}, "-inf"},  {ursprung, 3, {"5", "0"}, "inf"},
-        {ursprung, 3, {"-5", "0"}, "-inf"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+    pruefe_faelle({
+        {mathematik, ursprung, 1, {"2", "3"}, "6,00"},
+        {mathematik, ursprung, 2, {"4", "10"}, "2,50"},
+        {mathematik, ursprung, 3, {"10", "4"}, "2,50"},
+        {mathematik, ursprung, 1, {"0", "3"}, "0,00"},
+        {mathematik, ursprung, 1, {"1,5", "2"}, "3,00"},
+        {mathematik, ursprung, 2, {"0", "5"}, "inf"},
+        {mathematik, ursprung, 2, {"0", "-5"}, "-inf"},
+        {mathematik, ursprung, 3, {"5", "0"}, "inf"},
+        {mathematik, ursprung, 3, {"-5", "0"}, "-inf"},
+    });
 }
 
 TEST(GeradeDurchDenUrsprung, NullDurchNullUndLeereZeile)
@@ -91,7 +59,7 @@ TEST(GeradeDurchDenUrsprung, NullDurchNullUndLeereZeile)
         t.option(option);
         t.tippe(1, "0");
         t.tippe(2, "0");
-        EXPECT_TRUE(ist_nan_text(t.ergebnis())) << option << ": " << t.ergebnis();
+        EXPECT_TRUE(ist_undefiniert(t.ergebnis())) << option << ": " << t.ergebnis();
     }
     // One box empty: no result text, but the value is computed with the empty box as 0.
     Treiber t;
@@ -107,22 +75,20 @@ TEST(GeradeDurchDenUrsprung, NullDurchNullUndLeereZeile)
 
 TEST(Geradengleichung, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {gerade, 1, {"2", "3", "1"}, "7,00"},
-        {gerade, 2, {"7", "3", "1"}, "2,00"},
-        {gerade, 3, {"7", "2", "1"}, "3,00"},
-        {gerade, 4, {"7", "2", "3"}, "1,00"},
-        {gerade, 1, {"2,5", "2", "0"}, "5,00"},
-        {gerade, 6, {"-4", "2"}, "2,00"},
-        {gerade, 6, {"4", "2"}, "-2,00"},
+    pruefe_faelle({
+        {mathematik, gerade, 1, {"2", "3", "1"}, "7,00"},
+        {mathematik, gerade, 2, {"7", "3", "1"}, "2,00"},
+        {mathematik, gerade, 3, {"7", "2", "1"}, "3,00"},
+        {mathematik, gerade, 4, {"7", "2", "3"}, "1,00"},
+        {mathematik, gerade, 1, {"2,5", "2", "0"}, "5,00"},
+        {mathematik, gerade, 6, {"-4", "2"}, "2,00"},
+        {mathematik, gerade, 6, {"4", "2"}, "-2,00"},
         // -(0 / 2) is a negative zero; a text of zeros carries no sign.
-        {gerade, 6, {"0", "2"}, "0,00"},
-        {gerade, 3, {"7", "0", "1"}, "inf"},
-        {gerade, 6, {"4", "0"}, "-inf"},
-        {gerade, 2, {"7", "0", "1"}, "inf"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+        {mathematik, gerade, 6, {"0", "2"}, "0,00"},
+        {mathematik, gerade, 3, {"7", "0", "1"}, "inf"},
+        {mathematik, gerade, 6, {"4", "0"}, "-inf"},
+        {mathematik, gerade, 2, {"7", "0", "1"}, "inf"},
+    });
 }
 
 TEST(Geradengleichung, NullDurchNull)
@@ -133,7 +99,7 @@ TEST(Geradengleichung, NullDurchNull)
     t.tippe(1, "3");
     t.tippe(2, "0");
     t.tippe(3, "3");
-    EXPECT_TRUE(ist_nan_text(t.ergebnis())) << t.ergebnis();
+    EXPECT_TRUE(ist_undefiniert(t.ergebnis())) << t.ergebnis();
 }
 
 TEST(Geradengleichung, ZeilenJeOption)
@@ -160,17 +126,22 @@ TEST(Geradengleichung, ZeilenJeOption)
 
 TEST(SteigungDurchZweiPunkte, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {steigung, 1, {"5", "1", "3", "1"}, "2,00"}, {steigung, 1, {"1", "5", "3", "1"}, "-2,00"},
-        {steigung, 2, {"5", "2", "3", "1"}, "1,00"}, {steigung, 3, {"1", "2", "3", "1"}, "5,00"},
-        {steigung, 4, {"3", "5", "1", "2"}, "1,00"}, {steigung, 5, {"1", "5", "1", "2"}, "3,00"},
-        {steigung, 1, {"5", "1", "1", "1"}, "inf"},  {steigung, 1, {"1", "5", "1", "1"}, "-inf"},
-        {steigung, 4, {"3", "5", "1", "0"}, "-inf"}, {steigung, 4, {"3", "1", "5", "0"}, "inf"},
-        {steigung, 5, {"1", "5", "1", "0"}, "inf"},  {steigung, 5, {"1", "1", "5", "0"}, "-inf"},
-        {steigung, 2, {"5", "0", "3", "1"}, "5,00"}, {steigung, 3, {"1", "0", "3", "1"}, "1,00"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+    pruefe_faelle({
+        {mathematik, steigung, 1, {"5", "1", "3", "1"}, "2,00"},
+        {mathematik, steigung, 1, {"1", "5", "3", "1"}, "-2,00"},
+        {mathematik, steigung, 2, {"5", "2", "3", "1"}, "1,00"},
+        {mathematik, steigung, 3, {"1", "2", "3", "1"}, "5,00"},
+        {mathematik, steigung, 4, {"3", "5", "1", "2"}, "1,00"},
+        {mathematik, steigung, 5, {"1", "5", "1", "2"}, "3,00"},
+        {mathematik, steigung, 1, {"5", "1", "1", "1"}, "inf"},
+        {mathematik, steigung, 1, {"1", "5", "1", "1"}, "-inf"},
+        {mathematik, steigung, 4, {"3", "5", "1", "0"}, "-inf"},
+        {mathematik, steigung, 4, {"3", "1", "5", "0"}, "inf"},
+        {mathematik, steigung, 5, {"1", "5", "1", "0"}, "inf"},
+        {mathematik, steigung, 5, {"1", "1", "5", "0"}, "-inf"},
+        {mathematik, steigung, 2, {"5", "0", "3", "1"}, "5,00"},
+        {mathematik, steigung, 3, {"1", "0", "3", "1"}, "1,00"},
+    });
 }
 
 TEST(SteigungDurchZweiPunkte, GleicheWerteSindUndefiniert)
@@ -183,35 +154,33 @@ TEST(SteigungDurchZweiPunkte, GleicheWerteSindUndefiniert)
         if (option != 1) t.option(option);
         for (int k = 1; k <= 4; ++k)
             t.tippe(k, eingaben[k - 1]);
-        EXPECT_TRUE(ist_nan_text(t.ergebnis())) << option << ": " << t.ergebnis();
+        EXPECT_TRUE(ist_undefiniert(t.ergebnis())) << option << ": " << t.ergebnis();
     }
 }
 
 TEST(Parabel, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {parabel, 1, {"2", "1", "1", "1"}, "7,00"},
-        {parabel, 2, {"7", "1", "2", "1"}, "1,00"},
-        {parabel, 3, {"7", "1", "2", "1"}, "1,00"},
-        {parabel, 4, {"7", "1", "2", "1"}, "1,00"},
-        {parabel, 1, {"2,5", "2", "0", "0"}, "12,50"},
-        {parabel, 7, {"1", "-3", "2"}, "2,00"},
-        {parabel, 7, {"1", "-3", "2"}, "1,00", false},
-        {parabel, 5, {"1", "1", "1", "7"}, "2,00"},
-        {parabel, 5, {"1", "1", "1", "7"}, "-3,00", false},
-        {parabel, 5, {"-3", "1", "2", "0"}, "2,00"},
-        {parabel, 5, {"-3", "1", "2", "0"}, "1,00", false},
-        {parabel, 7, {"1", "-2", "1"}, "1,00"},
-        {parabel, 7, {"1", "-2", "1"}, "1,00", false},
+    pruefe_faelle({
+        {mathematik, parabel, 1, {"2", "1", "1", "1"}, "7,00"},
+        {mathematik, parabel, 2, {"7", "1", "2", "1"}, "1,00"},
+        {mathematik, parabel, 3, {"7", "1", "2", "1"}, "1,00"},
+        {mathematik, parabel, 4, {"7", "1", "2", "1"}, "1,00"},
+        {mathematik, parabel, 1, {"2,5", "2", "0", "0"}, "12,50"},
+        {mathematik, parabel, 7, {"1", "-3", "2"}, "2,00"},
+        {mathematik, parabel, 7, {"1", "-3", "2"}, "1,00", false},
+        {mathematik, parabel, 5, {"1", "1", "1", "7"}, "2,00"},
+        {mathematik, parabel, 5, {"1", "1", "1", "7"}, "-3,00", false},
+        {mathematik, parabel, 5, {"-3", "1", "2", "0"}, "2,00"},
+        {mathematik, parabel, 5, {"-3", "1", "2", "0"}, "1,00", false},
+        {mathematik, parabel, 7, {"1", "-2", "1"}, "1,00"},
+        {mathematik, parabel, 7, {"1", "-2", "1"}, "1,00", false},
         // 0 / -2 is a negative zero; a text of zeros carries no sign.
-        {parabel, 7, {"-1", "2", "0"}, "0,00"},
-        {parabel, 2, {"7", "1", "0", "1"}, "inf"},
-        {parabel, 3, {"7", "1", "0", "1"}, "inf"},
-        {parabel, 7, {"0", "2", "1"}, "-inf", false},
-        {parabel, 5, {"2", "0", "1", "1"}, "-inf", false},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+        {mathematik, parabel, 7, {"-1", "2", "0"}, "0,00"},
+        {mathematik, parabel, 2, {"7", "1", "0", "1"}, "inf"},
+        {mathematik, parabel, 3, {"7", "1", "0", "1"}, "inf"},
+        {mathematik, parabel, 7, {"0", "2", "1"}, "-inf", false},
+        {mathematik, parabel, 5, {"2", "0", "1", "1"}, "-inf", false},
+    });
 }
 
 TEST(Parabel, NegativeDiskriminanteIstUndefiniert)
@@ -224,7 +193,7 @@ TEST(Parabel, NegativeDiskriminanteIstUndefiniert)
         t.tippe(2, "1");
         t.tippe(3, "1");
         if (option == 5) t.tippe(4, "0");
-        EXPECT_TRUE(ist_nan_text(t.ergebnis())) << option << ": " << t.ergebnis();
+        EXPECT_TRUE(ist_undefiniert(t.ergebnis())) << option << ": " << t.ergebnis();
     }
 }
 
@@ -274,88 +243,91 @@ TEST(Parabel, VorzeichenwahlUndZeilen)
 
 TEST(Kombinatorik, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {fakultaet, 1, {"5"}, "120,00"},
-        {fakultaet, 1, {"0"}, "1,00"},
-        {fakultaet, 1, {"1"}, "1,00"},
-        {fakultaet, 1, {"-4"}, "1,00"},
-        {fakultaet, 1, {"3,7"}, "6,00"},
-        {fakultaet, 1, {"13"}, "6227020800,00"},
-        {fakultaet, 1, {"14"}, "8,717829e+010"},
-        {fakultaet, 1, {"150"}, "5,713384e+262"},
-        {fakultaet, 1, {"150,5"}, "5,713384e+262"},
+    pruefe_faelle({
+        {mathematik, fakultaet, 1, {"5"}, "120,00"},
+        {mathematik, fakultaet, 1, {"0"}, "1,00"},
+        {mathematik, fakultaet, 1, {"1"}, "1,00"},
+        {mathematik, fakultaet, 1, {"-4"}, "1,00"},
+        {mathematik, fakultaet, 1, {"3,7"}, "6,00"},
+        {mathematik, fakultaet, 1, {"13"}, "6227020800,00"},
+        {mathematik, fakultaet, 1, {"14"}, "8,717829e+010"},
+        {mathematik, fakultaet, 1, {"150"}, "5,713384e+262"},
+        {mathematik, fakultaet, 1, {"150,5"}, "5,713384e+262"},
 
-        {binom, 1, {"5", "2"}, "10,00"},
-        {binom, 1, {"5", "0"}, "1,00"},
-        {binom, 1, {"5", "5"}, "1,00"},
-        {binom, 1, {"10", "3"}, "120,00"},
-        {binom, 1, {"5,5", "2,2"}, "10,00"},
-        {binom, 1, {"5", "-1"}, "0,17"},
-        {binom, 1, {"150", "-21"}, "0,00"},
-        {binom, 1, {"100", "50"}, "1,008913e+029"},
-        {binom, 1, {"150", "75"}, "9,282607e+043"},
-        {binom, 1, {"150,5", "2"}, "11175,00"},
+        {mathematik, binom, 1, {"5", "2"}, "10,00"},
+        {mathematik, binom, 1, {"5", "0"}, "1,00"},
+        {mathematik, binom, 1, {"5", "5"}, "1,00"},
+        {mathematik, binom, 1, {"10", "3"}, "120,00"},
+        {mathematik, binom, 1, {"5,5", "2,2"}, "10,00"},
+        {mathematik, binom, 1, {"5", "-1"}, "0,17"},
+        {mathematik, binom, 1, {"150", "-21"}, "0,00"},
+        {mathematik, binom, 1, {"100", "50"}, "1,008913e+029"},
+        {mathematik, binom, 1, {"150", "75"}, "9,282607e+043"},
+        {mathematik, binom, 1, {"150,5", "2"}, "11175,00"},
 
-        {kombi_ohne, 1, {"5", "2"}, "10,00"},
-        {kombi_ohne, 1, {"5", "0"}, "1,00"},
-        {kombi_ohne, 1, {"5", "5"}, "1,00"},
-        {kombi_ohne, 1, {"150", "2"}, "11175,00"},
-        {kombi_ohne, 1, {"150", "75"}, "9,282607e+043"},
-        {kombi_ohne, 1, {"150,5", "2"}, "11175,00"},
-        {kombi_ohne, 1, {"3", "-1"}, "0,25"},
-        {kombi_ohne, 1, {"4,7", "2"}, "6,00"},
+        {mathematik, kombi_ohne, 1, {"5", "2"}, "10,00"},
+        {mathematik, kombi_ohne, 1, {"5", "0"}, "1,00"},
+        {mathematik, kombi_ohne, 1, {"5", "5"}, "1,00"},
+        {mathematik, kombi_ohne, 1, {"150", "2"}, "11175,00"},
+        {mathematik, kombi_ohne, 1, {"150", "75"}, "9,282607e+043"},
+        {mathematik, kombi_ohne, 1, {"150,5", "2"}, "11175,00"},
+        {mathematik, kombi_ohne, 1, {"3", "-1"}, "0,25"},
+        {mathematik, kombi_ohne, 1, {"4,7", "2"}, "6,00"},
 
-        {kombi_mit, 1, {"5", "2"}, "15,00"},
-        {kombi_mit, 1, {"3", "3"}, "10,00"},
-        {kombi_mit, 1, {"5", "0"}, "1,00"},
-        {kombi_mit, 1, {"150", "2"}, "11325,00"},
-        {kombi_mit, 1, {"100", "71"}, "9,143552e+048"},
-        {kombi_mit, 1, {"100", "72"}, "inf"},
+        {mathematik, kombi_mit, 1, {"5", "2"}, "15,00"},
+        {mathematik, kombi_mit, 1, {"3", "3"}, "10,00"},
+        {mathematik, kombi_mit, 1, {"5", "0"}, "1,00"},
+        {mathematik, kombi_mit, 1, {"150", "2"}, "11325,00"},
+        {mathematik, kombi_mit, 1, {"100", "71"}, "9,143552e+048"},
+        {mathematik, kombi_mit, 1, {"100", "72"}, "inf"},
 
-        {vari_ohne, 1, {"5", "2"}, "20,00"},
-        {vari_ohne, 1, {"10", "3"}, "720,00"},
-        {vari_ohne, 1, {"5", "0"}, "1,00"},
-        {vari_ohne, 1, {"150", "1"}, "150,00"},
-        {vari_ohne, 1, {"150", "150"}, "5,713384e+262"},
-        {vari_ohne, 1, {"150,5", "1"}, "150,00"},
-        {vari_ohne, 1, {"3", "-1"}, "0,25"},
-        {vari_ohne, 1, {"4,7", "2"}, "12,00"},
+        {mathematik, vari_ohne, 1, {"5", "2"}, "20,00"},
+        {mathematik, vari_ohne, 1, {"10", "3"}, "720,00"},
+        {mathematik, vari_ohne, 1, {"5", "0"}, "1,00"},
+        {mathematik, vari_ohne, 1, {"150", "1"}, "150,00"},
+        {mathematik, vari_ohne, 1, {"150", "150"}, "5,713384e+262"},
+        {mathematik, vari_ohne, 1, {"150,5", "1"}, "150,00"},
+        {mathematik, vari_ohne, 1, {"3", "-1"}, "0,25"},
+        {mathematik, vari_ohne, 1, {"4,7", "2"}, "12,00"},
 
-        {vari_mit, 1, {"5", "2"}, "25,00"},
-        {vari_mit, 1, {"5", "0"}, "1,00"},
-        {vari_mit, 1, {"4", "0,5"}, "2,00"},
-        {vari_mit, 1, {"20", "15"}, "3,276800e+019"},
-        {vari_mit, 1, {"2", "-1"}, "0,50"},
-        {vari_mit, 1, {"-2", "-3"}, "-0,13"},
+        {mathematik, vari_mit, 1, {"5", "2"}, "25,00"},
+        {mathematik, vari_mit, 1, {"5", "0"}, "1,00"},
+        {mathematik, vari_mit, 1, {"4", "0,5"}, "2,00"},
+        {mathematik, vari_mit, 1, {"20", "15"}, "3,276800e+019"},
+        {mathematik, vari_mit, 1, {"2", "-1"}, "0,50"},
+        {mathematik, vari_mit, 1, {"-2", "-3"}, "-0,13"},
 
-        {permutation, 1, {"4"}, "24,00"},
-        {permutation, 1, {"0"}, "1,00"},
-        {permutation, 1, {"-3"}, "1,00"},
-        {permutation, 1, {"3,7"}, "6,00"},
-        {permutation, 1, {"13"}, "6227020800,00"},
-        {permutation, 1, {"14"}, "8,717829e+010"},
-        {permutation, 1, {"170"}, "7,257416e+306"},
-        {permutation, 1, {"169,9"}, "4,269068e+304"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+        {mathematik, permutation, 1, {"4"}, "24,00"},
+        {mathematik, permutation, 1, {"0"}, "1,00"},
+        {mathematik, permutation, 1, {"-3"}, "1,00"},
+        {mathematik, permutation, 1, {"3,7"}, "6,00"},
+        {mathematik, permutation, 1, {"13"}, "6227020800,00"},
+        {mathematik, permutation, 1, {"14"}, "8,717829e+010"},
+        {mathematik, permutation, 1, {"170"}, "7,257416e+306"},
+        {mathematik, permutation, 1, {"169,9"}, "4,269068e+304"},
+    });
 }
 
 TEST(Kombinatorik, GrosseUndNegativeWerteEndenSofort)
 {
     // A k far below zero makes (n - k)! or (n + k - 1)! run towards infinity: the factorial stops there.
     // "1e+999" reads as infinity.
-    const std::vector<Fall> faelle = {
-        {binom, 1, {"5", "-5"}, "0,00"},           {binom, 1, {"5", "-1e+9"}, "0,00"},
-        {binom, 1, {"5", "-1e+999"}, "0,00"},      {kombi_ohne, 1, {"5", "-1e+9"}, "0,00"},
-        {kombi_ohne, 1, {"5", "-1e+999"}, "0,00"}, {kombi_mit, 1, {"5", "-5"}, "0,04"},
-        {kombi_mit, 1, {"5", "-1e+999"}, "0,04"},  {vari_ohne, 1, {"5", "-5"}, "0,00"},
-        {vari_ohne, 1, {"5", "-1e+999"}, "0,00"},  {vari_mit, 1, {"5", "-5"}, "0,00"},
-        {vari_mit, 1, {"5", "-1e+999"}, "0,00"},   {vari_mit, 1, {"1e+999", "2"}, "inf"},
-        {fakultaet, 1, {"-1e+999"}, "1,00"},       {permutation, 1, {"-1e+9"}, "1,00"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+    pruefe_faelle({
+        {mathematik, binom, 1, {"5", "-5"}, "0,00"},
+        {mathematik, binom, 1, {"5", "-1e+9"}, "0,00"},
+        {mathematik, binom, 1, {"5", "-1e+999"}, "0,00"},
+        {mathematik, kombi_ohne, 1, {"5", "-1e+9"}, "0,00"},
+        {mathematik, kombi_ohne, 1, {"5", "-1e+999"}, "0,00"},
+        {mathematik, kombi_mit, 1, {"5", "-5"}, "0,04"},
+        {mathematik, kombi_mit, 1, {"5", "-1e+999"}, "0,04"},
+        {mathematik, vari_ohne, 1, {"5", "-5"}, "0,00"},
+        {mathematik, vari_ohne, 1, {"5", "-1e+999"}, "0,00"},
+        {mathematik, vari_mit, 1, {"5", "-5"}, "0,00"},
+        {mathematik, vari_mit, 1, {"5", "-1e+999"}, "0,00"},
+        {mathematik, vari_mit, 1, {"1e+999", "2"}, "inf"},
+        {mathematik, fakultaet, 1, {"-1e+999"}, "1,00"},
+        {mathematik, permutation, 1, {"-1e+9"}, "1,00"},
+    });
 }
 
 TEST(Kombinatorik, UnzulaessigeEingabeZeigtDenHinweisUndKeinErgebnis)
@@ -480,35 +452,33 @@ TEST(Permutation, DirekterAufrufDesAenderungshandlers)
 
 TEST(Strahlensatz, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {strahlen, 2, {"4", "6", "3"}, "8,00"},
-        {strahlen, 5, {"4", "6", "8"}, "3,00"},
-        {strahlen, 3, {"5", "2", "4"}, "2,50"},
-        {strahlen, 4, {"5", "2", "2,5"}, "4,00"},
-        {strahlen, 2, {"4", "6", "0"}, "inf"},
-        {strahlen, 2, {"-4", "6", "0"}, "-inf"},
-        {parallelen, 2, {"6", "4", "8"}, "3,00"},
-        {parallelen, 5, {"6", "4", "3"}, "8,00"},
-        {parallelen, 4, {"3", "5", "2"}, "7,50"},
-        {parallelen, 3, {"3", "5", "7,5"}, "2,00"},
-        {parallelen, 2, {"6", "4", "0"}, "inf"},
+    pruefe_faelle({
+        {mathematik, strahlen, 2, {"4", "6", "3"}, "8,00"},
+        {mathematik, strahlen, 5, {"4", "6", "8"}, "3,00"},
+        {mathematik, strahlen, 3, {"5", "2", "4"}, "2,50"},
+        {mathematik, strahlen, 4, {"5", "2", "2,5"}, "4,00"},
+        {mathematik, strahlen, 2, {"4", "6", "0"}, "inf"},
+        {mathematik, strahlen, 2, {"-4", "6", "0"}, "-inf"},
+        {mathematik, parallelen, 2, {"6", "4", "8"}, "3,00"},
+        {mathematik, parallelen, 5, {"6", "4", "3"}, "8,00"},
+        {mathematik, parallelen, 4, {"3", "5", "2"}, "7,50"},
+        {mathematik, parallelen, 3, {"3", "5", "7,5"}, "2,00"},
+        {mathematik, parallelen, 2, {"6", "4", "0"}, "inf"},
         // first pair: rows 1 and 3 (options 2, 4, 6) or rows 2 and 3 (options 3, 5, 7)
-        {strahlen_parallelen, 2, {"4", "3", "6"}, "2,00"},
-        {strahlen_parallelen, 2, {"", "3", "", "5", "10"}, "1,50"},
-        {strahlen_parallelen, 3, {"2", "6", "4"}, "3,00"},
-        {strahlen_parallelen, 3, {"2", "", "", "10", "5"}, "4,00"},
-        {strahlen_parallelen, 4, {"2", "6", "3"}, "4,00"},
-        {strahlen_parallelen, 4, {"", "6", "", "4", "3"}, "8,00"},
-        {strahlen_parallelen, 5, {"6", "2", "3"}, "4,00"},
-        {strahlen_parallelen, 5, {"6", "", "", "6", "9"}, "4,00"},
-        {strahlen_parallelen, 6, {"2", "6", "3"}, "4,00"},
-        {strahlen_parallelen, 6, {"", "6", "", "4", "3"}, "8,00"},
-        {strahlen_parallelen, 7, {"8", "2", "4"}, "4,00"},
-        {strahlen_parallelen, 7, {"8", "", "", "3", "4"}, "6,00"},
-        {strahlen_parallelen, 2, {"4", "3", "0"}, "inf"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+        {mathematik, strahlen_parallelen, 2, {"4", "3", "6"}, "2,00"},
+        {mathematik, strahlen_parallelen, 2, {"", "3", "", "5", "10"}, "1,50"},
+        {mathematik, strahlen_parallelen, 3, {"2", "6", "4"}, "3,00"},
+        {mathematik, strahlen_parallelen, 3, {"2", "", "", "10", "5"}, "4,00"},
+        {mathematik, strahlen_parallelen, 4, {"2", "6", "3"}, "4,00"},
+        {mathematik, strahlen_parallelen, 4, {"", "6", "", "4", "3"}, "8,00"},
+        {mathematik, strahlen_parallelen, 5, {"6", "2", "3"}, "4,00"},
+        {mathematik, strahlen_parallelen, 5, {"6", "", "", "6", "9"}, "4,00"},
+        {mathematik, strahlen_parallelen, 6, {"2", "6", "3"}, "4,00"},
+        {mathematik, strahlen_parallelen, 6, {"", "6", "", "4", "3"}, "8,00"},
+        {mathematik, strahlen_parallelen, 7, {"8", "2", "4"}, "4,00"},
+        {mathematik, strahlen_parallelen, 7, {"8", "", "", "3", "4"}, "6,00"},
+        {mathematik, strahlen_parallelen, 2, {"4", "3", "0"}, "inf"},
+    });
 }
 
 TEST(Strahlensatz, NullDurchNullIstUndefiniert)
@@ -520,7 +490,7 @@ TEST(Strahlensatz, NullDurchNullIstUndefiniert)
         t.tippe(1, "0");
         t.tippe(2, "5");
         t.tippe(3, "0");
-        EXPECT_TRUE(ist_nan_text(t.ergebnis())) << formel << ": " << t.ergebnis();
+        EXPECT_TRUE(ist_undefiniert(t.ergebnis())) << formel << ": " << t.ergebnis();
     }
 }
 

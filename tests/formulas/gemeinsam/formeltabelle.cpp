@@ -1,6 +1,7 @@
 #include "tests/formulas/gemeinsam/formeltabelle.h"
 
 #include "app/form1_zalvano.h"
+#include "pictures/bilddaten.h"
 #include "tests/driver/treiber.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -83,10 +84,83 @@ void pruefe_fall(const Formelfall& c)
         EXPECT_EQ(t.beschriftung(k), text) << "Beschriftung der Zeile " << k;
     for (const auto& [k, text] : c.felder)
         EXPECT_EQ(t.text(k), text) << "Feld " << k;
+    if (!c.bild.empty()) {
+        EXPECT_EQ(t.fenster().letzte_kennung, c.bild);
+    }
 }
 
 void pruefe_faelle(const std::vector<Formelfall>& faelle)
 {
     for (const Formelfall& c : faelle)
         pruefe_fall(c);
+}
+
+std::vector<std::string> beschriftungen(const Treiber& t)
+{
+    return beschriftungen(t, 7);
+}
+
+std::vector<std::string> beschriftungen(const Treiber& t, int zeilen)
+{
+    std::vector<std::string> b;
+    for (int k = 1; k <= zeilen; ++k)
+        b.push_back(t.beschriftung(k));
+    b.push_back(t.beschriftung(8));
+    return b;
+}
+
+std::vector<std::string> optionen(const Treiber& t)
+{
+    std::vector<std::string> o;
+    for (int k = 1; k <= 15; ++k)
+        if (WOptionButton* b = const_cast<Treiber&>(t).fenster().optionsbutton(k); b->GetVisible())
+            o.push_back(b->GetText());
+    return o;
+}
+
+bool ist_gesperrt(const Treiber& t, int k)
+{
+    const WTextBox* b = const_cast<Treiber&>(t).fenster().parameterbox(k);
+    const WColor grau{192, 192, 192};
+    return b->GetReadOnly() && b->GetBackColor() == grau;
+}
+
+bool ist_frei(const Treiber& t, int k)
+{
+    const WTextBox* b = const_cast<Treiber&>(t).fenster().parameterbox(k);
+    const WColor weiss{255, 255, 255};
+    return !b->GetReadOnly() && b->GetBackColor() == weiss;
+}
+
+void pruefe_ansichten(const std::vector<Formelansicht>& ansichten)
+{
+    for (const Formelansicht& a : ansichten) {
+        SCOPED_TRACE(a.name + " option " + std::to_string(a.option));
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(a.fach, a.name));
+        if (a.option != 1) t.option(a.option);
+        EXPECT_EQ(beschriftungen(t), a.zeilen);
+        if (!a.bild.empty()) {
+            EXPECT_EQ(t.fenster().letzte_kennung, a.bild);
+        }
+        EXPECT_TRUE(gibt_es_bild(t.fenster().letzte_kennung));
+        for (int k = 1; k <= 7; ++k) {
+            if (!t.fenster().parameterbox(k)->GetVisible() || t.fenster().parameterbox(k)->GetReadOnly())
+                continue;
+            EXPECT_EQ(t.text(k), "") << k;
+            EXPECT_EQ(t.fenster().parametericon(k)->GetIcon(), a.symbol) << k;
+        }
+        EXPECT_TRUE(t.fenster().textb_ergebnis->GetVisible() || a.zeilen[7].empty());
+        EXPECT_EQ(t.ergebnis(), "");
+    }
+}
+
+void pruefe_optionen(int fach, const std::string& name, const std::vector<std::string>& beschriftungen)
+{
+    SCOPED_TRACE(name);
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(fach, name));
+    EXPECT_EQ(t.fenster().gewaehlte_option, 1);
+    EXPECT_TRUE(t.fenster().optb_fumstellen_1->GetChecked());
+    EXPECT_EQ(optionen(t), beschriftungen);
 }

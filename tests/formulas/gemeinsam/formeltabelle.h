@@ -18,8 +18,9 @@ enum class Eingabeweg {
     wie_verlauf, // written by the program, then the box's own recalculation runs (as the history does)
 };
 
-// Any text of an undefined value: "nan" or "-nan", whichever sign the number core gives it.
-inline const std::string undefiniert = "nan";
+// Expected text that stands for any text of an undefined value: "nan" or "-nan", whichever sign the
+// number core gives it.
+inline const std::string undefiniert = "<nan>";
 
 struct Formelfall
 {
@@ -34,6 +35,7 @@ struct Formelfall
     std::map<int, std::string> beschriftungen = {}; // captions expected, by row (8: result row)
     std::map<int, std::string> felder = {};         // box texts expected afterwards, by row
     Eingabeweg weg = Eingabeweg::getippt;
+    std::string bild = ""; // picture id expected last ("" : not checked)
 };
 
 // Runs one case (gtest expectations, traced with name, option, sign and inputs).
@@ -43,6 +45,34 @@ void pruefe_faelle(const std::vector<Formelfall>& faelle);
 // Opens a case's formula, sets option, inputs and sign, and leaves the window open for further checks.
 // False (with a test failure) when the name is not in its list.
 bool bereite_vor(Treiber& t, const Formelfall& c);
+
+// What a variant shows right after it is chosen, before anything is typed.
+struct Formelansicht
+{
+    int fach;
+    std::string name;
+    int option;
+    std::vector<std::string> zeilen; // captions of rows 1 to 7, then the result row; "" when hidden
+    std::string bild = "";           // picture id ("": any existing picture)
+    int symbol = 102;                // icon of the shown input boxes (102: empty row, 103: blank)
+};
+
+// Checks captions and picture of each view; shown boxes are empty with the empty icon, no result.
+void pruefe_ansichten(const std::vector<Formelansicht>& ansichten);
+
+// Captions of the option buttons shown when the formula opens; option 1 is chosen.
+void pruefe_optionen(int fach, const std::string& name, const std::vector<std::string>& beschriftungen);
+
+// Captions of rows 1 to 7 and the result row as shown ("" when hidden).
+std::vector<std::string> beschriftungen(const Treiber& t);
+// Captions of rows 1 to zeilen, then the result row.
+std::vector<std::string> beschriftungen(const Treiber& t, int zeilen);
+// Captions of the option buttons shown, in order.
+std::vector<std::string> optionen(const Treiber& t);
+
+// A box locked by its formula: read-only and grey; a free one: editable and white.
+bool ist_gesperrt(const Treiber& t, int k);
+bool ist_frei(const Treiber& t, int k);
 
 // True for the text of an undefined value.
 bool ist_undefiniert(const std::string& text);

@@ -2,6 +2,7 @@
 #include "app/form1_zalvano.h"
 #include "pictures/bilddaten.h"
 #include "tests/driver/treiber.h"
+#include "tests/formulas/gemeinsam/formeltabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -24,194 +25,160 @@ const std::string standard = "Energetik - Molare freie Standartenthalpie";
 const std::string hess = "Energetik - Satz von Hess - Änderung der Reaktionsenthalpie";
 
 // Expected text of an undefined value: the number core writes "nan" or "-nan", only the kind counts.
-const std::string undefiniert = "<nan>";
-
-struct Fall
-{
-    std::string formel;
-    int option;
-    std::vector<std::string> eingaben; // rows 1, 2, ...; "" leaves a row alone (a read-only R row)
-    std::string ergebnis;
-    int kommastellen = 2;         // result decimals
-    int eingabe_kommastellen = 2; // input decimals
-};
-
-void rechne(const Fall& c)
-{
-    SCOPED_TRACE(c.formel + " option " + std::to_string(c.option) + " -> " + c.ergebnis);
-    Treiber t;
-    t.einstellung("KOMMA", "ergebnis", std::to_string(c.kommastellen));
-    t.einstellung("KOMMA", "parameter", std::to_string(c.eingabe_kommastellen));
-    ASSERT_TRUE(t.oeffne(3, c.formel));
-    if (c.option != 1) t.option(c.option);
-    for (size_t k = 0; k < c.eingaben.size(); ++k)
-        if (!c.eingaben[k].empty()) t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
-    if (c.ergebnis == undefiniert) {
-        EXPECT_TRUE(t.ergebnis() == "nan" || t.ergebnis() == "-nan") << t.ergebnis();
-    } else {
-        EXPECT_EQ(t.ergebnis(), c.ergebnis);
-    }
-}
-
-void rechne_alle(const std::vector<Fall>& faelle)
-{
-    for (const Fall& c : faelle)
-        rechne(c);
-}
 
 } // namespace
 
 TEST(PhWert, Ergebnisse)
 {
-    rechne_alle({
-        {ph, 1, {"0,01"}, "2,00"},
-        {ph, 1, {"0,1"}, "1,00"},
-        {ph, 1, {"2"}, "-0,30"},
-        {ph, 1, {"1"}, "0,00"}, // a negative zero takes the zero path
-        {ph, 1, {"0"}, "inf"},
-        {ph, 1, {"-1"}, undefiniert},
-        {ph, 2, {"2"}, "0,01"},
-        {ph, 2, {"-1"}, "10,00"},
-        {ph, 2, {"7"}, "0,00"},
-        {ph, 2, {"9"}, "1,000000e-009"},
-        {ph, 2, {"2,5"}, "0,00316", 5},
-        {ph, 1, {"0,001"}, "inf"}, // cut to 0,00 before it is read
-        {ph, 1, {"0,001"}, "3,00", 2, 3},
+    pruefe_faelle({
+        {chemie, ph, 1, {"0,01"}, "2,00"},
+        {chemie, ph, 1, {"0,1"}, "1,00"},
+        {chemie, ph, 1, {"2"}, "-0,30"},
+        {chemie, ph, 1, {"1"}, "0,00"}, // a negative zero takes the zero path
+        {chemie, ph, 1, {"0"}, "inf"},
+        {chemie, ph, 1, {"-1"}, undefiniert},
+        {chemie, ph, 2, {"2"}, "0,01"},
+        {chemie, ph, 2, {"-1"}, "10,00"},
+        {chemie, ph, 2, {"7"}, "0,00"},
+        {chemie, ph, 2, {"9"}, "1,000000e-009"},
+        {chemie, ph, 2, {"2,5"}, "0,00316", true, 5},
+        {chemie, ph, 1, {"0,001"}, "inf"}, // cut to 0,00 before it is read
+        {chemie, ph, 1, {"0,001"}, "3,00", true, 2, 3},
     });
 }
 
 TEST(Saeurekonstante, Ergebnisse)
 {
-    rechne_alle({
-        {saeure, 1, {"2", "3", "4"}, "1,50"},
-        {saeure, 2, {"1,5", "4", "3"}, "2,00"},
-        {saeure, 3, {"1,5", "4", "2"}, "3,00"},
-        {saeure, 4, {"2", "3", "1,5"}, "4,00"},
-        {saeure, 1, {"0,01", "0,01", "0,1"}, "0,00"},
-        {saeure, 1, {"0,01", "0,01", "0,1"}, "0,0010", 4},
-        {saeure, 1, {"-2", "3", "4"}, "-1,50"},
-        {saeure, 1, {"2", "3", "0"}, "inf"},
-        {saeure, 1, {"0", "3", "0"}, undefiniert},
+    pruefe_faelle({
+        {chemie, saeure, 1, {"2", "3", "4"}, "1,50"},
+        {chemie, saeure, 2, {"1,5", "4", "3"}, "2,00"},
+        {chemie, saeure, 3, {"1,5", "4", "2"}, "3,00"},
+        {chemie, saeure, 4, {"2", "3", "1,5"}, "4,00"},
+        {chemie, saeure, 1, {"0,01", "0,01", "0,1"}, "0,00"},
+        {chemie, saeure, 1, {"0,01", "0,01", "0,1"}, "0,0010", true, 4},
+        {chemie, saeure, 1, {"-2", "3", "4"}, "-1,50"},
+        {chemie, saeure, 1, {"2", "3", "0"}, "inf"},
+        {chemie, saeure, 1, {"0", "3", "0"}, undefiniert},
     });
 }
 
 TEST(Basekonstante, Ergebnisse)
 {
-    rechne_alle({
-        {base, 1, {"2", "3", "4"}, "1,50"},
-        {base, 2, {"1,5", "4", "3"}, "2,00"},
-        {base, 3, {"1,5", "4", "2"}, "3,00"},
-        {base, 4, {"2", "3", "1,5"}, "4,00"},
-        {base, 1, {"-2", "3", "4"}, "-1,50"},
-        {base, 1, {"0,01", "0,01", "10"}, "0,00"},
-        {base, 1, {"2", "3", "0"}, "inf"},
-        {base, 1, {"0", "3", "0"}, undefiniert},
-        {base, 1, {"0,2", "0,3", "10"}, "0,01"}, // 0,006 is rounded, not cut
-        {base, 1, {"0,2", "0,3", "10"}, "0,006", 3},
+    pruefe_faelle({
+        {chemie, base, 1, {"2", "3", "4"}, "1,50"},
+        {chemie, base, 2, {"1,5", "4", "3"}, "2,00"},
+        {chemie, base, 3, {"1,5", "4", "2"}, "3,00"},
+        {chemie, base, 4, {"2", "3", "1,5"}, "4,00"},
+        {chemie, base, 1, {"-2", "3", "4"}, "-1,50"},
+        {chemie, base, 1, {"0,01", "0,01", "10"}, "0,00"},
+        {chemie, base, 1, {"2", "3", "0"}, "inf"},
+        {chemie, base, 1, {"0", "3", "0"}, undefiniert},
+        {chemie, base, 1, {"0,2", "0,3", "10"}, "0,01"}, // 0,006 is rounded, not cut
+        {chemie, base, 1, {"0,2", "0,3", "10"}, "0,006", true, 3},
     });
 }
 
 TEST(PksWert, Ergebnisse)
 {
-    rechne_alle({
-        {pks, 1, {"0,01"}, "2,00"},
-        {pks, 1, {"0,5"}, "0,30"},
-        {pks, 1, {"100"}, "-2,00"},
-        {pks, 1, {"1"}, "0,00"},
-        {pks, 1, {"0"}, "inf"},
-        {pks, 1, {"-1"}, undefiniert},
-        {pks, 2, {"2"}, "0,01"},
-        {pks, 2, {"0"}, "1,00"},
-        {pks, 2, {"-1"}, "10,00"},
-        {pks, 2, {"0,5"}, "0,32"},
-        {pks, 2, {"4,75"}, "0,00"},
-        {pks, 2, {"9"}, "1,000000e-009"},
-        {pks, 2, {"3"}, "0,001", 3},
-        {pks, 1, {"0,001"}, "inf"},
-        {pks, 1, {"0,001"}, "3,00", 2, 3},
+    pruefe_faelle({
+        {chemie, pks, 1, {"0,01"}, "2,00"},
+        {chemie, pks, 1, {"0,5"}, "0,30"},
+        {chemie, pks, 1, {"100"}, "-2,00"},
+        {chemie, pks, 1, {"1"}, "0,00"},
+        {chemie, pks, 1, {"0"}, "inf"},
+        {chemie, pks, 1, {"-1"}, undefiniert},
+        {chemie, pks, 2, {"2"}, "0,01"},
+        {chemie, pks, 2, {"0"}, "1,00"},
+        {chemie, pks, 2, {"-1"}, "10,00"},
+        {chemie, pks, 2, {"0,5"}, "0,32"},
+        {chemie, pks, 2, {"4,75"}, "0,00"},
+        {chemie, pks, 2, {"9"}, "1,000000e-009"},
+        {chemie, pks, 2, {"3"}, "0,001", true, 3},
+        {chemie, pks, 1, {"0,001"}, "inf"},
+        {chemie, pks, 1, {"0,001"}, "3,00", true, 2, 3},
     });
 }
 
 TEST(PkbWert, Ergebnisse)
 {
-    rechne_alle({
-        {pkb, 1, {"0,01"}, "2,00"},
-        {pkb, 1, {"0,5"}, "0,30"},
-        {pkb, 1, {"2"}, "-0,30"},
-        {pkb, 1, {"1"}, "0,00"},
-        {pkb, 1, {"0"}, "inf"},
-        {pkb, 2, {"2"}, "0,01"},
-        {pkb, 2, {"0"}, "1,00"},
-        {pkb, 2, {"-1"}, "10,00"},
-        {pkb, 2, {"5"}, "0,00"},
-        {pkb, 2, {"9"}, "1,000000e-009"},
-        {pkb, 2, {"4,75"}, "0,0000177828", 10},
-        {pkb, 1, {"0,001"}, "inf"},
-        {pkb, 1, {"0,001"}, "3,00", 2, 3},
+    pruefe_faelle({
+        {chemie, pkb, 1, {"0,01"}, "2,00"},
+        {chemie, pkb, 1, {"0,5"}, "0,30"},
+        {chemie, pkb, 1, {"2"}, "-0,30"},
+        {chemie, pkb, 1, {"1"}, "0,00"},
+        {chemie, pkb, 1, {"0"}, "inf"},
+        {chemie, pkb, 2, {"2"}, "0,01"},
+        {chemie, pkb, 2, {"0"}, "1,00"},
+        {chemie, pkb, 2, {"-1"}, "10,00"},
+        {chemie, pkb, 2, {"5"}, "0,00"},
+        {chemie, pkb, 2, {"9"}, "1,000000e-009"},
+        {chemie, pkb, 2, {"4,75"}, "0,0000177828", true, 10},
+        {chemie, pkb, 1, {"0,001"}, "inf"},
+        {chemie, pkb, 1, {"0,001"}, "3,00", true, 2, 3},
     });
 }
 
 TEST(ZusammenhangPksPkb, Ergebnisse)
 {
-    rechne_alle({
-        {pks_pkb, 2, {"4,75"}, "9,25"},
-        {pks_pkb, 3, {"4,75"}, "9,25"},
-        {pks_pkb, 2, {"0"}, "14,00"},
-        {pks_pkb, 3, {"14"}, "0,00"},
-        {pks_pkb, 2, {"20"}, "-6,00"},
-        {pks_pkb, 3, {"-1"}, "15,00"},
-        {pks_pkb, 2, {"13,99"}, "0,01"},
-        {pks_pkb, 2, {"-9999999990"}, "1,000000e+010"},
-        {pks_pkb, 3, {"14294967309"}, "-14294967295,00"}, // the lower bound still has fixed point
+    pruefe_faelle({
+        {chemie, pks_pkb, 2, {"4,75"}, "9,25"},
+        {chemie, pks_pkb, 3, {"4,75"}, "9,25"},
+        {chemie, pks_pkb, 2, {"0"}, "14,00"},
+        {chemie, pks_pkb, 3, {"14"}, "0,00"},
+        {chemie, pks_pkb, 2, {"20"}, "-6,00"},
+        {chemie, pks_pkb, 3, {"-1"}, "15,00"},
+        {chemie, pks_pkb, 2, {"13,99"}, "0,01"},
+        {chemie, pks_pkb, 2, {"-9999999990"}, "1,000000e+010"},
+        {chemie, pks_pkb, 3, {"14294967309"}, "-14294967295,00"}, // the lower bound still has fixed point
     });
 }
 
 TEST(Puffergleichung, Ergebnisse)
 {
-    rechne_alle({
-        {puffer, 1, {"4,76", "0,1", "0,1"}, "4,76"},
-        {puffer, 1, {"4,76", "1", "0,1"}, "5,76"},
-        {puffer, 1, {"4,76", "0,05", "0,1"}, "4,46"},
-        {puffer, 1, {"4,76", "0,1", "0"}, "inf"},
-        {puffer, 1, {"4,76", "0", "0,1"}, "-inf"},
-        {puffer, 1, {"4,76", "0,001", "0,1"}, "-inf"}, // row 2 is cut to 0,00
-        {puffer, 2, {"5", "1", "0,1"}, "4,00"},
-        {puffer, 2, {"5", "0,1", "0"}, "-inf"},
-        {puffer, 1, {"4,76", "0", "0"}, undefiniert},
-        {puffer, 3, {"0,1", "5,76", "4,76"}, "1,00"},
-        {puffer, 3, {"0", "5", "4"}, "0,00"},
-        {puffer, 4, {"1", "5,76", "4,76"}, "0,10"},
-        {puffer, 4, {"0,1", "4", "4,76"}, "0,58"},
-        {puffer, 4, {"1", "14", "4"}, "1,000000e-010"},
+    pruefe_faelle({
+        {chemie, puffer, 1, {"4,76", "0,1", "0,1"}, "4,76"},
+        {chemie, puffer, 1, {"4,76", "1", "0,1"}, "5,76"},
+        {chemie, puffer, 1, {"4,76", "0,05", "0,1"}, "4,46"},
+        {chemie, puffer, 1, {"4,76", "0,1", "0"}, "inf"},
+        {chemie, puffer, 1, {"4,76", "0", "0,1"}, "-inf"},
+        {chemie, puffer, 1, {"4,76", "0,001", "0,1"}, "-inf"}, // row 2 is cut to 0,00
+        {chemie, puffer, 2, {"5", "1", "0,1"}, "4,00"},
+        {chemie, puffer, 2, {"5", "0,1", "0"}, "-inf"},
+        {chemie, puffer, 1, {"4,76", "0", "0"}, undefiniert},
+        {chemie, puffer, 3, {"0,1", "5,76", "4,76"}, "1,00"},
+        {chemie, puffer, 3, {"0", "5", "4"}, "0,00"},
+        {chemie, puffer, 4, {"1", "5,76", "4,76"}, "0,10"},
+        {chemie, puffer, 4, {"0,1", "4", "4,76"}, "0,58"},
+        {chemie, puffer, 4, {"1", "14", "4"}, "1,000000e-010"},
     });
 }
 
 TEST(Reaktionsenthalpie, Ergebnisse)
 {
-    rechne_alle({
-        {enthalpie, 1, {"-100", "2,5"}, "-97,50"},
-        {enthalpie, 1, {"-285,8", "3,7"}, "-282,10"},
-        {enthalpie, 2, {"-97,5", "2,5"}, "-100,00"},
-        {enthalpie, 3, {"-97,5", "-100"}, "2,50"},
-        {enthalpie, 1, {"0", "0"}, "0,00"},
-        {enthalpie, 1, {"9999999999", "1"}, "1,000000e+010"},
-        {enthalpie, 2, {"-14294967295", "1"}, "-1,429497e+010"},
-        {enthalpie, 3, {"0,01", "0"}, "0,01"},
-        {enthalpie, 1, {"1e+308", "1e+308"}, "inf"},
+    pruefe_faelle({
+        {chemie, enthalpie, 1, {"-100", "2,5"}, "-97,50"},
+        {chemie, enthalpie, 1, {"-285,8", "3,7"}, "-282,10"},
+        {chemie, enthalpie, 2, {"-97,5", "2,5"}, "-100,00"},
+        {chemie, enthalpie, 3, {"-97,5", "-100"}, "2,50"},
+        {chemie, enthalpie, 1, {"0", "0"}, "0,00"},
+        {chemie, enthalpie, 1, {"9999999999", "1"}, "1,000000e+010"},
+        {chemie, enthalpie, 2, {"-14294967295", "1"}, "-1,429497e+010"},
+        {chemie, enthalpie, 3, {"0,01", "0"}, "0,01"},
+        {chemie, enthalpie, 1, {"1e+308", "1e+308"}, "inf"},
     });
 }
 
 TEST(FreieReaktionsenthalpie, ErgebnisseUnterBeidenNamen)
 {
     for (const std::string& name : {frei, gibbs}) {
-        rechne_alle({
-            {name, 1, {"-100", "298", "-0,2"}, "-40,40"},
-            {name, 2, {"-40,4", "298", "-0,2"}, "-100,00"},
-            {name, 3, {"-100", "-40,4", "-0,2"}, "298,00"},
-            {name, 4, {"-100", "-40,4", "298"}, "-0,20"},
-            {name, 2, {"0", "298", "0"}, "0,00"},
-            {name, 3, {"-100", "-40,4", "0"}, "-inf"},
-            {name, 4, {"5", "5", "0"}, undefiniert},
+        pruefe_faelle({
+            {chemie, name, 1, {"-100", "298", "-0,2"}, "-40,40"},
+            {chemie, name, 2, {"-40,4", "298", "-0,2"}, "-100,00"},
+            {chemie, name, 3, {"-100", "-40,4", "-0,2"}, "298,00"},
+            {chemie, name, 4, {"-100", "-40,4", "298"}, "-0,20"},
+            {chemie, name, 2, {"0", "298", "0"}, "0,00"},
+            {chemie, name, 3, {"-100", "-40,4", "0"}, "-inf"},
+            {chemie, name, 4, {"5", "5", "0"}, undefiniert},
         });
     }
 }
@@ -219,34 +186,34 @@ TEST(FreieReaktionsenthalpie, ErgebnisseUnterBeidenNamen)
 TEST(FreieStandardenthalpie, Ergebnisse)
 {
     // Option 1 holds R in row 1, options 2 and 3 in row 2; that row is left alone.
-    rechne_alle({
-        {standard, 1, {"", "298", "10"}, "-5705,17"},
-        {standard, 1, {"", "300", "0,5"}, "1728,95"},
-        {standard, 2, {"-5705,17", "", "10"}, "298,00"},
-        {standard, 3, {"-5705,17", "", "298"}, "10,00"},
-        {standard, 3, {"0", "", "298"}, "1,00"},
-        {standard, 1, {"", "298", "1"}, "0,00"},
-        {standard, 1, {"", "298", "0"}, "inf"},
-        {standard, 1, {"", "298", "-1"}, undefiniert},
-        {standard, 2, {"-5705,17", "", "1"}, "inf"},
-        {standard, 3, {"1000", "", "0"}, undefiniert}, // infinite exponent: no number, not 0
-        {standard, 3, {"0", "", "0"}, undefiniert},
-        {standard, 3, {"1000", "", "300"}, "0,6697", 4},
+    pruefe_faelle({
+        {chemie, standard, 1, {"", "298", "10"}, "-5705,17"},
+        {chemie, standard, 1, {"", "300", "0,5"}, "1728,95"},
+        {chemie, standard, 2, {"-5705,17", "", "10"}, "298,00"},
+        {chemie, standard, 3, {"-5705,17", "", "298"}, "10,00"},
+        {chemie, standard, 3, {"0", "", "298"}, "1,00"},
+        {chemie, standard, 1, {"", "298", "1"}, "0,00"},
+        {chemie, standard, 1, {"", "298", "0"}, "inf"},
+        {chemie, standard, 1, {"", "298", "-1"}, undefiniert},
+        {chemie, standard, 2, {"-5705,17", "", "1"}, "inf"},
+        {chemie, standard, 3, {"1000", "", "0"}, undefiniert}, // infinite exponent: no number, not 0
+        {chemie, standard, 3, {"0", "", "0"}, undefiniert},
+        {chemie, standard, 3, {"1000", "", "300"}, "0,6697", true, 4},
     });
 }
 
 TEST(SatzVonHess, Ergebnisse)
 {
-    rechne_alle({
-        {hess, 1, {"-110,5", "-283"}, "-393,50"},
-        {hess, 2, {"-393,5", "-283"}, "-110,50"},
-        {hess, 3, {"-393,5", "-110,5"}, "-283,00"},
-        {hess, 1, {"1,25", "-1,25"}, "0,00"},
-        {hess, 1, {"9999999999", "0"}, "9999999999,00"},
-        {hess, 1, {"9999999999", "0,01"}, "1,000000e+010"},
-        {hess, 2, {"-14294967295", "0"}, "-14294967295,00"},
-        {hess, 2, {"-14294967295", "0,01"}, "-1,429497e+010"},
-        {hess, 1, {"2", "3"}, "5", 0},
+    pruefe_faelle({
+        {chemie, hess, 1, {"-110,5", "-283"}, "-393,50"},
+        {chemie, hess, 2, {"-393,5", "-283"}, "-110,50"},
+        {chemie, hess, 3, {"-393,5", "-110,5"}, "-283,00"},
+        {chemie, hess, 1, {"1,25", "-1,25"}, "0,00"},
+        {chemie, hess, 1, {"9999999999", "0"}, "9999999999,00"},
+        {chemie, hess, 1, {"9999999999", "0,01"}, "1,000000e+010"},
+        {chemie, hess, 2, {"-14294967295", "0"}, "-14294967295,00"},
+        {chemie, hess, 2, {"-14294967295", "0,01"}, "-1,429497e+010"},
+        {chemie, hess, 1, {"2", "3"}, "5", true, 0},
     });
 }
 

@@ -4,6 +4,7 @@
 #include "formulas/mathematik/gleichungen/gleichungen.h"
 #include "pictures/bilddaten.h"
 #include "tests/driver/treiber.h"
+#include "tests/formulas/gemeinsam/formeltabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -47,267 +48,225 @@ bool vorzeichenwahl_sichtbar(Treiber& t)
 // ---------------------------------------------------------------------------------------------------------
 // Results
 
-struct Fall
-{
-    const char* formel;
-    int option;
-    bool plus;                          // false: the minus button is clicked after typing
-    std::vector<std::string> eingaben;  // boxes 1, 2, ... in this order
-    const char* erwartet;               // text of the result box
-    const char* stellen_parameter = ""; // KOMMA parameter= when set
-    const char* stellen_ergebnis = "";  // KOMMA ergebnis= when set
-};
-
-void PrintTo(const Fall& c, std::ostream* os)
-{
-    *os << c.formel << " / Option " << c.option << (c.plus ? "" : " / minus") << " /";
-    for (const std::string& e : c.eingaben)
-        *os << " [" << e << "]";
-    *os << " -> " << c.erwartet;
-}
-
-class Ergebnis : public testing::TestWithParam<Fall>
-{
-};
-
-TEST_P(Ergebnis, WieBerechnet)
-{
-    const Fall& c = GetParam();
-    Treiber t;
-    if (*c.stellen_parameter) t.einstellung("KOMMA", "parameter", c.stellen_parameter);
-    if (*c.stellen_ergebnis) t.einstellung("KOMMA", "ergebnis", c.stellen_ergebnis);
-    oeffne(t, c.formel, c.option);
-    for (std::size_t k = 0; k < c.eingaben.size(); ++k)
-        t.tippe(static_cast<int>(k) + 1, c.eingaben[k]);
-    if (!c.plus) t.vorzeichen(false);
-    EXPECT_EQ(t.ergebnis(), c.erwartet);
-}
-
-const Fall faelle[] = {
+const Formelfall faelle[] = {
     // a * x = b: x = b / a
-    {ax_b, 2, true, {"4", "10"}, "2,50"},
-    {ax_b, 2, true, {"3", "1"}, "0,33"},
-    {ax_b, 2, true, {"3", "1"}, "0", "", "0"},
-    {ax_b, 2, true, {"5", "0"}, "0,00"},
-    {ax_b, 2, true, {"-5", "0"}, "0,00"},
-    {ax_b, 2, true, {"0", "5"}, "inf"},
-    {ax_b, 2, true, {"0", "-1"}, "-inf"},
-    {ax_b, 2, true, {"0", "0"}, "-nan"},
-    {ax_b, 2, true, {"-", "5"}, "inf"},
-    {ax_b, 2, true, {"4", "-"}, "0,00"},
-    {ax_b, 2, true, {"0,001", "100000000"}, "1,000000e+011", "3"},
-    {ax_b, 2, true, {"4", "0"}, "0", "", "0"},
-    {ax_b, 2, true, {"4", "0"}, "0,000000", "", "11"},
-    {ax_b, 2, true, {"4", "10"}, "", "", "11"},
-    {ax_b, 2, true, {"0", "5"}, "inf", "", "11"},
+    {mathematik, ax_b, 2, {"4", "10"}, "2,50", true},
+    {mathematik, ax_b, 2, {"3", "1"}, "0,33", true},
+    {mathematik, ax_b, 2, {"3", "1"}, "0", true, 0, 2},
+    {mathematik, ax_b, 2, {"5", "0"}, "0,00", true},
+    {mathematik, ax_b, 2, {"-5", "0"}, "0,00", true},
+    {mathematik, ax_b, 2, {"0", "5"}, "inf", true},
+    {mathematik, ax_b, 2, {"0", "-1"}, "-inf", true},
+    {mathematik, ax_b, 2, {"0", "0"}, "-nan", true},
+    {mathematik, ax_b, 2, {"-", "5"}, "inf", true},
+    {mathematik, ax_b, 2, {"4", "-"}, "0,00", true},
+    {mathematik, ax_b, 2, {"0,001", "100000000"}, "1,000000e+011", true, 2, 3},
+    {mathematik, ax_b, 2, {"4", "0"}, "0", true, 0, 2},
+    {mathematik, ax_b, 2, {"4", "0"}, "0,000000", true, 11, 2},
+    {mathematik, ax_b, 2, {"4", "10"}, "", true, 11, 2},
+    {mathematik, ax_b, 2, {"0", "5"}, "inf", true, 11, 2},
     // a + x = b: x = b - a
-    {a_plus_x, 2, true, {"2", "5"}, "3,00"},
-    {a_plus_x, 2, true, {"5", "2"}, "-3,00"},
-    {a_plus_x, 2, true, {"4", "4"}, "0,00"},
-    {a_plus_x, 2, true, {"-", "5"}, "5,00"},
-    {a_plus_x, 2, true, {"3", "-"}, "-3,00"},
-    {a_plus_x, 2, true, {"1", "1,000000001"}, "1,000000e-009", "9"},
+    {mathematik, a_plus_x, 2, {"2", "5"}, "3,00", true},
+    {mathematik, a_plus_x, 2, {"5", "2"}, "-3,00", true},
+    {mathematik, a_plus_x, 2, {"4", "4"}, "0,00", true},
+    {mathematik, a_plus_x, 2, {"-", "5"}, "5,00", true},
+    {mathematik, a_plus_x, 2, {"3", "-"}, "-3,00", true},
+    {mathematik, a_plus_x, 2, {"1", "1,000000001"}, "1,000000e-009", true, 2, 9},
     // a - x = b: x = a - b
-    {a_minus_x, 2, true, {"7", "2"}, "5,00"},
-    {a_minus_x, 2, true, {"2", "5"}, "-3,00"},
-    {a_minus_x, 2, true, {"6", "6"}, "0,00"},
-    {a_minus_x, 2, true, {"-", "4"}, "-4,00"},
-    {a_minus_x, 2, true, {"7", "-"}, "7,00"},
-    {a_minus_x, 2, true, {"9999999999", "-1"}, "1,000000e+010"},
-    {a_minus_x, 2, true, {"9999999999", "0"}, "9999999999,00"},
+    {mathematik, a_minus_x, 2, {"7", "2"}, "5,00", true},
+    {mathematik, a_minus_x, 2, {"2", "5"}, "-3,00", true},
+    {mathematik, a_minus_x, 2, {"6", "6"}, "0,00", true},
+    {mathematik, a_minus_x, 2, {"-", "4"}, "-4,00", true},
+    {mathematik, a_minus_x, 2, {"7", "-"}, "7,00", true},
+    {mathematik, a_minus_x, 2, {"9999999999", "-1"}, "1,000000e+010", true},
+    {mathematik, a_minus_x, 2, {"9999999999", "0"}, "9999999999,00", true},
     // x / a = b: x = a * b
-    {x_durch_a, 2, true, {"3", "4"}, "12,00"},
-    {x_durch_a, 2, true, {"0,5", "3"}, "1,50"},
-    {x_durch_a, 2, true, {"0", "7"}, "0,00"},
-    {x_durch_a, 2, true, {"0", "-7"}, "0,00"},
-    {x_durch_a, 2, true, {"-", "7"}, "0,00"},
-    {x_durch_a, 2, true, {"100000", "1000000"}, "1,000000e+011"},
-    {x_durch_a, 2, true, {"1e+200", "1e+200"}, "inf"},
+    {mathematik, x_durch_a, 2, {"3", "4"}, "12,00", true},
+    {mathematik, x_durch_a, 2, {"0,5", "3"}, "1,50", true},
+    {mathematik, x_durch_a, 2, {"0", "7"}, "0,00", true},
+    {mathematik, x_durch_a, 2, {"0", "-7"}, "0,00", true},
+    {mathematik, x_durch_a, 2, {"-", "7"}, "0,00", true},
+    {mathematik, x_durch_a, 2, {"100000", "1000000"}, "1,000000e+011", true},
+    {mathematik, x_durch_a, 2, {"1e+200", "1e+200"}, "inf", true},
     // a * x + b = c: x = (c - b) / a
-    {ax_plus_b, 2, true, {"2", "3", "11"}, "4,00"},
-    {ax_plus_b, 2, true, {"2", "10", "4"}, "-3,00"},
-    {ax_plus_b, 2, true, {"-2", "5", "5"}, "0,00"},
-    {ax_plus_b, 2, true, {"0", "1", "3"}, "inf"},
-    {ax_plus_b, 2, true, {"0", "3", "3"}, "-nan"},
-    {ax_plus_b, 2, true, {"-", "1", "3"}, "inf"},
-    {ax_plus_b, 2, true, {"0,01", "0", "100000000"}, "1,000000e+010"},
-    {ax_plus_b, 2, true, {"100000000", "0", "0,5"}, "5,000000e-009"},
+    {mathematik, ax_plus_b, 2, {"2", "3", "11"}, "4,00", true},
+    {mathematik, ax_plus_b, 2, {"2", "10", "4"}, "-3,00", true},
+    {mathematik, ax_plus_b, 2, {"-2", "5", "5"}, "0,00", true},
+    {mathematik, ax_plus_b, 2, {"0", "1", "3"}, "inf", true},
+    {mathematik, ax_plus_b, 2, {"0", "3", "3"}, "-nan", true},
+    {mathematik, ax_plus_b, 2, {"-", "1", "3"}, "inf", true},
+    {mathematik, ax_plus_b, 2, {"0,01", "0", "100000000"}, "1,000000e+010", true},
+    {mathematik, ax_plus_b, 2, {"100000000", "0", "0,5"}, "5,000000e-009", true},
     // a * x - b = c: x = (c + b) / a
-    {ax_minus_b, 2, true, {"2", "3", "5"}, "4,00"},
-    {ax_minus_b, 2, true, {"2", "3", "-3"}, "0,00"},
-    {ax_minus_b, 2, true, {"-2", "3", "-3"}, "0,00"},
-    {ax_minus_b, 2, true, {"0", "1", "1"}, "inf"},
-    {ax_minus_b, 2, true, {"0", "1", "-1"}, "-nan"},
+    {mathematik, ax_minus_b, 2, {"2", "3", "5"}, "4,00", true},
+    {mathematik, ax_minus_b, 2, {"2", "3", "-3"}, "0,00", true},
+    {mathematik, ax_minus_b, 2, {"-2", "3", "-3"}, "0,00", true},
+    {mathematik, ax_minus_b, 2, {"0", "1", "1"}, "inf", true},
+    {mathematik, ax_minus_b, 2, {"0", "1", "-1"}, "-nan", true},
     // b - a * x = c: x = (b - c) / a
-    {b_minus_ax, 2, true, {"2", "10", "4"}, "3,00"},
-    {b_minus_ax, 2, true, {"2", "4", "4"}, "0,00"},
-    {b_minus_ax, 2, true, {"-2", "4", "4"}, "0,00"},
-    {b_minus_ax, 2, true, {"0", "5", "1"}, "inf"},
-    {b_minus_ax, 2, true, {"0", "1", "1"}, "-nan"},
-    {b_minus_ax, 2, true, {"-", "10", "4"}, "inf"},
-    {b_minus_ax, 2, true, {"2", "-", "4"}, "-2,00"},
-    {b_minus_ax, 2, true, {"2", "10", "-"}, "5,00"},
-    {b_minus_ax, 2, true, {"1", "1e+10", "0"}, "1,000000e+010"},
+    {mathematik, b_minus_ax, 2, {"2", "10", "4"}, "3,00", true},
+    {mathematik, b_minus_ax, 2, {"2", "4", "4"}, "0,00", true},
+    {mathematik, b_minus_ax, 2, {"-2", "4", "4"}, "0,00", true},
+    {mathematik, b_minus_ax, 2, {"0", "5", "1"}, "inf", true},
+    {mathematik, b_minus_ax, 2, {"0", "1", "1"}, "-nan", true},
+    {mathematik, b_minus_ax, 2, {"-", "10", "4"}, "inf", true},
+    {mathematik, b_minus_ax, 2, {"2", "-", "4"}, "-2,00", true},
+    {mathematik, b_minus_ax, 2, {"2", "10", "-"}, "5,00", true},
+    {mathematik, b_minus_ax, 2, {"1", "1e+10", "0"}, "1,000000e+010", true},
     // a / x = b: x = a / b
-    {a_durch_x, 2, true, {"10", "4"}, "2,50"},
-    {a_durch_x, 2, true, {"5", "0"}, "inf"},
-    {a_durch_x, 2, true, {"0", "0"}, "-nan"},
-    {a_durch_x, 2, true, {"0", "3"}, "0,00"},
-    {a_durch_x, 2, true, {"0", "-3"}, "0,00"},
-    {a_durch_x, 2, true, {"-", "3"}, "0,00"},
-    {a_durch_x, 2, true, {"5", "-"}, "inf"},
+    {mathematik, a_durch_x, 2, {"10", "4"}, "2,50", true},
+    {mathematik, a_durch_x, 2, {"5", "0"}, "inf", true},
+    {mathematik, a_durch_x, 2, {"0", "0"}, "-nan", true},
+    {mathematik, a_durch_x, 2, {"0", "3"}, "0,00", true},
+    {mathematik, a_durch_x, 2, {"0", "-3"}, "0,00", true},
+    {mathematik, a_durch_x, 2, {"-", "3"}, "0,00", true},
+    {mathematik, a_durch_x, 2, {"5", "-"}, "inf", true},
     // a / x + b = c: x = a / (c - b)
-    {a_durch_x_plus_b, 2, true, {"6", "1", "4"}, "2,00"},
-    {a_durch_x_plus_b, 2, true, {"6", "4", "1"}, "-2,00"},
-    {a_durch_x_plus_b, 2, true, {"6", "2", "2"}, "inf"},
-    {a_durch_x_plus_b, 2, true, {"0", "2", "2"}, "-nan"},
-    {a_durch_x_plus_b, 2, true, {"0", "1", "4"}, "0,00"},
-    {a_durch_x_plus_b, 2, true, {"0", "4", "1"}, "0,00"},
-    {a_durch_x_plus_b, 2, true, {"1", "0", "1e+09"}, "1,000000e-009"},
+    {mathematik, a_durch_x_plus_b, 2, {"6", "1", "4"}, "2,00", true},
+    {mathematik, a_durch_x_plus_b, 2, {"6", "4", "1"}, "-2,00", true},
+    {mathematik, a_durch_x_plus_b, 2, {"6", "2", "2"}, "inf", true},
+    {mathematik, a_durch_x_plus_b, 2, {"0", "2", "2"}, "-nan", true},
+    {mathematik, a_durch_x_plus_b, 2, {"0", "1", "4"}, "0,00", true},
+    {mathematik, a_durch_x_plus_b, 2, {"0", "4", "1"}, "0,00", true},
+    {mathematik, a_durch_x_plus_b, 2, {"1", "0", "1e+09"}, "1,000000e-009", true},
     // x² = a: x1 = sqrt(a), x2 = -sqrt(a)
-    {x_quadrat, 2, true, {"16"}, "4,00"},
-    {x_quadrat, 3, true, {"16"}, "-4,00"},
-    {x_quadrat, 2, true, {"2"}, "1,41"},
-    {x_quadrat, 3, true, {"2"}, "-1,41"},
-    {x_quadrat, 2, true, {"2,25"}, "1,50"},
-    {x_quadrat, 3, true, {"2,25"}, "-1,50"},
-    {x_quadrat, 2, true, {"0"}, "0,00"},
-    {x_quadrat, 3, true, {"0"}, "0,00"},
-    {x_quadrat, 3, true, {"-"}, "0,00"},
-    {x_quadrat, 2, true, {"-4"}, "-nan"},
-    {x_quadrat, 3, true, {"-4"}, "nan"},
-    {x_quadrat, 2, true, {"1e+20"}, "1,000000e+010"},
-    {x_quadrat, 3, true, {"1e+20"}, "-10000000000,00"},
-    {x_quadrat, 2, true, {"1e-18"}, "1,000000e-009"},
-    {x_quadrat, 3, true, {"1e-18"}, "-1,000000e-009"},
+    {mathematik, x_quadrat, 2, {"16"}, "4,00", true},
+    {mathematik, x_quadrat, 3, {"16"}, "-4,00", true},
+    {mathematik, x_quadrat, 2, {"2"}, "1,41", true},
+    {mathematik, x_quadrat, 3, {"2"}, "-1,41", true},
+    {mathematik, x_quadrat, 2, {"2,25"}, "1,50", true},
+    {mathematik, x_quadrat, 3, {"2,25"}, "-1,50", true},
+    {mathematik, x_quadrat, 2, {"0"}, "0,00", true},
+    {mathematik, x_quadrat, 3, {"0"}, "0,00", true},
+    {mathematik, x_quadrat, 3, {"-"}, "0,00", true},
+    {mathematik, x_quadrat, 2, {"-4"}, "-nan", true},
+    {mathematik, x_quadrat, 3, {"-4"}, "nan", true},
+    {mathematik, x_quadrat, 2, {"1e+20"}, "1,000000e+010", true},
+    {mathematik, x_quadrat, 3, {"1e+20"}, "-10000000000,00", true},
+    {mathematik, x_quadrat, 2, {"1e-18"}, "1,000000e-009", true},
+    {mathematik, x_quadrat, 3, {"1e-18"}, "-1,000000e-009", true},
     // quadratische Gleichungen: x with the sign choice, a, b, c from a known root x
-    {quadratisch, 2, true, {"1", "-3", "2"}, "2,00"},
-    {quadratisch, 2, false, {"1", "-3", "2"}, "1,00"},
-    {quadratisch, 2, true, {"2", "4", "2"}, "-1,00"},
-    {quadratisch, 2, false, {"2", "4", "2"}, "-1,00"},
-    {quadratisch, 2, true, {"1", "0", "1"}, "-nan"},
-    {quadratisch, 2, false, {"1", "0", "1"}, "-nan"},
-    {quadratisch, 2, true, {"0", "2", "1"}, "-nan"},
-    {quadratisch, 2, false, {"0", "2", "1"}, "-inf"},
-    {quadratisch, 3, true, {"-3", "2", "2"}, "1,00"},
-    {quadratisch, 4, true, {"1", "2", "2"}, "-3,00"},
-    {quadratisch, 5, true, {"1", "2", "-3"}, "2,00"},
-    {quadratisch, 3, true, {"-3", "0", "2"}, "-inf"},
-    {quadratisch, 4, true, {"1", "0", "2"}, "-inf"},
-    {quadratisch, 5, true, {"1", "0", "-3"}, "0,00"},
+    {mathematik, quadratisch, 2, {"1", "-3", "2"}, "2,00", true},
+    {mathematik, quadratisch, 2, {"1", "-3", "2"}, "1,00", false},
+    {mathematik, quadratisch, 2, {"2", "4", "2"}, "-1,00", true},
+    {mathematik, quadratisch, 2, {"2", "4", "2"}, "-1,00", false},
+    {mathematik, quadratisch, 2, {"1", "0", "1"}, "-nan", true},
+    {mathematik, quadratisch, 2, {"1", "0", "1"}, "-nan", false},
+    {mathematik, quadratisch, 2, {"0", "2", "1"}, "-nan", true},
+    {mathematik, quadratisch, 2, {"0", "2", "1"}, "-inf", false},
+    {mathematik, quadratisch, 3, {"-3", "2", "2"}, "1,00", true},
+    {mathematik, quadratisch, 4, {"1", "2", "2"}, "-3,00", true},
+    {mathematik, quadratisch, 5, {"1", "2", "-3"}, "2,00", true},
+    {mathematik, quadratisch, 3, {"-3", "0", "2"}, "-inf", true},
+    {mathematik, quadratisch, 4, {"1", "0", "2"}, "-inf", true},
+    {mathematik, quadratisch, 5, {"1", "0", "-3"}, "0,00", true},
     // Diskriminante: D, and a, b (sign choice), c back from D
-    {diskriminante, 1, true, {"1", "-3", "2"}, "1,00"},
-    {diskriminante, 1, true, {"1", "0", "1"}, "-4,00"},
-    {diskriminante, 2, true, {"-3", "1", "2"}, "1,00"},
-    {diskriminante, 4, true, {"-3", "1", "1"}, "2,00"},
-    {diskriminante, 3, true, {"1", "1", "2"}, "3,00"},
-    {diskriminante, 3, false, {"1", "1", "2"}, "-3,00"},
-    {diskriminante, 3, true, {"-9", "1", "1"}, "-nan"},
-    {diskriminante, 3, false, {"-9", "1", "1"}, "nan"},
-    {diskriminante, 3, true, {"-4", "1", "1"}, "0,00"},
-    {diskriminante, 3, false, {"-4", "1", "1"}, "0,00"},
-    {diskriminante, 2, true, {"-3", "1", "0"}, "inf"},
-    {diskriminante, 4, true, {"-3", "1", "0"}, "inf"},
+    {mathematik, diskriminante, 1, {"1", "-3", "2"}, "1,00", true},
+    {mathematik, diskriminante, 1, {"1", "0", "1"}, "-4,00", true},
+    {mathematik, diskriminante, 2, {"-3", "1", "2"}, "1,00", true},
+    {mathematik, diskriminante, 4, {"-3", "1", "1"}, "2,00", true},
+    {mathematik, diskriminante, 3, {"1", "1", "2"}, "3,00", true},
+    {mathematik, diskriminante, 3, {"1", "1", "2"}, "-3,00", false},
+    {mathematik, diskriminante, 3, {"-9", "1", "1"}, "-nan", true},
+    {mathematik, diskriminante, 3, {"-9", "1", "1"}, "nan", false},
+    {mathematik, diskriminante, 3, {"-4", "1", "1"}, "0,00", true},
+    {mathematik, diskriminante, 3, {"-4", "1", "1"}, "0,00", false},
+    {mathematik, diskriminante, 2, {"-3", "1", "0"}, "inf", true},
+    {mathematik, diskriminante, 4, {"-3", "1", "0"}, "inf", true},
     // lineares Gleichungssystem: x (option 2) and y (option 3)
-    {system_xy, 2, true, {"1", "1", "3", "1", "-1", "1"}, "2,00"},
-    {system_xy, 3, true, {"1", "1", "3", "1", "-1", "1"}, "1,00"},
-    {system_xy, 2, true, {"2", "1", "1", "1", "3", "2"}, "0,20"},
-    {system_xy, 3, true, {"2", "1", "1", "1", "3", "2"}, "0,60"},
-    {system_xy, 2, true, {"1", "2", "3", "2", "4", "5"}, "inf"},
-    {system_xy, 3, true, {"1", "2", "3", "2", "4", "5"}, "-inf"},
-    {system_xy, 2, true, {"1", "2", "3", "2", "4", "6"}, "-nan"},
-    {system_xy, 3, true, {"1", "2", "3", "2", "4", "6"}, "-nan"},
-    {system_xy, 2, true, {"-1", "0", "0", "0", "1", "0"}, "0,00"},
+    {mathematik, system_xy, 2, {"1", "1", "3", "1", "-1", "1"}, "2,00", true},
+    {mathematik, system_xy, 3, {"1", "1", "3", "1", "-1", "1"}, "1,00", true},
+    {mathematik, system_xy, 2, {"2", "1", "1", "1", "3", "2"}, "0,20", true},
+    {mathematik, system_xy, 3, {"2", "1", "1", "1", "3", "2"}, "0,60", true},
+    {mathematik, system_xy, 2, {"1", "2", "3", "2", "4", "5"}, "inf", true},
+    {mathematik, system_xy, 3, {"1", "2", "3", "2", "4", "5"}, "-inf", true},
+    {mathematik, system_xy, 2, {"1", "2", "3", "2", "4", "6"}, "-nan", true},
+    {mathematik, system_xy, 3, {"1", "2", "3", "2", "4", "6"}, "-nan", true},
+    {mathematik, system_xy, 2, {"-1", "0", "0", "0", "1", "0"}, "0,00", true},
     // Determinante: D = (a * d) - (b * c)
-    {determinante, 1, true, {"1", "2", "3", "4"}, "-2,00"},
-    {determinante, 1, true, {"2", "1", "4", "3"}, "2,00"},
-    {determinante, 1, true, {"2", "4", "1", "2"}, "0,00"},
-    {determinante, 1, true, {"1e+200", "0", "0", "1e+200"}, "inf"},
-    {determinante, 1, true, {"1e+200", "1e+200", "1e+200", "1e+200"}, "-nan"},
+    {mathematik, determinante, 1, {"1", "2", "3", "4"}, "-2,00", true},
+    {mathematik, determinante, 1, {"2", "1", "4", "3"}, "2,00", true},
+    {mathematik, determinante, 1, {"2", "4", "1", "2"}, "0,00", true},
+    {mathematik, determinante, 1, {"1e+200", "0", "0", "1e+200"}, "inf", true},
+    {mathematik, determinante, 1, {"1e+200", "1e+200", "1e+200", "1e+200"}, "-nan", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Gleichungen, Ergebnis, testing::ValuesIn(faelle));
+TEST(Gleichungen, Ergebnisse)
+{
+    for (const Formelfall& c : faelle)
+        pruefe_fall(c);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Captions of rows and options
-
-struct Beschriftung
-{
-    const char* formel;
-    int option;
-    std::vector<std::string> zeilen; // rows 1 to 7, then the result row; "" for a hidden label
-};
-
-void PrintTo(const Beschriftung& c, std::ostream* os)
-{
-    *os << c.formel << " / Option " << c.option;
-}
-
-class Zeilen : public testing::TestWithParam<Beschriftung>
-{
-};
-
-TEST_P(Zeilen, SindBeschriftet)
-{
-    const Beschriftung& c = GetParam();
-    Treiber t;
-    oeffne(t, c.formel, c.option);
-    for (int k = 1; k <= 8; ++k)
-        EXPECT_EQ(t.beschriftung(k), c.zeilen[k - 1]) << "Zeile " << k;
-}
 
 const std::vector<std::string> ab_x = {"a - Zahl", "b - Zahl", "", "", "", "", "", "x - gesuchte Variable"};
 const std::vector<std::string> abc_x = {"a - Zahl", "b - Zahl", "c - Zahl", "",
                                         "",         "",         "",         "x - gesuchte Variable"};
 const std::vector<std::string> nur_hinweis = {hinweis_umformung, "", "", "", "", "", "", ""};
 
-const Beschriftung beschriftungen[] = {
-    {ax_b, 1, nur_hinweis},
-    {ax_b, 2, ab_x},
-    {a_plus_x, 1, nur_hinweis},
-    {a_plus_x, 2, ab_x},
-    {a_minus_x, 1, nur_hinweis},
-    {a_minus_x, 2, ab_x},
-    {x_durch_a, 1, nur_hinweis},
-    {x_durch_a, 2, ab_x},
-    {ax_plus_b, 1, nur_hinweis},
-    {ax_plus_b, 2, abc_x},
-    {ax_minus_b, 1, nur_hinweis},
-    {ax_minus_b, 2, abc_x},
-    {b_minus_ax, 1, nur_hinweis},
-    {b_minus_ax, 2, abc_x},
-    {a_durch_x, 1, nur_hinweis},
-    {a_durch_x, 2, ab_x},
-    {a_durch_x_plus_b, 1, nur_hinweis},
-    {a_durch_x_plus_b, 2, abc_x},
-    {x_quadrat, 1, nur_hinweis},
-    {x_quadrat, 2, {"a - Zahl", "", "", "", "", "", "", "x1 - gesuchte Variable"}},
-    {x_quadrat, 3, {"a - Zahl", "", "", "", "", "", "", "x2 - gesuchte Variable"}},
-    {quadratisch, 1, nur_hinweis},
-    {quadratisch, 2, abc_x},
-    {quadratisch, 3, {"b - Zahl", "x - gesuchte Variable", "c - Zahl", "", "", "", "", "a - Zahl"}},
-    {quadratisch, 4, {"a - Zahl", "x - gesuchte Variable", "c - Zahl", "", "", "", "", "b - Zahl"}},
-    {quadratisch, 5, {"a - Zahl", "x - gesuchte Variable", "b - Zahl", "", "", "", "", "c - Zahl"}},
-    {diskriminante, 1, {"a - Zahl", "b - Zahl", "c - Zahl", "", "", "", "", "D - Diskriminante"}},
-    {diskriminante, 2, {"b - Zahl", "D - Diskriminante", "c - Zahl", "", "", "", "", "a - Zahl"}},
-    {diskriminante, 3, {"D - Diskriminante", "a - Zahl", "c - Zahl", "", "", "", "", "b - Zahl"}},
-    {diskriminante, 4, {"b - Zahl", "D - Diskriminante", "a - Zahl", "", "", "", "", "c - Zahl"}},
-    {system_xy, 1, nur_hinweis},
-    {system_xy,
+const Formelansicht beschriftungen[] = {
+    {mathematik, ax_b, 1, nur_hinweis},
+    {mathematik, ax_b, 2, ab_x},
+    {mathematik, a_plus_x, 1, nur_hinweis},
+    {mathematik, a_plus_x, 2, ab_x},
+    {mathematik, a_minus_x, 1, nur_hinweis},
+    {mathematik, a_minus_x, 2, ab_x},
+    {mathematik, x_durch_a, 1, nur_hinweis},
+    {mathematik, x_durch_a, 2, ab_x},
+    {mathematik, ax_plus_b, 1, nur_hinweis},
+    {mathematik, ax_plus_b, 2, abc_x},
+    {mathematik, ax_minus_b, 1, nur_hinweis},
+    {mathematik, ax_minus_b, 2, abc_x},
+    {mathematik, b_minus_ax, 1, nur_hinweis},
+    {mathematik, b_minus_ax, 2, abc_x},
+    {mathematik, a_durch_x, 1, nur_hinweis},
+    {mathematik, a_durch_x, 2, ab_x},
+    {mathematik, a_durch_x_plus_b, 1, nur_hinweis},
+    {mathematik, a_durch_x_plus_b, 2, abc_x},
+    {mathematik, x_quadrat, 1, nur_hinweis},
+    {mathematik, x_quadrat, 2, {"a - Zahl", "", "", "", "", "", "", "x1 - gesuchte Variable"}},
+    {mathematik, x_quadrat, 3, {"a - Zahl", "", "", "", "", "", "", "x2 - gesuchte Variable"}},
+    {mathematik, quadratisch, 1, nur_hinweis},
+    {mathematik, quadratisch, 2, abc_x},
+    {mathematik,
+     quadratisch,
+     3,
+     {"b - Zahl", "x - gesuchte Variable", "c - Zahl", "", "", "", "", "a - Zahl"}},
+    {mathematik,
+     quadratisch,
+     4,
+     {"a - Zahl", "x - gesuchte Variable", "c - Zahl", "", "", "", "", "b - Zahl"}},
+    {mathematik,
+     quadratisch,
+     5,
+     {"a - Zahl", "x - gesuchte Variable", "b - Zahl", "", "", "", "", "c - Zahl"}},
+    {mathematik, diskriminante, 1, {"a - Zahl", "b - Zahl", "c - Zahl", "", "", "", "", "D - Diskriminante"}},
+    {mathematik, diskriminante, 2, {"b - Zahl", "D - Diskriminante", "c - Zahl", "", "", "", "", "a - Zahl"}},
+    {mathematik, diskriminante, 3, {"D - Diskriminante", "a - Zahl", "c - Zahl", "", "", "", "", "b - Zahl"}},
+    {mathematik, diskriminante, 4, {"b - Zahl", "D - Diskriminante", "a - Zahl", "", "", "", "", "c - Zahl"}},
+    {mathematik, system_xy, 1, nur_hinweis},
+    {mathematik,
+     system_xy,
      2,
      {"a1 - Zahl", "b1 - Zahl", "c1 - Zahl", "a2 - Zahl", "b2 - Zahl", "c2 - Zahl", "",
       "x - gesuchte Variable"}},
-    {system_xy,
+    {mathematik,
+     system_xy,
      3,
      {"a1 - Zahl", "b1 - Zahl", "c1 - Zahl", "a2 - Zahl", "b2 - Zahl", "c2 - Zahl", "",
       "y - gesuchte Variable"}},
-    {determinante,
+    {mathematik,
+     determinante,
      1,
      {"a - Zahl", "b - Zahl", "c - Zahl", "d - Zahl", "", "Berechnung: D = (a * d) - (b * c)", "",
       "D - Determinante"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Gleichungen, Zeilen, testing::ValuesIn(beschriftungen));
+TEST(Gleichungen, ZeilenSindBeschriftet)
+{
+    pruefe_ansichten({std::begin(beschriftungen), std::end(beschriftungen)});
+}
 
 struct Optionen
 {

@@ -4,6 +4,7 @@
 #include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
 #include "pictures/bilddaten.h"
 #include "tests/driver/treiber.h"
+#include "tests/formulas/gemeinsam/formeltabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -23,188 +24,143 @@ const std::string nachschuessig = "Zinsrechnung - Kapitalvermehrung [+] minderun
 const std::string vorschuessig = "Zinsrechnung - Kapitalvermehrung [+] minderung [-] (vorschüssig)";
 const std::string tilgung = "Zinsrechnung - Tilgungsrate einer Schuld";
 
-struct Fall
-{
-    std::string formel;
-    int option;
-    std::vector<std::string> eingaben; // rows 1, 2, ...
-    std::string ergebnis;
-    int kommastellen = 2; // result decimals
-};
-
-void rechne(const Fall& c)
-{
-    std::string spur = c.formel + " option " + std::to_string(c.option) + ":";
-    for (const std::string& e : c.eingaben)
-        spur += " " + e;
-    SCOPED_TRACE(spur);
-    Treiber t;
-    t.einstellung("KOMMA", "ergebnis", std::to_string(c.kommastellen)); // the cases share one zalv.ini
-    ASSERT_TRUE(t.oeffne(1, c.formel));
-    if (c.option != 1) t.option(c.option);
-    for (size_t k = 0; k < c.eingaben.size(); ++k)
-        t.tippe(static_cast<int>(k + 1), c.eingaben[k]);
-    EXPECT_EQ(t.ergebnis(), c.ergebnis);
-}
-
-// The text of an undefined value is left to the number core ("nan" or "-nan"); only its kind counts.
-bool ist_nan_text(const std::string& s)
-{
-    return s == "nan" || s == "-nan";
-}
-
-void erwarte_nan(const std::string& formel, int option, const std::vector<std::string>& eingaben)
-{
-    SCOPED_TRACE(formel + " option " + std::to_string(option));
-    Treiber t;
-    ASSERT_TRUE(t.oeffne(1, formel));
-    if (option != 1) t.option(option);
-    for (size_t k = 0; k < eingaben.size(); ++k)
-        t.tippe(static_cast<int>(k + 1), eingaben[k]);
-    EXPECT_TRUE(ist_nan_text(t.ergebnis())) << t.ergebnis();
-}
-
 } // namespace
 
 TEST(Jahreszins, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {jahreszins, 1, {"1000", "5", "2"}, "100,00"},
-        {jahreszins, 2, {"1000", "100", "2"}, "5,00"},
-        {jahreszins, 3, {"5", "100", "2"}, "1000,00"},
-        {jahreszins, 4, {"5", "100", "1000"}, "2,00"},
-        {jahreszins, 1, {"1000", "100", "1"}, "1000,00"},
-        {jahreszins, 1, {"1500", "3,5", "2"}, "105,00"},
-        {jahreszins, 1, {"-1000", "5", "2"}, "-100,00"},
-        {jahreszins, 1, {"1000", "5", "0,5"}, "25,00"},
-        {jahreszins, 2, {"1000", "100", "0"}, "inf"},
-        {jahreszins, 3, {"0", "100", "2"}, "inf"},
-        {jahreszins, 4, {"5", "100", "0"}, "inf"},
-        {jahreszins, 1, {"0", "5", "2"}, "0,00"},
-        {jahreszins, 1, {"0", "5", "2"}, "0", 0},
+    pruefe_faelle({
+        {mathematik, jahreszins, 1, {"1000", "5", "2"}, "100,00"},
+        {mathematik, jahreszins, 2, {"1000", "100", "2"}, "5,00"},
+        {mathematik, jahreszins, 3, {"5", "100", "2"}, "1000,00"},
+        {mathematik, jahreszins, 4, {"5", "100", "1000"}, "2,00"},
+        {mathematik, jahreszins, 1, {"1000", "100", "1"}, "1000,00"},
+        {mathematik, jahreszins, 1, {"1500", "3,5", "2"}, "105,00"},
+        {mathematik, jahreszins, 1, {"-1000", "5", "2"}, "-100,00"},
+        {mathematik, jahreszins, 1, {"1000", "5", "0,5"}, "25,00"},
+        {mathematik, jahreszins, 2, {"1000", "100", "0"}, "inf"},
+        {mathematik, jahreszins, 3, {"0", "100", "2"}, "inf"},
+        {mathematik, jahreszins, 4, {"5", "100", "0"}, "inf"},
+        {mathematik, jahreszins, 1, {"0", "5", "2"}, "0,00"},
+        {mathematik, jahreszins, 1, {"0", "5", "2"}, "0", true, 0},
         // The edges of the fixed-point ranges.
-        {jahreszins, 1, {"1e-8", "1", "100"}, "0,00"},
-        {jahreszins, 1, {"1e-8", "1", "100"}, "0,0000000100", 10},
-        {jahreszins, 1, {"5e-9", "100", "1"}, "5,000000e-009"},
-        {jahreszins, 1, {"9999999999", "100", "1"}, "9999999999,00"},
-        {jahreszins, 1, {"1e+10", "100", "1"}, "1,000000e+010"},
-        {jahreszins, 1, {"-5e-9", "100", "1"}, "-5,000000e-009"},
-        {jahreszins, 1, {"-14294967295", "100", "1"}, "-14294967295,00"},
-        {jahreszins, 1, {"-1,5e+10", "100", "1"}, "-1,500000e+010"},
-        {jahreszins, 1, {"-1e-8", "100", "1"}, "-0,0000000100", 10},
-        {jahreszins, 1, {"-1e-8", "100", "1"}, "0,00"}, // all digits zero: no minus sign
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+        {mathematik, jahreszins, 1, {"1e-8", "1", "100"}, "0,00"},
+        {mathematik, jahreszins, 1, {"1e-8", "1", "100"}, "0,0000000100", true, 10},
+        {mathematik, jahreszins, 1, {"5e-9", "100", "1"}, "5,000000e-009"},
+        {mathematik, jahreszins, 1, {"9999999999", "100", "1"}, "9999999999,00"},
+        {mathematik, jahreszins, 1, {"1e+10", "100", "1"}, "1,000000e+010"},
+        {mathematik, jahreszins, 1, {"-5e-9", "100", "1"}, "-5,000000e-009"},
+        {mathematik, jahreszins, 1, {"-14294967295", "100", "1"}, "-14294967295,00"},
+        {mathematik, jahreszins, 1, {"-1,5e+10", "100", "1"}, "-1,500000e+010"},
+        {mathematik, jahreszins, 1, {"-1e-8", "100", "1"}, "-0,0000000100", true, 10},
+        {mathematik, jahreszins, 1, {"-1e-8", "100", "1"}, "0,00"}, // all digits zero: no minus sign
+    });
 }
 
 TEST(Jahreszins, NullDurchNullIstUndefiniert)
 {
-    erwarte_nan(jahreszins, 2, {"1000", "0", "0"});
+    pruefe_fall({mathematik, jahreszins, 2, {"1000", "0", "0"}, undefiniert});
 }
 
 TEST(Monatszins, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {monatszins, 1, {"1000", "6", "3"}, "15,00"},      {monatszins, 2, {"1000", "15", "3"}, "6,00"},
-        {monatszins, 3, {"6", "15", "3"}, "1000,00"},      {monatszins, 4, {"6", "15", "1000"}, "3,00"},
-        {monatszins, 1, {"1000", "100", "12"}, "1000,00"}, {monatszins, 1, {"1200", "4", "2,5"}, "10,00"},
-        {monatszins, 1, {"-1000", "6", "3"}, "-15,00"},    {monatszins, 2, {"1000", "15", "0"}, "inf"},
-        {monatszins, 3, {"6", "-15", "0"}, "-inf"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+    pruefe_faelle({
+        {mathematik, monatszins, 1, {"1000", "6", "3"}, "15,00"},
+        {mathematik, monatszins, 2, {"1000", "15", "3"}, "6,00"},
+        {mathematik, monatszins, 3, {"6", "15", "3"}, "1000,00"},
+        {mathematik, monatszins, 4, {"6", "15", "1000"}, "3,00"},
+        {mathematik, monatszins, 1, {"1000", "100", "12"}, "1000,00"},
+        {mathematik, monatszins, 1, {"1200", "4", "2,5"}, "10,00"},
+        {mathematik, monatszins, 1, {"-1000", "6", "3"}, "-15,00"},
+        {mathematik, monatszins, 2, {"1000", "15", "0"}, "inf"},
+        {mathematik, monatszins, 3, {"6", "-15", "0"}, "-inf"},
+    });
 }
 
 TEST(Tageszins, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {tageszins, 1, {"1000", "5", "90"}, "12,50"},      {tageszins, 2, {"1000", "12,5", "90"}, "5,00"},
-        {tageszins, 3, {"5", "12,5", "90"}, "1000,00"},    {tageszins, 4, {"5", "12,5", "1000"}, "90,00"},
-        {tageszins, 1, {"1000", "100", "360"}, "1000,00"}, {tageszins, 1, {"7200", "2,5", "30"}, "15,00"},
-        {tageszins, 1, {"-1000", "5", "90"}, "-12,50"},    {tageszins, 2, {"1000", "12,5", "0"}, "inf"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+    pruefe_faelle({
+        {mathematik, tageszins, 1, {"1000", "5", "90"}, "12,50"},
+        {mathematik, tageszins, 2, {"1000", "12,5", "90"}, "5,00"},
+        {mathematik, tageszins, 3, {"5", "12,5", "90"}, "1000,00"},
+        {mathematik, tageszins, 4, {"5", "12,5", "1000"}, "90,00"},
+        {mathematik, tageszins, 1, {"1000", "100", "360"}, "1000,00"},
+        {mathematik, tageszins, 1, {"7200", "2,5", "30"}, "15,00"},
+        {mathematik, tageszins, 1, {"-1000", "5", "90"}, "-12,50"},
+        {mathematik, tageszins, 2, {"1000", "12,5", "0"}, "inf"},
+    });
 }
 
 TEST(Zinsfaktor, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {zinsfaktor, 1, {"5"}, "1,05"},
-        {zinsfaktor, 2, {"1,05"}, "5,00"},
-        {zinsfaktor, 1, {"0"}, "1,00"},
-        {zinsfaktor, 2, {"1"}, "0,00"},
-        {zinsfaktor, 2, {"1"}, "0", 0},
-        {zinsfaktor, 2, {"0,95"}, "-5,00"},
-        {zinsfaktor, 1, {"-100"}, "0,00"},
-        {zinsfaktor, 1, {"123356,78"}, "1234,57"},
-        {zinsfaktor, 1, {"123356,78"}, "1235", 0},
-        {zinsfaktor, 1, {"999999999800"}, "9999999999,00"},
-        {zinsfaktor, 1, {"5"}, "", 11}, // decimals outside 0 to 10 leave the text empty
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+    pruefe_faelle({
+        {mathematik, zinsfaktor, 1, {"5"}, "1,05"},
+        {mathematik, zinsfaktor, 2, {"1,05"}, "5,00"},
+        {mathematik, zinsfaktor, 1, {"0"}, "1,00"},
+        {mathematik, zinsfaktor, 2, {"1"}, "0,00"},
+        {mathematik, zinsfaktor, 2, {"1"}, "0", true, 0},
+        {mathematik, zinsfaktor, 2, {"0,95"}, "-5,00"},
+        {mathematik, zinsfaktor, 1, {"-100"}, "0,00"},
+        {mathematik, zinsfaktor, 1, {"123356,78"}, "1234,57"},
+        {mathematik, zinsfaktor, 1, {"123356,78"}, "1235", true, 0},
+        {mathematik, zinsfaktor, 1, {"999999999800"}, "9999999999,00"},
+        {mathematik, zinsfaktor, 1, {"5"}, "", true, 11}, // decimals outside 0 to 10 leave the text empty
+    });
 }
 
 TEST(Zinseszins, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {zinseszins, 1, {"1000", "5", "10"}, "1628,89"},
-        {zinseszins, 2, {"1210", "10", "2"}, "1000,00"},
-        {zinseszins, 2, {"1331", "10", "3"}, "1000,00"},
-        {zinseszins, 3, {"1000", "5", "2000"}, "14,21"},
-        {zinseszins, 3, {"2000", "5", "1000"}, "-14,21"},
-        {zinseszins, 4, {"1000", "1210", "2"}, "10,00"},
-        {zinseszins, 4, {"1000", "810", "2"}, "-10,00"},
-        {zinseszins, 4, {"1000", "1000", "1"}, "0,00"},
-        {zinseszins, 4, {"1000", "1000", "7"}, "0,00"},
-        {zinseszins, 3, {"1000", "0", "2000"}, "inf"},
-        {zinseszins, 3, {"2000", "0", "1000"}, "-inf"},
+    pruefe_faelle({
+        {mathematik, zinseszins, 1, {"1000", "5", "10"}, "1628,89"},
+        {mathematik, zinseszins, 2, {"1210", "10", "2"}, "1000,00"},
+        {mathematik, zinseszins, 2, {"1331", "10", "3"}, "1000,00"},
+        {mathematik, zinseszins, 3, {"1000", "5", "2000"}, "14,21"},
+        {mathematik, zinseszins, 3, {"2000", "5", "1000"}, "-14,21"},
+        {mathematik, zinseszins, 4, {"1000", "1210", "2"}, "10,00"},
+        {mathematik, zinseszins, 4, {"1000", "810", "2"}, "-10,00"},
+        {mathematik, zinseszins, 4, {"1000", "1000", "1"}, "0,00"},
+        {mathematik, zinseszins, 4, {"1000", "1000", "7"}, "0,00"},
+        {mathematik, zinseszins, 3, {"1000", "0", "2000"}, "inf"},
+        {mathematik, zinseszins, 3, {"2000", "0", "1000"}, "-inf"},
         // Fractional years: real power, whole years counted up, root degree cut down.
-        {zinseszins, 1, {"1000", "10", "2,5"}, "1269,06"},
-        {zinseszins, 1, {"1000", "10", "0"}, "1000,00"},
-        {zinseszins, 2, {"1000", "10", "2,5"}, "751,31"},
-        {zinseszins, 2, {"1000", "10", "3"}, "751,31"},
-        {zinseszins, 2, {"1000", "10", "0"}, "909,09"},
-        {zinseszins, 2, {"1000", "10", "1"}, "909,09"},
-        {zinseszins, 2, {"1000", "10", "-5"}, "909,09"},
-        {zinseszins, 4, {"1000", "1210", "2"}, "10,00"},
-        {zinseszins, 4, {"1000", "1210", "2,9"}, "10,00"},
+        {mathematik, zinseszins, 1, {"1000", "10", "2,5"}, "1269,06"},
+        {mathematik, zinseszins, 1, {"1000", "10", "0"}, "1000,00"},
+        {mathematik, zinseszins, 2, {"1000", "10", "2,5"}, "751,31"},
+        {mathematik, zinseszins, 2, {"1000", "10", "3"}, "751,31"},
+        {mathematik, zinseszins, 2, {"1000", "10", "0"}, "909,09"},
+        {mathematik, zinseszins, 2, {"1000", "10", "1"}, "909,09"},
+        {mathematik, zinseszins, 2, {"1000", "10", "-5"}, "909,09"},
+        {mathematik, zinseszins, 4, {"1000", "1210", "2"}, "10,00"},
+        {mathematik, zinseszins, 4, {"1000", "1210", "2,9"}, "10,00"},
         // A degree of 0 (0 < n < 1) divides by zero inside the root.
-        {zinseszins, 4, {"1000", "1210", "0,5"}, "inf"},
+        {mathematik, zinseszins, 4, {"1000", "1210", "0,5"}, "inf"},
         // A root whose Newton powers leave the double range still gives the true root.
-        {zinseszins, 4, {"1", "1000000", "100"}, "14,82"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+        {mathematik, zinseszins, 4, {"1", "1000000", "100"}, "14,82"},
+    });
 }
 
 TEST(Zinseszins, UndefinierteWerte)
 {
-    erwarte_nan(zinseszins, 3, {"1000", "0", "1000"});
-    erwarte_nan(zinseszins, 4, {"1000", "1000", "0,5"});
+    pruefe_fall({mathematik, zinseszins, 3, {"1000", "0", "1000"}, undefiniert});
+    pruefe_fall({mathematik, zinseszins, 4, {"1000", "1000", "0,5"}, undefiniert});
 }
 
 // Huge year counts: the whole-year loop and the root degree are bounded, nothing hangs or overflows,
 // and the results are the limits of the formulas.
 TEST(Zinseszins, RiesigeJahreszahlen)
 {
-    const std::vector<Fall> faelle = {
-        {zinseszins, 1, {"1000", "10", "1000000000000"}, "inf"},
-        {zinseszins, 2, {"1000", "10", "1000000000000"}, "0,00"},
-        {zinseszins, 2, {"1000", "0", "1000000000000"}, "1000,00"},
-        {zinseszins, 2, {"1000", "-50", "1000000000000"}, "inf"},
-        {zinseszins, 2, {"1000", "10", "1e+999"}, "0,00"},
-        {zinseszins, 2, {"1000", "0", "1e+999"}, "1000,00"},
-        {zinseszins, 2, {"1000", "10", "-1e+999"}, "909,09"},
+    pruefe_faelle({
+        {mathematik, zinseszins, 1, {"1000", "10", "1000000000000"}, "inf"},
+        {mathematik, zinseszins, 2, {"1000", "10", "1000000000000"}, "0,00"},
+        {mathematik, zinseszins, 2, {"1000", "0", "1000000000000"}, "1000,00"},
+        {mathematik, zinseszins, 2, {"1000", "-50", "1000000000000"}, "inf"},
+        {mathematik, zinseszins, 2, {"1000", "10", "1e+999"}, "0,00"},
+        {mathematik, zinseszins, 2, {"1000", "0", "1e+999"}, "1000,00"},
+        {mathematik, zinseszins, 2, {"1000", "10", "-1e+999"}, "909,09"},
         // Beyond the years multiplied one by one the rest is one power: still q^150000.
-        {zinseszins, 2, {"1000", "0,01", "150000"}, "0,0003061318", 10},
-        {zinseszins, 4, {"1000", "1000", "1000000000000"}, "0,00"},
-        {zinseszins, 4, {"1000", "1000", "1e+999"}, "0,00"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+        {mathematik, zinseszins, 2, {"1000", "0,01", "150000"}, "0,0003061318", true, 10},
+        {mathematik, zinseszins, 4, {"1000", "1000", "1000000000000"}, "0,00"},
+        {mathematik, zinseszins, 4, {"1000", "1000", "1e+999"}, "0,00"},
+    });
 }
 
 TEST(Zinseszins, RiesigeJahreszahlBeimWurzelgradGibtEinenWinzigenZinssatz)
@@ -285,48 +241,51 @@ TEST(Zinseszins, PruefungNachPLaesstAllesStehen)
 
 TEST(Zahlungsendwert, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {endwert, 1, {"1000", "5", "10"}, "12577,89"},    {endwert, 4, {"1000", "5", "10"}, "13206,79"},
-        {endwert, 2, {"12577,89", "5", "10"}, "1000,00"}, {endwert, 3, {"12577,89", "5", "1000"}, "10,00"},
-        {endwert, 5, {"13206,79", "5", "10"}, "1000,00"}, {endwert, 6, {"13206,79", "5", "1000"}, "10,00"},
-        {endwert, 1, {"1000", "5", "1"}, "1000,00"},      {endwert, 4, {"1000", "5", "1"}, "1050,00"},
-        {endwert, 1, {"1000", "5", "0"}, "0,00"},         {endwert, 4, {"1000", "5", "0"}, "0,00"},
-        {endwert, 3, {"5000", "5", "1000"}, "4,57"},      {endwert, 2, {"12577,89", "5", "0"}, "inf"},
-        {endwert, 5, {"12577,89", "5", "0"}, "inf"},      {endwert, 3, {"12577,89", "5", "0"}, "inf"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+    pruefe_faelle({
+        {mathematik, endwert, 1, {"1000", "5", "10"}, "12577,89"},
+        {mathematik, endwert, 4, {"1000", "5", "10"}, "13206,79"},
+        {mathematik, endwert, 2, {"12577,89", "5", "10"}, "1000,00"},
+        {mathematik, endwert, 3, {"12577,89", "5", "1000"}, "10,00"},
+        {mathematik, endwert, 5, {"13206,79", "5", "10"}, "1000,00"},
+        {mathematik, endwert, 6, {"13206,79", "5", "1000"}, "10,00"},
+        {mathematik, endwert, 1, {"1000", "5", "1"}, "1000,00"},
+        {mathematik, endwert, 4, {"1000", "5", "1"}, "1050,00"},
+        {mathematik, endwert, 1, {"1000", "5", "0"}, "0,00"},
+        {mathematik, endwert, 4, {"1000", "5", "0"}, "0,00"},
+        {mathematik, endwert, 3, {"5000", "5", "1000"}, "4,57"},
+        {mathematik, endwert, 2, {"12577,89", "5", "0"}, "inf"},
+        {mathematik, endwert, 5, {"12577,89", "5", "0"}, "inf"},
+        {mathematik, endwert, 3, {"12577,89", "5", "0"}, "inf"},
+    });
 }
 
 TEST(Zahlungsendwert, ZinssatzNullIstUndefiniert)
 {
     for (int option = 1; option <= 6; ++option)
-        erwarte_nan(endwert, option, {"1000", "0", "10"});
+        pruefe_fall({mathematik, endwert, option, {"1000", "0", "10"}, undefiniert});
 }
 
 TEST(KapitalNachschuessig, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {nachschuessig, 1, {"100", "5", "2", "1000"}, "1307,50"},
-        {nachschuessig, 4, {"100", "5", "2", "1000"}, "897,50"},
-        {nachschuessig, 2, {"1307,5", "5", "100", "2"}, "1000,00"},
-        {nachschuessig, 3, {"1307,5", "1000", "5", "2"}, "100,00"},
-        {nachschuessig, 5, {"897,5", "5", "100", "2"}, "1000,00"},
-        {nachschuessig, 6, {"1000", "5", "897,5", "2"}, "100,00"},
-        {nachschuessig, 6, {"1000", "5", "1307,5", "2"}, "-100,00"},
-        {nachschuessig, 1, {"100", "5", "1", "0"}, "100,00"},
-        {nachschuessig, 4, {"100", "5", "1", "0"}, "-100,00"},
-        {nachschuessig, 1, {"0", "5", "2", "1000"}, "1102,50"},
-        {nachschuessig, 4, {"0", "5", "2", "1000"}, "1102,50"},
-        {nachschuessig, 1, {"100", "5", "0", "1000"}, "1000,00"},
-        {nachschuessig, 4, {"100", "5", "0", "1000"}, "1000,00"},
-        {nachschuessig, 2, {"1307,5", "5", "100", "0"}, "1307,50"},
-        {nachschuessig, 5, {"1307,5", "5", "100", "0"}, "1307,50"},
-        {nachschuessig, 3, {"1307,5", "1000", "5", "0"}, "inf"},
-        {nachschuessig, 6, {"1000", "5", "1307,5", "0"}, "-inf"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+    pruefe_faelle({
+        {mathematik, nachschuessig, 1, {"100", "5", "2", "1000"}, "1307,50"},
+        {mathematik, nachschuessig, 4, {"100", "5", "2", "1000"}, "897,50"},
+        {mathematik, nachschuessig, 2, {"1307,5", "5", "100", "2"}, "1000,00"},
+        {mathematik, nachschuessig, 3, {"1307,5", "1000", "5", "2"}, "100,00"},
+        {mathematik, nachschuessig, 5, {"897,5", "5", "100", "2"}, "1000,00"},
+        {mathematik, nachschuessig, 6, {"1000", "5", "897,5", "2"}, "100,00"},
+        {mathematik, nachschuessig, 6, {"1000", "5", "1307,5", "2"}, "-100,00"},
+        {mathematik, nachschuessig, 1, {"100", "5", "1", "0"}, "100,00"},
+        {mathematik, nachschuessig, 4, {"100", "5", "1", "0"}, "-100,00"},
+        {mathematik, nachschuessig, 1, {"0", "5", "2", "1000"}, "1102,50"},
+        {mathematik, nachschuessig, 4, {"0", "5", "2", "1000"}, "1102,50"},
+        {mathematik, nachschuessig, 1, {"100", "5", "0", "1000"}, "1000,00"},
+        {mathematik, nachschuessig, 4, {"100", "5", "0", "1000"}, "1000,00"},
+        {mathematik, nachschuessig, 2, {"1307,5", "5", "100", "0"}, "1307,50"},
+        {mathematik, nachschuessig, 5, {"1307,5", "5", "100", "0"}, "1307,50"},
+        {mathematik, nachschuessig, 3, {"1307,5", "1000", "5", "0"}, "inf"},
+        {mathematik, nachschuessig, 6, {"1000", "5", "1307,5", "0"}, "-inf"},
+    });
 }
 
 TEST(KapitalNachschuessig, UndefinierteWerte)
@@ -336,32 +295,30 @@ TEST(KapitalNachschuessig, UndefinierteWerte)
         {"100", "0", "2", "1000"}, {"1307,5", "0", "100", "2"}, {"1307,5", "1000", "0", "2"},
         {"100", "0", "2", "1000"}, {"1307,5", "0", "100", "2"}, {"1000", "0", "1307,5", "2"}};
     for (int option = 1; option <= 6; ++option)
-        erwarte_nan(nachschuessig, option, zeilen[option - 1]);
-    erwarte_nan(nachschuessig, 3, {"1000", "1000", "5", "0"});
+        pruefe_fall({mathematik, nachschuessig, option, zeilen[option - 1], undefiniert});
+    pruefe_fall({mathematik, nachschuessig, 3, {"1000", "1000", "5", "0"}, undefiniert});
 }
 
 TEST(KapitalVorschuessig, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {vorschuessig, 1, {"100", "5", "10", "1000"}, "2949,57"},
-        {vorschuessig, 4, {"100", "5", "10", "1000"}, "308,22"},
-        {vorschuessig, 2, {"2949,57", "5", "100", "10"}, "1000,00"},
-        {vorschuessig, 3, {"2949,57", "1000", "5", "10"}, "100,00"},
-        {vorschuessig, 6, {"2949,57", "1000", "5", "10"}, "-100,00"},
-        {vorschuessig, 5, {"308,22", "5", "100", "10"}, "1000,00"},
-        {vorschuessig, 6, {"308,22", "1000", "5", "10"}, "100,00"},
-        {vorschuessig, 1, {"100", "5", "1", "0"}, "105,00"},
-        {vorschuessig, 4, {"100", "5", "1", "0"}, "-105,00"},
-        {vorschuessig, 1, {"0", "5", "10", "1000"}, "1628,89"},
-        {vorschuessig, 4, {"0", "5", "10", "1000"}, "1628,89"},
-        {vorschuessig, 1, {"100", "5", "0", "1000"}, "1000,00"},
-        {vorschuessig, 4, {"100", "5", "0", "1000"}, "1000,00"},
-        {vorschuessig, 2, {"2949,57", "5", "100", "0"}, "2949,57"},
-        {vorschuessig, 5, {"2949,57", "5", "100", "0"}, "2949,57"},
-        {vorschuessig, 3, {"2949,57", "1000", "5", "0"}, "inf"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+    pruefe_faelle({
+        {mathematik, vorschuessig, 1, {"100", "5", "10", "1000"}, "2949,57"},
+        {mathematik, vorschuessig, 4, {"100", "5", "10", "1000"}, "308,22"},
+        {mathematik, vorschuessig, 2, {"2949,57", "5", "100", "10"}, "1000,00"},
+        {mathematik, vorschuessig, 3, {"2949,57", "1000", "5", "10"}, "100,00"},
+        {mathematik, vorschuessig, 6, {"2949,57", "1000", "5", "10"}, "-100,00"},
+        {mathematik, vorschuessig, 5, {"308,22", "5", "100", "10"}, "1000,00"},
+        {mathematik, vorschuessig, 6, {"308,22", "1000", "5", "10"}, "100,00"},
+        {mathematik, vorschuessig, 1, {"100", "5", "1", "0"}, "105,00"},
+        {mathematik, vorschuessig, 4, {"100", "5", "1", "0"}, "-105,00"},
+        {mathematik, vorschuessig, 1, {"0", "5", "10", "1000"}, "1628,89"},
+        {mathematik, vorschuessig, 4, {"0", "5", "10", "1000"}, "1628,89"},
+        {mathematik, vorschuessig, 1, {"100", "5", "0", "1000"}, "1000,00"},
+        {mathematik, vorschuessig, 4, {"100", "5", "0", "1000"}, "1000,00"},
+        {mathematik, vorschuessig, 2, {"2949,57", "5", "100", "0"}, "2949,57"},
+        {mathematik, vorschuessig, 5, {"2949,57", "5", "100", "0"}, "2949,57"},
+        {mathematik, vorschuessig, 3, {"2949,57", "1000", "5", "0"}, "inf"},
+    });
 }
 
 TEST(KapitalVorschuessig, UndefinierteWerte)
@@ -371,38 +328,27 @@ TEST(KapitalVorschuessig, UndefinierteWerte)
         {"100", "0", "10", "1000"}, {"2949,57", "0", "100", "10"}, {"2949,57", "1000", "0", "10"},
         {"100", "0", "10", "1000"}, {"2949,57", "0", "100", "10"}, {"2949,57", "1000", "0", "10"}};
     for (int option = 1; option <= 6; ++option)
-        erwarte_nan(vorschuessig, option, zeilen[option - 1]);
-    erwarte_nan(vorschuessig, 6, {"1000", "1000", "5", "0"});
+        pruefe_fall({mathematik, vorschuessig, option, zeilen[option - 1], undefiniert});
+    pruefe_fall({mathematik, vorschuessig, 6, {"1000", "1000", "5", "0"}, undefiniert});
 }
 
 TEST(Tilgungsrate, Ergebnisse)
 {
-    const std::vector<Fall> faelle = {
-        {tilgung, 1, {"10000", "5", "10"}, "1295,05"}, {tilgung, 2, {"1295,05", "5", "10"}, "10000,03"},
-        {tilgung, 1, {"1000", "10", "1"}, "1100,00"},  {tilgung, 1, {"10000", "5", "2,5"}, "4354,27"},
-        {tilgung, 1, {"10000", "5", "0"}, "inf"},      {tilgung, 2, {"1295,05", "5", "0"}, "0,00"},
-    };
-    for (const Fall& c : faelle)
-        rechne(c);
+    pruefe_faelle({
+        {mathematik, tilgung, 1, {"10000", "5", "10"}, "1295,05"},
+        {mathematik, tilgung, 2, {"1295,05", "5", "10"}, "10000,03"},
+        {mathematik, tilgung, 1, {"1000", "10", "1"}, "1100,00"},
+        {mathematik, tilgung, 1, {"10000", "5", "2,5"}, "4354,27"},
+        {mathematik, tilgung, 1, {"10000", "5", "0"}, "inf"},
+        {mathematik, tilgung, 2, {"1295,05", "5", "0"}, "0,00"},
+    });
 }
 
 TEST(Tilgungsrate, ZinssatzNullIstUndefiniert)
 {
-    erwarte_nan(tilgung, 1, {"10000", "0", "10"});
-    erwarte_nan(tilgung, 2, {"1295,05", "0", "10"});
+    pruefe_fall({mathematik, tilgung, 1, {"10000", "0", "10"}, undefiniert});
+    pruefe_fall({mathematik, tilgung, 2, {"1295,05", "0", "10"}, undefiniert});
 }
-
-namespace {
-
-struct Ansicht
-{
-    std::string formel;
-    int option;
-    std::vector<std::string> zeilen; // captions of rows 1 to 7, then the result row; "" when hidden
-    std::string bild;
-};
-
-} // namespace
 
 TEST(Zinsrechnung, BeschriftungenUndBilderJeOption)
 {
@@ -412,67 +358,46 @@ TEST(Zinsrechnung, BeschriftungenUndBilderJeOption)
     const std::string Ko = "Ko - Grundkapital ( EUR )", Kn = "Kn - Kapital ( EUR )", R = "R - Betrag ( EUR )";
     const std::string Knn = "Kn - Kapital (nachschüssig) ( EUR )", Knv = "Kn - Kapital (vorschüssig) ( EUR )";
     const std::string S = "S - Schuld ( EUR )", Rn = "Rn - Jahresrate ( EUR )";
-    const std::vector<Ansicht> faelle = {
-        {jahreszins, 1, {K, p, n, "", "", "", "", Zn}, "m_5_1"},
-        {jahreszins, 2, {K, Zn, n, "", "", "", "", p}, "m_5_2"},
-        {jahreszins, 3, {p, Zn, n, "", "", "", "", K}, "m_5_3"},
-        {jahreszins, 4, {p, Zn, K, "", "", "", "", n}, "m_5_4"},
-        {monatszins, 1, {K, p, m, "", "", "", "", Zm}, "m_6_1"},
-        {monatszins, 2, {K, Zm, m, "", "", "", "", p}, "m_6_2"},
-        {monatszins, 3, {p, Zm, m, "", "", "", "", K}, "m_6_3"},
-        {monatszins, 4, {p, Zm, K, "", "", "", "", m}, "m_6_4"},
-        {tageszins, 1, {K, p, t_, "", "", "", "", Zt}, "m_7_1"},
-        {tageszins, 2, {K, Zt, t_, "", "", "", "", p}, "m_7_2"},
-        {tageszins, 3, {p, Zt, t_, "", "", "", "", K}, "m_7_3"},
-        {tageszins, 4, {p, Zt, K, "", "", "", "", t_}, "m_7_4"},
-        {zinsfaktor, 1, {p, "", "", "", "", "", "", q}, "m_8_1"},
-        {zinsfaktor, 2, {q, "", "", "", "", "", "", p}, "m_8_2"},
-        {zinseszins, 1, {Ko, p, n, "", "", "", "", Kn}, "m_9_1"},
-        {zinseszins, 2, {Kn, p, n, "", "", "", "", Ko}, "m_9_2"},
-        {zinseszins, 3, {Ko, p, Kn, "", "", "", "", n}, "m_9_3"},
-        {zinseszins, 4, {Ko, Kn, n, "", "", "", "", p}, "m_9_4"},
-        {endwert, 1, {R, p, n, "", "", "", "", Knn}, "m_10_1"},
-        {endwert, 2, {Knn, p, n, "", "", "", "", R}, "m_10_1_1"},
-        {endwert, 3, {Knn, p, R, "", "", "", "", n}, "m_10_1_2"},
-        {endwert, 4, {R, p, n, "", "", "", "", Knv}, "m_10_2"},
-        {endwert, 5, {Knv, p, n, "", "", "", "", R}, "m_10_1_3"},
-        {endwert, 6, {Knv, p, R, "", "", "", "", n}, "m_10_1_4"},
-        {nachschuessig, 1, {R, p, n, Ko, "", "", "", Knn}, "m_11_1"},
-        {nachschuessig, 2, {Knn, p, R, n, "", "", "", Ko}, "m_11_1_1"},
-        {nachschuessig, 3, {Knn, Ko, p, n, "", "", "", R}, "m_11_1_2"},
-        {nachschuessig, 4, {R, p, n, Ko, "", "", "", Knn}, "m_11_2"},
-        {nachschuessig, 5, {Knn, p, R, n, "", "", "", Ko}, "m_11_1_3"},
-        {nachschuessig, 6, {Ko, p, Knn, n, "", "", "", R}, "m_11_1_4"},
-        {vorschuessig, 1, {R, p, n, Ko, "", "", "", Knv}, "m_12_1"},
-        {vorschuessig, 2, {Knv, p, R, n, "", "", "", Ko}, "m_12_1_1"},
-        {vorschuessig, 3, {Knv, Ko, p, n, "", "", "", R}, "m_12_1_2"},
-        {vorschuessig, 4, {R, p, n, Ko, "", "", "", Knv}, "m_12_2"},
-        {vorschuessig, 5, {Knv, p, R, n, "", "", "", Ko}, "m_12_1_3"},
-        {vorschuessig, 6, {Knv, Ko, p, n, "", "", "", R}, "m_12_1_4"},
-        {tilgung, 1, {S, p, n, "", "", "", "", Rn}, "m_13_1"},
-        {tilgung, 2, {Rn, p, n, "", "", "", "", S}, "m_13_2"},
-    };
-    for (const Ansicht& c : faelle) {
-        SCOPED_TRACE(c.formel + " option " + std::to_string(c.option));
-        Treiber t;
-        ASSERT_TRUE(t.oeffne(1, c.formel));
-        if (c.option != 1) t.option(c.option);
-        std::vector<std::string> zeilen;
-        for (int k = 1; k <= 8; ++k)
-            zeilen.push_back(t.beschriftung(k));
-        EXPECT_EQ(zeilen, c.zeilen);
-        EXPECT_EQ(t.fenster().letzte_kennung, c.bild);
-        EXPECT_TRUE(gibt_es_bild(t.fenster().letzte_kennung));
-        // A freshly chosen variant starts empty: shown boxes empty with the empty icon, no result.
-        for (int k = 1; k <= 7; ++k) {
-            if (!t.fenster().parameterbox(k)->GetVisible()) continue;
-            EXPECT_EQ(t.text(k), "") << k;
-            // The calculation for p ends at its input test and leaves the blank icons.
-            EXPECT_EQ(t.fenster().parametericon(k)->GetIcon(), c.bild == "m_9_4" ? 103 : 102) << k;
-        }
-        EXPECT_TRUE(t.fenster().textb_ergebnis->GetVisible());
-        EXPECT_EQ(t.ergebnis(), "");
-    }
+    pruefe_ansichten({
+        {mathematik, jahreszins, 1, {K, p, n, "", "", "", "", Zn}, "m_5_1"},
+        {mathematik, jahreszins, 2, {K, Zn, n, "", "", "", "", p}, "m_5_2"},
+        {mathematik, jahreszins, 3, {p, Zn, n, "", "", "", "", K}, "m_5_3"},
+        {mathematik, jahreszins, 4, {p, Zn, K, "", "", "", "", n}, "m_5_4"},
+        {mathematik, monatszins, 1, {K, p, m, "", "", "", "", Zm}, "m_6_1"},
+        {mathematik, monatszins, 2, {K, Zm, m, "", "", "", "", p}, "m_6_2"},
+        {mathematik, monatszins, 3, {p, Zm, m, "", "", "", "", K}, "m_6_3"},
+        {mathematik, monatszins, 4, {p, Zm, K, "", "", "", "", m}, "m_6_4"},
+        {mathematik, tageszins, 1, {K, p, t_, "", "", "", "", Zt}, "m_7_1"},
+        {mathematik, tageszins, 2, {K, Zt, t_, "", "", "", "", p}, "m_7_2"},
+        {mathematik, tageszins, 3, {p, Zt, t_, "", "", "", "", K}, "m_7_3"},
+        {mathematik, tageszins, 4, {p, Zt, K, "", "", "", "", t_}, "m_7_4"},
+        {mathematik, zinsfaktor, 1, {p, "", "", "", "", "", "", q}, "m_8_1"},
+        {mathematik, zinsfaktor, 2, {q, "", "", "", "", "", "", p}, "m_8_2"},
+        {mathematik, zinseszins, 1, {Ko, p, n, "", "", "", "", Kn}, "m_9_1"},
+        {mathematik, zinseszins, 2, {Kn, p, n, "", "", "", "", Ko}, "m_9_2"},
+        {mathematik, zinseszins, 3, {Ko, p, Kn, "", "", "", "", n}, "m_9_3"},
+        {mathematik, zinseszins, 4, {Ko, Kn, n, "", "", "", "", p}, "m_9_4", 103},
+        {mathematik, endwert, 1, {R, p, n, "", "", "", "", Knn}, "m_10_1"},
+        {mathematik, endwert, 2, {Knn, p, n, "", "", "", "", R}, "m_10_1_1"},
+        {mathematik, endwert, 3, {Knn, p, R, "", "", "", "", n}, "m_10_1_2"},
+        {mathematik, endwert, 4, {R, p, n, "", "", "", "", Knv}, "m_10_2"},
+        {mathematik, endwert, 5, {Knv, p, n, "", "", "", "", R}, "m_10_1_3"},
+        {mathematik, endwert, 6, {Knv, p, R, "", "", "", "", n}, "m_10_1_4"},
+        {mathematik, nachschuessig, 1, {R, p, n, Ko, "", "", "", Knn}, "m_11_1"},
+        {mathematik, nachschuessig, 2, {Knn, p, R, n, "", "", "", Ko}, "m_11_1_1"},
+        {mathematik, nachschuessig, 3, {Knn, Ko, p, n, "", "", "", R}, "m_11_1_2"},
+        {mathematik, nachschuessig, 4, {R, p, n, Ko, "", "", "", Knn}, "m_11_2"},
+        {mathematik, nachschuessig, 5, {Knn, p, R, n, "", "", "", Ko}, "m_11_1_3"},
+        {mathematik, nachschuessig, 6, {Ko, p, Knn, n, "", "", "", R}, "m_11_1_4"},
+        {mathematik, vorschuessig, 1, {R, p, n, Ko, "", "", "", Knv}, "m_12_1"},
+        {mathematik, vorschuessig, 2, {Knv, p, R, n, "", "", "", Ko}, "m_12_1_1"},
+        {mathematik, vorschuessig, 3, {Knv, Ko, p, n, "", "", "", R}, "m_12_1_2"},
+        {mathematik, vorschuessig, 4, {R, p, n, Ko, "", "", "", Knv}, "m_12_2"},
+        {mathematik, vorschuessig, 5, {Knv, p, R, n, "", "", "", Ko}, "m_12_1_3"},
+        {mathematik, vorschuessig, 6, {Knv, Ko, p, n, "", "", "", R}, "m_12_1_4"},
+        {mathematik, tilgung, 1, {S, p, n, "", "", "", "", Rn}, "m_13_1"},
+        {mathematik, tilgung, 2, {Rn, p, n, "", "", "", "", S}, "m_13_2"},
+    });
 }
 
 TEST(Zinsrechnung, ZeilenUndOptionenBeimOeffnen)
