@@ -17,7 +17,6 @@ const std::string selektion = "Populationsbiologie - Selektionskoeffizient";
 const std::string erblichkeit = "Evulotion - Erblichkeit";
 const std::string cephalisation = "Evulotion - Cephalisationsfaktor";
 
-
 } // namespace
 
 TEST(Evolution, Ergebnisse)

@@ -21,14 +21,6 @@ std::string spur(const Formelfall& c)
     return s + " -> " + c.ergebnis;
 }
 
-void fuege_ein(Treiber& t, int k, const std::string& text)
-{
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.c_str()));
-    QWidget* w = qwidget(*t.fenster().parameterbox(k));
-    QTest::keyClick(w, Qt::Key_End);
-    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-}
-
 void setze_wie_verlauf(Treiber& t, int k, const std::string& text)
 {
     Form1_Zalvano& f = t.fenster();
@@ -37,6 +29,14 @@ void setze_wie_verlauf(Treiber& t, int k, const std::string& text)
 }
 
 } // namespace
+
+void fuege_ein(Treiber& t, int k, const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.c_str()));
+    QWidget* w = qwidget(*t.fenster().parameterbox(k));
+    QTest::keyClick(w, Qt::Key_End);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+}
 
 bool ist_undefiniert(const std::string& text)
 {
@@ -84,6 +84,8 @@ void pruefe_fall(const Formelfall& c)
         EXPECT_EQ(t.beschriftung(k), text) << "Beschriftung der Zeile " << k;
     for (const auto& [k, text] : c.felder)
         EXPECT_EQ(t.text(k), text) << "Feld " << k;
+    for (const auto& [k, symbol] : c.symbole)
+        EXPECT_EQ(t.fenster().parametericon(k)->GetIcon(), symbol) << "Symbol der Zeile " << k;
     if (!c.bild.empty()) {
         EXPECT_EQ(t.fenster().letzte_kennung, c.bild);
     }

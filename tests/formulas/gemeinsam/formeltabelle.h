@@ -35,7 +35,8 @@ struct Formelfall
     std::map<int, std::string> beschriftungen = {}; // captions expected, by row (8: result row)
     std::map<int, std::string> felder = {};         // box texts expected afterwards, by row
     Eingabeweg weg = Eingabeweg::getippt;
-    std::string bild = ""; // picture id expected last ("" : not checked)
+    std::string bild = "";           // picture id expected last ("" : not checked)
+    std::map<int, int> symbole = {}; // icons expected, by row (101 valid, 102 empty, 103 blank)
 };
 
 // Runs one case (gtest expectations, traced with name, option, sign and inputs).
@@ -73,6 +74,9 @@ std::vector<std::string> optionen(const Treiber& t);
 // A box locked by its formula: read-only and grey; a free one: editable and white.
 bool ist_gesperrt(const Treiber& t, int k);
 bool ist_frei(const Treiber& t, int k);
+
+// Pastes text with Ctrl+V at the end of box k.
+void fuege_ein(Treiber& t, int k, const std::string& text);
 
 // True for the text of an undefined value.
 bool ist_undefiniert(const std::string& text);

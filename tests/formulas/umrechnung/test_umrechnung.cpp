@@ -3,6 +3,7 @@
 #include "app/form1_zalvano.h"
 #include "pictures/bilddaten.h"
 #include "tests/driver/treiber.h"
+#include "tests/formulas/gemeinsam/formeltabelle.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QClipboard>
@@ -23,237 +24,199 @@ const std::string hex_dez = "Umrechnung - Hexadezimal zu Dezimal";
 const std::string bin_dez = "Umrechnung - Binär zu Dezimal";
 const std::string bin_hex = "Umrechnung - Binär zu Hexadezimal";
 
-enum class Weg { getippt, eingefuegt, verlauf };
-
-void fuege_ein(Treiber& t, int k, const std::string& text)
+// A conversion: one row, typed, pasted or written as the history writes it; the box afterwards holds
+// feld ("": what was put in) and a valid value always shows the valid icon.
+Formelfall umrechnung(const std::string& name, const std::string& eingabe, const std::string& ergebnis,
+                      const std::string& feld = "", Eingabeweg weg = Eingabeweg::getippt,
+                      int kommastellen = 2)
 {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.c_str()));
-    QWidget* w = qwidget(*t.fenster().parameterbox(k));
-    QTest::keyClick(w, Qt::Key_End);
-    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    return {informatik, name,         1,         {eingabe}, ergebnis,
+            true,       kommastellen, 2,         {},        {{1, feld.empty() ? eingabe : feld}},
+            weg,        "",           {{1, 101}}};
 }
 
-// As the history restore does: the program writes the box, then the box's recalculation runs.
-void setze_wie_verlauf(Treiber& t, const std::string& text)
-{
-    Form1_Zalvano& f = t.fenster();
-    f.textb_parameter_1->SetText(text);
-    f.pruefe_parameter_box_1(nullptr, nullptr);
-}
-
-struct Fall
-{
-    std::string eingabe;
-    std::string ergebnis;
-    std::string feld_danach; // text of the input box afterwards; "" means unchanged
-    Weg weg = Weg::getippt;
-};
-
-void rechne(const std::string& formel, const std::vector<Fall>& faelle, int ergebnis_kommastellen = 2)
-{
-    for (const Fall& c : faelle) {
-        SCOPED_TRACE(formel + ": '" + c.eingabe + "'");
-        Treiber t;
-        t.einstellung("KOMMA", "ergebnis", std::to_string(ergebnis_kommastellen));
-        ASSERT_TRUE(t.oeffne(4, formel));
-        switch (c.weg) {
-        case Weg::getippt:
-            t.tippe(1, c.eingabe);
-            break;
-        case Weg::eingefuegt:
-            fuege_ein(t, 1, c.eingabe);
-            break;
-        case Weg::verlauf:
-            setze_wie_verlauf(t, c.eingabe);
-            break;
-        }
-        EXPECT_EQ(t.text(1), c.feld_danach.empty() ? c.eingabe : c.feld_danach);
-        EXPECT_EQ(t.ergebnis(), c.ergebnis);
-        EXPECT_EQ(t.fenster().parametericon(1)->GetIcon(), 101);
-    }
-}
-
-constexpr Weg eingefuegt = Weg::eingefuegt;
-constexpr Weg verlauf = Weg::verlauf;
+constexpr Eingabeweg getippt = Eingabeweg::getippt;
+constexpr Eingabeweg eingefuegt = Eingabeweg::eingefuegt;
+constexpr Eingabeweg verlauf = Eingabeweg::wie_verlauf;
 
 } // namespace
 
 TEST(DezimalZuBinaer, Ergebnisse)
 {
-    rechne(dez_bin, {
-                        {"0", "0000 0000 0000 0000"},
-                        {"1", "0000 0000 0000 0001"},
-                        {"5", "0000 0000 0000 0101"},
-                        {"255", "0000 0000 1111 1111"},
-                        {"1024", "0000 0100 0000 0000"},
-                        {"4660", "0001 0010 0011 0100"},
-                        {"32768", "1000 0000 0000 0000"},
-                        {"43981", "1010 1011 1100 1101"},
-                        {"65535", "1111 1111 1111 1111"},
-                        {"00012", "0000 0000 0000 1100"},
-                        {"65536", "1111 1111 1111 1111", "65535"},
-                        {"2147483648", "1111 1111 1111 1111", "65535"},
-                        {"4294967296", "1111 1111 1111 1111", "65535"},
-                        {"99999999999999999999", "1111 1111 1111 1111", "65535", verlauf},
-                        {"-1", "1111 1111 1111 1111", "65535", eingefuegt},
-                        {"-0", "0000 0000 0000 0000", "", eingefuegt},
-                        {"12abc", "0000 0000 0000 1100", "", eingefuegt},
-                        {"abc", "0000 0000 0000 0000", "", eingefuegt},
-                        {"-1", "0000 0000 0000 0001", "1"}, // typed: the filter refuses the '-'
-                    });
+    pruefe_faelle({
+        umrechnung(dez_bin, "0", "0000 0000 0000 0000"),
+        umrechnung(dez_bin, "1", "0000 0000 0000 0001"),
+        umrechnung(dez_bin, "5", "0000 0000 0000 0101"),
+        umrechnung(dez_bin, "255", "0000 0000 1111 1111"),
+        umrechnung(dez_bin, "1024", "0000 0100 0000 0000"),
+        umrechnung(dez_bin, "4660", "0001 0010 0011 0100"),
+        umrechnung(dez_bin, "32768", "1000 0000 0000 0000"),
+        umrechnung(dez_bin, "43981", "1010 1011 1100 1101"),
+        umrechnung(dez_bin, "65535", "1111 1111 1111 1111"),
+        umrechnung(dez_bin, "00012", "0000 0000 0000 1100"),
+        umrechnung(dez_bin, "65536", "1111 1111 1111 1111", "65535"),
+        umrechnung(dez_bin, "2147483648", "1111 1111 1111 1111", "65535"),
+        umrechnung(dez_bin, "4294967296", "1111 1111 1111 1111", "65535"),
+        umrechnung(dez_bin, "99999999999999999999", "1111 1111 1111 1111", "65535", verlauf),
+        umrechnung(dez_bin, "-1", "1111 1111 1111 1111", "65535", eingefuegt),
+        umrechnung(dez_bin, "-0", "0000 0000 0000 0000", "", eingefuegt),
+        umrechnung(dez_bin, "12abc", "0000 0000 0000 1100", "", eingefuegt),
+        umrechnung(dez_bin, "abc", "0000 0000 0000 0000", "", eingefuegt),
+        umrechnung(dez_bin, "-1", "0000 0000 0000 0001", "1"), // typed: the filter refuses the '-'
+    });
 }
 
 TEST(HexadezimalZuBinaer, Ergebnisse)
 {
-    rechne(hex_bin, {
-                        {"0", "0000 0000 0000 0000", "", eingefuegt}, // a leading 0 cannot be typed
-                        {"1", "0000 0000 0000 0001"},
-                        {"9", "0000 0000 0000 1001"},
-                        {"A", "0000 0000 0000 1010"},
-                        {"a", "0000 0000 0000 1010"},
-                        {"F", "0000 0000 0000 1111"},
-                        {"10", "0000 0000 0001 0000"},
-                        {"FF", "0000 0000 1111 1111"},
-                        {"ff", "0000 0000 1111 1111"},
-                        {"100", "0000 0001 0000 0000"},
-                        {"1234", "0001 0010 0011 0100"},
-                        {"7FFF", "0111 1111 1111 1111"},
-                        {"8000", "1000 0000 0000 0000"},
-                        {"ABCD", "1010 1011 1100 1101"},
-                        {"abcd", "1010 1011 1100 1101"},
-                        {"FFFF", "1111 1111 1111 1111"},
-                        {"1G", "0000 0000 0000 0001", "1"}, // typed: the filter keeps only hex digits
-                        {"1G", "0000 0000 0000 0001", "", eingefuegt},
-                        {"G1", "0000 0000 0000 0000", "", eingefuegt},
-                        {"-1", "0000 0000 0000 0000", "", eingefuegt},
-                        {"0x12", "0000 0000 0000 0000", "", eingefuegt},
-                        {" 12", "0000 0000 0000 0000", "", eingefuegt},
-                        {"12345", "0001 0010 0011 0100", "1234"}, // a fifth character is refused
-                        {"12345", "0010 0011 0100 0101", "", verlauf},
-                        {"80000000", "0000 0000 0000 0000", "", verlauf},
-                        {"123456789", "1111 1111 1111 1111", "", verlauf},
-                        {"FFFFFFFFFFFFFFFFFFFF", "1111 1111 1111 1111", "", verlauf},
-                    });
+    pruefe_faelle({
+        umrechnung(hex_bin, "0", "0000 0000 0000 0000", "", eingefuegt), // a leading 0 cannot be typed
+        umrechnung(hex_bin, "1", "0000 0000 0000 0001"),
+        umrechnung(hex_bin, "9", "0000 0000 0000 1001"),
+        umrechnung(hex_bin, "A", "0000 0000 0000 1010"),
+        umrechnung(hex_bin, "a", "0000 0000 0000 1010"),
+        umrechnung(hex_bin, "F", "0000 0000 0000 1111"),
+        umrechnung(hex_bin, "10", "0000 0000 0001 0000"),
+        umrechnung(hex_bin, "FF", "0000 0000 1111 1111"),
+        umrechnung(hex_bin, "ff", "0000 0000 1111 1111"),
+        umrechnung(hex_bin, "100", "0000 0001 0000 0000"),
+        umrechnung(hex_bin, "1234", "0001 0010 0011 0100"),
+        umrechnung(hex_bin, "7FFF", "0111 1111 1111 1111"),
+        umrechnung(hex_bin, "8000", "1000 0000 0000 0000"),
+        umrechnung(hex_bin, "ABCD", "1010 1011 1100 1101"),
+        umrechnung(hex_bin, "abcd", "1010 1011 1100 1101"),
+        umrechnung(hex_bin, "FFFF", "1111 1111 1111 1111"),
+        umrechnung(hex_bin, "1G", "0000 0000 0000 0001", "1"), // typed: the filter keeps only hex digits
+        umrechnung(hex_bin, "1G", "0000 0000 0000 0001", "", eingefuegt),
+        umrechnung(hex_bin, "G1", "0000 0000 0000 0000", "", eingefuegt),
+        umrechnung(hex_bin, "-1", "0000 0000 0000 0000", "", eingefuegt),
+        umrechnung(hex_bin, "0x12", "0000 0000 0000 0000", "", eingefuegt),
+        umrechnung(hex_bin, " 12", "0000 0000 0000 0000", "", eingefuegt),
+        umrechnung(hex_bin, "12345", "0001 0010 0011 0100", "1234"), // a fifth character is refused
+        umrechnung(hex_bin, "12345", "0010 0011 0100 0101", "", verlauf),
+        umrechnung(hex_bin, "80000000", "0000 0000 0000 0000", "", verlauf),
+        umrechnung(hex_bin, "123456789", "1111 1111 1111 1111", "", verlauf),
+        umrechnung(hex_bin, "FFFFFFFFFFFFFFFFFFFF", "1111 1111 1111 1111", "", verlauf),
+    });
 }
 
 TEST(DezimalZuHexadezimal, Ergebnisse)
 {
-    rechne(dez_hex, {
-                        {"0", "0"},
-                        {"1", "1"},
-                        {"10", "a"},
-                        {"15", "f"},
-                        {"16", "10"},
-                        {"255", "ff"},
-                        {"4096", "1000"},
-                        {"65535", "ffff"},
-                        {"65536", "10000"},
-                        {"2147483647", "7fffffff"},
-                        {"-", "0"},
-                        {"-0", "0"},
-                        {"-1", "ffffffff"},
-                        {"-2", "fffffffe"},
-                        {"-255", "ffffff01"},
-                        {"-65536", "ffff0000"},
-                        {"-2147483647", "80000001"},
-                        {"-2147483648", "80000000"},
-                        {"2147483648", "80000000", "-2147483648"},
-                        {"4294967296", "80000000", "-2147483648"},
-                        {"-2147483649", "80000000", "-2147483648"},
-                        {"9999999999999999", "80000000", "-2147483648"},
-                        {"1e999", "80000000", "-2147483648", eingefuegt},
-                        {"2147483647.9", "7fffffff", "", eingefuegt},
-                        {"12.9", "c", "", eingefuegt},
-                        {"-12.9", "fffffff4", "", eingefuegt},
-                        {"1e3", "3e8", "", eingefuegt},
-                        {" +7", "7", "", eingefuegt},
-                        {"abc", "0", "", eingefuegt},
-                        {"1-2", "c", "12"}, // typed: a minus after the first character is refused
-                    });
+    pruefe_faelle({
+        umrechnung(dez_hex, "0", "0"),
+        umrechnung(dez_hex, "1", "1"),
+        umrechnung(dez_hex, "10", "a"),
+        umrechnung(dez_hex, "15", "f"),
+        umrechnung(dez_hex, "16", "10"),
+        umrechnung(dez_hex, "255", "ff"),
+        umrechnung(dez_hex, "4096", "1000"),
+        umrechnung(dez_hex, "65535", "ffff"),
+        umrechnung(dez_hex, "65536", "10000"),
+        umrechnung(dez_hex, "2147483647", "7fffffff"),
+        umrechnung(dez_hex, "-", "0"),
+        umrechnung(dez_hex, "-0", "0"),
+        umrechnung(dez_hex, "-1", "ffffffff"),
+        umrechnung(dez_hex, "-2", "fffffffe"),
+        umrechnung(dez_hex, "-255", "ffffff01"),
+        umrechnung(dez_hex, "-65536", "ffff0000"),
+        umrechnung(dez_hex, "-2147483647", "80000001"),
+        umrechnung(dez_hex, "-2147483648", "80000000"),
+        umrechnung(dez_hex, "2147483648", "80000000", "-2147483648"),
+        umrechnung(dez_hex, "4294967296", "80000000", "-2147483648"),
+        umrechnung(dez_hex, "-2147483649", "80000000", "-2147483648"),
+        umrechnung(dez_hex, "9999999999999999", "80000000", "-2147483648"),
+        umrechnung(dez_hex, "1e999", "80000000", "-2147483648", eingefuegt),
+        umrechnung(dez_hex, "2147483647.9", "7fffffff", "", eingefuegt),
+        umrechnung(dez_hex, "12.9", "c", "", eingefuegt),
+        umrechnung(dez_hex, "-12.9", "fffffff4", "", eingefuegt),
+        umrechnung(dez_hex, "1e3", "3e8", "", eingefuegt),
+        umrechnung(dez_hex, " +7", "7", "", eingefuegt),
+        umrechnung(dez_hex, "abc", "0", "", eingefuegt),
+        umrechnung(dez_hex, "1-2", "c", "12"), // typed: a minus after the first character is refused
+    });
 }
 
 TEST(HexadezimalZuDezimal, Ergebnisse)
 {
-    rechne(hex_dez, {
-                        {"1", "1"},
-                        {"A", "10"},
-                        {"a", "10"},
-                        {"FF", "255"},
-                        {"ff", "255"},
-                        {"100", "256"},
-                        {"FFFF", "65535"},
-                        {"10000000", "268435456"},
-                        {"7FFFFFFF", "2147483647"},
-                        {"80000000", "-2147483648"},
-                        {"80000001", "-2147483647"},
-                        {"FFFFFFFE", "-2"},
-                        {"FFFFFFFF", "-1"},
-                        {"123456789", "305419896", "12345678"}, // a ninth character is refused
-                        {"1G2", "1", "", eingefuegt},
-                        {"G", "0", "", eingefuegt},
-                        {"0x1F", "0", "", eingefuegt},
-                        {"-1", "0", "", eingefuegt},
-                        {"123456789", "-1", "", verlauf}, // more than 32 bits
-                    });
+    pruefe_faelle({
+        umrechnung(hex_dez, "1", "1"),
+        umrechnung(hex_dez, "A", "10"),
+        umrechnung(hex_dez, "a", "10"),
+        umrechnung(hex_dez, "FF", "255"),
+        umrechnung(hex_dez, "ff", "255"),
+        umrechnung(hex_dez, "100", "256"),
+        umrechnung(hex_dez, "FFFF", "65535"),
+        umrechnung(hex_dez, "10000000", "268435456"),
+        umrechnung(hex_dez, "7FFFFFFF", "2147483647"),
+        umrechnung(hex_dez, "80000000", "-2147483648"),
+        umrechnung(hex_dez, "80000001", "-2147483647"),
+        umrechnung(hex_dez, "FFFFFFFE", "-2"),
+        umrechnung(hex_dez, "FFFFFFFF", "-1"),
+        umrechnung(hex_dez, "123456789", "305419896", "12345678"), // a ninth character is refused
+        umrechnung(hex_dez, "1G2", "1", "", eingefuegt),
+        umrechnung(hex_dez, "G", "0", "", eingefuegt),
+        umrechnung(hex_dez, "0x1F", "0", "", eingefuegt),
+        umrechnung(hex_dez, "-1", "0", "", eingefuegt),
+        umrechnung(hex_dez, "123456789", "-1", "", verlauf), // more than 32 bits
+    });
 }
 
 TEST(BinaerZuDezimal, Ergebnisse)
 {
-    rechne(bin_dez, {
-                        {"0", "0"},
-                        {"1", "1"},
-                        {"10", "2"},
-                        {"1010", "10"},
-                        {"0000000000001010", "10"},
-                        {"11111111", "255"},
-                        {"100000000", "256"},
-                        {"1000000000000000", "32768"},
-                        {"1111111111111111", "65535"},
-                        {"11111111111111111", "65535", "1111111111111111"}, // no seventeenth digit
-                        {"1012", "5", "", eingefuegt},
-                        {"2", "0", "", eingefuegt},
-                        {" 101", "5", "", eingefuegt},
-                        {"+101", "5", "", eingefuegt},
-                        {"-101", "-5", "", eingefuegt},
-                        {"-1", "-1", "", eingefuegt},
-                        {"10000000000000000000000000000000", "-2147483648", "", verlauf},
-                        {"100000000000000000000000000000000", "-1", "", verlauf}, // 33 digits
-                        {"-100000000000000000000000000000000", "-1", "", verlauf},
-                    });
+    pruefe_faelle({
+        umrechnung(bin_dez, "0", "0"),
+        umrechnung(bin_dez, "1", "1"),
+        umrechnung(bin_dez, "10", "2"),
+        umrechnung(bin_dez, "1010", "10"),
+        umrechnung(bin_dez, "0000000000001010", "10"),
+        umrechnung(bin_dez, "11111111", "255"),
+        umrechnung(bin_dez, "100000000", "256"),
+        umrechnung(bin_dez, "1000000000000000", "32768"),
+        umrechnung(bin_dez, "1111111111111111", "65535"),
+        umrechnung(bin_dez, "11111111111111111", "65535", "1111111111111111"), // no seventeenth digit
+        umrechnung(bin_dez, "1012", "5", "", eingefuegt),
+        umrechnung(bin_dez, "2", "0", "", eingefuegt),
+        umrechnung(bin_dez, " 101", "5", "", eingefuegt),
+        umrechnung(bin_dez, "+101", "5", "", eingefuegt),
+        umrechnung(bin_dez, "-101", "-5", "", eingefuegt),
+        umrechnung(bin_dez, "-1", "-1", "", eingefuegt),
+        umrechnung(bin_dez, "10000000000000000000000000000000", "-2147483648", "", verlauf),
+        umrechnung(bin_dez, "100000000000000000000000000000000", "-1", "", verlauf), // 33 digits
+        umrechnung(bin_dez, "-100000000000000000000000000000000", "-1", "", verlauf),
+    });
 }
 
 TEST(BinaerZuHexadezimal, Ergebnisse)
 {
-    rechne(bin_hex, {
-                        {"0", "0"},
-                        {"1", "1"},
-                        {"1001", "9"},
-                        {"1010", "a"},
-                        {"1111", "f"},
-                        {"10000", "10"},
-                        {"0000000000001010", "a"},
-                        {"0000000011111111", "ff"},
-                        {"11111111", "ff"},
-                        {"100000000", "100"},
-                        {"1010101111001101", "abcd"},
-                        {"1000000000000000", "8000"},
-                        {"1111111111111111", "ffff"},
-                        {"1012", "5", "", eingefuegt},
-                        {"2", "0", "", eingefuegt},
-                        {"+101", "5", "", eingefuegt},
-                        {"-1", "ffffffff", "", eingefuegt},
-                        {"-101", "fffffffb", "", eingefuegt},
-                        {"100000000000000000000000000000000", "ffffffff", "", verlauf},
-                    });
+    pruefe_faelle({
+        umrechnung(bin_hex, "0", "0"),
+        umrechnung(bin_hex, "1", "1"),
+        umrechnung(bin_hex, "1001", "9"),
+        umrechnung(bin_hex, "1010", "a"),
+        umrechnung(bin_hex, "1111", "f"),
+        umrechnung(bin_hex, "10000", "10"),
+        umrechnung(bin_hex, "0000000000001010", "a"),
+        umrechnung(bin_hex, "0000000011111111", "ff"),
+        umrechnung(bin_hex, "11111111", "ff"),
+        umrechnung(bin_hex, "100000000", "100"),
+        umrechnung(bin_hex, "1010101111001101", "abcd"),
+        umrechnung(bin_hex, "1000000000000000", "8000"),
+        umrechnung(bin_hex, "1111111111111111", "ffff"),
+        umrechnung(bin_hex, "1012", "5", "", eingefuegt),
+        umrechnung(bin_hex, "2", "0", "", eingefuegt),
+        umrechnung(bin_hex, "+101", "5", "", eingefuegt),
+        umrechnung(bin_hex, "-1", "ffffffff", "", eingefuegt),
+        umrechnung(bin_hex, "-101", "fffffffb", "", eingefuegt),
+        umrechnung(bin_hex, "100000000000000000000000000000000", "ffffffff", "", verlauf),
+    });
 }
 
 TEST(Umrechnung, ErgebnisKommastellenAendernDenZiffertextNicht)
 {
-    rechne(dez_bin, {{"5", "0000 0000 0000 0101"}}, 0);
-    rechne(hex_dez, {{"FF", "255"}}, 5);
-    rechne(bin_dez, {{"1111", "15"}}, 2);
-    rechne(bin_hex, {{"1111", "f"}}, 10);
-    rechne(dez_hex, {{"255", "ff"}}, 0);
+    pruefe_faelle({umrechnung(dez_bin, "5", "0000 0000 0000 0101", "", getippt, 0)});
+    pruefe_faelle({umrechnung(hex_dez, "FF", "255", "", getippt, 5)});
+    pruefe_faelle({umrechnung(bin_dez, "1111", "15", "", getippt, 2)});
+    pruefe_faelle({umrechnung(bin_hex, "1111", "f", "", getippt, 10)});
+    pruefe_faelle({umrechnung(dez_hex, "255", "ff", "", getippt, 0)});
 }
 
 namespace {
