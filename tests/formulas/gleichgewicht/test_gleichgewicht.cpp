@@ -24,8 +24,6 @@ const std::string gibbs = "Energetik - Gipps Helmholz Gleichung";
 const std::string standard = "Energetik - Molare freie Standartenthalpie";
 const std::string hess = "Energetik - Satz von Hess - Änderung der Reaktionsenthalpie";
 
-// Expected text of an undefined value: the number core writes "nan" or "-nan", only the kind counts.
-
 } // namespace
 
 TEST(PhWert, Ergebnisse)
