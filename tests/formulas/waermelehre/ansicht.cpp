@@ -25,6 +25,11 @@ void pruefe_ansichten(const std::vector<Ansicht>& ansichten)
             EXPECT_EQ(f.symbollabel(k)->GetVisible(), sichtbar) << k;
             EXPECT_EQ(f.symbollabel(k)->GetText(), sichtbar ? b->second : "") << k;
         }
+        // Every quantity is typed: no read-only row, no sign choice.
+        for (int k = 1; k <= zeilen; ++k)
+            EXPECT_FALSE(f.parameterbox(k)->GetReadOnly()) << k;
+        EXPECT_FALSE(f.optb_vorzeichen_plus->GetVisible());
+        EXPECT_FALSE(f.optb_vorzeichen_minus->GetVisible());
         EXPECT_EQ(f.letzte_kennung, a.bild);
         EXPECT_TRUE(gibt_es_bild(f.letzte_kennung)) << f.letzte_kennung;
     }
