@@ -579,6 +579,7 @@ TEST(Luftverbrauch, Ergebnisse)
         {physik, zylinder, 2, {"17500", "20", "10", "6", "1"}, "75,00"},
         {physik, zylinder, 5, {"1", "2000", "12,5", "20", "10"}, "-0,20"},
         {physik, zylinder, 5, {"1", "2500", "12,5", "20", "10"}, "0,00"},
+        {physik, zylinder, 5, {"1", "2497,5", "12,5", "20", "10"}, "0,00"}, // about -0,001: no "-0,00"
         {physik, zylinder, 6, {"6", "12,5", "20", "10", "2000"}, "-30,00"},
         {physik, zylinder, 6, {"6", "12,5", "20", "10", "2500"}, "inf"},
         {physik, zylinder, 1, {"12,5", "20", "10", "0", "0"}, undefiniert},
