@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace {
 
 std::string spur(const Formelfall& c)
@@ -113,10 +115,14 @@ std::vector<std::string> beschriftungen(const Treiber& t, int zeilen)
 
 std::vector<std::string> optionen(const Treiber& t)
 {
+    Form1_Zalvano& f = const_cast<Treiber&>(t).fenster();
     std::vector<std::string> o;
-    for (int k = 1; k <= 15; ++k)
-        if (WOptionButton* b = const_cast<Treiber&>(t).fenster().optionsbutton(k); b->GetVisible())
-            o.push_back(b->GetText());
+    for (int k = 1; k <= 15; ++k) {
+        if (!f.optionsbutton(k)->GetVisible()) continue;
+        std::string text = f.optionsbutton(k)->GetText();
+        if (f.optionssymbol(k)->GetVisible()) text += f.optionssymbol(k)->GetText();
+        o.push_back(text);
+    }
     return o;
 }
 
@@ -165,4 +171,34 @@ void pruefe_optionen(int fach, const std::string& name, const std::vector<std::s
     EXPECT_EQ(t.fenster().gewaehlte_option, 1);
     EXPECT_TRUE(t.fenster().optb_fumstellen_1->GetChecked());
     EXPECT_EQ(optionen(t), beschriftungen);
+}
+
+void pruefe_feindliche_eingaben(int fach, const std::string& name, int optionen, int zeilen)
+{
+    static const std::vector<std::string> feindlich = {"", "abc", "1e+308", "-1e+308", "-", ",", "-0", "0"};
+    static const std::regex negative_null("-0(,0*)?");
+    SCOPED_TRACE(name);
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(fach, name));
+    for (int k = 1; k <= optionen; ++k) {
+        t.option(k);
+        auto editierbar = [&](int z) {
+            const WTextBox* b = t.fenster().parameterbox(z);
+            return b->GetVisible() && !b->GetReadOnly();
+        };
+        for (int z = 1; z <= zeilen; ++z)
+            if (editierbar(z)) t.tippe(z, "2");
+        for (int z = 1; z <= zeilen; ++z) {
+            if (!editierbar(z)) continue;
+            for (const std::string& e : feindlich) {
+                SCOPED_TRACE("Option " + std::to_string(k) + ", Zeile " + std::to_string(z) + ": '" + e +
+                             "'");
+                t.leere(z);
+                t.tippe(z, e);
+                EXPECT_FALSE(std::regex_match(t.ergebnis(), negative_null)) << t.ergebnis();
+            }
+            t.leere(z);
+            t.tippe(z, "2");
+        }
+    }
 }

@@ -61,8 +61,14 @@ struct Formelansicht
 // Checks captions and picture of each view; shown boxes are empty with the empty icon, no result.
 void pruefe_ansichten(const std::vector<Formelansicht>& ansichten);
 
-// Captions of the option buttons shown when the formula opens; option 1 is chosen.
+// Captions of the option buttons shown when the formula opens, each followed by its Symbol-font letter
+// where one is shown ("nach " + "w" reads "nach    w"); option 1 is chosen.
 void pruefe_optionen(int fach, const std::string& name, const std::vector<std::string>& beschriftungen);
+
+// Hostile input, typed into every editable box of options 1 to optionen (rows 1 to zeilen), the other
+// boxes holding "2": empty, junk, the double's limits, a lone sign or comma. Nothing may crash or hang,
+// and no result may read as a negative zero.
+void pruefe_feindliche_eingaben(int fach, const std::string& name, int optionen, int zeilen = 7);
 
 // Captions of rows 1 to 7 and the result row as shown ("" when hidden).
 std::vector<std::string> beschriftungen(const Treiber& t);

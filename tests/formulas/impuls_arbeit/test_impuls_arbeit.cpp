@@ -1,7 +1,6 @@
 // Mechanik: Impuls, Drehimpuls, Arbeit, Energie und Leistung, driven through the main window.
 #include "app/form1_zalvano.h"
 #include "tests/driver/treiber.h"
-#include "tests/formulas/gemeinsam/feindliche_eingaben.h"
 #include "tests/formulas/gemeinsam/formeltabelle.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 // hydrostatischer Druck, driven through the main window.
 #include "app/form1_zalvano.h"
 #include "tests/driver/treiber.h"
-#include "tests/formulas/gemeinsam/feindliche_eingaben.h"
 #include "tests/formulas/gemeinsam/formeltabelle.h"
 
 #include <gtest/gtest.h>
@@ -394,7 +393,9 @@ TEST(Fallbeschleunigung, SchreibgeschuetztGefuelltUndNieGekuerzt)
             EXPECT_EQ(f.parametericon(g)->GetIcon(), 101);
             EXPECT_EQ(t.ergebnis(), "");
             for (int z = 1; z <= 3; ++z)
-                if (z != g) EXPECT_EQ(f.parametericon(z)->GetIcon(), 102);
+                if (z != g) {
+                    EXPECT_EQ(f.parametericon(z)->GetIcon(), 102);
+                }
             t.tippe(g, "5");
             EXPECT_EQ(t.text(g), g_wert);
         }

@@ -16,10 +16,3 @@ struct Ansicht
 };
 
 void pruefe_ansichten(const std::vector<Ansicht>& ansichten);
-
-// Captions of option buttons 1, 2, ...: button text followed by its Symbol-font letter where one is shown.
-void pruefe_optionen(int fach, const std::string& name, const std::vector<std::string>& optionen);
-
-// Every option, every box: hostile texts written into the boxes must neither crash nor give a
-// negative zero, and an empty box leaves the result box empty.
-void pruefe_feindliche_eingaben(int fach, const std::string& name, int optionen, int zeilen);
