@@ -12,6 +12,7 @@
 #include "formulas/mathematik/gleichungen/gleichungen.h"
 #include "formulas/mathematik/kaufmaennisch/kaufmaennisch.h"
 #include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
+#include "formulas/physik/hydraulik/hydraulik.h"
 
 #include <algorithm>
 #include <string_view>
@@ -415,12 +416,12 @@ constexpr Katalogeintrag katalog[] = {
     {2, 208, "Mechanik - Pneumatik - Zylinder - Luftverbrauch", "p_205", nullptr, 0},
     {2, 209, "Mechanik - Druck - Überdruck", "p_206", nullptr, 0},
     {2, 210, "Mechanik - Druck - hydrostatischer Druck", "p_207", nullptr, 0},
-    {2, 211, "Mechanik - Hydraulik - Durchflussgeschwindigkeit - Volumenstrom", "p_208", nullptr, 0},
-    {2, 212, "Mechanik - Hydraulik - Kolbengeschwindigkeit", "p_208_kolben", nullptr, 0},
-    {2, 213, "Mechanik - Hydraulik - Kolbenkraft", "p_210", nullptr, 0},
-    {2, 214, "Mechanik - Hydraulik - Kräfte, Flächen und Wege Verhältnis", "p_211", nullptr, 0},
-    {2, 215, "Mechanik - Hydraulik - Leistung - abgegebene Leistung", "p_212", nullptr, 0},
-    {2, 216, "Mechanik - Hydraulik - Leistung - zugeführte Leistung", "p_213", nullptr, 0},
+    {2, 211, "Mechanik - Hydraulik - Durchflussgeschwindigkeit - Volumenstrom", "p_208", formel_p_208, 0},
+    {2, 212, "Mechanik - Hydraulik - Kolbengeschwindigkeit", "p_208_kolben", formel_p_208_kolben, 0},
+    {2, 213, "Mechanik - Hydraulik - Kolbenkraft", "p_210", formel_p_210, 0},
+    {2, 214, "Mechanik - Hydraulik - Kräfte, Flächen und Wege Verhältnis", "p_211", formel_p_211, 0},
+    {2, 215, "Mechanik - Hydraulik - Leistung - abgegebene Leistung", "p_212", formel_p_212, 0},
+    {2, 216, "Mechanik - Hydraulik - Leistung - zugeführte Leistung", "p_213", formel_p_213, 0},
 
     // Chemie
     {3, 1, "Energetik - Satz von Hess - Änderung der Reaktionsenthalpie", "c_31", formel_c_31, 0},
