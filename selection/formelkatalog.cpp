@@ -13,6 +13,7 @@
 #include "formulas/mathematik/kaufmaennisch/kaufmaennisch.h"
 #include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
 #include "formulas/physik/hydraulik/hydraulik.h"
+#include "formulas/physik/schwingungen/schwingungen.h"
 
 #include <algorithm>
 #include <string_view>
@@ -285,14 +286,14 @@ constexpr Katalogeintrag katalog[] = {
     {2, 77, "Mechanik - Strömung - Kontinuitätsgleichung", "p_76", nullptr, 0},
     {2, 78, "Mechanik - Strömung - stokessches Gesetz", "p_77", nullptr, 0},
     {2, 79, "Mechanik - Strömung - Strömungswiderstand (Körper)", "p_78", nullptr, 0},
-    {2, 80, "Schwingung und Wellen - Kraftgesetz (Auslenkung)", "p_79", nullptr, 0},
-    {2, 81, "Schwingung und Wellen - Kraftgesetz (Winkel)", "p_80", nullptr, 0},
-    {2, 82, "Schwingung und Wellen - Energie (Richtgröße)", "p_81", nullptr, 0},
-    {2, 83, "Schwingung und Wellen - Energie (Kreisfrequenz)", "p_82", nullptr, 0},
-    {2, 84, "Schwingung und Wellen - Periodendauer (Fadenpendel)", "p_83", nullptr, 0},
-    {2, 85, "Schwingung und Wellen - Periodendauer (Federschwinger)", "p_84", nullptr, 0},
-    {2, 86, "Schwingung und Wellen - Periodendauer (Torsionspendel)", "p_85", nullptr, 0},
-    {2, 87, "Schwingung und Wellen - Periodendauer (phys. Pendel)", "p_86", nullptr, 0},
+    {2, 80, "Schwingung und Wellen - Kraftgesetz (Auslenkung)", "p_79", formel_p_79, 0},
+    {2, 81, "Schwingung und Wellen - Kraftgesetz (Winkel)", "p_80", formel_p_80, 0},
+    {2, 82, "Schwingung und Wellen - Energie (Richtgröße)", "p_81", formel_p_81, 0},
+    {2, 83, "Schwingung und Wellen - Energie (Kreisfrequenz)", "p_82", formel_p_82, 0},
+    {2, 84, "Schwingung und Wellen - Periodendauer (Fadenpendel)", "p_83", formel_p_83, 0},
+    {2, 85, "Schwingung und Wellen - Periodendauer (Federschwinger)", "p_84", formel_p_84, 0},
+    {2, 86, "Schwingung und Wellen - Periodendauer (Torsionspendel)", "p_85", formel_p_85, 0},
+    {2, 87, "Schwingung und Wellen - Periodendauer (phys. Pendel)", "p_86", formel_p_86, 0},
     {2, 88, "Schwingung und Wellen - Energiedichte", "p_87", nullptr, 0},
     {2, 89, "Schwingung und Wellen - Energie", "p_88", nullptr, 0},
     {2, 90, "Schwingung und Wellen - Grundfrequenz (Saite)", "p_89", nullptr, 0},
