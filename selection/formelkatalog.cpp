@@ -14,6 +14,7 @@
 #include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
 #include "formulas/physik/hydraulik/hydraulik.h"
 #include "formulas/physik/schwingungen/schwingungen.h"
+#include "formulas/physik/wellen/wellen.h"
 
 #include <algorithm>
 #include <string_view>
@@ -294,20 +295,20 @@ constexpr Katalogeintrag katalog[] = {
     {2, 85, "Schwingung und Wellen - Periodendauer (Federschwinger)", "p_84", formel_p_84, 0},
     {2, 86, "Schwingung und Wellen - Periodendauer (Torsionspendel)", "p_85", formel_p_85, 0},
     {2, 87, "Schwingung und Wellen - Periodendauer (phys. Pendel)", "p_86", formel_p_86, 0},
-    {2, 88, "Schwingung und Wellen - Energiedichte", "p_87", nullptr, 0},
-    {2, 89, "Schwingung und Wellen - Energie", "p_88", nullptr, 0},
-    {2, 90, "Schwingung und Wellen - Grundfrequenz (Saite)", "p_89", nullptr, 0},
-    {2, 91, "Schwingung und Wellen - Grundfrequenz (offene Pfeife)", "p_90", nullptr, 0},
-    {2, 92, "Schwingung und Wellen - Grundfrequenz (geschl. Pfeife)", "p_91", nullptr, 0},
-    {2, 93, "Schwingung und Wellen - Periodendauer (Frequenz)", "p_92", nullptr, 0},
-    {2, 94, "Schwingung und Wellen - Schallgeschwindigkeit (in Gasen)", "p_93", nullptr, 0},
-    {2, 95, "Schwingung und Wellen - Schallgeschwindigkeit (in Flüssigkeiten)", "p_94", nullptr, 0},
-    {2, 96, "Schwingung und Wellen - Schallgeschwindigkeit (in festen Stoffen)", "p_95", nullptr, 0},
-    {2, 97, "Schwingung und Wellen - Ausbreitungsgeschwindigkeit", "p_96", nullptr, 0},
-    {2, 98, "Schwingung und Wellen - Schallintensität (Energie)", "p_97", nullptr, 0},
-    {2, 99, "Schwingung und Wellen - Schallintensität (Leistung)", "p_98", nullptr, 0},
-    {2, 100, "Schwingung und Wellen - Periodendauer (Zeit)", "p_99", nullptr, 0},
-    {2, 101, "Schwingung und Wellen - Frequenz (Zeit)", "p_100", nullptr, 0},
+    {2, 88, "Schwingung und Wellen - Energiedichte", "p_87", formel_p_87, 0},
+    {2, 89, "Schwingung und Wellen - Energie", "p_88", formel_p_88, 0},
+    {2, 90, "Schwingung und Wellen - Grundfrequenz (Saite)", "p_89", formel_p_89, 0},
+    {2, 91, "Schwingung und Wellen - Grundfrequenz (offene Pfeife)", "p_90", formel_p_90, 0},
+    {2, 92, "Schwingung und Wellen - Grundfrequenz (geschl. Pfeife)", "p_91", formel_p_91, 0},
+    {2, 93, "Schwingung und Wellen - Periodendauer (Frequenz)", "p_92", formel_p_92, 0},
+    {2, 94, "Schwingung und Wellen - Schallgeschwindigkeit (in Gasen)", "p_93", formel_p_93, 0},
+    {2, 95, "Schwingung und Wellen - Schallgeschwindigkeit (in Flüssigkeiten)", "p_94", formel_p_94, 0},
+    {2, 96, "Schwingung und Wellen - Schallgeschwindigkeit (in festen Stoffen)", "p_95", formel_p_95, 0},
+    {2, 97, "Schwingung und Wellen - Ausbreitungsgeschwindigkeit", "p_96", formel_p_96, 0},
+    {2, 98, "Schwingung und Wellen - Schallintensität (Energie)", "p_97", formel_p_97, 0},
+    {2, 99, "Schwingung und Wellen - Schallintensität (Leistung)", "p_98", formel_p_98, 0},
+    {2, 100, "Schwingung und Wellen - Periodendauer (Zeit)", "p_99", formel_p_99, 0},
+    {2, 101, "Schwingung und Wellen - Frequenz (Zeit)", "p_100", formel_p_100, 0},
     {2, 102, "Schwingung und Wellen - Kreisfrequenz", "p_101", nullptr, 0},
     {2, 103, "Doppler Effekt - bewegter Sender (hin)", "p_102", nullptr, 0},
     {2, 104, "Doppler Effekt - bewegter Sender (weg)", "p_103", nullptr, 0},
