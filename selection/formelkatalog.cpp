@@ -12,7 +12,9 @@
 #include "formulas/mathematik/gleichungen/gleichungen.h"
 #include "formulas/mathematik/kaufmaennisch/kaufmaennisch.h"
 #include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
+#include "formulas/physik/doppler/doppler.h"
 #include "formulas/physik/hydraulik/hydraulik.h"
+#include "formulas/physik/schwingkreis/schwingkreis.h"
 #include "formulas/physik/schwingungen/schwingungen.h"
 #include "formulas/physik/wellen/wellen.h"
 
@@ -309,13 +311,13 @@ constexpr Katalogeintrag katalog[] = {
     {2, 99, "Schwingung und Wellen - Schallintensität (Leistung)", "p_98", formel_p_98, 0},
     {2, 100, "Schwingung und Wellen - Periodendauer (Zeit)", "p_99", formel_p_99, 0},
     {2, 101, "Schwingung und Wellen - Frequenz (Zeit)", "p_100", formel_p_100, 0},
-    {2, 102, "Schwingung und Wellen - Kreisfrequenz", "p_101", nullptr, 0},
-    {2, 103, "Doppler Effekt - bewegter Sender (hin)", "p_102", nullptr, 0},
-    {2, 104, "Doppler Effekt - bewegter Sender (weg)", "p_103", nullptr, 0},
-    {2, 105, "Doppler Effekt - bewegter Empfänger (hin)", "p_104", nullptr, 0},
-    {2, 106, "Doppler Effekt - bewegter Empfänger (weg)", "p_105", nullptr, 0},
-    {2, 107, "Doppler Effekt - für Licht gilt (hin)", "p_106", nullptr, 0},
-    {2, 108, "Doppler Effekt - für Licht gilt (weg)", "p_107", nullptr, 0},
+    {2, 102, "Schwingung und Wellen - Kreisfrequenz", "p_101", formel_p_101, 0},
+    {2, 103, "Doppler Effekt - bewegter Sender (hin)", "p_102", formel_p_102, 0},
+    {2, 104, "Doppler Effekt - bewegter Sender (weg)", "p_103", formel_p_103, 0},
+    {2, 105, "Doppler Effekt - bewegter Empfänger (hin)", "p_104", formel_p_104, 0},
+    {2, 106, "Doppler Effekt - bewegter Empfänger (weg)", "p_105", formel_p_105, 0},
+    {2, 107, "Doppler Effekt - für Licht gilt (hin)", "p_106", formel_p_106, 0},
+    {2, 108, "Doppler Effekt - für Licht gilt (weg)", "p_107", formel_p_107, 0},
     {2, 109, "Mechanik - Gravitation - Gravitationsgesetz", "p_7", nullptr, 0},
     {2, 110, "Mechanik - Gravitation - Feldstärke (Masse 1)", "p_109", nullptr, 0},
     {2, 111, "Mechanik - Gravitation - Feldstärke (Masse 2)", "p_110", nullptr, 0},
@@ -323,8 +325,8 @@ constexpr Katalogeintrag katalog[] = {
     {2, 113, "Mechanik - Gravitation - kosmische Geschwindigkeit (Bahngeschwindigkeit)", "p_112", nullptr, 0},
     {2, 114, "Mechanik - Gravitation - kosmische Geschwindigkeit (Fluchtgeschwindigkeit)", "p_113", nullptr, 0},
     {2, 115, "Mechanik - Strömung - mittlere Strömungsgeschwindigkeit", "p_108", nullptr, 0},
-    {2, 116, "Schwingung und Wellen - Weg Zeit Gesetz", "p_114", nullptr, 0},
-    {2, 117, "Schwingung und Wellen - Beschleunigung Zeit Gesetz", "p_115", nullptr, 0},
+    {2, 116, "Schwingung und Wellen - Weg Zeit Gesetz", "p_114", formel_p_114, 0},
+    {2, 117, "Schwingung und Wellen - Beschleunigung Zeit Gesetz", "p_115", formel_p_115, 0},
     {2, 118, "Wärmelehre - Wärmemenge", "p_116", nullptr, 0},
     {2, 119, "Wärmelehre - Wärmekapazität (Temperatur)", "p_117", nullptr, 0},
     {2, 120, "Wärmelehre - Wärmekapazität (Masse)", "p_118", nullptr, 0},
@@ -385,11 +387,11 @@ constexpr Katalogeintrag katalog[] = {
     {2, 175, "Elektrizitätslehre - Wechselstrom - Scheinleistung", "p_172", nullptr, 0},
     {2, 176, "Elektrizitätslehre - Wechselstrom - Wirkleistung", "p_173", nullptr, 0},
     {2, 177, "Elektrizitätslehre - Wechselstrom - Blindleistung", "p_174", nullptr, 0},
-    {2, 178, "Schwingung und Wellen - Periodendauer (elektromagn.)", "p_175", nullptr, 0},
-    {2, 179, "Schwingung und Wellen - Frequenz (Schwingkreis ungedämpft)", "p_176", nullptr, 0},
-    {2, 180, "Schwingung und Wellen - Frequenz (Schwingkreis gedämpft)", "p_177", nullptr, 0},
-    {2, 181, "Schwingung und Wellen - Abklingkoeffizient (elektromagn.)", "p_178", nullptr, 0},
-    {2, 182, "Schwingung und Wellen - Ausbreitungsgeschwindigkeit (elektromagnetisch)", "p_179", nullptr, 0},
+    {2, 178, "Schwingung und Wellen - Periodendauer (elektromagn.)", "p_175", formel_p_175, 0},
+    {2, 179, "Schwingung und Wellen - Frequenz (Schwingkreis ungedämpft)", "p_176", formel_p_176, 0},
+    {2, 180, "Schwingung und Wellen - Frequenz (Schwingkreis gedämpft)", "p_177", formel_p_177, 0},
+    {2, 181, "Schwingung und Wellen - Abklingkoeffizient (elektromagn.)", "p_178", formel_p_178, 0},
+    {2, 182, "Schwingung und Wellen - Ausbreitungsgeschwindigkeit (elektromagnetisch)", "p_179", formel_p_179, 0},
     {2, 183, "Optik - Brennweite", "p_180", nullptr, 0},
     {2, 184, "Optik - Vergrößerung (Lupe)", "p_181", nullptr, 0},
     {2, 185, "Optik - Abbildungsmaßstab (Weite)", "p_182", nullptr, 0},
