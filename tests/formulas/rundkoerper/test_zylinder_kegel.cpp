@@ -45,8 +45,15 @@ TEST(Kreiszylinder, DurchmesserUndRadius)
         {mathematik, zyl_d, 1, {"2,5"}, "5,00", true, 2, 2, {{1, r}, {8, d}}},
         {mathematik, zyl_d, 2, {"7"}, "3,50", true, 2, 2, {{1, d}, {8, r}}},
         {mathematik, zyl_d, 1, {"0"}, "0,00"},
+        {mathematik, zyl_d, 1, {"0"}, "0", true, 0},
+        {mathematik, zyl_d, 1, {"0"}, "0,000000", true, 8}, // zero takes the six places of "%f"
         {mathematik, zyl_d, 1, {"-1"}, "-2,00"},
         {mathematik, zyl_d, 1, {"5e+9"}, "1,000000e+010"}, // two exponent digits in the old program
+        {mathematik, zyl_d, 1, {"4999999999,5"}, "9999999999,00"},
+        {mathematik, zyl_d, 1, {"-6172839450,5"}, "-12345678901,00"},
+        {mathematik, zyl_d, 1, {"2,5e-9"}, "5,000000e-009"},
+        {mathematik, zyl_d, 1, {"-2,5e-9"}, "-5,000000e-009"},
+        {mathematik, zyl_d, 1, {"2,345"}, "4,68", true, 2, 2, {}, {{1, "2,34"}}},
         {mathematik, kegel_d, 1, {"4"}, "8,00", true, 2, 2, {{1, r}, {8, d}}},
         {mathematik, kegel_d, 2, {"9"}, "4,50", true, 2, 2, {{1, d}, {8, r}}},
     });
