@@ -1,0 +1,209 @@
+// Hohlzylinder gerade: Wanddicke, Mantelfläche, Oberfläche, Volumen. Variants that read both radii refuse
+// r1 > r2 (equal radii are computed).
+#include "formulas/mathematik/rundkoerper/koerperzeilen.h"
+#include "formulas/mathematik/rundkoerper/rundkoerper.h"
+
+#include "framework/formel.h"
+
+#include <cmath>
+
+using namespace Koerperzeilen;
+namespace T = Texttabelle;
+
+namespace {
+constexpr Groesse wanddicke{"a - Wanddicke", T::einheit_centimeter};
+
+bool radien_passen(Rechnung& r, double r1_wert, double r2_wert, int hinweiszeile)
+{
+    return r.bedingung(!(r1_wert > r2_wert), hinweiszeile, T::hinweis_r1_unter_r2);
+}
+
+// Radius from the quadratic of the total surface: (sqrt(w) +- k) / 2 pi, the sign choice picks the root.
+double waehle_wurzel(Form1_Zalvano& f, double w, double k, double t)
+{
+    return vorzeichen_plus(f) ? (std::sqrt(w) + k) / t : (k - std::sqrt(w)) / t;
+}
+} // namespace
+
+// Hohlzylinder gerade - Wanddicke: a = r2 - r1
+
+void rechne_m_142_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 1, "m_142_1");
+    beschrifte(r, {{1, r1}, {2, r2}}, 0, wanddicke);
+    const double ri = r.lies(1), ra = r.lies(2);
+    if (!radien_passen(r, ri, ra, 4)) return;
+    r.ergebnis(ra - ri);
+}
+
+void rechne_m_142_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 1, "m_142_2");
+    beschrifte(r, {{1, wanddicke}, {2, r2}}, 0, r1);
+    const double a = r.lies(1), ra = r.lies(2);
+    r.ergebnis(ra - a);
+}
+
+void rechne_m_142_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 1, "m_142_3");
+    beschrifte(r, {{1, wanddicke}, {2, r1}}, 0, r2);
+    const double a = r.lies(1), ri = r.lies(2);
+    r.ergebnis(ri + a);
+}
+
+void formel_m_142(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"a", "r1", "r2"});
+    waehle_mit_bild(h, "m_142_bild", {rechne_m_142_1, rechne_m_142_2, rechne_m_142_3});
+}
+
+// Hohlzylinder gerade - Mantelfläche: Am = 2 pi h (r1 + r2)
+
+void rechne_m_143_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 1, "m_143_1");
+    beschrifte(r, {{1, r1}, {2, r2}, {3, hoehe}}, 4, mantel);
+    const double ri = r.lies(1), ra = r.lies(2), h = r.lies(3);
+    if (!radien_passen(r, ri, ra, 6)) return;
+    r.ergebnis(zv_pi * 2.0 * h * (ra + ri));
+}
+
+void rechne_m_143_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 1, "m_143_2");
+    beschrifte(r, {{1, mantel}, {2, r2}, {3, hoehe}}, 4, r1);
+    const double Am = r.lies(1), ra = r.lies(2), h = r.lies(3);
+    r.ergebnis(Am / (zv_pi * 2.0 * h) - ra);
+}
+
+void rechne_m_143_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 1, "m_143_3");
+    beschrifte(r, {{1, mantel}, {2, r1}, {3, hoehe}}, 4, r2);
+    const double Am = r.lies(1), ri = r.lies(2), h = r.lies(3);
+    r.ergebnis(Am / (zv_pi * 2.0 * h) - ri);
+}
+
+void rechne_m_143_4(Form1_Zalvano& f)
+{
+    Rechnung r(f, 1, "m_143_4");
+    beschrifte(r, {{1, mantel}, {2, r1}, {3, r2}}, 4, hoehe);
+    const double Am = r.lies(1), ri = r.lies(2), ra = r.lies(3);
+    if (!radien_passen(r, ri, ra, 6)) return;
+    r.ergebnis(Am / ((ri + ra) * (zv_pi * 2.0)));
+}
+
+void formel_m_143(Form1_Zalvano& f)
+{
+    Formel h(f, 4, 5);
+    h.nach({"Am", "r1", "r2", "h"});
+    waehle_mit_bild(h, "m_142_bild", {rechne_m_143_1, rechne_m_143_2, rechne_m_143_3, rechne_m_143_4});
+}
+
+// Hohlzylinder gerade - Oberfläche: Ao = 2 pi (r1 + r2) (h + r2 - r1)
+
+void rechne_m_144_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 1, "m_144_1");
+    beschrifte(r, {{1, r1}, {2, r2}, {3, hoehe}}, 4, oberflaeche);
+    const double ri = r.lies(1), ra = r.lies(2), h = r.lies(3);
+    if (!radien_passen(r, ri, ra, 6)) return;
+    const double s = ra + ri, t = zv_pi * 2.0;
+    const double p = s * t, u = ra + h, d = u - ri;
+    r.ergebnis(p * d);
+}
+
+void rechne_m_144_1_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 2, "m_144_1_1");
+    beschrifte(r, {{1, oberflaeche}, {3, r1}, {4, r2}}, 2, hoehe);
+    const double Ao = r.lies(1), ri = r.lies(3), ra = r.lies(4);
+    if (!radien_passen(r, ri, ra, 6)) return;
+    const double a = ri * ri, t = zv_pi * 2.0, b = a * t, c = (-Ao) - b;
+    const double e = ra * ra, g = c + e * t, k = t * (ri + ra);
+    r.ergebnis(-(g / k));
+}
+
+// r1 = h/2 +- sqrt(h^2/4 + h r2 + r2^2 - Ao / 2 pi)
+void rechne_m_144_1_2(Form1_Zalvano& f)
+{
+    zeige_vorzeichenwahl(f);
+    Rechnung r(f, 2, "m_144_1_2");
+    beschrifte(r, {{1, hoehe}, {3, oberflaeche}, {4, r2}}, 2, r1);
+    const double h = r.lies(1), Ao = r.lies(3), ra = r.lies(4);
+    const double a = h * h, c = ra * ra, k = h * zv_pi, m = Ao * (-2.0), j = h * 4.0, t = zv_pi * 2.0;
+    const double b = a * zv_pi, l = j * zv_pi, e = zv_pi * 4.0, n = l * ra, o = c * e;
+    const double w = zv_pi * (((m + b) + n) + o);
+    r.ergebnis(waehle_wurzel(f, w, k, t));
+}
+
+// r2 = -h/2 +- sqrt(h^2/4 - h r1 + r1^2 + Ao / 2 pi)
+void rechne_m_144_1_3(Form1_Zalvano& f)
+{
+    zeige_vorzeichenwahl(f);
+    Rechnung r(f, 2, "m_144_1_3");
+    beschrifte(r, {{1, hoehe}, {3, oberflaeche}, {4, r1}}, 2, r2);
+    const double h = r.lies(1), Ao = r.lies(3), ri = r.lies(4);
+    const double a = h * h, c = ri * ri, m = Ao * 2.0, j = h * 4.0, t = zv_pi * 2.0, k = (-h) * zv_pi;
+    const double b = a * zv_pi, l = j * zv_pi, e = zv_pi * 4.0, n = l * ri, o = c * e;
+    const double w = zv_pi * (((m + b) - n) + o);
+    r.ergebnis(waehle_wurzel(f, w, k, t));
+}
+
+void formel_m_144(Form1_Zalvano& f)
+{
+    Formel h(f, 4, 5);
+    h.nach({"Ao", "h", "r1", "r2"});
+    waehle_mit_bild(h, "m_142_bild", {rechne_m_144_1, rechne_m_144_1_1, rechne_m_144_1_2, rechne_m_144_1_3});
+}
+
+// Hohlzylinder gerade - Volumen: V = pi h (r2^2 - r1^2)
+
+void rechne_m_145_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 1, "m_145_1");
+    beschrifte(r, {{1, r1}, {2, r2}, {3, hoehe}}, 4, volumen);
+    const double ri = r.lies(1), ra = r.lies(2), h = r.lies(3);
+    if (!radien_passen(r, ri, ra, 6)) return;
+    const double d = ra * ra - ri * ri;
+    r.ergebnis(d * zv_pi * h);
+}
+
+void rechne_m_145_1_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 2, "m_145_1_1");
+    beschrifte(r, {{1, volumen}, {2, r2}, {3, r1}}, 4, hoehe);
+    const double V = r.lies(1), ra = r.lies(2), ri = r.lies(3);
+    if (!radien_passen(r, ri, ra, 6)) return;
+    const double d = ra * ra - ri * ri;
+    r.ergebnis(V / (d * zv_pi));
+}
+
+void rechne_m_145_1_2(Form1_Zalvano& f)
+{
+    zeige_vorzeichenwahl(f);
+    Rechnung r(f, 2, "m_145_1_2");
+    beschrifte(r, {{1, r2}, {2, volumen}, {4, hoehe}}, 3, r1);
+    const double ra = r.lies(1), V = r.lies(2), h = r.lies(4);
+    const double s = ra * ra - V / (zv_pi * h);
+    r.ergebnis(vorzeichen_plus(f) ? std::sqrt(s) : -std::sqrt(s));
+}
+
+void rechne_m_145_1_3(Form1_Zalvano& f)
+{
+    zeige_vorzeichenwahl(f);
+    Rechnung r(f, 2, "m_145_1_3");
+    beschrifte(r, {{1, r1}, {2, volumen}, {4, hoehe}}, 3, r2);
+    const double ri = r.lies(1), V = r.lies(2), h = r.lies(4);
+    const double s = V / (zv_pi * h) + ri * ri;
+    r.ergebnis(vorzeichen_plus(f) ? std::sqrt(s) : -std::sqrt(s));
+}
+
+void formel_m_145(Form1_Zalvano& f)
+{
+    Formel h(f, 4, 5);
+    h.nach({"V", "h", "r1", "r2"});
+    waehle_mit_bild(h, "m_142_bild", {rechne_m_145_1, rechne_m_145_1_1, rechne_m_145_1_2, rechne_m_145_1_3});
+}
