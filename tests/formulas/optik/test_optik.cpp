@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -329,4 +331,86 @@ TEST(Optik, Lichttechnik)
     ASSERT_TRUE(v.oeffne(physik, leuchtdichte));
     EXPECT_EQ(v.fenster().optionsbutton(1)->GetText(), "nach Lv");
     EXPECT_EQ(v.fenster().optionsbutton(2)->GetText(), "nach lv");
+}
+
+namespace {
+
+// Hostile input in every box of every option: nothing may crash or hang, and no result reads "-0,00".
+void pruefe_feindliche_eingaben(const std::vector<std::pair<int, std::string>>& namen)
+{
+    const std::vector<std::string> eingaben = {"1e+308", "-1e+308", "-", ",", "-0"};
+    for (const auto& [fach, name] : namen) {
+        SCOPED_TRACE(name);
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(fach, name));
+        Form1_Zalvano& f = t.fenster();
+        for (int option = 1; option <= 5 && f.optionsbutton(option)->GetVisible(); ++option) {
+            for (const std::string& e : eingaben) {
+                SCOPED_TRACE(std::to_string(option) + " '" + e + "'");
+                t.option(option == 1 ? 2 : 1); // a click elsewhere first: every round starts from a reset
+                t.option(option);
+                for (int k = 1; k <= 7; ++k)
+                    if (f.parameterbox(k)->GetVisible() && !f.parameterbox(k)->GetReadOnly()) t.tippe(k, e);
+                EXPECT_NE(t.ergebnis(), "-0,00");
+                t.leere(1);
+                EXPECT_NE(t.ergebnis(), "-0,00");
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(Elektrizitaet, FeindlicheEingaben)
+{
+    std::vector<std::pair<int, std::string>> namen = {
+        {beruf, "Elektrotechnik - Ohmsches Gesetz"},
+        {beruf, "Elektrotechnik - Leistung - Gleichstrom"},
+        {beruf, "Elektrotechnik - elektrische Arbeit"},
+        {beruf, "Elektrotechnik - Leiterwiderstand"},
+        {beruf, "Elektrotechnik - Leistung - Wechselstrom"},
+    };
+    for (const char* name : {"Elektrizitätslehre - Gleichstrom - elektrische Spannung",
+                             "Elektrizitätslehre - Gleichstrom - elektrische Stromstärke",
+                             "Elektrizitätslehre - Gleichstrom - elektrischer Widerstand",
+                             "Elektrizitätslehre - Gleichstrom - elektrische Leistung",
+                             "Elektrizitätslehre - Gleichstrom - elektrische Arbeit",
+                             "Elektrizitätslehre - Gleichstrom - Widerstandsgesetz",
+                             "Elektrizitätslehre - elektrisches Feld - elektrische Ladung",
+                             "Elektrizitätslehre - elektrisches Feld - coulombsches Gesetz",
+                             "Elektrizitätslehre - elektrisches Feld - Feldstärke (Kraft)",
+                             "Elektrizitätslehre - elektrisches Feld - Feldstärke (Spannung)",
+                             "Elektrizitätslehre - elektrisches Feld - elektrische Flussdichte",
+                             "Elektrizitätslehre - elektrisches Feld - elektrischer Fluss",
+                             "Elektrizitätslehre - elektrisches Feld - elektrisches Potential",
+                             "Elektrizitätslehre - Kondensator - Kapazität (Kondensator)",
+                             "Elektrizitätslehre - Kondensator - elektrische Feldstärke",
+                             "Elektrizitätslehre - Kondensator - Kapazität (Plattenkondensator)",
+                             "Elektrizitätslehre - Kondensator - Energie des elektrischen Feldes",
+                             "Elektrizitätslehre - magnetisches Feld - Feldstärke (Leiter)",
+                             "Elektrizitätslehre - magnetisches Feld - Feldstärke (Spule)",
+                             "Elektrizitätslehre - magnetisches Feld - magnetische Flussdichte",
+                             "Elektrizitätslehre - magnetisches Feld - magnetische Fluss",
+                             "Elektrizitätslehre - magnetisches Feld - magnetische Spannung",
+                             "Elektrizitätslehre - magnetisches Feld - Widerstand (Spannung)",
+                             "Elektrizitätslehre - magnetisches Feld - Widerstand (Länge)",
+                             "Elektrizitätslehre - magnetisches Feld - Kraft (Leiter)",
+                             "Elektrizitätslehre - magnetisches Feld - Energie des Feldes",
+                             "Elektrizitätslehre - magnetisches Feld - Induktivität (Spule)",
+                             "Elektrizitätslehre - Wechselstrom - elektrische Spannung",
+                             "Elektrizitätslehre - Wechselstrom - Scheinleistung",
+                             "Elektrizitätslehre - Wechselstrom - Wirkleistung",
+                             "Elektrizitätslehre - Wechselstrom - Blindleistung"})
+        namen.emplace_back(physik, name);
+    pruefe_feindliche_eingaben(namen);
+}
+
+TEST(Optik, FeindlicheEingaben)
+{
+    std::vector<std::pair<int, std::string>> namen;
+    for (const std::string& name : {brennweite, lupe, weite, groesse, brechwert, geraete, mikroskop, fernrohr,
+                                    lichtstaerke, lichtstrom, beleuchtung, leuchtdichte})
+        namen.emplace_back(physik, name);
+
+    pruefe_feindliche_eingaben(namen);
 }
