@@ -1,6 +1,6 @@
 // Elektrizitätslehre - Kondensator. Im Plattenkondensator steht epsilon 0 schreibgeschützt in der Zeile, die
-// die Option ihm gibt; gerechnet wird mit der Konstanten. Die Energie des Feldes trägt die Einheit " ( V/ m
-// )" der Feldstärke, so wie die Texttabelle sie für diese Zeile vorsieht.
+// die Option ihm gibt; gerechnet wird mit der Konstanten. Die Energie des Feldes trägt in ihrer Beschriftung
+// die Einheit der Feldstärke, " ( V/ m )"; umgerechnet wird nichts.
 #include "formulas/physik/kondensator/kondensator.h"
 
 #include "formulas/physik/groessen.h"
