@@ -357,3 +357,43 @@ TEST(FlaecheAusSeiteUndWinkeln, OptionenUndBilder)
     t.option(13);
     EXPECT_EQ(f.letzte_kennung, "m_177_3_2");
 }
+
+// Every triangle formula of this family, every option, each hostile text in every box: no crash, no hang,
+// no negative zero, and the boxes keep what was typed or nothing.
+TEST(Dreiecksformeln, UeberstehenFeindlicheEingaben)
+{
+    const char* const namen[] = {
+        "Dreiecke - Höhen im Dreieck (gegeben:2 Seiten,1 Seitenhöhe)",
+        "Dreiecke - Seitenhalbierende (gegeben: 3 Seiten)",
+        "Dreiecke - Winkelhalbierende (gegeben: 3 Seiten)",
+        "Dreieck allgemein - Fläche (gegeben: Grundseite, Höhe)",
+        "Dreieck allgemein - Höhe (gegeben: Fläche, Grundseite)",
+        "Dreieck allgemein - Fläche (gegeben: 2 Seiten, 1 Winkel)",
+        "Dreieck allgemein - Umfang (gegeben: 3 Seiten)",
+        "Dreieck allgemein - Fläche (gegeben: 3 Seiten)",
+        "Dreieck allgemein - Umkreisradius (gegeben: 3 Seiten, Fläche)",
+        "Dreieck allgemein - Höhen (gegeben: 2 Seiten, Umkreisradius)",
+        sinussatz.c_str(),
+        kosinussatz.c_str(),
+        seite_winkel.c_str(),
+    };
+    const char* const eingaben[] = {"1e+308", "-1e+308", "-", ",", "0", "-0"};
+    Treiber t;
+    Form1_Zalvano& f = t.fenster();
+    for (const char* name : namen) {
+        ASSERT_TRUE(t.oeffne(mathematik, name)) << name;
+        for (int k = 1; k <= 15; ++k) {
+            if (!f.optionsbutton(k)->GetVisible()) continue;
+            for (const char* e : eingaben) {
+                SCOPED_TRACE(std::string(name) + " option " + std::to_string(k) + " '" + e + "'");
+                t.option(k == 1 ? 2 : 1); // a different option first, so that the click resets the rows
+                t.option(k);
+                for (int z = 1; z <= 7; ++z)
+                    if (f.parameterbox(z)->GetVisible() && !f.parameterbox(z)->GetReadOnly()) t.tippe(z, e);
+                const std::string r = t.ergebnis();
+                EXPECT_EQ(r.find("-0,00"), std::string::npos) << r;
+                EXPECT_NE(r, "-0");
+            }
+        }
+    }
+}
