@@ -215,3 +215,8 @@ void Rechnung::ergebnistext(std::string t)
     std::replace(t.begin(), t.end(), '.', ',');
     f.textb_ergebnis->SetText(kuerze_nachkommastellen(t, f.kommastellen_ergebnis));
 }
+
+void verstecke_vorzeichenwahl(Form1_Zalvano& f)
+{
+    f.zeige_vorzeichenwahl(false);
+}

@@ -144,3 +144,7 @@ inline double gradmass(double bogen)
 {
     return bogen * 180.0 / zv_pi;
 }
+
+// Hides the two sign buttons again (a variant without a sign, in a formula whose principal shows them on
+// every run); the sign choice itself stays.
+void verstecke_vorzeichenwahl(Form1_Zalvano& f);

@@ -8,6 +8,9 @@
 #include "formulas/biologie/evolution/evolution.h"
 #include "formulas/chemie/gleichgewicht/gleichgewicht.h"
 #include "formulas/informatik/umrechnung/umrechnung.h"
+#include "formulas/mathematik/dreieck_allgemein/dreieck_allgemein.h"
+#include "formulas/mathematik/dreieck_saetze/dreieck_saetze.h"
+#include "formulas/mathematik/dreiecke/dreiecke.h"
 #include "formulas/mathematik/funktionen/funktionen.h"
 #include "formulas/mathematik/gleichungen/gleichungen.h"
 #include "formulas/mathematik/kaufmaennisch/kaufmaennisch.h"
@@ -80,16 +83,16 @@ constexpr Katalogeintrag katalog[] = {
     {1, 39, "Planimetrie - Strahlensatz - Verhältnis von Strahlenabschnitten", "m_39", formel_m_39, 0},
     {1, 40, "Planimetrie - Strahlensatz - Verhältnis von Strahlen.u.Parallelenabschnitten", "m_40", formel_m_40, 0},
     {1, 41, "Planimetrie - Strahlensatz - Verhältnis von Parallelenabschnitten", "m_41", formel_m_41, 0},
-    {1, 42, "Dreiecke - Höhen im Dreieck (gegeben:2 Seiten,1 Seitenhöhe)", "m_42", nullptr, 0},
-    {1, 43, "Dreiecke - Seitenhalbierende (gegeben: 3 Seiten)", "m_43", nullptr, 0},
-    {1, 44, "Dreiecke - Winkelhalbierende (gegeben: 3 Seiten)", "m_46", nullptr, 0},
-    {1, 45, "Dreieck allgemein - Fläche (gegeben: Grundseite, Höhe)", "m_48", nullptr, 0},
-    {1, 46, "Dreieck allgemein - Fläche (gegeben: 2 Seiten, 1 Winkel)", "m_49", nullptr, 0},
-    {1, 47, "Dreieck allgemein - Umfang (gegeben: 3 Seiten)", "m_50", nullptr, 0},
-    {1, 48, "Dreieck allgemein - Fläche (gegeben: 3 Seiten)", "m_51", nullptr, 0},
-    {1, 49, "Dreieck allgemein - Umkreisradius (gegeben: 3 Seiten, Fläche)", "m_52", nullptr, 0},
-    {1, 50, "Dreieck allgemein - Höhen (gegeben: 2 Seiten, Umkreisradius)", "m_53", nullptr, 0},
-    {1, 51, "Dreieck allgemein - Höhe (gegeben: Fläche, Grundseite)", "m_48_hoehe", nullptr, 0},
+    {1, 42, "Dreiecke - Höhen im Dreieck (gegeben:2 Seiten,1 Seitenhöhe)", "m_42", formel_m_42, 0},
+    {1, 43, "Dreiecke - Seitenhalbierende (gegeben: 3 Seiten)", "m_43", formel_m_43, 0},
+    {1, 44, "Dreiecke - Winkelhalbierende (gegeben: 3 Seiten)", "m_46", formel_m_46, 0},
+    {1, 45, "Dreieck allgemein - Fläche (gegeben: Grundseite, Höhe)", "m_48", formel_m_48, 0},
+    {1, 46, "Dreieck allgemein - Fläche (gegeben: 2 Seiten, 1 Winkel)", "m_49", formel_m_49, 0},
+    {1, 47, "Dreieck allgemein - Umfang (gegeben: 3 Seiten)", "m_50", formel_m_50, 0},
+    {1, 48, "Dreieck allgemein - Fläche (gegeben: 3 Seiten)", "m_51", formel_m_51, 0},
+    {1, 49, "Dreieck allgemein - Umkreisradius (gegeben: 3 Seiten, Fläche)", "m_52", formel_m_52, 0},
+    {1, 50, "Dreieck allgemein - Höhen (gegeben: 2 Seiten, Umkreisradius)", "m_53", formel_m_53, 0},
+    {1, 51, "Dreieck allgemein - Höhe (gegeben: Fläche, Grundseite)", "m_48_hoehe", formel_m_48_hoehe, 0},
     {1, 52, "Dreieck rechtwinklig - Fläche (gegeben: 2 Seiten)", "m_55", nullptr, 0},
     {1, 53, "Dreieck rechtwinklig - Fläche (gegeben: Hypothenuse, Höhe)", "m_56", nullptr, 0},
     {1, 54, "Dreieck rechtwinklig - Höhensatz", "m_57", nullptr, 0},
@@ -209,9 +212,9 @@ constexpr Katalogeintrag katalog[] = {
     {1, 168, "Dreieck rechtwinklig - Definition - Sinus (sin)", "m_171", nullptr, 0},
     {1, 169, "Dreieck rechtwinklig - Definition - Kosinus (cos)", "m_172", nullptr, 0},
     {1, 170, "Dreieck rechtwinklig - Definition - Tangens (tan)", "m_173", nullptr, 0},
-    {1, 171, "Dreieck allgemein - Sinussatz", "m_174", nullptr, 0},
-    {1, 172, "Dreieck allgemein - Kosinussatz", "m_175", nullptr, 0},
-    {1, 173, "Dreieck allgemein - Fläche (gegeben: 1 Seite, 3 Winkel)", "m_177", nullptr, 0},
+    {1, 171, "Dreieck allgemein - Sinussatz", "m_174", formel_m_174, 0},
+    {1, 172, "Dreieck allgemein - Kosinussatz", "m_175", formel_m_175, 0},
+    {1, 173, "Dreieck allgemein - Fläche (gegeben: 1 Seite, 3 Winkel)", "m_177", formel_m_177, 0},
     {1, 174, "Dreieck allgemein - Höhe (gegeben: 1 Seite, 1 Winkel)", "m_178", nullptr, 0},
     {1, 175, "Dreieck allgemein - Seitenhalbierende (gegeben: 2 Seiten, 1 Winkel)", "m_179", nullptr, 0},
     {1, 176, "Dreieck allgemein - Winkelhalbierende(gegeben: 2 Seiten, 1 Winkel)", "m_180", nullptr, 0},

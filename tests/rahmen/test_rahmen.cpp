@@ -240,3 +240,16 @@ TEST_F(Rahmen, BildwechselZeigtDasBildIn528x135)
 }
 
 } // namespace
+
+TEST_F(Rahmen, VorzeichenwahlWiederVerstecktBehaeltDieWahl)
+{
+    oeffne_testformel(f);
+    zeige_vorzeichenwahl(f);
+    f.vorzeichen_plus = false;
+    EXPECT_TRUE(f.optb_vorzeichen_minus->GetVisible());
+    verstecke_vorzeichenwahl(f);
+    EXPECT_FALSE(f.optb_vorzeichen_minus->GetVisible());
+    EXPECT_FALSE(f.optb_vorzeichen_plus->GetVisible());
+    EXPECT_FALSE(f.label_parameter_vorzeichen->GetVisible());
+    EXPECT_FALSE(f.vorzeichen_plus);
+}

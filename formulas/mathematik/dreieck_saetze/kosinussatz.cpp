@@ -1,0 +1,188 @@
+// Dreieck allgemein - Kosinussatz: a² = b² + c² - 2 b c cos(alpha), for b² and c² alike.
+#include "formulas/mathematik/dreieck_allgemein/winkelhinweis.h"
+#include "formulas/mathematik/dreieck_saetze/dreieck_saetze.h"
+#include "formulas/mathematik/dreieck_saetze/zeilen.h"
+
+#include "framework/formel.h"
+
+#include <cmath>
+#include <string>
+
+namespace T = Texttabelle;
+namespace G = Geometrietexte;
+
+namespace {
+
+// One equation: the side x on the left, the angle opposite it, and the two other sides y, z in the order
+// the rows name them (b, c for a; a, c for b; a, b for c).
+struct Gleichung
+{
+    const char* quadrat; // "a² - Seitenlänge"
+    const char* x;
+    const char* y;
+    const char* z;
+    const char* symbol;
+};
+
+const Gleichung gleichung_a{"a² - Seitenlänge", G::seite_a, G::seite_b, G::seite_c, "a"};
+const Gleichung gleichung_b{"b² - Seitenlänge", G::seite_b, G::seite_a, G::seite_c, "b"};
+const Gleichung gleichung_c{"c² - Seitenlänge", G::seite_c, G::seite_a, G::seite_b, "g"};
+
+double signiert(Form1_Zalvano& f, double wert)
+{
+    return vorzeichen_plus(f) ? wert : -wert;
+}
+
+// x² from y, z and the angle: the one variant without a sign.
+void rechne_quadrat(Form1_Zalvano& f, const char* kennung, const Gleichung& g)
+{
+    Rechnung r(f, 2, kennung);
+    verstecke_vorzeichenwahl(f);
+    beschrifte_dreieck(r, {seite(g.y), seite(g.z), winkel(g.symbol)}, seite(g.quadrat));
+    r.hinweis(4, hinweis_grad_in_bogenmass());
+    const double y = r.lies(1), z = r.lies(2), w = bogenmass(r.lies(3));
+    r.ergebnis((y * y + z * z) - (2.0 * y * z) * std::cos(w));
+}
+
+// x itself, the root signed by the sign choice.
+void rechne_wurzel(Form1_Zalvano& f, const char* kennung, const Gleichung& g)
+{
+    Rechnung r(f, 1, kennung);
+    beschrifte_dreieck(r, {winkel(g.symbol), seite(g.y), seite(g.z)}, seite(g.x));
+    r.hinweis(4, hinweis_grad_in_bogenmass());
+    const double w = bogenmass(r.lies(1)), y = r.lies(2), z = r.lies(3);
+    r.ergebnis(signiert(f, std::sqrt((y * y + z * z) - (2.0 * y * z) * std::cos(w))));
+}
+
+// A side next to the angle from the other one (n, row 1), the angle and x: the larger root of the quadratic
+// with plus, the smaller with minus.
+void rechne_quadratisch(Form1_Zalvano& f, const char* kennung, const Gleichung& g, const char* nachbar,
+                        const char* gesucht)
+{
+    Rechnung r(f, 2, kennung);
+    beschrifte_dreieck(r, {seite(nachbar), winkel(g.symbol), seite(g.x)}, seite(gesucht));
+    r.hinweis(4, hinweis_grad_in_bogenmass());
+    const double n = r.lies(1), w = bogenmass(r.lies(2)), x = r.lies(3);
+    const double k = std::cos(w);
+    const double D = k * k * (n * n) + (x * x - n * n);
+    const double wurzel = 2.0 * std::sqrt(D);
+    r.ergebnis(vorzeichen_plus(f) ? (2.0 * n * k + wurzel) * 0.5 : (2.0 * n * k - wurzel) * 0.5);
+}
+
+// The angle from the three sides a, b, c; minus gives the negative angle.
+void rechne_winkel(Form1_Zalvano& f, const char* kennung, const Gleichung& g,
+                   double (*argument)(double, double, double))
+{
+    Rechnung r(f, 1, kennung);
+    beschrifte_dreieck(r, {seite(G::seite_a), seite(G::seite_b), seite(G::seite_c)}, winkel(g.symbol));
+    r.hinweis(4, hinweis_bogenmass_in_grad());
+    const double a = r.lies(1), b = r.lies(2), c = r.lies(3);
+    const double w = signiert(f, berechne_arccos(argument(a, b, c)));
+    r.ergebnis(gradmass(w));
+}
+
+std::string nach(const char* vorsatz, const char* symbol)
+{
+    return std::string(vorsatz) + T::text_nach + symbol;
+}
+
+} // namespace
+
+void rechne_m_175_1_1(Form1_Zalvano& f)
+{
+    rechne_quadrat(f, "m_175_1_1", gleichung_a);
+}
+
+void rechne_m_175_1(Form1_Zalvano& f)
+{
+    rechne_wurzel(f, "m_175_1", gleichung_a);
+}
+
+void rechne_m_175_1_2(Form1_Zalvano& f)
+{
+    rechne_quadratisch(f, "m_175_1_2", gleichung_a, G::seite_c, G::seite_b);
+}
+
+void rechne_m_175_1_3(Form1_Zalvano& f)
+{
+    rechne_quadratisch(f, "m_175_1_3", gleichung_a, G::seite_b, G::seite_c);
+}
+
+void rechne_m_176_1(Form1_Zalvano& f)
+{
+    rechne_winkel(f, "m_176_1", gleichung_a,
+                  [](double a, double b, double c) { return ((b * b + c * c) - a * a) / (2.0 * b * c); });
+}
+
+void rechne_m_175_2_1(Form1_Zalvano& f)
+{
+    rechne_quadrat(f, "m_175_2_1", gleichung_b);
+}
+
+void rechne_m_175_2(Form1_Zalvano& f)
+{
+    rechne_wurzel(f, "m_175_2", gleichung_b);
+}
+
+void rechne_m_175_2_2(Form1_Zalvano& f)
+{
+    rechne_quadratisch(f, "m_175_2_2", gleichung_b, G::seite_c, G::seite_a);
+}
+
+void rechne_m_175_2_3(Form1_Zalvano& f)
+{
+    rechne_quadratisch(f, "m_175_2_3", gleichung_b, G::seite_a, G::seite_c);
+}
+
+void rechne_m_176_2(Form1_Zalvano& f)
+{
+    rechne_winkel(f, "m_176_2", gleichung_b,
+                  [](double a, double b, double c) { return ((a * a + c * c) - b * b) / (2.0 * a * c); });
+}
+
+void rechne_m_175_3_1(Form1_Zalvano& f)
+{
+    rechne_quadrat(f, "m_175_3_1", gleichung_c);
+}
+
+void rechne_m_175_3(Form1_Zalvano& f)
+{
+    rechne_wurzel(f, "m_175_3", gleichung_c);
+}
+
+void rechne_m_175_3_2(Form1_Zalvano& f)
+{
+    rechne_quadratisch(f, "m_175_3_2", gleichung_c, G::seite_b, G::seite_a);
+}
+
+void rechne_m_175_3_3(Form1_Zalvano& f)
+{
+    rechne_quadratisch(f, "m_175_3_3", gleichung_c, G::seite_a, G::seite_b);
+}
+
+void rechne_m_176_3(Form1_Zalvano& f)
+{
+    rechne_winkel(f, "m_176_3", gleichung_c,
+                  [](double a, double b, double c) { return ((a * a + b * b) - c * c) / (2.0 * a * b); });
+}
+
+// The sign choice shows on every run; the three squared variants hide it again.
+void formel_m_175(Form1_Zalvano& f)
+{
+    Formel h(f, 3, 15);
+    zeige_vorzeichenwahl(f);
+    const char* const quadrat[3] = {"a²", "b²", "c²"};
+    const char* const vorsatz[3] = {"a² ", "b² ", "c² "};
+    const char* const seiten[3][3] = {{"a", "b", "c"}, {"b", "a", "c"}, {"c", "a", "b"}};
+    const char* const symbole[3] = {"a", "b", "g"};
+    for (int g = 0; g < 3; ++g) {
+        const int k = g * 5 + 1;
+        h.option(k, nach("", quadrat[g]));
+        for (int i = 0; i < 3; ++i)
+            h.option(k + 1 + i, nach(vorsatz[g], seiten[g][i]));
+        h.option_griechisch(k + 4, nach(vorsatz[g], ""), symbole[g]);
+    }
+    h.waehle({rechne_m_175_1_1, rechne_m_175_1, rechne_m_175_1_2, rechne_m_175_1_3, rechne_m_176_1,
+              rechne_m_175_2_1, rechne_m_175_2, rechne_m_175_2_2, rechne_m_175_2_3, rechne_m_176_2,
+              rechne_m_175_3_1, rechne_m_175_3, rechne_m_175_3_2, rechne_m_175_3_3, rechne_m_176_3});
+}
