@@ -736,3 +736,20 @@ TEST(Wurf, FeindlicheEingaben)
     for (const auto& [name, optionen] : formeln)
         pruefe_feindliche_eingaben(name, optionen);
 }
+
+TEST(SchraegerWurf, VerlaufStelltMitPlusWiederHer)
+{
+    Treiber t;
+    ASSERT_TRUE(bereite_vor(t, {physik, v_schraeg, 3, {"20", "30", "18"}, "", false}));
+    EXPECT_EQ(t.ergebnis(), "0,52");
+    ASSERT_TRUE(t.oeffne(physik, steigzeit));
+    t.zurueck();
+    Form1_Zalvano& f = t.fenster();
+    EXPECT_EQ(f.formelname, v_schraeg);
+    EXPECT_EQ(f.gewaehlte_option, 3);
+    EXPECT_TRUE(f.vorzeichen_plus); // the sign is not part of an entry
+    EXPECT_TRUE(vorzeichenwahl_sichtbar(t));
+    EXPECT_TRUE(fest(t, 4));
+    EXPECT_EQ(t.text(1), "20");
+    EXPECT_EQ(t.ergebnis(), "1,52");
+}
