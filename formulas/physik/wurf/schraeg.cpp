@@ -7,18 +7,15 @@
 #include "framework/formel.h"
 
 #include <cmath>
-#include <string>
 
 namespace T = Texttabelle;
 namespace W = Wurftexte;
 
 namespace {
 
-const std::string winkel = std::string(W::abwurfwinkel) + T::einheit_grad;
-
 void beschrifte_winkel(Rechnung& r, int zeile, const char* buchstabe)
 {
-    r.beschrifte_griechisch(zeile, buchstabe, winkel);
+    r.beschrifte_griechisch(zeile, buchstabe, W::abwurfwinkel, T::einheit_grad);
 }
 
 void beschrifte_g(Rechnung& r, int zeile)

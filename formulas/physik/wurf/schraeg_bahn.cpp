@@ -13,8 +13,6 @@ namespace W = Wurftexte;
 
 namespace {
 
-const std::string winkel = std::string(W::abwurfwinkel) + T::einheit_grad;
-
 double vorzeichen(const Form1_Zalvano& f)
 {
     return vorzeichen_plus(f) ? 1.0 : -1.0;
@@ -33,7 +31,7 @@ void beschrifte_vo(Rechnung& r, int zeile)
 // Winkel als letzte Beschriftung, danach der Hinweis in Zeile 5.
 void beschrifte_winkel(Rechnung& r, int zeile, const std::string& hinweis)
 {
-    r.beschrifte_griechisch(zeile, "a", winkel);
+    r.beschrifte_griechisch(zeile, "a", W::abwurfwinkel, T::einheit_grad);
     r.hinweis(5, hinweis);
 }
 
@@ -167,7 +165,7 @@ void rechne_p_132_1_3(Form1_Zalvano& f) // außerhalb [-1, 1] gibt der Arkussinu
         r.beschrifte(2, W::zeit, T::einheit_sekunde);
         beschrifte_vo(r, 3);
         r.beschrifte(4, W::geschwindigkeit, T::einheit_meter_je_sekunde);
-        r.beschrifte_griechisch(8, "a", winkel);
+        r.beschrifte_griechisch(8, "a", W::abwurfwinkel, T::einheit_grad);
         r.hinweis(5, W::hinweis_bogenmass_in_grad());
     }
     r.zwischenwert(1, W::g);
