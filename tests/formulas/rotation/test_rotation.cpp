@@ -247,7 +247,9 @@ TEST(Rotation, OptionenMitUndOhneSymbolbuchstaben)
             const int k = static_cast<int>(i + 1);
             EXPECT_EQ(f.optionsbutton(k)->GetText(), c.optionen[i].first) << k;
             EXPECT_EQ(f.optionssymbol(k)->GetVisible(), !c.optionen[i].second.empty()) << k;
-            if (!c.optionen[i].second.empty()) EXPECT_EQ(f.optionssymbol(k)->GetText(), c.optionen[i].second);
+            if (!c.optionen[i].second.empty()) {
+                EXPECT_EQ(f.optionssymbol(k)->GetText(), c.optionen[i].second);
+            }
         }
         EXPECT_FALSE(f.optionsbutton(static_cast<int>(c.optionen.size()) + 1)->GetVisible());
     }
