@@ -24,12 +24,14 @@
 #include "formulas/physik/leistung_druck/leistung_druck.h"
 #include "formulas/physik/magnetisches_feld/magnetisches_feld.h"
 #include "formulas/physik/optik/optik.h"
+#include "formulas/physik/rotation/rotation.h"
 #include "formulas/physik/schwingkreis/schwingkreis.h"
 #include "formulas/physik/schwingungen/schwingungen.h"
 #include "formulas/physik/stroemung_gravitation/stroemung_gravitation.h"
 #include "formulas/physik/waermelehre/waermelehre.h"
 #include "formulas/physik/wechselstrom/wechselstrom.h"
 #include "formulas/physik/wellen/wellen.h"
+#include "formulas/physik/wurf/wurf.h"
 
 #include <algorithm>
 #include <string_view>
@@ -248,32 +250,32 @@ constexpr Katalogeintrag katalog[] = {
     {2, 23, "Mechanik - Translation - Beschleunigung (Geschwindigkeit)", "p_22", nullptr, 0},
     {2, 24, "Mechanik - Translation - freier Fall (Weg)", "p_23", nullptr, 0},
     {2, 25, "Mechanik - Translation - freier Fall (Geschwindigkeit)", "p_24", nullptr, 0},
-    {2, 26, "Mechanik - Wurf - senkrechter Wurf - Weg nach unten", "p_34", nullptr, 0},
-    {2, 27, "Mechanik - Wurf - senkrechter Wurf - Weg nach oben", "p_129", nullptr, 0},
-    {2, 28, "Mechanik - Wurf - senkrechter Wurf - Geschwindigkeit nach unten", "p_26", nullptr, 0},
-    {2, 29, "Mechanik - Wurf - senkrechter Wurf - Geschwindigkeit nach oben", "p_33", nullptr, 0},
-    {2, 30, "Mechanik - Wurf - senkrechter Wurf - Steigzeit", "p_27", nullptr, 0},
-    {2, 31, "Mechanik - Wurf - senkrechter Wurf - Steighöhe", "p_28", nullptr, 0},
-    {2, 32, "Mechanik - Wurf - waagerechter Wurf - x Achse", "p_29", nullptr, 0},
-    {2, 33, "Mechanik - Wurf - waagerechter Wurf - y Achse", "p_30", nullptr, 0},
-    {2, 34, "Mechanik - Wurf - waagerechter Wurf - Geschw.", "p_31", nullptr, 0},
-    {2, 35, "Mechanik - Wurf - schräger Wurf - x Achse", "p_32", nullptr, 0},
-    {2, 36, "Mechanik - Wurf - schräger Wurf - Wurfweite", "p_35", nullptr, 0},
-    {2, 37, "Mechanik - Wurf - schräger Wurf - Wurfhöhe", "p_37", nullptr, 0},
-    {2, 38, "Mechanik - Wurf - schräger Wurf - Steigzeit", "p_36", nullptr, 0},
-    {2, 39, "Mechanik - Rotation - gleichförmige Rotation", "p_38", nullptr, 0},
-    {2, 40, "Mechanik - Rotation - Winkelgeschwindigkeit (Umlaufzeit)", "p_39", nullptr, 0},
-    {2, 41, "Mechanik - Rotation - Winkelgeschwindigkeit (Drehzahl)", "p_40", nullptr, 0},
-    {2, 42, "Mechanik - Rotation - Beschleunigung (Winkel)", "p_41", nullptr, 0},
-    {2, 43, "Mechanik - Rotation - Beschleunigung (Winkelgeschwindigkeit)", "p_42", nullptr, 0},
-    {2, 44, "Mechanik - Rotation - Trägheitsmoment", "p_43", nullptr, 0},
-    {2, 45, "Mechanik - newtonsches Grundgesetz", "p_46", nullptr, 0},
-    {2, 46, "Mechanik - Rotation - Grundgesetz", "p_44", nullptr, 0},
-    {2, 47, "Mechanik - Rotation - Rotationsenergie", "p_45", nullptr, 0},
-    {2, 48, "Mechanik - Zusammenhang Translation / Rotation (Weg)", "p_47", nullptr, 0},
-    {2, 49, "Mechanik - Zusammenhang Translation / Rotation (Geschwindigkeit)", "p_48", nullptr, 0},
-    {2, 50, "Mechanik - Zusammenhang Translation / Rotation (Beschleunigung)", "p_49", nullptr, 0},
-    {2, 51, "Mechanik - Impuls (Geschwindigkeit)", "p_50", nullptr, 0},
+    {2, 26, "Mechanik - Wurf - senkrechter Wurf - Weg nach unten", "p_34", formel_p_34, 0},
+    {2, 27, "Mechanik - Wurf - senkrechter Wurf - Weg nach oben", "p_129", formel_p_129, 0},
+    {2, 28, "Mechanik - Wurf - senkrechter Wurf - Geschwindigkeit nach unten", "p_26", formel_p_26, 0},
+    {2, 29, "Mechanik - Wurf - senkrechter Wurf - Geschwindigkeit nach oben", "p_33", formel_p_33, 0},
+    {2, 30, "Mechanik - Wurf - senkrechter Wurf - Steigzeit", "p_27", formel_p_27, 0},
+    {2, 31, "Mechanik - Wurf - senkrechter Wurf - Steighöhe", "p_28", formel_p_28, 0},
+    {2, 32, "Mechanik - Wurf - waagerechter Wurf - x Achse", "p_29", formel_p_29, 0},
+    {2, 33, "Mechanik - Wurf - waagerechter Wurf - y Achse", "p_30", formel_p_30, 0},
+    {2, 34, "Mechanik - Wurf - waagerechter Wurf - Geschw.", "p_31", formel_p_31, 0},
+    {2, 35, "Mechanik - Wurf - schräger Wurf - x Achse", "p_32", formel_p_32, 0},
+    {2, 36, "Mechanik - Wurf - schräger Wurf - Wurfweite", "p_35", formel_p_35, 0},
+    {2, 37, "Mechanik - Wurf - schräger Wurf - Wurfhöhe", "p_37", formel_p_37, 0},
+    {2, 38, "Mechanik - Wurf - schräger Wurf - Steigzeit", "p_36", formel_p_36, 0},
+    {2, 39, "Mechanik - Rotation - gleichförmige Rotation", "p_38", formel_p_38, 0},
+    {2, 40, "Mechanik - Rotation - Winkelgeschwindigkeit (Umlaufzeit)", "p_39", formel_p_39, 0},
+    {2, 41, "Mechanik - Rotation - Winkelgeschwindigkeit (Drehzahl)", "p_40", formel_p_40, 0},
+    {2, 42, "Mechanik - Rotation - Beschleunigung (Winkel)", "p_41", formel_p_41, 0},
+    {2, 43, "Mechanik - Rotation - Beschleunigung (Winkelgeschwindigkeit)", "p_42", formel_p_42, 0},
+    {2, 44, "Mechanik - Rotation - Trägheitsmoment", "p_43", formel_p_43, 0},
+    {2, 45, "Mechanik - newtonsches Grundgesetz", "p_46", formel_p_46, 0},
+    {2, 46, "Mechanik - Rotation - Grundgesetz", "p_44", formel_p_44, 0},
+    {2, 47, "Mechanik - Rotation - Rotationsenergie", "p_45", formel_p_45, 0},
+    {2, 48, "Mechanik - Zusammenhang Translation / Rotation (Weg)", "p_47", formel_p_47, 0},
+    {2, 49, "Mechanik - Zusammenhang Translation / Rotation (Geschwindigkeit)", "p_48", formel_p_48, 0},
+    {2, 50, "Mechanik - Zusammenhang Translation / Rotation (Beschleunigung)", "p_49", formel_p_49, 0},
+    {2, 51, "Mechanik - Impuls (Geschwindigkeit)", "p_50", formel_p_50, 0},
     {2, 52, "Mechanik - Impuls (Kraft)", "p_51", formel_p_51, 0},
     {2, 53, "Mechanik - Impuls - Drehimpuls (Trägheitsmoment)", "p_52", formel_p_52, 0},
     {2, 54, "Mechanik - Impuls - Drehimpuls (Drehmoment)", "p_53", formel_p_53, 0},
@@ -354,9 +356,9 @@ constexpr Katalogeintrag katalog[] = {
     {2, 129, "Wärmelehre - Thermodynamik - Volumenarbeit", "p_126", formel_p_126, 0},
     {2, 130, "Wärmelehre - Thermodynamik - Enthalpie (Volumen)", "p_127", formel_p_127, 0},
     {2, 131, "Wärmelehre - Thermodynamik - Enthalpie (Temperatur)", "p_128", formel_p_128, 0},
-    {2, 132, "Mechanik - Wurf - schräger Wurf - y Achse", "p_130", nullptr, 0},
-    {2, 133, "Mechanik - Wurf - schräger Wurf - y Achse (mit x)", "p_131", nullptr, 0},
-    {2, 134, "Mechanik - Wurf - schräger Wurf - Geschwindigkeit", "p_132", nullptr, 0},
+    {2, 132, "Mechanik - Wurf - schräger Wurf - y Achse", "p_130", formel_p_130, 0},
+    {2, 133, "Mechanik - Wurf - schräger Wurf - y Achse (mit x)", "p_131", formel_p_131, 0},
+    {2, 134, "Mechanik - Wurf - schräger Wurf - Geschwindigkeit", "p_132", formel_p_132, 0},
     {2, 135, "Wärmelehre - Wärmeübertragung - Wärmeleitung", "p_133", formel_p_133, 0},
     {2, 136, "Wärmelehre - Wärmeübertragung - Leitwiderstand", "p_134", formel_p_134, 0},
     {2, 137, "Wärmelehre - Wärmeübertragung - Wärmestrom", "p_135", formel_p_135, 0},
