@@ -129,6 +129,22 @@ void Rechnung::beschrifte_griechisch_versetzt(int zeile, const char* symbol, int
     f.setze_symbol_versetzt(zeile, symbol, versatz, text + einheit);
 }
 
+void Rechnung::beschrifte_groesse(int zeile, const Groesse& g)
+{
+    if (g.symbol)
+        beschrifte_griechisch(zeile, g.symbol, g.text, g.einheit);
+    else
+        beschrifte(zeile, g.text, g.einheit);
+}
+
+bool Rechnung::beschrifte_zeilen(std::initializer_list<std::pair<int, Groesse>> zeilen)
+{
+    if (!beschriftung_offen(f)) return false;
+    for (const auto& [zeile, g] : zeilen)
+        beschrifte_groesse(zeile, g);
+    return true;
+}
+
 void Rechnung::hinweis(int zeile, const std::string& text)
 {
     if (WLabel* l = f.parameterlabel(zeile)) {

@@ -81,6 +81,15 @@ void zeige_uebersichtsbild(Form1_Zalvano& f, int bibliothek, const std::string& 
 void zeige_nur_formelbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung,
                           std::initializer_list<std::pair<int, const char*>> hinweise);
 
+// A quantity as its rows show it: caption ("m - Masse", or " - Winkel" after a Greek letter), unit, and
+// for a Greek quantity the Symbol-font letter in front ("w" for omega).
+struct Groesse
+{
+    const char* text;
+    const char* einheit = "";
+    const char* symbol = nullptr;
+};
+
 // The calculation function's frame. Row numbers are 1 to 7; the result row is 8.
 class Rechnung
 {
@@ -100,6 +109,12 @@ class Rechnung
     // tests the flag.
     void beschrifte_griechisch_versetzt(int zeile, const char* symbol, int versatz, const std::string& text,
                                         const std::string& einheit = "");
+    // One row's caption from a quantity (a Greek one through beschrifte_griechisch, which clears the flag).
+    void beschrifte_groesse(int zeile, const Groesse& g);
+    // Captions of a block of rows (8: result row) while the labels flag is set, tested once before the
+    // block: a block with a Greek quantity is written once after each reset, a Latin one on every run.
+    // True when written (hints of the same formula can follow the same rhythm).
+    bool beschrifte_zeilen(std::initializer_list<std::pair<int, Groesse>> zeilen);
     // A note in a row's caption; box and icon of the row stay as they are (usually hidden).
     void hinweis(int zeile, const std::string& text);
 

@@ -14,31 +14,7 @@ inline constexpr double elektrische_feldkonstante = 8.854188e-12; // As/Vm
 inline constexpr double elementarladung = 1.602177e-19;           // C
 inline constexpr double magnetische_feldkonstante = 1.256637e-06; // Vs/Am, nicht 4 pi 10^-7
 
-struct Groesse
-{
-    const char* text;
-    const char* einheit = "";
-    const char* symbol = nullptr; // Symbolschrift ("e" epsilon, "m" my, ...); nullptr: keine
-};
-
-inline void beschrifte(Rechnung& r, int zeile, const Groesse& g)
-{
-    if (g.symbol)
-        r.beschrifte_griechisch(zeile, g.symbol, g.text, g.einheit);
-    else
-        r.beschrifte(zeile, g.text, g.einheit);
-}
-
-// Schreibt die Beschriftungen, solange das Beschriftungsflag steht, alle in einem Zug (auch wenn ein
-// griechischer Buchstabe das Flag schon gelöscht hat). Zeile 8 ist die Ergebniszeile. Gibt zurück, ob
-// geschrieben wurde: Hinweise derselben Formel werden nur dann geschrieben.
-inline bool beschrifte(Rechnung& r, std::initializer_list<std::pair<int, Groesse>> zeilen)
-{
-    if (!beschriftung_offen(r.f)) return false;
-    for (const auto& [zeile, g] : zeilen)
-        beschrifte(r, zeile, g);
-    return true;
-}
+using ::Groesse;
 
 // Option k: "nach " und das Zeichen der Größe, als einfacher Text.
 inline void nach(Formel& h, int k, const char* zeichen)

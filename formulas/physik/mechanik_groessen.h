@@ -7,27 +7,6 @@
 #include <string>
 #include <utility>
 
-struct Groesse
-{
-    const char* name;
-    const char* einheit = "";
-    const char* symbol = nullptr; // Buchstabe der Symbolschrift ("w" für omega), sonst nullptr
-};
-
-// Beschriftet die Zeilen (8: Ergebniszeile), solange das Beschriftungsflag steht. Eine griechische Größe
-// löscht das Flag, also schreibt eine Formel mit griechischer Größe ihre Beschriftung einmal je
-// Zurücksetzen, eine rein lateinische bei jeder Rechnung.
-inline void beschrifte_zeilen(Rechnung& r, std::initializer_list<std::pair<int, Groesse>> zeilen)
-{
-    if (!r.griechisch()) return;
-    for (const auto& [zeile, g] : zeilen) {
-        if (g.symbol)
-            r.beschrifte_griechisch(zeile, g.symbol, g.name, g.einheit);
-        else
-            r.beschrifte(zeile, g.name, g.einheit);
-    }
-}
-
 // Eine Variante mit zwei Eingabezeilen: Bild, Zeilen 1 und 2 und das Ergebnis beschriftet, Feld 1 und 2
 // gelesen, gerechnet.
 template <typename Rechenweg>
@@ -35,7 +14,7 @@ void rechne_zwei_zeilen(Form1_Zalvano& f, int bibliothek, const char* kennung, c
                         const Groesse& z2, const Groesse& erg, Rechenweg rechne)
 {
     Rechnung r(f, bibliothek, kennung);
-    beschrifte_zeilen(r, {{1, z1}, {2, z2}, {8, erg}});
+    r.beschrifte_zeilen({{1, z1}, {2, z2}, {8, erg}});
     const double a = r.lies(1), b = r.lies(2);
     r.ergebnis(rechne(a, b));
 }
@@ -46,7 +25,7 @@ inline void rechne_produkt_durch_dritte(Form1_Zalvano& f, int bibliothek, const 
                                         const Groesse& erg)
 {
     Rechnung r(f, bibliothek, kennung);
-    beschrifte_zeilen(r, {{1, z1}, {2, z2}, {3, z3}, {8, erg}});
+    r.beschrifte_zeilen({{1, z1}, {2, z2}, {3, z3}, {8, erg}});
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3);
     r.ergebnis((a * b) / c);
 }

@@ -430,7 +430,7 @@ void formel_e_10(Form1_Zalvano& f)
 namespace {
 void hinweis_gleiche_neigung(Rechnung& r)
 {
-    r.hinweis(3, std::string(T::hinweis_es_gilt) + D1.name + " = " + "D2 - Dachneigung schräger Giebel");
+    r.hinweis(3, std::string(T::hinweis_es_gilt) + D1.text + " = " + "D2 - Dachneigung schräger Giebel");
 }
 } // namespace
 

@@ -8,11 +8,7 @@
 
 namespace walmdach {
 
-struct Groesse
-{
-    const char* name;
-    const char* einheit;
-};
+using ::Groesse;
 
 // Rows 1, 2, ... and the result row get name + unit, but only while the labels flag is set.
 inline void beschrifte(Rechnung& r, std::initializer_list<Groesse> zeilen, Groesse ergebnis)
@@ -20,8 +16,8 @@ inline void beschrifte(Rechnung& r, std::initializer_list<Groesse> zeilen, Groes
     if (!beschriftung_offen(r.f)) return;
     int k = 1;
     for (const Groesse& g : zeilen)
-        r.beschrifte(k++, g.name, g.einheit);
-    r.beschrifte_ergebnis(ergebnis.name, ergebnis.einheit);
+        r.beschrifte(k++, g.text, g.einheit);
+    r.beschrifte_ergebnis(ergebnis.text, ergebnis.einheit);
 }
 
 // Word, one blank, sentence: two blanks stand before "Winkel".

@@ -9,11 +9,7 @@
 
 namespace Koerperzeilen {
 
-struct Groesse
-{
-    const char* text;
-    const char* einheit;
-};
+using ::Groesse;
 
 inline constexpr Groesse radius{Geometrietexte::radius, Texttabelle::einheit_centimeter};
 inline constexpr Groesse durchmesser{Geometrietexte::durchmesser, Texttabelle::einheit_centimeter};

@@ -1,8 +1,7 @@
 // Doppler Effekt. Jede Formel hat drei Zeilen und vier Optionen; die Optionen 3 und 4 zeigen Bilder der
 // zweiten Bibliothek. Keine Bedingung wird geprüft: "Bedingung: v < c" beim Licht ist nur ein Hinweis.
 #include "formulas/physik/doppler/doppler.h"
-
-#include "formulas/physik/groessen.h"
+#include "framework/formel.h"
 
 #include <array>
 #include <cmath>
@@ -11,19 +10,18 @@ namespace T = Texttabelle;
 
 namespace {
 
-constexpr Groesse empfaenger_f{nullptr, "fE - vom Empfänger gemessene Frequenz", T::einheit_hertz};
-constexpr Groesse sender_f{nullptr, "fS - vom Sender abgestrahlte Frequenz", T::einheit_hertz};
-constexpr Groesse sender_v{nullptr, "VS - Geschwindigkeit des Senders ", T::einheit_meter_je_sekunde};
-constexpr Groesse empfaenger_v{nullptr, "VE - Geschwindigkeit des Empfängers ", T::einheit_meter_je_sekunde};
-constexpr Groesse ausbreitung{nullptr, "c - Ausbreitungsgeschwindigkeit", T::einheit_meter_je_sekunde};
-constexpr Groesse relativ_v{nullptr, "v - Geschwindigkeit zw. Sender und Empfänger",
-                            T::einheit_meter_je_sekunde};
+constexpr Groesse empfaenger_f{"fE - vom Empfänger gemessene Frequenz", T::einheit_hertz};
+constexpr Groesse sender_f{"fS - vom Sender abgestrahlte Frequenz", T::einheit_hertz};
+constexpr Groesse sender_v{"VS - Geschwindigkeit des Senders ", T::einheit_meter_je_sekunde};
+constexpr Groesse empfaenger_v{"VE - Geschwindigkeit des Empfängers ", T::einheit_meter_je_sekunde};
+constexpr Groesse ausbreitung{"c - Ausbreitungsgeschwindigkeit", T::einheit_meter_je_sekunde};
+constexpr Groesse relativ_v{"v - Geschwindigkeit zw. Sender und Empfänger", T::einheit_meter_je_sekunde};
 
 // Captions of rows 1 to 3 and of the result, then the three values in row order.
 std::array<double, 3> lies_zeilen(Rechnung& r, const Groesse& z1, const Groesse& z2, const Groesse& z3,
                                   const Groesse& ergebnis)
 {
-    beschrifte(r, {{1, z1}, {2, z2}, {3, z3}, {8, ergebnis}});
+    r.beschrifte_zeilen({{1, z1}, {2, z2}, {3, z3}, {8, ergebnis}});
     return {r.lies(1), r.lies(2), r.lies(3)};
 }
 

@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace T = Texttabelle;
-using groessen::beschrifte;
 using groessen::elektrische_feldkonstante;
 using groessen::elementarladung;
 using groessen::Groesse;
@@ -53,7 +52,7 @@ void schreibe_konstanten_p_151(Rechnung& r)
 void rechne_p_150_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_150_1");
-    beschrifte(r, {{8, Q}, {1, N}, {2, e}});
+    r.beschrifte_zeilen({{8, Q}, {1, N}, {2, e}});
     r.zwischenwert(2, elementarladung);
     const double n = r.lies(1);
     r.ergebnis(elementarladung * n);
@@ -62,7 +61,7 @@ void rechne_p_150_1(Form1_Zalvano& f)
 void rechne_p_150_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_150_2");
-    beschrifte(r, {{8, N}, {1, Q}, {2, e}});
+    r.beschrifte_zeilen({{8, N}, {1, Q}, {2, e}});
     r.zwischenwert(2, elementarladung);
     const double q = r.lies(1);
     r.ergebnis(q / elementarladung);
@@ -80,7 +79,7 @@ void formel_p_150(Form1_Zalvano& f)
 void rechne_p_151_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_151_1");
-    beschrifte(r, {{1, pi}, {2, eps0}, {3, epsr}, {4, Q1}, {5, Q2}, {6, r_abstand}, {8, F}});
+    r.beschrifte_zeilen({{1, pi}, {2, eps0}, {3, epsr}, {4, Q1}, {5, Q2}, {6, r_abstand}, {8, F}});
     schreibe_konstanten_p_151(r);
     const double er = r.lies(3), q1 = r.lies(4), q2 = r.lies(5), ab = r.lies(6);
     r.ergebnis(1.0 / (vier_pi_eps0() * er) * (q1 * q2 / (ab * ab)));
@@ -89,7 +88,7 @@ void rechne_p_151_1(Form1_Zalvano& f)
 void rechne_p_151_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_151_2");
-    beschrifte(r, {{1, pi}, {2, eps0}, {3, epsr}, {4, F}, {5, r_abstand}, {6, Q2}, {8, Q1}});
+    r.beschrifte_zeilen({{1, pi}, {2, eps0}, {3, epsr}, {4, F}, {5, r_abstand}, {6, Q2}, {8, Q1}});
     schreibe_konstanten_p_151(r);
     const double er = r.lies(3), kraft = r.lies(4), ab = r.lies(5), q2 = r.lies(6);
     r.ergebnis(ab * ab * kraft / q2 * (vier_pi_eps0() * er));
@@ -98,7 +97,7 @@ void rechne_p_151_2(Form1_Zalvano& f)
 void rechne_p_151_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_151_1_1");
-    beschrifte(r, {{1, pi}, {2, eps0}, {3, epsr}, {4, F}, {5, r_abstand}, {6, Q1}, {8, Q2}});
+    r.beschrifte_zeilen({{1, pi}, {2, eps0}, {3, epsr}, {4, F}, {5, r_abstand}, {6, Q1}, {8, Q2}});
     schreibe_konstanten_p_151(r);
     const double er = r.lies(3), kraft = r.lies(4), ab = r.lies(5), q1 = r.lies(6);
     r.ergebnis(ab * ab * kraft / q1 * (vier_pi_eps0() * er));
@@ -107,7 +106,7 @@ void rechne_p_151_1_1(Form1_Zalvano& f)
 void rechne_p_151_1_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_151_1_2");
-    beschrifte(r, {{1, pi}, {2, eps0}, {3, Q2}, {4, Q1}, {5, F}, {6, r_abstand}, {8, epsr}});
+    r.beschrifte_zeilen({{1, pi}, {2, eps0}, {3, Q2}, {4, Q1}, {5, F}, {6, r_abstand}, {8, epsr}});
     schreibe_konstanten_p_151(r);
     const double q2 = r.lies(3), q1 = r.lies(4), kraft = r.lies(5), ab = r.lies(6);
     r.ergebnis(q2 * q1 / (ab * ab * kraft) * (1.0 / vier_pi_eps0()));
@@ -116,7 +115,7 @@ void rechne_p_151_1_2(Form1_Zalvano& f)
 void rechne_p_151_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_151_3");
-    beschrifte(r, {{1, pi}, {2, eps0}, {3, epsr}, {4, Q1}, {5, Q2}, {6, F}, {8, r_abstand}});
+    r.beschrifte_zeilen({{1, pi}, {2, eps0}, {3, epsr}, {4, Q1}, {5, Q2}, {6, F}, {8, r_abstand}});
     schreibe_konstanten_p_151(r);
     const double er = r.lies(3), q1 = r.lies(4), q2 = r.lies(5), kraft = r.lies(6);
     r.ergebnis(std::sqrt(1.0 / (vier_pi_eps0() * er) * (q1 * q2 / kraft)));
@@ -136,7 +135,7 @@ void formel_p_151(Form1_Zalvano& f)
 void rechne_p_152_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_152_1");
-    beschrifte(r, {{8, E}, {1, F}, {2, Q}});
+    r.beschrifte_zeilen({{8, E}, {1, F}, {2, Q}});
     const double kraft = r.lies(1), q = r.lies(2);
     r.ergebnis(kraft / q);
 }
@@ -144,7 +143,7 @@ void rechne_p_152_1(Form1_Zalvano& f)
 void rechne_p_152_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_152_2");
-    beschrifte(r, {{8, F}, {1, E}, {2, Q}});
+    r.beschrifte_zeilen({{8, F}, {1, E}, {2, Q}});
     const double feld = r.lies(1), q = r.lies(2);
     r.ergebnis(feld * q);
 }
@@ -152,7 +151,7 @@ void rechne_p_152_2(Form1_Zalvano& f)
 void rechne_p_152_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_152_3");
-    beschrifte(r, {{8, Q}, {1, F}, {2, E}});
+    r.beschrifte_zeilen({{8, Q}, {1, F}, {2, E}});
     const double kraft = r.lies(1), feld = r.lies(2);
     r.ergebnis(kraft / feld);
 }
@@ -169,7 +168,7 @@ void formel_p_152(Form1_Zalvano& f)
 void rechne_p_153_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_153_1");
-    beschrifte(r, {{8, E}, {1, U}, {2, s}});
+    r.beschrifte_zeilen({{8, E}, {1, U}, {2, s}});
     const double u = r.lies(1), weg = r.lies(2);
     r.ergebnis(u / weg);
 }
@@ -177,7 +176,7 @@ void rechne_p_153_1(Form1_Zalvano& f)
 void rechne_p_153_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_153_2");
-    beschrifte(r, {{8, U}, {1, E}, {2, s}});
+    r.beschrifte_zeilen({{8, U}, {1, E}, {2, s}});
     const double feld = r.lies(1), weg = r.lies(2);
     r.ergebnis(feld * weg);
 }
@@ -185,7 +184,7 @@ void rechne_p_153_2(Form1_Zalvano& f)
 void rechne_p_153_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_153_3");
-    beschrifte(r, {{8, s}, {1, U}, {2, E}});
+    r.beschrifte_zeilen({{8, s}, {1, U}, {2, E}});
     const double u = r.lies(1), feld = r.lies(2);
     r.ergebnis(u / feld);
 }
@@ -202,7 +201,7 @@ void formel_p_153(Form1_Zalvano& f)
 void rechne_p_154_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_154_1");
-    beschrifte(r, {{8, D}, {1, eps0}, {2, epsr}, {3, E}});
+    r.beschrifte_zeilen({{8, D}, {1, eps0}, {2, epsr}, {3, E}});
     r.zwischenwert(1, elektrische_feldkonstante);
     const double er = r.lies(2), feld = r.lies(3);
     r.ergebnis(elektrische_feldkonstante * er * feld);
@@ -211,7 +210,7 @@ void rechne_p_154_1(Form1_Zalvano& f)
 void rechne_p_154_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_154_1_1");
-    beschrifte(r, {{2, eps0}, {8, epsr}, {1, D}, {3, E}});
+    r.beschrifte_zeilen({{2, eps0}, {8, epsr}, {1, D}, {3, E}});
     r.zwischenwert(2, elektrische_feldkonstante);
     const double d = r.lies(1), feld = r.lies(3);
     r.ergebnis(d / (elektrische_feldkonstante * feld));
@@ -220,7 +219,7 @@ void rechne_p_154_1_1(Form1_Zalvano& f)
 void rechne_p_154_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_154_2");
-    beschrifte(r, {{1, D}, {2, eps0}, {3, epsr}, {8, E}});
+    r.beschrifte_zeilen({{1, D}, {2, eps0}, {3, epsr}, {8, E}});
     r.zwischenwert(2, elektrische_feldkonstante);
     const double er = r.lies(3), d = r.lies(1);
     r.ergebnis(d / (elektrische_feldkonstante * er));
@@ -240,7 +239,7 @@ void formel_p_154(Form1_Zalvano& f)
 void rechne_p_155_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_155_1");
-    beschrifte(r, {{8, psi}, {1, D}, {2, A}});
+    r.beschrifte_zeilen({{8, psi}, {1, D}, {2, A}});
     const double d = r.lies(1), a = r.lies(2);
     r.ergebnis(d * a);
 }
@@ -248,7 +247,7 @@ void rechne_p_155_1(Form1_Zalvano& f)
 void rechne_p_155_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_155_2");
-    beschrifte(r, {{1, psi}, {8, D}, {2, A}});
+    r.beschrifte_zeilen({{1, psi}, {8, D}, {2, A}});
     const double fluss = r.lies(1), a = r.lies(2);
     r.ergebnis(fluss / a);
 }
@@ -256,7 +255,7 @@ void rechne_p_155_2(Form1_Zalvano& f)
 void rechne_p_155_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_155_3");
-    beschrifte(r, {{1, psi}, {2, D}, {8, A}});
+    r.beschrifte_zeilen({{1, psi}, {2, D}, {8, A}});
     const double fluss = r.lies(1), d = r.lies(2);
     r.ergebnis(fluss / d);
 }
@@ -275,7 +274,7 @@ void formel_p_155(Form1_Zalvano& f)
 void rechne_p_156_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_156_1");
-    beschrifte(r, {{8, phi}, {1, W}, {2, Q}});
+    r.beschrifte_zeilen({{8, phi}, {1, W}, {2, Q}});
     const double w = r.lies(1), q = r.lies(2);
     r.ergebnis(w / q);
 }
@@ -283,7 +282,7 @@ void rechne_p_156_1(Form1_Zalvano& f)
 void rechne_p_156_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_156_2");
-    beschrifte(r, {{1, phi}, {8, W}, {2, Q}});
+    r.beschrifte_zeilen({{1, phi}, {8, W}, {2, Q}});
     const double potential = r.lies(1), q = r.lies(2);
     r.ergebnis(potential * q);
 }
@@ -291,7 +290,7 @@ void rechne_p_156_2(Form1_Zalvano& f)
 void rechne_p_156_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_156_3");
-    beschrifte(r, {{2, phi}, {1, W}, {8, Q}});
+    r.beschrifte_zeilen({{2, phi}, {1, W}, {8, Q}});
     const double potential = r.lies(2), w = r.lies(1);
     r.ergebnis(w / potential);
 }

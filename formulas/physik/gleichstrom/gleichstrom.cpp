@@ -5,7 +5,6 @@
 #include "formulas/physik/elektrische_groessen.h"
 
 namespace T = Texttabelle;
-using groessen::beschrifte;
 using groessen::Groesse;
 using groessen::nach;
 
@@ -28,7 +27,7 @@ const Groesse A{"A - Fläche", T::einheit_quadratmillimeter};
 void rechne_p_144_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_144_1");
-    beschrifte(r, {{8, U}, {1, W_mech}, {2, Q}});
+    r.beschrifte_zeilen({{8, U}, {1, W_mech}, {2, Q}});
     const double w = r.lies(1), q = r.lies(2);
     r.ergebnis(w / q);
 }
@@ -36,7 +35,7 @@ void rechne_p_144_1(Form1_Zalvano& f)
 void rechne_p_144_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_144_2");
-    beschrifte(r, {{8, W_mech}, {1, U}, {2, Q}});
+    r.beschrifte_zeilen({{8, W_mech}, {1, U}, {2, Q}});
     const double u = r.lies(1), q = r.lies(2);
     r.ergebnis(u * q);
 }
@@ -44,7 +43,7 @@ void rechne_p_144_2(Form1_Zalvano& f)
 void rechne_p_144_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_144_3");
-    beschrifte(r, {{8, Q}, {1, W_mech}, {2, U}});
+    r.beschrifte_zeilen({{8, Q}, {1, W_mech}, {2, U}});
     const double w = r.lies(1), u = r.lies(2);
     r.ergebnis(w / u);
 }
@@ -61,7 +60,7 @@ void formel_p_144(Form1_Zalvano& f)
 void rechne_p_145_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_145_1");
-    beschrifte(r, {{8, I}, {1, Q}, {2, t}});
+    r.beschrifte_zeilen({{8, I}, {1, Q}, {2, t}});
     const double q = r.lies(1), zeit = r.lies(2);
     r.ergebnis(q / zeit);
 }
@@ -69,7 +68,7 @@ void rechne_p_145_1(Form1_Zalvano& f)
 void rechne_p_145_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_145_2");
-    beschrifte(r, {{8, Q}, {1, I}, {2, t}});
+    r.beschrifte_zeilen({{8, Q}, {1, I}, {2, t}});
     const double i = r.lies(1), zeit = r.lies(2);
     r.ergebnis(i * zeit);
 }
@@ -77,7 +76,7 @@ void rechne_p_145_2(Form1_Zalvano& f)
 void rechne_p_145_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_145_3");
-    beschrifte(r, {{8, t}, {1, Q}, {2, I}});
+    r.beschrifte_zeilen({{8, t}, {1, Q}, {2, I}});
     const double q = r.lies(1), i = r.lies(2);
     r.ergebnis(q / i);
 }
@@ -94,7 +93,7 @@ void formel_p_145(Form1_Zalvano& f)
 void rechne_p_146_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_146_1");
-    beschrifte(r, {{8, R}, {1, U}, {2, I}});
+    r.beschrifte_zeilen({{8, R}, {1, U}, {2, I}});
     const double u = r.lies(1), i = r.lies(2);
     r.ergebnis(u / i);
 }
@@ -102,7 +101,7 @@ void rechne_p_146_1(Form1_Zalvano& f)
 void rechne_p_146_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_146_2");
-    beschrifte(r, {{1, R}, {8, U}, {2, I}});
+    r.beschrifte_zeilen({{1, R}, {8, U}, {2, I}});
     const double widerstand = r.lies(1), i = r.lies(2);
     r.ergebnis(widerstand * i);
 }
@@ -110,7 +109,7 @@ void rechne_p_146_2(Form1_Zalvano& f)
 void rechne_p_146_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_146_3");
-    beschrifte(r, {{8, I}, {1, U}, {2, R}});
+    r.beschrifte_zeilen({{8, I}, {1, U}, {2, R}});
     const double widerstand = r.lies(2), u = r.lies(1);
     r.ergebnis(u / widerstand);
 }
@@ -127,7 +126,7 @@ void formel_p_146(Form1_Zalvano& f)
 void rechne_p_147_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_147_1");
-    beschrifte(r, {{8, P}, {1, U}, {2, I}});
+    r.beschrifte_zeilen({{8, P}, {1, U}, {2, I}});
     const double u = r.lies(1), i = r.lies(2);
     r.ergebnis(u * i);
 }
@@ -135,7 +134,7 @@ void rechne_p_147_1(Form1_Zalvano& f)
 void rechne_p_147_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_147_2");
-    beschrifte(r, {{1, P}, {8, U}, {2, I}});
+    r.beschrifte_zeilen({{1, P}, {8, U}, {2, I}});
     const double p = r.lies(1), i = r.lies(2);
     r.ergebnis(p / i);
 }
@@ -143,7 +142,7 @@ void rechne_p_147_2(Form1_Zalvano& f)
 void rechne_p_147_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_147_3");
-    beschrifte(r, {{1, P}, {2, U}, {8, I}});
+    r.beschrifte_zeilen({{1, P}, {2, U}, {8, I}});
     const double p = r.lies(1), u = r.lies(2);
     r.ergebnis(p / u);
 }
@@ -160,7 +159,7 @@ void formel_p_147(Form1_Zalvano& f)
 void rechne_p_148_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_148_1");
-    beschrifte(r, {{8, W_el}, {1, U}, {2, I}, {3, t}});
+    r.beschrifte_zeilen({{8, W_el}, {1, U}, {2, I}, {3, t}});
     const double u = r.lies(1), i = r.lies(2), zeit = r.lies(3);
     r.ergebnis(u * i * zeit);
 }
@@ -168,7 +167,7 @@ void rechne_p_148_1(Form1_Zalvano& f)
 void rechne_p_148_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_148_2");
-    beschrifte(r, {{8, U}, {1, W_el}, {2, I}, {3, t}});
+    r.beschrifte_zeilen({{8, U}, {1, W_el}, {2, I}, {3, t}});
     const double w = r.lies(1), i = r.lies(2), zeit = r.lies(3);
     r.ergebnis(w / (i * zeit));
 }
@@ -176,7 +175,7 @@ void rechne_p_148_2(Form1_Zalvano& f)
 void rechne_p_148_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_148_3");
-    beschrifte(r, {{8, I}, {1, W_el}, {2, U}, {3, t}});
+    r.beschrifte_zeilen({{8, I}, {1, W_el}, {2, U}, {3, t}});
     const double w = r.lies(1), u = r.lies(2), zeit = r.lies(3);
     r.ergebnis(w / (u * zeit));
 }
@@ -184,7 +183,7 @@ void rechne_p_148_3(Form1_Zalvano& f)
 void rechne_p_148_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_148_4");
-    beschrifte(r, {{8, t}, {1, W_el}, {2, U}, {3, I}});
+    r.beschrifte_zeilen({{8, t}, {1, W_el}, {2, U}, {3, I}});
     const double w = r.lies(1), u = r.lies(2), i = r.lies(3);
     r.ergebnis(w / (u * i));
 }
@@ -210,28 +209,28 @@ double leiterwiderstand(const Rechnung& r)
 void rechne_p_149_1_1(Form1_Zalvano& f) // rho = R * A / l
 {
     Rechnung r(f, 2, "p_149_1_1");
-    beschrifte(r, {{8, rho}, {1, R}, {2, A}, {3, l}});
+    r.beschrifte_zeilen({{8, rho}, {1, R}, {2, A}, {3, l}});
     r.ergebnis(leiterwiderstand(r));
 }
 
 void rechne_p_149_1(Form1_Zalvano& f) // R = rho * l / A
 {
     Rechnung r(f, 1, "p_149_1");
-    beschrifte(r, {{1, rho}, {8, R}, {2, l}, {3, A}});
+    r.beschrifte_zeilen({{1, rho}, {8, R}, {2, l}, {3, A}});
     r.ergebnis(leiterwiderstand(r));
 }
 
 void rechne_p_149_2(Form1_Zalvano& f) // l = R * A / rho
 {
     Rechnung r(f, 1, "p_149_2");
-    beschrifte(r, {{3, rho}, {8, l}, {1, R}, {2, A}});
+    r.beschrifte_zeilen({{3, rho}, {8, l}, {1, R}, {2, A}});
     r.ergebnis(leiterwiderstand(r));
 }
 
 void rechne_p_149_3(Form1_Zalvano& f) // A = rho * l / R
 {
     Rechnung r(f, 1, "p_149_3");
-    beschrifte(r, {{1, rho}, {8, A}, {2, l}, {3, R}});
+    r.beschrifte_zeilen({{1, rho}, {8, A}, {2, l}, {3, R}});
     r.ergebnis(leiterwiderstand(r));
 }
 

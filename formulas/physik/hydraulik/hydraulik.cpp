@@ -1,8 +1,7 @@
 // Hydraulik. Die Bilder kommen alle aus der zweiten Bibliothek; Drücke in bar werden nicht umgerechnet,
 // der Wirkungsgrad ist ein Faktor (0,8), kein Prozentwert.
 #include "formulas/physik/hydraulik/hydraulik.h"
-
-#include "formulas/physik/groessen.h"
+#include "framework/formel.h"
 
 namespace T = Texttabelle;
 
@@ -10,24 +9,24 @@ namespace {
 
 constexpr int bibliothek = 2;
 
-constexpr Groesse volumenstrom{nullptr, "Q - Volumenstrom", T::einheit_kubikmeter_je_sekunde};
-constexpr Groesse querschnitt{nullptr, "A - Querschnittsfläche", T::einheit_quadratmeter};
-constexpr Groesse durchfluss{nullptr, "v - Durchflussgeschwindigkeit", T::einheit_meter_je_sekunde};
-constexpr Groesse kolbengeschwindigkeit{nullptr, "v - Kolbengeschwindigkeit", T::einheit_meter_je_sekunde};
-constexpr Groesse kolbenflaeche{nullptr, "A - Kolbenfläche", T::einheit_quadratmeter};
-constexpr Groesse druck{nullptr, "pe - hydrostatischer Druck", T::einheit_pascal};
-constexpr Groesse kolbenkraft{nullptr, "F - Kolbenkraft", T::einheit_newton};
-constexpr Groesse wirkungsgrad_zylinder{"h", " - Wirkungsgrad des Zylinders"};
-constexpr Groesse f1{nullptr, "F1 - Kolbenkraft Druckkolben", T::einheit_newton};
-constexpr Groesse f2{nullptr, "F2 - Kolbenkraft Arbeitskolben", T::einheit_newton};
-constexpr Groesse a1{nullptr, "A1 - Kolbenfläche Druckkolben", T::einheit_quadratmeter};
-constexpr Groesse a2{nullptr, "A2 - Kolbenfläche Arbeitskolben", T::einheit_quadratmeter};
-constexpr Groesse s1{nullptr, "s1 - Kolbenhub Druckkolben", T::einheit_meter};
-constexpr Groesse s2{nullptr, "s2 - Kolbenhub Arbeitskolben", T::einheit_meter};
-constexpr Groesse ueberdruck{nullptr, "pe - Überdruck", T::einheit_bar};
-constexpr Groesse leistung_ab{nullptr, "P2 - abgegebene Leistung", T::einheit_watt};
-constexpr Groesse leistung_zu{nullptr, "P1 - zugeführte Leistung", T::einheit_watt};
-constexpr Groesse wirkungsgrad{"h", " - Wirkungsgrad"};
+constexpr Groesse volumenstrom{"Q - Volumenstrom", T::einheit_kubikmeter_je_sekunde};
+constexpr Groesse querschnitt{"A - Querschnittsfläche", T::einheit_quadratmeter};
+constexpr Groesse durchfluss{"v - Durchflussgeschwindigkeit", T::einheit_meter_je_sekunde};
+constexpr Groesse kolbengeschwindigkeit{"v - Kolbengeschwindigkeit", T::einheit_meter_je_sekunde};
+constexpr Groesse kolbenflaeche{"A - Kolbenfläche", T::einheit_quadratmeter};
+constexpr Groesse druck{"pe - hydrostatischer Druck", T::einheit_pascal};
+constexpr Groesse kolbenkraft{"F - Kolbenkraft", T::einheit_newton};
+constexpr Groesse wirkungsgrad_zylinder{" - Wirkungsgrad des Zylinders", "", "h"};
+constexpr Groesse f1{"F1 - Kolbenkraft Druckkolben", T::einheit_newton};
+constexpr Groesse f2{"F2 - Kolbenkraft Arbeitskolben", T::einheit_newton};
+constexpr Groesse a1{"A1 - Kolbenfläche Druckkolben", T::einheit_quadratmeter};
+constexpr Groesse a2{"A2 - Kolbenfläche Arbeitskolben", T::einheit_quadratmeter};
+constexpr Groesse s1{"s1 - Kolbenhub Druckkolben", T::einheit_meter};
+constexpr Groesse s2{"s2 - Kolbenhub Arbeitskolben", T::einheit_meter};
+constexpr Groesse ueberdruck{"pe - Überdruck", T::einheit_bar};
+constexpr Groesse leistung_ab{"P2 - abgegebene Leistung", T::einheit_watt};
+constexpr Groesse leistung_zu{"P1 - zugeführte Leistung", T::einheit_watt};
+constexpr Groesse wirkungsgrad{" - Wirkungsgrad", "", "h"};
 
 // Zwei Kolben: F1 / F2 = A1 / A2 = s2 / s1. Ein Verhältnis steht in den Zeilen 1 und 2 (Weg A), das andere
 // in den Zeilen 4 und 5 (Weg B), Zeile 3 ist die Größe des anderen Kolbens. Sobald ein Paar Text hat, wird
@@ -62,7 +61,7 @@ void rechne_verhaeltnis(Form1_Zalvano& f, const char* kennung, std::initializer_
 void rechne_p_208_1(Form1_Zalvano& f) // Q = A * v
 {
     Rechnung r(f, bibliothek, "p_208_1");
-    beschrifte(r, {{1, querschnitt}, {2, durchfluss}, {8, volumenstrom}});
+    r.beschrifte_zeilen({{1, querschnitt}, {2, durchfluss}, {8, volumenstrom}});
     const double A = r.lies(1), v = r.lies(2);
     r.ergebnis(A * v);
 }
@@ -70,7 +69,7 @@ void rechne_p_208_1(Form1_Zalvano& f) // Q = A * v
 void rechne_p_208_2(Form1_Zalvano& f) // A = Q / v
 {
     Rechnung r(f, bibliothek, "p_208_2");
-    beschrifte(r, {{1, volumenstrom}, {2, durchfluss}, {8, querschnitt}});
+    r.beschrifte_zeilen({{1, volumenstrom}, {2, durchfluss}, {8, querschnitt}});
     const double Q = r.lies(1), v = r.lies(2);
     r.ergebnis(Q / v);
 }
@@ -78,7 +77,7 @@ void rechne_p_208_2(Form1_Zalvano& f) // A = Q / v
 void rechne_p_208_3(Form1_Zalvano& f) // v = Q / A
 {
     Rechnung r(f, bibliothek, "p_208_3");
-    beschrifte(r, {{1, volumenstrom}, {2, querschnitt}, {8, durchfluss}});
+    r.beschrifte_zeilen({{1, volumenstrom}, {2, querschnitt}, {8, durchfluss}});
     const double Q = r.lies(1), A = r.lies(2);
     r.ergebnis(Q / A);
 }
@@ -95,7 +94,7 @@ void formel_p_208(Form1_Zalvano& f)
 void rechne_p_208_3_kolben(Form1_Zalvano& f) // v = Q / A
 {
     Rechnung r(f, bibliothek, "p_208_3");
-    beschrifte(r, {{1, volumenstrom}, {2, kolbenflaeche}, {8, kolbengeschwindigkeit}});
+    r.beschrifte_zeilen({{1, volumenstrom}, {2, kolbenflaeche}, {8, kolbengeschwindigkeit}});
     const double Q = r.lies(1), A = r.lies(2);
     r.ergebnis(Q / A);
 }
@@ -103,7 +102,7 @@ void rechne_p_208_3_kolben(Form1_Zalvano& f) // v = Q / A
 void rechne_p_208_1_kolben(Form1_Zalvano& f) // Q = v * A
 {
     Rechnung r(f, bibliothek, "p_208_1");
-    beschrifte(r, {{1, kolbengeschwindigkeit}, {2, kolbenflaeche}, {8, volumenstrom}});
+    r.beschrifte_zeilen({{1, kolbengeschwindigkeit}, {2, kolbenflaeche}, {8, volumenstrom}});
     const double v = r.lies(1), A = r.lies(2);
     r.ergebnis(v * A);
 }
@@ -111,7 +110,7 @@ void rechne_p_208_1_kolben(Form1_Zalvano& f) // Q = v * A
 void rechne_p_208_2_kolben(Form1_Zalvano& f) // A = Q / v
 {
     Rechnung r(f, bibliothek, "p_208_2");
-    beschrifte(r, {{1, volumenstrom}, {2, kolbengeschwindigkeit}, {8, kolbenflaeche}});
+    r.beschrifte_zeilen({{1, volumenstrom}, {2, kolbengeschwindigkeit}, {8, kolbenflaeche}});
     const double Q = r.lies(1), v = r.lies(2);
     r.ergebnis(Q / v);
 }
@@ -128,7 +127,7 @@ void formel_p_208_kolben(Form1_Zalvano& f)
 void rechne_p_210_1(Form1_Zalvano& f) // F = (pe * A) * eta
 {
     Rechnung r(f, bibliothek, "p_210_1");
-    beschrifte(r, {{1, druck}, {3, wirkungsgrad_zylinder}, {2, kolbenflaeche}, {8, kolbenkraft}});
+    r.beschrifte_zeilen({{1, druck}, {3, wirkungsgrad_zylinder}, {2, kolbenflaeche}, {8, kolbenkraft}});
     const double pe = r.lies(1), A = r.lies(2), eta = r.lies(3);
     r.ergebnis(pe * A * eta);
 }
@@ -136,7 +135,7 @@ void rechne_p_210_1(Form1_Zalvano& f) // F = (pe * A) * eta
 void rechne_p_210_2(Form1_Zalvano& f) // pe = F / (A * eta)
 {
     Rechnung r(f, bibliothek, "p_210_2");
-    beschrifte(r, {{1, kolbenkraft}, {3, wirkungsgrad_zylinder}, {2, kolbenflaeche}, {8, druck}});
+    r.beschrifte_zeilen({{1, kolbenkraft}, {3, wirkungsgrad_zylinder}, {2, kolbenflaeche}, {8, druck}});
     const double F = r.lies(1), A = r.lies(2), eta = r.lies(3);
     r.ergebnis(F / (A * eta));
 }
@@ -144,7 +143,7 @@ void rechne_p_210_2(Form1_Zalvano& f) // pe = F / (A * eta)
 void rechne_p_210_3(Form1_Zalvano& f) // A = F / (pe * eta)
 {
     Rechnung r(f, bibliothek, "p_210_3");
-    beschrifte(r, {{1, kolbenkraft}, {3, wirkungsgrad_zylinder}, {2, druck}, {8, kolbenflaeche}});
+    r.beschrifte_zeilen({{1, kolbenkraft}, {3, wirkungsgrad_zylinder}, {2, druck}, {8, kolbenflaeche}});
     const double F = r.lies(1), pe = r.lies(2), eta = r.lies(3);
     r.ergebnis(F / (pe * eta));
 }
@@ -152,7 +151,7 @@ void rechne_p_210_3(Form1_Zalvano& f) // A = F / (pe * eta)
 void rechne_p_210_4(Form1_Zalvano& f) // eta = F / (pe * A)
 {
     Rechnung r(f, bibliothek, "p_210_4");
-    beschrifte(r, {{1, kolbenkraft}, {8, wirkungsgrad_zylinder}, {2, druck}, {3, kolbenflaeche}});
+    r.beschrifte_zeilen({{1, kolbenkraft}, {8, wirkungsgrad_zylinder}, {2, druck}, {3, kolbenflaeche}});
     const double F = r.lies(1), pe = r.lies(2), A = r.lies(3);
     r.ergebnis(F / (pe * A));
 }
@@ -218,7 +217,7 @@ void formel_p_211(Form1_Zalvano& f)
 void rechne_p_212_1(Form1_Zalvano& f) // P2 = (Q * pe) / 600
 {
     Rechnung r(f, bibliothek, "p_212_1");
-    beschrifte(r, {{1, volumenstrom}, {2, ueberdruck}, {8, leistung_ab}});
+    r.beschrifte_zeilen({{1, volumenstrom}, {2, ueberdruck}, {8, leistung_ab}});
     const double Q = r.lies(1), pe = r.lies(2);
     r.ergebnis(Q * pe / 600.0);
 }
@@ -226,7 +225,7 @@ void rechne_p_212_1(Form1_Zalvano& f) // P2 = (Q * pe) / 600
 void rechne_p_212_2(Form1_Zalvano& f) // Q = (P2 * 600) / pe
 {
     Rechnung r(f, bibliothek, "p_212_2");
-    beschrifte(r, {{1, leistung_ab}, {2, ueberdruck}, {8, volumenstrom}});
+    r.beschrifte_zeilen({{1, leistung_ab}, {2, ueberdruck}, {8, volumenstrom}});
     const double P2 = r.lies(1), pe = r.lies(2);
     r.ergebnis(P2 * 600.0 / pe);
 }
@@ -234,7 +233,7 @@ void rechne_p_212_2(Form1_Zalvano& f) // Q = (P2 * 600) / pe
 void rechne_p_212_3(Form1_Zalvano& f) // pe = (P2 * 600) / Q
 {
     Rechnung r(f, bibliothek, "p_212_3");
-    beschrifte(r, {{1, leistung_ab}, {2, volumenstrom}, {8, ueberdruck}});
+    r.beschrifte_zeilen({{1, leistung_ab}, {2, volumenstrom}, {8, ueberdruck}});
     const double P2 = r.lies(1), Q = r.lies(2);
     r.ergebnis(P2 * 600.0 / Q);
 }
@@ -251,7 +250,7 @@ void formel_p_212(Form1_Zalvano& f)
 void rechne_p_213_1(Form1_Zalvano& f) // P1 = P2 / eta
 {
     Rechnung r(f, bibliothek, "p_213_1");
-    beschrifte(r, {{1, leistung_ab}, {2, wirkungsgrad}, {8, leistung_zu}});
+    r.beschrifte_zeilen({{1, leistung_ab}, {2, wirkungsgrad}, {8, leistung_zu}});
     const double P2 = r.lies(1), eta = r.lies(2);
     r.ergebnis(P2 / eta);
 }
@@ -259,7 +258,7 @@ void rechne_p_213_1(Form1_Zalvano& f) // P1 = P2 / eta
 void rechne_p_213_2(Form1_Zalvano& f) // P2 = P1 * eta
 {
     Rechnung r(f, bibliothek, "p_213_2");
-    beschrifte(r, {{1, leistung_zu}, {2, wirkungsgrad}, {8, leistung_ab}});
+    r.beschrifte_zeilen({{1, leistung_zu}, {2, wirkungsgrad}, {8, leistung_ab}});
     const double P1 = r.lies(1), eta = r.lies(2);
     r.ergebnis(P1 * eta);
 }
@@ -267,7 +266,7 @@ void rechne_p_213_2(Form1_Zalvano& f) // P2 = P1 * eta
 void rechne_p_213_3(Form1_Zalvano& f) // eta = P2 / P1
 {
     Rechnung r(f, bibliothek, "p_213_3");
-    beschrifte(r, {{1, leistung_ab}, {2, leistung_zu}, {8, wirkungsgrad}});
+    r.beschrifte_zeilen({{1, leistung_ab}, {2, leistung_zu}, {8, wirkungsgrad}});
     const double P2 = r.lies(1), P1 = r.lies(2);
     r.ergebnis(P2 / P1);
 }

@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace T = Texttabelle;
-using groessen::beschrifte;
 using groessen::elektrische_feldkonstante;
 using groessen::Groesse;
 using groessen::nach;
@@ -30,7 +29,7 @@ const Groesse W{"E - Energie des elektrischen Feldes", T::einheit_volt_je_meter}
 void rechne_p_157_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_157_1");
-    beschrifte(r, {{8, C}, {2, U}, {1, Q}});
+    r.beschrifte_zeilen({{8, C}, {2, U}, {1, Q}});
     const double u = r.lies(2), q = r.lies(1);
     r.ergebnis(q / u);
 }
@@ -38,7 +37,7 @@ void rechne_p_157_1(Form1_Zalvano& f)
 void rechne_p_157_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_157_2");
-    beschrifte(r, {{1, C}, {2, U}, {8, Q}});
+    r.beschrifte_zeilen({{1, C}, {2, U}, {8, Q}});
     const double u = r.lies(2), c = r.lies(1);
     r.ergebnis(c * u);
 }
@@ -46,7 +45,7 @@ void rechne_p_157_2(Form1_Zalvano& f)
 void rechne_p_157_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_157_3");
-    beschrifte(r, {{2, C}, {8, U}, {1, Q}});
+    r.beschrifte_zeilen({{2, C}, {8, U}, {1, Q}});
     const double q = r.lies(1), c = r.lies(2);
     r.ergebnis(q / c);
 }
@@ -63,7 +62,7 @@ void formel_p_157(Form1_Zalvano& f)
 void rechne_p_158_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_158_1");
-    beschrifte(r, {{8, E}, {1, U}, {2, d}});
+    r.beschrifte_zeilen({{8, E}, {1, U}, {2, d}});
     const double u = r.lies(1), abstand = r.lies(2);
     r.ergebnis(u / abstand);
 }
@@ -71,7 +70,7 @@ void rechne_p_158_1(Form1_Zalvano& f)
 void rechne_p_158_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_158_2");
-    beschrifte(r, {{1, E}, {8, U}, {2, d}});
+    r.beschrifte_zeilen({{1, E}, {8, U}, {2, d}});
     const double feld = r.lies(1), abstand = r.lies(2);
     r.ergebnis(feld * abstand);
 }
@@ -79,7 +78,7 @@ void rechne_p_158_2(Form1_Zalvano& f)
 void rechne_p_158_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_158_3");
-    beschrifte(r, {{2, E}, {1, U}, {8, d}});
+    r.beschrifte_zeilen({{2, E}, {1, U}, {8, d}});
     const double feld = r.lies(2), u = r.lies(1);
     r.ergebnis(u / feld);
 }
@@ -96,7 +95,7 @@ void formel_p_158(Form1_Zalvano& f)
 void rechne_p_159_1_1(Form1_Zalvano& f) // epsilonr = C d / (epsilon0 A)
 {
     Rechnung r(f, 2, "p_159_1_1");
-    beschrifte(r, {{1, C}, {2, d}, {3, eps0}, {4, A}, {8, epsr}});
+    r.beschrifte_zeilen({{1, C}, {2, d}, {3, eps0}, {4, A}, {8, epsr}});
     r.zwischenwert(3, elektrische_feldkonstante);
     const double c = r.lies(1), abstand = r.lies(2), a = r.lies(4);
     r.ergebnis(c * abstand / (elektrische_feldkonstante * a));
@@ -105,7 +104,7 @@ void rechne_p_159_1_1(Form1_Zalvano& f) // epsilonr = C d / (epsilon0 A)
 void rechne_p_159_1(Form1_Zalvano& f) // C = epsilon0 epsilonr (A / d)
 {
     Rechnung r(f, 1, "p_159_1");
-    beschrifte(r, {{1, eps0}, {2, epsr}, {3, A}, {4, d}, {8, C}});
+    r.beschrifte_zeilen({{1, eps0}, {2, epsr}, {3, A}, {4, d}, {8, C}});
     r.zwischenwert(1, elektrische_feldkonstante);
     const double er = r.lies(2), a = r.lies(3), abstand = r.lies(4);
     r.ergebnis(elektrische_feldkonstante * er * (a / abstand));
@@ -114,7 +113,7 @@ void rechne_p_159_1(Form1_Zalvano& f) // C = epsilon0 epsilonr (A / d)
 void rechne_p_159_2(Form1_Zalvano& f) // A = C d / (epsilon0 epsilonr)
 {
     Rechnung r(f, 1, "p_159_2");
-    beschrifte(r, {{1, C}, {2, d}, {3, eps0}, {4, epsr}, {8, A}});
+    r.beschrifte_zeilen({{1, C}, {2, d}, {3, eps0}, {4, epsr}, {8, A}});
     r.zwischenwert(3, elektrische_feldkonstante);
     const double er = r.lies(4), c = r.lies(1), abstand = r.lies(2);
     r.ergebnis(c * abstand / (elektrische_feldkonstante * er));
@@ -123,7 +122,7 @@ void rechne_p_159_2(Form1_Zalvano& f) // A = C d / (epsilon0 epsilonr)
 void rechne_p_159_3(Form1_Zalvano& f) // d = epsilon0 epsilonr (A / C)
 {
     Rechnung r(f, 1, "p_159_3");
-    beschrifte(r, {{1, eps0}, {2, epsr}, {3, A}, {4, C}, {8, d}});
+    r.beschrifte_zeilen({{1, eps0}, {2, epsr}, {3, A}, {4, C}, {8, d}});
     r.zwischenwert(1, elektrische_feldkonstante);
     const double er = r.lies(2), a = r.lies(3), c = r.lies(4);
     r.ergebnis(elektrische_feldkonstante * er * (a / c));
@@ -144,7 +143,7 @@ void formel_p_159(Form1_Zalvano& f)
 void rechne_p_160_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_160_1");
-    beschrifte(r, {{1, C}, {2, U}, {8, W}});
+    r.beschrifte_zeilen({{1, C}, {2, U}, {8, W}});
     const double u = r.lies(2), c = r.lies(1);
     r.ergebnis(u * u * (c * 0.5));
 }
@@ -152,7 +151,7 @@ void rechne_p_160_1(Form1_Zalvano& f)
 void rechne_p_160_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_160_2");
-    beschrifte(r, {{1, W}, {2, U}, {8, C}});
+    r.beschrifte_zeilen({{1, W}, {2, U}, {8, C}});
     const double u = r.lies(2), energie = r.lies(1);
     r.ergebnis(energie * 2.0 / (u * u));
 }
@@ -160,7 +159,7 @@ void rechne_p_160_2(Form1_Zalvano& f)
 void rechne_p_160_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_160_3");
-    beschrifte(r, {{1, W}, {2, C}, {8, U}});
+    r.beschrifte_zeilen({{1, W}, {2, C}, {8, U}});
     const double c = r.lies(2), energie = r.lies(1);
     r.ergebnis(std::sqrt(energie * 2.0 / c));
 }

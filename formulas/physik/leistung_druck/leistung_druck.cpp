@@ -224,7 +224,7 @@ void formel_p_72(Form1_Zalvano& f)
 void rechne_p_73_1(Form1_Zalvano& f) // p = (m * g) / A
 {
     Rechnung r(f, 1, "p_73_1");
-    beschrifte_zeilen(r, {{1, masse}, {2, fallbeschleunigung_g}, {3, flaeche}, {8, schweredruck}});
+    r.beschrifte_zeilen({{1, masse}, {2, fallbeschleunigung_g}, {3, flaeche}, {8, schweredruck}});
     r.zwischenwert(2, fallbeschleunigung);
     const double m = r.lies(1), A = r.lies(3);
     r.ergebnis((m * fallbeschleunigung) / A);
@@ -233,7 +233,7 @@ void rechne_p_73_1(Form1_Zalvano& f) // p = (m * g) / A
 void rechne_p_73_2(Form1_Zalvano& f) // m = (p * A) / g
 {
     Rechnung r(f, 1, "p_73_2");
-    beschrifte_zeilen(r, {{1, schweredruck}, {2, flaeche}, {3, fallbeschleunigung_g}, {8, masse}});
+    r.beschrifte_zeilen({{1, schweredruck}, {2, flaeche}, {3, fallbeschleunigung_g}, {8, masse}});
     r.zwischenwert(3, fallbeschleunigung);
     const double p = r.lies(1), A = r.lies(2);
     r.ergebnis((p * A) / fallbeschleunigung);
@@ -242,7 +242,7 @@ void rechne_p_73_2(Form1_Zalvano& f) // m = (p * A) / g
 void rechne_p_73_3(Form1_Zalvano& f) // A = (m * g) / p
 {
     Rechnung r(f, 1, "p_73_3");
-    beschrifte_zeilen(r, {{1, masse}, {2, fallbeschleunigung_g}, {3, schweredruck}, {8, flaeche}});
+    r.beschrifte_zeilen({{1, masse}, {2, fallbeschleunigung_g}, {3, schweredruck}, {8, flaeche}});
     r.zwischenwert(2, fallbeschleunigung);
     const double m = r.lies(1), p = r.lies(3);
     r.ergebnis((m * fallbeschleunigung) / p);
@@ -260,7 +260,7 @@ void formel_p_73(Form1_Zalvano& f)
 void rechne_p_74_1(Form1_Zalvano& f) // p = (rho * h) * g
 {
     Rechnung r(f, 1, "p_74_1");
-    beschrifte_zeilen(r, {{1, dichte}, {2, hoehe}, {3, fallbeschleunigung_g}, {8, schweredruck}});
+    r.beschrifte_zeilen({{1, dichte}, {2, hoehe}, {3, fallbeschleunigung_g}, {8, schweredruck}});
     r.zwischenwert(3, fallbeschleunigung);
     const double rho = r.lies(1), h = r.lies(2);
     r.ergebnis((rho * h) * fallbeschleunigung);
@@ -269,7 +269,7 @@ void rechne_p_74_1(Form1_Zalvano& f) // p = (rho * h) * g
 void rechne_p_74_2(Form1_Zalvano& f) // rho = p / (h * g)
 {
     Rechnung r(f, 1, "p_74_2");
-    beschrifte_zeilen(r, {{8, dichte}, {1, schweredruck}, {2, hoehe}, {3, fallbeschleunigung_g}});
+    r.beschrifte_zeilen({{8, dichte}, {1, schweredruck}, {2, hoehe}, {3, fallbeschleunigung_g}});
     r.zwischenwert(3, fallbeschleunigung);
     const double p = r.lies(1), h = r.lies(2);
     r.ergebnis(p / (h * fallbeschleunigung));
@@ -278,7 +278,7 @@ void rechne_p_74_2(Form1_Zalvano& f) // rho = p / (h * g)
 void rechne_p_74_3(Form1_Zalvano& f) // h = p / (rho * g)
 {
     Rechnung r(f, 1, "p_74_3");
-    beschrifte_zeilen(r, {{2, dichte}, {1, schweredruck}, {3, fallbeschleunigung_g}, {8, hoehe}});
+    r.beschrifte_zeilen({{2, dichte}, {1, schweredruck}, {3, fallbeschleunigung_g}, {8, hoehe}});
     r.zwischenwert(3, fallbeschleunigung);
     const double p = r.lies(1), rho = r.lies(2);
     r.ergebnis(p / (rho * fallbeschleunigung));
@@ -351,10 +351,10 @@ void formel_p_206(Form1_Zalvano& f)
 void rechne_p_207_1(Form1_Zalvano& f) // pe = (g * rho) * h
 {
     Rechnung r(f, 2, "p_207_1");
-    beschrifte_zeilen(r, {{1, fallbeschleunigung_g},
-                          {2, dichte_fluessigkeit},
-                          {3, fluessigkeitstiefe},
-                          {8, hydrostatischer_druck}});
+    r.beschrifte_zeilen({{1, fallbeschleunigung_g},
+                         {2, dichte_fluessigkeit},
+                         {3, fluessigkeitstiefe},
+                         {8, hydrostatischer_druck}});
     r.zwischenwert(1, fallbeschleunigung);
     const double rho = r.lies(2), h = r.lies(3);
     r.ergebnis((fallbeschleunigung * rho) * h);
@@ -363,10 +363,10 @@ void rechne_p_207_1(Form1_Zalvano& f) // pe = (g * rho) * h
 void rechne_p_207_2(Form1_Zalvano& f) // rho = pe / (g * h)
 {
     Rechnung r(f, 2, "p_207_2");
-    beschrifte_zeilen(r, {{1, hydrostatischer_druck},
-                          {8, dichte_fluessigkeit},
-                          {2, fallbeschleunigung_g},
-                          {3, fluessigkeitstiefe}});
+    r.beschrifte_zeilen({{1, hydrostatischer_druck},
+                         {8, dichte_fluessigkeit},
+                         {2, fallbeschleunigung_g},
+                         {3, fluessigkeitstiefe}});
     r.zwischenwert(2, fallbeschleunigung);
     const double pe = r.lies(1), h = r.lies(3);
     r.ergebnis(pe / (fallbeschleunigung * h));
@@ -375,10 +375,10 @@ void rechne_p_207_2(Form1_Zalvano& f) // rho = pe / (g * h)
 void rechne_p_207_3(Form1_Zalvano& f) // h = pe / (rho * g)
 {
     Rechnung r(f, 2, "p_207_3");
-    beschrifte_zeilen(r, {{1, hydrostatischer_druck},
-                          {2, dichte_fluessigkeit},
-                          {3, fallbeschleunigung_g},
-                          {8, fluessigkeitstiefe}});
+    r.beschrifte_zeilen({{1, hydrostatischer_druck},
+                         {2, dichte_fluessigkeit},
+                         {3, fallbeschleunigung_g},
+                         {8, fluessigkeitstiefe}});
     r.zwischenwert(3, fallbeschleunigung);
     const double pe = r.lies(1), rho = r.lies(2);
     r.ergebnis(pe / (rho * fallbeschleunigung));

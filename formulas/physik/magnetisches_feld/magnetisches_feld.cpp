@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace T = Texttabelle;
-using groessen::beschrifte;
 using groessen::Groesse;
 using groessen::magnetische_feldkonstante;
 using groessen::nach;
@@ -43,7 +42,7 @@ constexpr double my_0 = magnetische_feldkonstante;
 void rechne_p_161_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_161_1");
-    beschrifte(r, {{8, H}, {1, I}, {2, pi}, {3, r_leiter}});
+    r.beschrifte_zeilen({{8, H}, {1, I}, {2, pi}, {3, r_leiter}});
     r.fest(2, T::wert_pi);
     const double i = r.lies(1), abstand = r.lies(3);
     r.ergebnis(i / (zv_pi * 2.0 * abstand));
@@ -52,7 +51,7 @@ void rechne_p_161_1(Form1_Zalvano& f)
 void rechne_p_161_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_161_2");
-    beschrifte(r, {{1, H}, {8, I}, {2, pi}, {3, r_leiter}});
+    r.beschrifte_zeilen({{1, H}, {8, I}, {2, pi}, {3, r_leiter}});
     r.fest(2, T::wert_pi);
     const double feld = r.lies(1), abstand = r.lies(3);
     r.ergebnis(feld * 2.0 * zv_pi * abstand);
@@ -61,7 +60,7 @@ void rechne_p_161_2(Form1_Zalvano& f)
 void rechne_p_161_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_161_3");
-    beschrifte(r, {{3, H}, {1, I}, {2, pi}, {8, r_leiter}});
+    r.beschrifte_zeilen({{3, H}, {1, I}, {2, pi}, {8, r_leiter}});
     r.fest(2, T::wert_pi);
     const double i = r.lies(1), feld = r.lies(3);
     r.ergebnis(i / (zv_pi * 2.0 * feld));
@@ -79,7 +78,7 @@ void formel_p_161(Form1_Zalvano& f)
 void rechne_p_162_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_162_1");
-    beschrifte(r, {{8, H}, {2, I}, {1, N}, {3, l_spule}});
+    r.beschrifte_zeilen({{8, H}, {2, I}, {1, N}, {3, l_spule}});
     const double n = r.lies(1), i = r.lies(2), laenge = r.lies(3);
     r.ergebnis(n * i / laenge);
 }
@@ -87,7 +86,7 @@ void rechne_p_162_1(Form1_Zalvano& f)
 void rechne_p_162_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_162_2");
-    beschrifte(r, {{1, H}, {3, I}, {8, N}, {2, l_spule}});
+    r.beschrifte_zeilen({{1, H}, {3, I}, {8, N}, {2, l_spule}});
     const double feld = r.lies(1), laenge = r.lies(2), i = r.lies(3);
     r.ergebnis(feld * laenge / i);
 }
@@ -95,7 +94,7 @@ void rechne_p_162_2(Form1_Zalvano& f)
 void rechne_p_162_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_162_3");
-    beschrifte(r, {{1, H}, {8, I}, {2, N}, {3, l_spule}});
+    r.beschrifte_zeilen({{1, H}, {8, I}, {2, N}, {3, l_spule}});
     const double feld = r.lies(1), n = r.lies(2), laenge = r.lies(3);
     r.ergebnis(feld * laenge / n);
 }
@@ -103,7 +102,7 @@ void rechne_p_162_3(Form1_Zalvano& f)
 void rechne_p_162_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_162_4");
-    beschrifte(r, {{3, H}, {2, I}, {1, N}, {8, l_spule}});
+    r.beschrifte_zeilen({{3, H}, {2, I}, {1, N}, {8, l_spule}});
     const double n = r.lies(1), i = r.lies(2), feld = r.lies(3);
     r.ergebnis(n * i / feld);
 }
@@ -120,7 +119,7 @@ void formel_p_162(Form1_Zalvano& f)
 void rechne_p_163_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_163_1");
-    beschrifte(r, {{1, my0}, {2, myr}, {3, H}, {8, B}});
+    r.beschrifte_zeilen({{1, my0}, {2, myr}, {3, H}, {8, B}});
     r.fest(1, T::wert_magnetische_feldkonstante);
     const double mr = r.lies(2), feld = r.lies(3);
     r.ergebnis(my_0 * mr * feld);
@@ -129,7 +128,7 @@ void rechne_p_163_1(Form1_Zalvano& f)
 void rechne_p_163_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_163_1_1");
-    beschrifte(r, {{1, B}, {2, my0}, {3, H}, {8, myr}});
+    r.beschrifte_zeilen({{1, B}, {2, my0}, {3, H}, {8, myr}});
     r.fest(2, T::wert_magnetische_feldkonstante);
     const double b = r.lies(1), feld = r.lies(3);
     r.ergebnis(b / (my_0 * feld));
@@ -138,7 +137,7 @@ void rechne_p_163_1_1(Form1_Zalvano& f)
 void rechne_p_163_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_163_2");
-    beschrifte(r, {{1, B}, {2, my0}, {3, myr}, {8, H}});
+    r.beschrifte_zeilen({{1, B}, {2, my0}, {3, myr}, {8, H}});
     r.fest(2, T::wert_magnetische_feldkonstante);
     const double mr = r.lies(3), b = r.lies(1);
     r.ergebnis(b / (my_0 * mr));
@@ -158,7 +157,7 @@ void formel_p_163(Form1_Zalvano& f)
 void rechne_p_164_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_164_1");
-    if (beschrifte(r, {{1, B}, {2, A}, {3, alpha}, {8, Phi}}))
+    if (r.beschrifte_zeilen({{1, B}, {2, A}, {3, alpha}, {8, Phi}}))
         r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
     const double b = r.lies(1), a = r.lies(2), winkel = bogenmass(r.lies(3));
     r.ergebnis(b * a * std::cos(winkel));
@@ -167,7 +166,7 @@ void rechne_p_164_1(Form1_Zalvano& f)
 void rechne_p_164_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_164_2");
-    if (beschrifte(r, {{1, Phi}, {2, A}, {3, alpha}, {8, B}}))
+    if (r.beschrifte_zeilen({{1, Phi}, {2, A}, {3, alpha}, {8, B}}))
         r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
     const double fluss = r.lies(1), a = r.lies(2), winkel = bogenmass(r.lies(3));
     r.ergebnis(fluss / (std::cos(winkel) * a));
@@ -176,7 +175,7 @@ void rechne_p_164_2(Form1_Zalvano& f)
 void rechne_p_164_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_164_3");
-    if (beschrifte(r, {{1, Phi}, {2, B}, {3, alpha}, {8, A}}))
+    if (r.beschrifte_zeilen({{1, Phi}, {2, B}, {3, alpha}, {8, A}}))
         r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
     const double fluss = r.lies(1), b = r.lies(2), winkel = bogenmass(r.lies(3));
     r.ergebnis(fluss / (std::cos(winkel) * b));
@@ -185,7 +184,7 @@ void rechne_p_164_3(Form1_Zalvano& f)
 void rechne_p_164_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_164_1_1");
-    if (beschrifte(r, {{1, Phi}, {2, B}, {3, A}, {8, alpha}}))
+    if (r.beschrifte_zeilen({{1, Phi}, {2, B}, {3, A}, {8, alpha}}))
         r.hinweis(4, groessen::hinweis_ergebnis_in_grad());
     const double fluss = r.lies(1), b = r.lies(2), a = r.lies(3);
     r.ergebnis(gradmass(berechne_arccos(fluss / (b * a))));
@@ -206,7 +205,7 @@ void formel_p_164(Form1_Zalvano& f)
 void rechne_p_165_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_165_1");
-    beschrifte(r, {{8, V}, {1, H}, {2, s}});
+    r.beschrifte_zeilen({{8, V}, {1, H}, {2, s}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     r.ergebnis(x1 * x2);
 }
@@ -214,7 +213,7 @@ void rechne_p_165_1(Form1_Zalvano& f)
 void rechne_p_165_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_165_2");
-    beschrifte(r, {{8, H}, {1, V}, {2, s}});
+    r.beschrifte_zeilen({{8, H}, {1, V}, {2, s}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     r.ergebnis(x1 / x2);
 }
@@ -222,7 +221,7 @@ void rechne_p_165_2(Form1_Zalvano& f)
 void rechne_p_165_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_165_3");
-    beschrifte(r, {{8, s}, {1, V}, {2, H}});
+    r.beschrifte_zeilen({{8, s}, {1, V}, {2, H}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     r.ergebnis(x1 / x2);
 }
@@ -239,7 +238,7 @@ void formel_p_165(Form1_Zalvano& f)
 void rechne_p_166_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_166_1");
-    beschrifte(r, {{8, Rm}, {1, V}, {2, Phi}});
+    r.beschrifte_zeilen({{8, Rm}, {1, V}, {2, Phi}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     r.ergebnis(x1 / x2);
 }
@@ -247,7 +246,7 @@ void rechne_p_166_1(Form1_Zalvano& f)
 void rechne_p_166_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_166_2");
-    beschrifte(r, {{1, Rm}, {8, V}, {2, Phi}});
+    r.beschrifte_zeilen({{1, Rm}, {8, V}, {2, Phi}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     r.ergebnis(x1 * x2);
 }
@@ -255,7 +254,7 @@ void rechne_p_166_2(Form1_Zalvano& f)
 void rechne_p_166_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_166_3");
-    beschrifte(r, {{2, Rm}, {1, V}, {8, Phi}});
+    r.beschrifte_zeilen({{2, Rm}, {1, V}, {8, Phi}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     r.ergebnis(x1 / x2);
 }
@@ -273,7 +272,7 @@ void formel_p_166(Form1_Zalvano& f)
 void rechne_p_167_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_167_1");
-    beschrifte(r, {{1, l}, {2, my0}, {3, myr}, {4, A}, {8, Rm}});
+    r.beschrifte_zeilen({{1, l}, {2, my0}, {3, myr}, {4, A}, {8, Rm}});
     r.fest(2, T::wert_magnetische_feldkonstante);
     const double laenge = r.lies(1), mr = r.lies(3), a = r.lies(4);
     r.ergebnis(laenge / (my_0 * mr * a));
@@ -282,7 +281,7 @@ void rechne_p_167_1(Form1_Zalvano& f)
 void rechne_p_167_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_167_2");
-    beschrifte(r, {{1, Rm}, {2, my0}, {3, myr}, {4, A}, {8, l}});
+    r.beschrifte_zeilen({{1, Rm}, {2, my0}, {3, myr}, {4, A}, {8, l}});
     r.fest(2, T::wert_magnetische_feldkonstante);
     const double rm = r.lies(1), mr = r.lies(3), a = r.lies(4);
     r.ergebnis(rm * my_0 * mr * a);
@@ -291,7 +290,7 @@ void rechne_p_167_2(Form1_Zalvano& f)
 void rechne_p_167_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_167_1_1");
-    beschrifte(r, {{1, l}, {2, Rm}, {3, my0}, {4, A}, {8, myr}});
+    r.beschrifte_zeilen({{1, l}, {2, Rm}, {3, my0}, {4, A}, {8, myr}});
     r.fest(3, T::wert_magnetische_feldkonstante);
     const double laenge = r.lies(1), rm = r.lies(2), a = r.lies(4);
     r.ergebnis(laenge / (rm * my_0 * a));
@@ -300,7 +299,7 @@ void rechne_p_167_1_1(Form1_Zalvano& f)
 void rechne_p_167_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_167_3");
-    beschrifte(r, {{1, l}, {2, my0}, {3, myr}, {4, Rm}, {8, A}});
+    r.beschrifte_zeilen({{1, l}, {2, my0}, {3, myr}, {4, Rm}, {8, A}});
     r.fest(2, T::wert_magnetische_feldkonstante);
     const double laenge = r.lies(1), mr = r.lies(3), rm = r.lies(4);
     r.ergebnis(laenge / (my_0 * mr * rm));
@@ -320,7 +319,7 @@ void formel_p_167(Form1_Zalvano& f)
 void rechne_p_168_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_168_1");
-    beschrifte(r, {{8, F}, {1, l_leiter}, {2, I}, {3, B}});
+    r.beschrifte_zeilen({{8, F}, {1, l_leiter}, {2, I}, {3, B}});
     const double laenge = r.lies(1), i = r.lies(2), b = r.lies(3);
     r.ergebnis(laenge * i * b);
 }
@@ -328,7 +327,7 @@ void rechne_p_168_1(Form1_Zalvano& f)
 void rechne_p_168_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_168_2");
-    beschrifte(r, {{1, F}, {8, l_leiter}, {2, I}, {3, B}});
+    r.beschrifte_zeilen({{1, F}, {8, l_leiter}, {2, I}, {3, B}});
     const double kraft = r.lies(1), i = r.lies(2), b = r.lies(3);
     r.ergebnis(kraft / (i * b));
 }
@@ -336,7 +335,7 @@ void rechne_p_168_2(Form1_Zalvano& f)
 void rechne_p_168_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_168_3");
-    beschrifte(r, {{1, F}, {2, l_leiter}, {8, I}, {3, B}});
+    r.beschrifte_zeilen({{1, F}, {2, l_leiter}, {8, I}, {3, B}});
     const double kraft = r.lies(1), laenge = r.lies(2), b = r.lies(3);
     r.ergebnis(kraft / (laenge * b));
 }
@@ -344,7 +343,7 @@ void rechne_p_168_3(Form1_Zalvano& f)
 void rechne_p_168_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_168_4");
-    beschrifte(r, {{1, F}, {2, l_leiter}, {3, I}, {8, B}});
+    r.beschrifte_zeilen({{1, F}, {2, l_leiter}, {3, I}, {8, B}});
     const double kraft = r.lies(1), laenge = r.lies(2), i = r.lies(3);
     r.ergebnis(kraft / (laenge * i));
 }
@@ -361,7 +360,7 @@ void formel_p_168(Form1_Zalvano& f)
 void rechne_p_169_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_169_1");
-    beschrifte(r, {{8, E}, {1, L}, {2, I}});
+    r.beschrifte_zeilen({{8, E}, {1, L}, {2, I}});
     const double induktivitaet = r.lies(1), i = r.lies(2);
     r.ergebnis(i * i * (induktivitaet * 0.5));
 }
@@ -369,7 +368,7 @@ void rechne_p_169_1(Form1_Zalvano& f)
 void rechne_p_169_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_169_2");
-    beschrifte(r, {{1, E}, {8, L}, {2, I}});
+    r.beschrifte_zeilen({{1, E}, {8, L}, {2, I}});
     const double energie = r.lies(1), i = r.lies(2);
     r.ergebnis(energie * 2.0 / (i * i));
 }
@@ -377,7 +376,7 @@ void rechne_p_169_2(Form1_Zalvano& f)
 void rechne_p_169_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_169_3");
-    beschrifte(r, {{1, E}, {2, L}, {8, I}});
+    r.beschrifte_zeilen({{1, E}, {2, L}, {8, I}});
     const double energie = r.lies(1), induktivitaet = r.lies(2);
     r.ergebnis(std::sqrt(energie * 2.0 / induktivitaet));
 }
@@ -406,7 +405,7 @@ double induktivitaet_spule(const Rechnung& r)
 void rechne_p_170_1_1(Form1_Zalvano& f) // myr = L l / (N² my0 A)
 {
     Rechnung r(f, 2, "p_170_1_1");
-    beschrifte(r, {{1, L}, {2, l}, {3, my0}, {4, N}, {5, A}, {8, myr}});
+    r.beschrifte_zeilen({{1, L}, {2, l}, {3, my0}, {4, N}, {5, A}, {8, myr}});
     r.fest(3, T::wert_magnetische_feldkonstante);
     const double induktivitaet = r.lies(1), laenge = r.lies(2), n = r.lies(4), a = r.lies(5);
     const double nenner = n * n * my_0 * a;
@@ -416,7 +415,7 @@ void rechne_p_170_1_1(Form1_Zalvano& f) // myr = L l / (N² my0 A)
 void rechne_p_170_1(Form1_Zalvano& f) // L = my0 myr N² A / l
 {
     Rechnung r(f, 1, "p_170_1");
-    beschrifte(r, {{1, my0}, {2, myr}, {3, N}, {4, A}, {5, l}, {8, L}});
+    r.beschrifte_zeilen({{1, my0}, {2, myr}, {3, N}, {4, A}, {5, l}, {8, L}});
     r.fest(1, T::wert_magnetische_feldkonstante);
     r.ergebnis(induktivitaet_spule(r));
 }
@@ -424,7 +423,7 @@ void rechne_p_170_1(Form1_Zalvano& f) // L = my0 myr N² A / l
 void rechne_p_170_2(Form1_Zalvano& f) // N = sqrt(l L / (my0 myr A))
 {
     Rechnung r(f, 1, "p_170_2");
-    beschrifte(r, {{1, l}, {2, L}, {3, my0}, {4, myr}, {5, A}, {8, N}});
+    r.beschrifte_zeilen({{1, l}, {2, L}, {3, my0}, {4, myr}, {5, A}, {8, N}});
     r.fest(3, T::wert_magnetische_feldkonstante);
     const double laenge = r.lies(1), induktivitaet = r.lies(2), mr = r.lies(4), a = r.lies(5);
     const double nenner = my_0 * mr * a;
@@ -435,7 +434,7 @@ void rechne_p_170_2(Form1_Zalvano& f) // N = sqrt(l L / (my0 myr A))
 void rechne_p_170_3(Form1_Zalvano& f) // A = l L / (my0 myr N²)
 {
     Rechnung r(f, 1, "p_170_3");
-    beschrifte(r, {{1, l}, {2, L}, {3, my0}, {4, myr}, {5, N}, {8, A}});
+    r.beschrifte_zeilen({{1, l}, {2, L}, {3, my0}, {4, myr}, {5, N}, {8, A}});
     r.fest(3, T::wert_magnetische_feldkonstante);
     const double laenge = r.lies(1), induktivitaet = r.lies(2), mr = r.lies(4), n = r.lies(5);
     const double nenner = my_0 * mr * (n * n);
@@ -446,7 +445,7 @@ void rechne_p_170_3(Form1_Zalvano& f) // A = l L / (my0 myr N²)
 void rechne_p_170_4(Form1_Zalvano& f) // l = my0 myr N² A / L
 {
     Rechnung r(f, 1, "p_170_4");
-    beschrifte(r, {{1, my0}, {2, myr}, {3, N}, {4, A}, {5, L}, {8, l}});
+    r.beschrifte_zeilen({{1, my0}, {2, myr}, {3, N}, {4, A}, {5, L}, {8, l}});
     r.fest(1, T::wert_magnetische_feldkonstante);
     r.ergebnis(induktivitaet_spule(r));
 }

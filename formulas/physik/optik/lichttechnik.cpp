@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace T = Texttabelle;
-using groessen::beschrifte;
 using groessen::Groesse;
 using groessen::nach;
 
@@ -29,7 +28,7 @@ constexpr const char* phi_v = "FÚ";
 void rechne_p_188_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_188_1");
-    beschrifte(r, {{2, omega}, {1, Phi_v}, {8, lv}});
+    r.beschrifte_zeilen({{2, omega}, {1, Phi_v}, {8, lv}});
     const double fluss = r.lies(1), raumwinkel = r.lies(2);
     r.ergebnis(fluss / raumwinkel);
 }
@@ -37,7 +36,7 @@ void rechne_p_188_1(Form1_Zalvano& f)
 void rechne_p_188_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_188_2");
-    beschrifte(r, {{2, omega}, {8, Phi_v}, {1, lv}});
+    r.beschrifte_zeilen({{2, omega}, {8, Phi_v}, {1, lv}});
     const double staerke = r.lies(1), raumwinkel = r.lies(2);
     r.ergebnis(staerke * raumwinkel);
 }
@@ -45,7 +44,7 @@ void rechne_p_188_2(Form1_Zalvano& f)
 void rechne_p_188_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_188_3");
-    beschrifte(r, {{8, omega}, {1, Phi_v}, {2, lv}});
+    r.beschrifte_zeilen({{8, omega}, {1, Phi_v}, {2, lv}});
     const double staerke = r.lies(2), fluss = r.lies(1);
     r.ergebnis(fluss / staerke);
 }
@@ -64,7 +63,7 @@ void formel_p_188(Form1_Zalvano& f)
 void rechne_p_189_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_189_1");
-    beschrifte(r, {{2, A}, {8, Phi_v}, {1, E}});
+    r.beschrifte_zeilen({{2, A}, {8, Phi_v}, {1, E}});
     const double e = r.lies(1), a = r.lies(2);
     r.ergebnis(e * a);
 }
@@ -72,7 +71,7 @@ void rechne_p_189_1(Form1_Zalvano& f)
 void rechne_p_189_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_189_2");
-    beschrifte(r, {{2, A}, {1, Phi_v}, {8, E}});
+    r.beschrifte_zeilen({{2, A}, {1, Phi_v}, {8, E}});
     const double fluss = r.lies(1), a = r.lies(2);
     r.ergebnis(fluss / a);
 }
@@ -80,7 +79,7 @@ void rechne_p_189_2(Form1_Zalvano& f)
 void rechne_p_189_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_189_3");
-    beschrifte(r, {{8, A}, {1, Phi_v}, {2, E}});
+    r.beschrifte_zeilen({{8, A}, {1, Phi_v}, {2, E}});
     const double fluss = r.lies(1), e = r.lies(2);
     r.ergebnis(fluss / e);
 }
@@ -99,7 +98,7 @@ void formel_p_189(Form1_Zalvano& f)
 void rechne_p_190_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_190_1");
-    beschrifte(r, {{2, r_abstand}, {1, lv}, {8, E}});
+    r.beschrifte_zeilen({{2, r_abstand}, {1, lv}, {8, E}});
     const double staerke = r.lies(1), abstand = r.lies(2);
     r.ergebnis(staerke / (abstand * abstand));
 }
@@ -107,7 +106,7 @@ void rechne_p_190_1(Form1_Zalvano& f)
 void rechne_p_190_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_190_2");
-    beschrifte(r, {{2, r_abstand}, {8, lv}, {1, E}});
+    r.beschrifte_zeilen({{2, r_abstand}, {8, lv}, {1, E}});
     const double e = r.lies(1), abstand = r.lies(2);
     r.ergebnis(abstand * abstand * e);
 }
@@ -115,7 +114,7 @@ void rechne_p_190_2(Form1_Zalvano& f)
 void rechne_p_190_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_190_3");
-    beschrifte(r, {{8, r_abstand}, {1, lv}, {2, E}});
+    r.beschrifte_zeilen({{8, r_abstand}, {1, lv}, {2, E}});
     const double staerke = r.lies(1), e = r.lies(2);
     r.ergebnis(std::sqrt(staerke / e));
 }
@@ -132,7 +131,7 @@ void formel_p_190(Form1_Zalvano& f)
 void rechne_p_191_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_191_1");
-    beschrifte(r, {{2, A}, {1, lv}, {8, Lv}});
+    r.beschrifte_zeilen({{2, A}, {1, lv}, {8, Lv}});
     const double staerke = r.lies(1), a = r.lies(2);
     r.ergebnis(staerke / a);
 }
@@ -140,7 +139,7 @@ void rechne_p_191_1(Form1_Zalvano& f)
 void rechne_p_191_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_191_2");
-    beschrifte(r, {{2, A}, {8, lv}, {1, Lv}});
+    r.beschrifte_zeilen({{2, A}, {8, lv}, {1, Lv}});
     const double dichte = r.lies(1), a = r.lies(2);
     r.ergebnis(dichte * a);
 }
@@ -148,7 +147,7 @@ void rechne_p_191_2(Form1_Zalvano& f)
 void rechne_p_191_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_191_3");
-    beschrifte(r, {{8, A}, {1, lv}, {2, Lv}});
+    r.beschrifte_zeilen({{8, A}, {1, lv}, {2, Lv}});
     const double staerke = r.lies(1), dichte = r.lies(2);
     r.ergebnis(staerke / dichte);
 }

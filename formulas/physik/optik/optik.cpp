@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace T = Texttabelle;
-using groessen::beschrifte;
 using groessen::Groesse;
 using groessen::nach;
 
@@ -47,7 +46,7 @@ void zeige_grundformel_p_180(Form1_Zalvano& f)
 void rechne_p_180_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_180_2");
-    beschrifte(r, {{8, f_m}, {1, g_m}, {2, b_m}});
+    r.beschrifte_zeilen({{8, f_m}, {1, g_m}, {2, b_m}});
     const double g = r.lies(1), b = r.lies(2);
     r.ergebnis(g * b / (g + b));
 }
@@ -55,7 +54,7 @@ void rechne_p_180_2(Form1_Zalvano& f)
 void rechne_p_180_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_180_3");
-    beschrifte(r, {{1, f_m}, {8, g_m}, {2, b_m}});
+    r.beschrifte_zeilen({{1, f_m}, {8, g_m}, {2, b_m}});
     const double brennweite = r.lies(1), b = r.lies(2);
     r.ergebnis(brennweite * b / (b - brennweite));
 }
@@ -63,7 +62,7 @@ void rechne_p_180_3(Form1_Zalvano& f)
 void rechne_p_180_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_180_4");
-    beschrifte(r, {{1, f_m}, {2, g_m}, {8, b_m}});
+    r.beschrifte_zeilen({{1, f_m}, {2, g_m}, {8, b_m}});
     const double brennweite = r.lies(1), g = r.lies(2);
     r.ergebnis(brennweite * g / (g - brennweite));
 }
@@ -83,7 +82,7 @@ void formel_p_180(Form1_Zalvano& f)
 void rechne_p_181_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_181_1");
-    beschrifte(r, {{2, f_m}, {1, so_m}, {8, V}});
+    r.beschrifte_zeilen({{2, f_m}, {1, so_m}, {8, V}});
     const double brennweite = r.lies(2), so = r.lies(1);
     r.ergebnis(so / brennweite);
 }
@@ -91,7 +90,7 @@ void rechne_p_181_1(Form1_Zalvano& f)
 void rechne_p_181_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_181_2");
-    beschrifte(r, {{2, f_m}, {8, so_m}, {1, V}});
+    r.beschrifte_zeilen({{2, f_m}, {8, so_m}, {1, V}});
     const double brennweite = r.lies(2), v = r.lies(1);
     r.ergebnis(v * brennweite);
 }
@@ -99,7 +98,7 @@ void rechne_p_181_2(Form1_Zalvano& f)
 void rechne_p_181_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_181_3");
-    beschrifte(r, {{8, f_m}, {1, so_m}, {2, V}});
+    r.beschrifte_zeilen({{8, f_m}, {1, so_m}, {2, V}});
     const double v = r.lies(2), so = r.lies(1);
     r.ergebnis(so / v);
 }
@@ -116,14 +115,14 @@ void formel_p_181(Form1_Zalvano& f)
 namespace {
 double abbildung_quotient(Rechnung& r, const Groesse& zeile1, const Groesse& zeile2, const Groesse& gesucht)
 {
-    beschrifte(r, {{1, zeile1}, {2, zeile2}, {8, gesucht}});
+    r.beschrifte_zeilen({{1, zeile1}, {2, zeile2}, {8, gesucht}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     return x1 / x2;
 }
 
 double abbildung_produkt(Rechnung& r, const Groesse& zeile1, const Groesse& zeile2, const Groesse& gesucht)
 {
-    beschrifte(r, {{1, zeile1}, {2, zeile2}, {8, gesucht}});
+    r.beschrifte_zeilen({{1, zeile1}, {2, zeile2}, {8, gesucht}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     return x1 * x2;
 }
@@ -184,7 +183,7 @@ void formel_p_183(Form1_Zalvano& f)
 void rechne_p_184_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_184_1");
-    beschrifte(r, {{1, f_m}, {8, D}});
+    r.beschrifte_zeilen({{1, f_m}, {8, D}});
     const double brennweite = r.lies(1);
     r.ergebnis(1.0 / brennweite);
 }
@@ -192,7 +191,7 @@ void rechne_p_184_1(Form1_Zalvano& f)
 void rechne_p_184_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_184_2");
-    beschrifte(r, {{8, f_m}, {1, D}});
+    r.beschrifte_zeilen({{8, f_m}, {1, D}});
     const double brechwert = r.lies(1);
     r.ergebnis(1.0 / brechwert);
 }
@@ -210,7 +209,7 @@ void formel_p_184(Form1_Zalvano& f)
 void rechne_p_185_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_185_1");
-    if (beschrifte(r, {{2, alpha1}, {1, alpha2}, {8, V}}))
+    if (r.beschrifte_zeilen({{2, alpha1}, {1, alpha2}, {8, V}}))
         r.hinweis(3, groessen::hinweis_parameter_in_bogenmass());
     const double a1 = r.lies(2), a2 = r.lies(1);
     const double b2 = bogenmass(a2), b1 = bogenmass(a1);
@@ -220,7 +219,7 @@ void rechne_p_185_1(Form1_Zalvano& f)
 void rechne_p_185_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_185_2");
-    if (beschrifte(r, {{2, alpha1}, {8, alpha2}, {1, V}})) {
+    if (r.beschrifte_zeilen({{2, alpha1}, {8, alpha2}, {1, V}})) {
         r.hinweis(3, groessen::hinweis_parameter_in_bogenmass());
         r.hinweis(4, groessen::hinweis_ergebnis_in_grad());
     }
@@ -231,7 +230,7 @@ void rechne_p_185_2(Form1_Zalvano& f)
 void rechne_p_185_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_185_3");
-    if (beschrifte(r, {{8, alpha1}, {1, alpha2}, {2, V}})) {
+    if (r.beschrifte_zeilen({{8, alpha1}, {1, alpha2}, {2, V}})) {
         r.hinweis(3, groessen::hinweis_parameter_in_bogenmass());
         r.hinweis(4, groessen::hinweis_ergebnis_in_grad());
     }
@@ -268,35 +267,35 @@ double mikroskop_produkt(const Rechnung& r) // Zeile 1 * Zeile 2 * Zeile 3 / Zei
 void rechne_p_186_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_186_1");
-    beschrifte(r, {{1, b_mm}, {2, so_mm}, {3, g_mm}, {4, f_mm}, {8, V}});
+    r.beschrifte_zeilen({{1, b_mm}, {2, so_mm}, {3, g_mm}, {4, f_mm}, {8, V}});
     r.ergebnis(mikroskop_quotienten(r));
 }
 
 void rechne_p_186_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_186_2");
-    beschrifte(r, {{1, V}, {2, g_mm}, {3, f_mm}, {4, so_mm}, {8, b_mm}});
+    r.beschrifte_zeilen({{1, V}, {2, g_mm}, {3, f_mm}, {4, so_mm}, {8, b_mm}});
     r.ergebnis(mikroskop_produkt(r));
 }
 
 void rechne_p_186_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_186_3");
-    beschrifte(r, {{1, V}, {2, g_mm}, {3, f_mm}, {4, b_mm}, {8, so_mm}});
+    r.beschrifte_zeilen({{1, V}, {2, g_mm}, {3, f_mm}, {4, b_mm}, {8, so_mm}});
     r.ergebnis(mikroskop_produkt(r));
 }
 
 void rechne_p_186_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_186_4");
-    beschrifte(r, {{1, b_mm}, {2, so_mm}, {3, V}, {4, f_mm}, {8, g_mm}});
+    r.beschrifte_zeilen({{1, b_mm}, {2, so_mm}, {3, V}, {4, f_mm}, {8, g_mm}});
     r.ergebnis(mikroskop_quotienten(r));
 }
 
 void rechne_p_186_5(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_186_5");
-    beschrifte(r, {{1, b_mm}, {2, so_mm}, {3, g_mm}, {4, V}, {8, f_mm}});
+    r.beschrifte_zeilen({{1, b_mm}, {2, so_mm}, {3, g_mm}, {4, V}, {8, f_mm}});
     r.ergebnis(mikroskop_quotienten(r));
 }
 
@@ -312,7 +311,7 @@ void formel_p_186(Form1_Zalvano& f)
 void rechne_p_187_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_187_1");
-    beschrifte(r, {{1, f1}, {2, f2}, {8, V}});
+    r.beschrifte_zeilen({{1, f1}, {2, f2}, {8, V}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     r.ergebnis(x1 / x2);
 }
@@ -320,7 +319,7 @@ void rechne_p_187_1(Form1_Zalvano& f)
 void rechne_p_187_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_187_2");
-    beschrifte(r, {{1, V}, {2, f2}, {8, f1}});
+    r.beschrifte_zeilen({{1, V}, {2, f2}, {8, f1}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     r.ergebnis(x1 * x2);
 }
@@ -328,7 +327,7 @@ void rechne_p_187_2(Form1_Zalvano& f)
 void rechne_p_187_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_187_3");
-    beschrifte(r, {{1, f1}, {2, V}, {8, f2}});
+    r.beschrifte_zeilen({{1, f1}, {2, V}, {8, f2}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     r.ergebnis(x1 / x2);
 }

@@ -3,8 +3,7 @@
 // schreibgeschützt in ihren Zeilen; gerechnet wird mit den Konstanten. Der Phasenwinkel wird in Grad
 // eingegeben und ausgegeben, die Zeile 5 sagt bei jeder Rechnung, in welche Richtung umgerechnet wird.
 #include "formulas/physik/schwingkreis/schwingkreis.h"
-
-#include "formulas/physik/groessen.h"
+#include "framework/formel.h"
 
 #include <cmath>
 #include <string>
@@ -16,27 +15,27 @@ namespace {
 constexpr double elektrische_feldkonstante = 8.854188e-12; // As/Vm
 constexpr double magnetische_feldkonstante = 1.256637e-06; // Vs/Am
 
-constexpr Groesse kreisfrequenz{"w", " - Kreisfrequenz", T::einheit_je_sekunde};
-constexpr Groesse frequenz{nullptr, "f - Frequenz", T::einheit_hertz};
-constexpr Groesse pi{"p", " - Pi"};
-constexpr Groesse auslenkung{nullptr, "y - Auslenkung", T::einheit_meter};
-constexpr Groesse amplitude{nullptr, "ý - Amplitude", T::einheit_meter};
-constexpr Groesse zeit{nullptr, "t - Zeit", T::einheit_sekunde};
-constexpr Groesse phasenwinkel{"j", " o - Phasenwinkel", T::einheit_grad};
-constexpr Groesse beschleunigung{nullptr, "a - Beschleunigung", T::einheit_meter_je_quadratsekunde};
-constexpr Groesse periodendauer{nullptr, "T - Periodendauer", T::einheit_sekunde};
-constexpr Groesse induktivitaet{nullptr, "L - Induktivität", T::einheit_je_henry};
-constexpr Groesse kapazitaet{nullptr, "C - Kapazität", T::einheit_farad};
-constexpr Groesse eigenfrequenz{nullptr, "f - Eigenfrequenz", T::einheit_hertz};
-constexpr Groesse widerstand{nullptr, "R - ohmscher Widerstand", T::einheit_ohm};
-constexpr Groesse abklingkoeffizient{"d", " - Abklingkoeffizient", T::einheit_je_sekunde};
-constexpr Groesse ausbreitung{nullptr, "c - Ausbreitungsgeschwindigkeit", T::einheit_meter_je_sekunde};
-constexpr Groesse permittivitaet{"e", "r - Dielektrizitätszahl"};
-constexpr Groesse feldkonstante_e{"e", "o - elektrische Feldkonstante",
-                                  T::einheit_amperesekunde_je_voltmeter};
-constexpr Groesse permeabilitaet{"m", " r - Permeabilitätszahl"};
-constexpr Groesse feldkonstante_m{"m", " o - magnetische Feldkonstante",
-                                  T::einheit_voltsekunde_je_amperemeter};
+constexpr Groesse kreisfrequenz{" - Kreisfrequenz", T::einheit_je_sekunde, "w"};
+constexpr Groesse frequenz{"f - Frequenz", T::einheit_hertz};
+constexpr Groesse pi{" - Pi", "", "p"};
+constexpr Groesse auslenkung{"y - Auslenkung", T::einheit_meter};
+constexpr Groesse amplitude{"ý - Amplitude", T::einheit_meter};
+constexpr Groesse zeit{"t - Zeit", T::einheit_sekunde};
+constexpr Groesse phasenwinkel{" o - Phasenwinkel", T::einheit_grad, "j"};
+constexpr Groesse beschleunigung{"a - Beschleunigung", T::einheit_meter_je_quadratsekunde};
+constexpr Groesse periodendauer{"T - Periodendauer", T::einheit_sekunde};
+constexpr Groesse induktivitaet{"L - Induktivität", T::einheit_je_henry};
+constexpr Groesse kapazitaet{"C - Kapazität", T::einheit_farad};
+constexpr Groesse eigenfrequenz{"f - Eigenfrequenz", T::einheit_hertz};
+constexpr Groesse widerstand{"R - ohmscher Widerstand", T::einheit_ohm};
+constexpr Groesse abklingkoeffizient{" - Abklingkoeffizient", T::einheit_je_sekunde, "d"};
+constexpr Groesse ausbreitung{"c - Ausbreitungsgeschwindigkeit", T::einheit_meter_je_sekunde};
+constexpr Groesse permittivitaet{"r - Dielektrizitätszahl", "", "e"};
+constexpr Groesse feldkonstante_e{"o - elektrische Feldkonstante", T::einheit_amperesekunde_je_voltmeter,
+                                  "e"};
+constexpr Groesse permeabilitaet{" r - Permeabilitätszahl", "", "m"};
+constexpr Groesse feldkonstante_m{" o - magnetische Feldkonstante", T::einheit_voltsekunde_je_amperemeter,
+                                  "m"};
 
 std::string nach(const char* symbol)
 {
@@ -65,7 +64,7 @@ void notiere_umrechnung(Rechnung& r, bool winkel_ist_ergebnis)
 void rechne_p_101_1(Form1_Zalvano& f) // omega = (pi * 2) * f
 {
     Rechnung r(f, 1, "p_101_1");
-    beschrifte(r, {{8, kreisfrequenz}, {2, frequenz}, {1, pi}});
+    r.beschrifte_zeilen({{8, kreisfrequenz}, {2, frequenz}, {1, pi}});
     r.fest(1, T::wert_pi);
     const double fr = r.lies(2);
     r.ergebnis(zwei_pi() * fr);
@@ -74,7 +73,7 @@ void rechne_p_101_1(Form1_Zalvano& f) // omega = (pi * 2) * f
 void rechne_p_101_2(Form1_Zalvano& f) // f = omega / (pi * 2)
 {
     Rechnung r(f, 1, "p_101_2");
-    beschrifte(r, {{1, kreisfrequenz}, {8, frequenz}, {2, pi}});
+    r.beschrifte_zeilen({{1, kreisfrequenz}, {8, frequenz}, {2, pi}});
     r.fest(2, T::wert_pi);
     const double w = r.lies(1);
     r.ergebnis(w / zwei_pi());
@@ -93,7 +92,7 @@ void formel_p_101(Form1_Zalvano& f)
 void rechne_p_114_1(Form1_Zalvano& f) // y = sin(omega * t + phi0) * y^
 {
     Rechnung r(f, 1, "p_114_1");
-    beschrifte(r, {{1, amplitude}, {2, kreisfrequenz}, {3, zeit}, {4, phasenwinkel}, {8, auslenkung}});
+    r.beschrifte_zeilen({{1, amplitude}, {2, kreisfrequenz}, {3, zeit}, {4, phasenwinkel}, {8, auslenkung}});
     notiere_umrechnung(r, false);
     const double y_dach = r.lies(1), w = r.lies(2), t = r.lies(3), phi0 = r.lies(4);
     const double s = std::sin(w * t + bogenmass(phi0));
@@ -103,7 +102,7 @@ void rechne_p_114_1(Form1_Zalvano& f) // y = sin(omega * t + phi0) * y^
 void rechne_p_114_2(Form1_Zalvano& f) // y^ = y / sin(omega * t + phi0)
 {
     Rechnung r(f, 1, "p_114_2");
-    beschrifte(r, {{1, auslenkung}, {2, kreisfrequenz}, {3, zeit}, {4, phasenwinkel}, {8, amplitude}});
+    r.beschrifte_zeilen({{1, auslenkung}, {2, kreisfrequenz}, {3, zeit}, {4, phasenwinkel}, {8, amplitude}});
     notiere_umrechnung(r, false);
     const double y = r.lies(1), w = r.lies(2), t = r.lies(3), phi0 = r.lies(4);
     const double s = std::sin(w * t + bogenmass(phi0));
@@ -113,7 +112,7 @@ void rechne_p_114_2(Form1_Zalvano& f) // y^ = y / sin(omega * t + phi0)
 void rechne_p_114_1_1(Form1_Zalvano& f) // omega = (arcsin(y / y^) - phi0) * (1 / t)
 {
     Rechnung r(f, 2, "p_114_1_1");
-    beschrifte(r, {{1, zeit}, {2, auslenkung}, {3, amplitude}, {4, phasenwinkel}, {8, kreisfrequenz}});
+    r.beschrifte_zeilen({{1, zeit}, {2, auslenkung}, {3, amplitude}, {4, phasenwinkel}, {8, kreisfrequenz}});
     notiere_umrechnung(r, false);
     const double t = r.lies(1), y = r.lies(2), y_dach = r.lies(3), phi0 = r.lies(4);
     const double d = berechne_arcsin(y / y_dach) - bogenmass(phi0);
@@ -123,7 +122,7 @@ void rechne_p_114_1_1(Form1_Zalvano& f) // omega = (arcsin(y / y^) - phi0) * (1 
 void rechne_p_114_1_2(Form1_Zalvano& f) // t = (arcsin(y / y^) - phi0) * (1 / omega)
 {
     Rechnung r(f, 2, "p_114_1_2");
-    beschrifte(r, {{1, kreisfrequenz}, {2, auslenkung}, {3, amplitude}, {4, phasenwinkel}, {8, zeit}});
+    r.beschrifte_zeilen({{1, kreisfrequenz}, {2, auslenkung}, {3, amplitude}, {4, phasenwinkel}, {8, zeit}});
     notiere_umrechnung(r, false);
     const double w = r.lies(1), y = r.lies(2), y_dach = r.lies(3), phi0 = r.lies(4);
     const double d = berechne_arcsin(y / y_dach) - bogenmass(phi0);
@@ -133,7 +132,7 @@ void rechne_p_114_1_2(Form1_Zalvano& f) // t = (arcsin(y / y^) - phi0) * (1 / om
 void rechne_p_114_1_3(Form1_Zalvano& f) // phi0 = (arcsin(y / y^) - omega * t) * 180 / pi
 {
     Rechnung r(f, 2, "p_114_1_3");
-    beschrifte(r, {{1, auslenkung}, {2, amplitude}, {3, kreisfrequenz}, {4, zeit}, {8, phasenwinkel}});
+    r.beschrifte_zeilen({{1, auslenkung}, {2, amplitude}, {3, kreisfrequenz}, {4, zeit}, {8, phasenwinkel}});
     notiere_umrechnung(r, true);
     const double y = r.lies(1), y_dach = r.lies(2), w = r.lies(3), t = r.lies(4);
     const double d = berechne_arcsin(y / y_dach) - w * t;
@@ -157,7 +156,8 @@ void formel_p_114(Form1_Zalvano& f)
 void rechne_p_115_1(Form1_Zalvano& f) // a = ((omega * omega) * (-y^)) * sin(omega * t + phi0)
 {
     Rechnung r(f, 1, "p_115_1");
-    beschrifte(r, {{1, amplitude}, {2, kreisfrequenz}, {3, zeit}, {4, phasenwinkel}, {8, beschleunigung}});
+    r.beschrifte_zeilen(
+        {{1, amplitude}, {2, kreisfrequenz}, {3, zeit}, {4, phasenwinkel}, {8, beschleunigung}});
     notiere_umrechnung(r, false);
     const double y_dach = r.lies(1), w = r.lies(2), t = r.lies(3), phi0 = r.lies(4);
     const double k = w * w * -y_dach;
@@ -167,7 +167,8 @@ void rechne_p_115_1(Form1_Zalvano& f) // a = ((omega * omega) * (-y^)) * sin(ome
 void rechne_p_115_1_1(Form1_Zalvano& f) // y^ = -(a / ((omega * omega) * sin(omega * t + phi0)))
 {
     Rechnung r(f, 2, "p_115_1_1");
-    beschrifte(r, {{1, beschleunigung}, {2, kreisfrequenz}, {3, zeit}, {4, phasenwinkel}, {8, amplitude}});
+    r.beschrifte_zeilen(
+        {{1, beschleunigung}, {2, kreisfrequenz}, {3, zeit}, {4, phasenwinkel}, {8, amplitude}});
     notiere_umrechnung(r, false);
     const double a = r.lies(1), w = r.lies(2), t = r.lies(3), phi0 = r.lies(4);
     const double s = std::sin(w * t + bogenmass(phi0));
@@ -177,7 +178,8 @@ void rechne_p_115_1_1(Form1_Zalvano& f) // y^ = -(a / ((omega * omega) * sin(ome
 void rechne_p_115_1_2(Form1_Zalvano& f) // t = -(arcsin(q) + phi0) / omega
 {
     Rechnung r(f, 2, "p_115_1_2");
-    beschrifte(r, {{1, kreisfrequenz}, {2, phasenwinkel}, {3, beschleunigung}, {4, amplitude}, {8, zeit}});
+    r.beschrifte_zeilen(
+        {{1, kreisfrequenz}, {2, phasenwinkel}, {3, beschleunigung}, {4, amplitude}, {8, zeit}});
     notiere_umrechnung(r, false);
     const double w = r.lies(1), phi0 = r.lies(2), a = r.lies(3), y_dach = r.lies(4);
     const double q = a / (w * w * y_dach);
@@ -187,7 +189,8 @@ void rechne_p_115_1_2(Form1_Zalvano& f) // t = -(arcsin(q) + phi0) / omega
 void rechne_p_115_1_3(Form1_Zalvano& f) // phi0 = -(arcsin(q) + omega * t) * 180 / pi
 {
     Rechnung r(f, 2, "p_115_1_3");
-    beschrifte(r, {{1, kreisfrequenz}, {2, zeit}, {3, beschleunigung}, {4, amplitude}, {8, phasenwinkel}});
+    r.beschrifte_zeilen(
+        {{1, kreisfrequenz}, {2, zeit}, {3, beschleunigung}, {4, amplitude}, {8, phasenwinkel}});
     notiere_umrechnung(r, true);
     const double w = r.lies(1), t = r.lies(2), a = r.lies(3), y_dach = r.lies(4);
     const double q = a / (w * w * y_dach);
@@ -207,7 +210,7 @@ void formel_p_115(Form1_Zalvano& f)
 void rechne_p_175_1(Form1_Zalvano& f) // T = sqrt(L * C) * (pi * 2)
 {
     Rechnung r(f, 1, "p_175_1");
-    beschrifte(r, {{8, periodendauer}, {1, pi}, {2, induktivitaet}, {3, kapazitaet}});
+    r.beschrifte_zeilen({{8, periodendauer}, {1, pi}, {2, induktivitaet}, {3, kapazitaet}});
     r.fest(1, T::wert_pi);
     const double L = r.lies(2), C = r.lies(3);
     r.ergebnis(std::sqrt(L * C) * zwei_pi());
@@ -223,7 +226,7 @@ double aus_periodendauer(double t, double x)
 void rechne_p_175_2(Form1_Zalvano& f) // L = (T / (sqrt(C) * (pi * 2)))^2
 {
     Rechnung r(f, 1, "p_175_2");
-    beschrifte(r, {{1, periodendauer}, {2, pi}, {8, induktivitaet}, {3, kapazitaet}});
+    r.beschrifte_zeilen({{1, periodendauer}, {2, pi}, {8, induktivitaet}, {3, kapazitaet}});
     r.fest(2, T::wert_pi);
     const double t = r.lies(1), C = r.lies(3);
     r.ergebnis(aus_periodendauer(t, C));
@@ -232,7 +235,7 @@ void rechne_p_175_2(Form1_Zalvano& f) // L = (T / (sqrt(C) * (pi * 2)))^2
 void rechne_p_175_3(Form1_Zalvano& f) // C = (T / (sqrt(L) * (pi * 2)))^2
 {
     Rechnung r(f, 1, "p_175_3");
-    beschrifte(r, {{1, periodendauer}, {2, pi}, {3, induktivitaet}, {8, kapazitaet}});
+    r.beschrifte_zeilen({{1, periodendauer}, {2, pi}, {3, induktivitaet}, {8, kapazitaet}});
     r.fest(2, T::wert_pi);
     const double t = r.lies(1), L = r.lies(3);
     r.ergebnis(aus_periodendauer(t, L));
@@ -250,7 +253,7 @@ void formel_p_175(Form1_Zalvano& f)
 void rechne_p_176_1(Form1_Zalvano& f) // f = 1 / (sqrt(C * L) * (pi * 2))
 {
     Rechnung r(f, 1, "p_176_1");
-    beschrifte(r, {{8, eigenfrequenz}, {1, pi}, {3, kapazitaet}, {2, induktivitaet}});
+    r.beschrifte_zeilen({{8, eigenfrequenz}, {1, pi}, {3, kapazitaet}, {2, induktivitaet}});
     r.fest(1, T::wert_pi);
     const double C = r.lies(3), L = r.lies(2);
     r.ergebnis(1.0 / (std::sqrt(C * L) * zwei_pi()));
@@ -266,7 +269,7 @@ double aus_eigenfrequenz(double fr, double x)
 void rechne_p_176_1_1(Form1_Zalvano& f) // L = (1 / ((pi * 2) * f))^2 * (1 / C)
 {
     Rechnung r(f, 2, "p_176_1_1");
-    beschrifte(r, {{8, induktivitaet}, {2, pi}, {3, eigenfrequenz}, {1, kapazitaet}});
+    r.beschrifte_zeilen({{8, induktivitaet}, {2, pi}, {3, eigenfrequenz}, {1, kapazitaet}});
     r.fest(2, T::wert_pi);
     const double fr = r.lies(3), C = r.lies(1);
     r.ergebnis(aus_eigenfrequenz(fr, C));
@@ -275,7 +278,7 @@ void rechne_p_176_1_1(Form1_Zalvano& f) // L = (1 / ((pi * 2) * f))^2 * (1 / C)
 void rechne_p_176_1_2(Form1_Zalvano& f) // C = (1 / ((pi * 2) * f))^2 * (1 / L)
 {
     Rechnung r(f, 2, "p_176_1_2");
-    beschrifte(r, {{8, kapazitaet}, {2, pi}, {3, eigenfrequenz}, {1, induktivitaet}});
+    r.beschrifte_zeilen({{8, kapazitaet}, {2, pi}, {3, eigenfrequenz}, {1, induktivitaet}});
     r.fest(2, T::wert_pi);
     const double fr = r.lies(3), L = r.lies(1);
     r.ergebnis(aus_eigenfrequenz(fr, L));
@@ -294,7 +297,7 @@ void formel_p_176(Form1_Zalvano& f)
 void rechne_p_177_1(Form1_Zalvano& f) // f = sqrt(1 / (L * C) - R^2 / (L^2 * 4)) * (1 / (pi * 2))
 {
     Rechnung r(f, 1, "p_177_1");
-    beschrifte(r, {{8, eigenfrequenz}, {1, pi}, {4, widerstand}, {3, kapazitaet}, {2, induktivitaet}});
+    r.beschrifte_zeilen({{8, eigenfrequenz}, {1, pi}, {4, widerstand}, {3, kapazitaet}, {2, induktivitaet}});
     r.fest(1, T::wert_pi);
     const double R = r.lies(4), C = r.lies(3), L = r.lies(2);
     const double b = R * R / (L * L * 4.0);
@@ -306,7 +309,7 @@ void rechne_p_177_1_1(Form1_Zalvano& f) // L = (1 +- sqrt(1 - (2 * pi * f * C * 
 {
     zeige_vorzeichenwahl(f);
     Rechnung r(f, 2, "p_177_1_1");
-    beschrifte(r, {{8, induktivitaet}, {3, pi}, {4, widerstand}, {2, eigenfrequenz}, {1, kapazitaet}});
+    r.beschrifte_zeilen({{8, induktivitaet}, {3, pi}, {4, widerstand}, {2, eigenfrequenz}, {1, kapazitaet}});
     r.fest(3, T::wert_pi);
     const double R = r.lies(4), fr = r.lies(2), C = r.lies(1);
     const double n = C * 8.0 * (fr * fr) * (zv_pi * zv_pi);
@@ -318,7 +321,7 @@ void rechne_p_177_1_1(Form1_Zalvano& f) // L = (1 +- sqrt(1 - (2 * pi * f * C * 
 void rechne_p_177_1_2(Form1_Zalvano& f) // C = (L * 4) / ((4 * f * L * pi)^2 + R^2)
 {
     Rechnung r(f, 2, "p_177_1_2");
-    beschrifte(r, {{8, kapazitaet}, {3, pi}, {4, widerstand}, {2, eigenfrequenz}, {1, induktivitaet}});
+    r.beschrifte_zeilen({{8, kapazitaet}, {3, pi}, {4, widerstand}, {2, eigenfrequenz}, {1, induktivitaet}});
     r.fest(3, T::wert_pi);
     const double R = r.lies(4), fr = r.lies(2), L = r.lies(1);
     const double w = fr * 4.0 * L * zv_pi;
@@ -329,7 +332,7 @@ void rechne_p_177_1_3(Form1_Zalvano& f) // R = +- 2 * sqrt(L / C - (2 * f * L * 
 {
     zeige_vorzeichenwahl(f);
     Rechnung r(f, 2, "p_177_1_3");
-    beschrifte(r, {{8, widerstand}, {3, pi}, {4, eigenfrequenz}, {2, kapazitaet}, {1, induktivitaet}});
+    r.beschrifte_zeilen({{8, widerstand}, {3, pi}, {4, eigenfrequenz}, {2, kapazitaet}, {1, induktivitaet}});
     r.fest(3, T::wert_pi);
     const double fr = r.lies(4), C = r.lies(2), L = r.lies(1);
     const double w = fr * 2.0 * L * zv_pi;
@@ -349,7 +352,7 @@ void formel_p_177(Form1_Zalvano& f)
 void rechne_p_178_1(Form1_Zalvano& f) // delta = R / (L * 2)
 {
     Rechnung r(f, 1, "p_178_1");
-    beschrifte(r, {{1, widerstand}, {2, induktivitaet}, {8, abklingkoeffizient}});
+    r.beschrifte_zeilen({{1, widerstand}, {2, induktivitaet}, {8, abklingkoeffizient}});
     const double L = r.lies(2), R = r.lies(1);
     r.ergebnis(R / (L * 2.0));
 }
@@ -357,7 +360,7 @@ void rechne_p_178_1(Form1_Zalvano& f) // delta = R / (L * 2)
 void rechne_p_178_2(Form1_Zalvano& f) // R = delta * 2 * L
 {
     Rechnung r(f, 1, "p_178_2");
-    beschrifte(r, {{1, abklingkoeffizient}, {2, induktivitaet}, {8, widerstand}});
+    r.beschrifte_zeilen({{1, abklingkoeffizient}, {2, induktivitaet}, {8, widerstand}});
     const double L = r.lies(2), d = r.lies(1);
     r.ergebnis(d * 2.0 * L);
 }
@@ -365,7 +368,7 @@ void rechne_p_178_2(Form1_Zalvano& f) // R = delta * 2 * L
 void rechne_p_178_3(Form1_Zalvano& f) // L = R / (delta * 2)
 {
     Rechnung r(f, 1, "p_178_3");
-    beschrifte(r, {{1, widerstand}, {2, abklingkoeffizient}, {8, induktivitaet}});
+    r.beschrifte_zeilen({{1, widerstand}, {2, abklingkoeffizient}, {8, induktivitaet}});
     const double d = r.lies(2), R = r.lies(1);
     r.ergebnis(R / (d * 2.0));
 }
@@ -384,11 +387,11 @@ void formel_p_178(Form1_Zalvano& f)
 void rechne_p_179_1(Form1_Zalvano& f) // c = sqrt(1 / (er * e0 * mr * m0))
 {
     Rechnung r(f, 1, "p_179_1");
-    beschrifte(r, {{1, permittivitaet},
-                   {2, feldkonstante_e},
-                   {3, permeabilitaet},
-                   {4, feldkonstante_m},
-                   {8, ausbreitung}});
+    r.beschrifte_zeilen({{1, permittivitaet},
+                         {2, feldkonstante_e},
+                         {3, permeabilitaet},
+                         {4, feldkonstante_m},
+                         {8, ausbreitung}});
     r.zwischenwert(2, elektrische_feldkonstante);
     r.fest(4, T::wert_magnetische_feldkonstante);
     const double er = r.lies(1), mr = r.lies(3);
@@ -399,11 +402,11 @@ void rechne_p_179_1(Form1_Zalvano& f) // c = sqrt(1 / (er * e0 * mr * m0))
 void rechne_p_179_1_1(Form1_Zalvano& f) // er = 1 / (c * c * e0 * mr * m0)
 {
     Rechnung r(f, 2, "p_179_1_1");
-    beschrifte(r, {{1, ausbreitung},
-                   {2, feldkonstante_e},
-                   {3, permeabilitaet},
-                   {4, feldkonstante_m},
-                   {8, permittivitaet}});
+    r.beschrifte_zeilen({{1, ausbreitung},
+                         {2, feldkonstante_e},
+                         {3, permeabilitaet},
+                         {4, feldkonstante_m},
+                         {8, permittivitaet}});
     r.zwischenwert(2, elektrische_feldkonstante);
     r.fest(4, T::wert_magnetische_feldkonstante);
     const double c = r.lies(1), mr = r.lies(3);
@@ -413,11 +416,11 @@ void rechne_p_179_1_1(Form1_Zalvano& f) // er = 1 / (c * c * e0 * mr * m0)
 void rechne_p_179_1_2(Form1_Zalvano& f) // mr = 1 / (c * c * e0 * er * m0)
 {
     Rechnung r(f, 2, "p_179_1_2");
-    beschrifte(r, {{1, ausbreitung},
-                   {2, permittivitaet},
-                   {3, feldkonstante_e},
-                   {4, feldkonstante_m},
-                   {8, permeabilitaet}});
+    r.beschrifte_zeilen({{1, ausbreitung},
+                         {2, permittivitaet},
+                         {3, feldkonstante_e},
+                         {4, feldkonstante_m},
+                         {8, permeabilitaet}});
     r.zwischenwert(3, elektrische_feldkonstante);
     r.fest(4, T::wert_magnetische_feldkonstante);
     const double c = r.lies(1), er = r.lies(2);

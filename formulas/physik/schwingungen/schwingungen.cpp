@@ -2,8 +2,7 @@
 // Zeilen; gerechnet wird mit den Konstanten, nie mit dem Text der Zeilen. Die Amplitude ist das gewöhnliche
 // Zeichen "ý", kein Buchstabe der Symbolschrift.
 #include "formulas/physik/schwingungen/schwingungen.h"
-
-#include "formulas/physik/groessen.h"
+#include "framework/formel.h"
 
 #include <cmath>
 #include <string>
@@ -15,21 +14,21 @@ namespace {
 constexpr int bibliothek = 1;
 constexpr double fallbeschleunigung = 9.80665;
 
-constexpr Groesse richtgroesse{nullptr, "D - Richtgröße (Federkonstante)", T::einheit_newton_je_meter};
-constexpr Groesse kraft{nullptr, "F - Kraft", T::einheit_newton};
-constexpr Groesse auslenkung{nullptr, "y - Auslenkung", T::einheit_meter};
-constexpr Groesse drehmoment{nullptr, "M - Drehmoment", T::einheit_newtonmeter};
-constexpr Groesse winkel{"s", " - Winkel", T::einheit_bogenmass};
-constexpr Groesse energie{nullptr, "E - Energie", T::einheit_joule};
-constexpr Groesse amplitude{nullptr, "ý - Amplitude", T::einheit_meter};
-constexpr Groesse masse{nullptr, "m - Masse", T::einheit_kilogramm};
-constexpr Groesse kreisfrequenz{"w", " - Kreisfrequenz", T::einheit_je_sekunde};
-constexpr Groesse pi{"p", " - Pi"};
-constexpr Groesse periodendauer{nullptr, "T - Periodendauer", T::einheit_sekunde};
-constexpr Groesse laenge{nullptr, "l - Länge", T::einheit_meter};
-constexpr Groesse fall_g{nullptr, "g - Fallbeschleunigung", T::einheit_meter_je_quadratsekunde};
-constexpr Groesse traegheit{nullptr, "J - Trägheitsmoment", T::einheit_kilogrammquadratmeter};
-constexpr Groesse abstand{nullptr, "a - Abstand Drehachse - Schwerpunkt", T::einheit_meter};
+constexpr Groesse richtgroesse{"D - Richtgröße (Federkonstante)", T::einheit_newton_je_meter};
+constexpr Groesse kraft{"F - Kraft", T::einheit_newton};
+constexpr Groesse auslenkung{"y - Auslenkung", T::einheit_meter};
+constexpr Groesse drehmoment{"M - Drehmoment", T::einheit_newtonmeter};
+constexpr Groesse winkel{" - Winkel", T::einheit_bogenmass, "s"};
+constexpr Groesse energie{"E - Energie", T::einheit_joule};
+constexpr Groesse amplitude{"ý - Amplitude", T::einheit_meter};
+constexpr Groesse masse{"m - Masse", T::einheit_kilogramm};
+constexpr Groesse kreisfrequenz{" - Kreisfrequenz", T::einheit_je_sekunde, "w"};
+constexpr Groesse pi{" - Pi", "", "p"};
+constexpr Groesse periodendauer{"T - Periodendauer", T::einheit_sekunde};
+constexpr Groesse laenge{"l - Länge", T::einheit_meter};
+constexpr Groesse fall_g{"g - Fallbeschleunigung", T::einheit_meter_je_quadratsekunde};
+constexpr Groesse traegheit{"J - Trägheitsmoment", T::einheit_kilogrammquadratmeter};
+constexpr Groesse abstand{"a - Abstand Drehachse - Schwerpunkt", T::einheit_meter};
 
 // 2 * pi, und sein Quadrat in der Reihenfolge der Formeln: (pi * 2) * (pi * 2)
 double zwei_pi()
@@ -49,7 +48,7 @@ double zwei_pi_quadrat()
 void rechne_p_79_1(Form1_Zalvano& f) // F = (-D) * y
 {
     Rechnung r(f, bibliothek, "p_79_1");
-    beschrifte(r, {{1, richtgroesse}, {8, kraft}, {2, auslenkung}});
+    r.beschrifte_zeilen({{1, richtgroesse}, {8, kraft}, {2, auslenkung}});
     const double D = r.lies(1), y = r.lies(2);
     r.ergebnis(-D * y);
 }
@@ -57,7 +56,7 @@ void rechne_p_79_1(Form1_Zalvano& f) // F = (-D) * y
 void rechne_p_79_2(Form1_Zalvano& f) // D = (-F) / y
 {
     Rechnung r(f, bibliothek, "p_79_2");
-    beschrifte(r, {{8, richtgroesse}, {1, kraft}, {2, auslenkung}});
+    r.beschrifte_zeilen({{8, richtgroesse}, {1, kraft}, {2, auslenkung}});
     const double F = r.lies(1), y = r.lies(2);
     r.ergebnis(-F / y);
 }
@@ -65,7 +64,7 @@ void rechne_p_79_2(Form1_Zalvano& f) // D = (-F) / y
 void rechne_p_79_3(Form1_Zalvano& f) // y = (-F) / D
 {
     Rechnung r(f, bibliothek, "p_79_3");
-    beschrifte(r, {{2, richtgroesse}, {1, kraft}, {8, auslenkung}});
+    r.beschrifte_zeilen({{2, richtgroesse}, {1, kraft}, {8, auslenkung}});
     const double F = r.lies(1), D = r.lies(2);
     r.ergebnis(-F / D);
 }
@@ -82,7 +81,7 @@ void formel_p_79(Form1_Zalvano& f)
 void rechne_p_80_1(Form1_Zalvano& f) // M = (-D) * sigma
 {
     Rechnung r(f, bibliothek, "p_80_1");
-    beschrifte(r, {{1, richtgroesse}, {8, drehmoment}, {2, winkel}});
+    r.beschrifte_zeilen({{1, richtgroesse}, {8, drehmoment}, {2, winkel}});
     const double D = r.lies(1), s = r.lies(2);
     r.ergebnis(-D * s);
 }
@@ -90,7 +89,7 @@ void rechne_p_80_1(Form1_Zalvano& f) // M = (-D) * sigma
 void rechne_p_80_2(Form1_Zalvano& f) // D = (-M) / sigma
 {
     Rechnung r(f, bibliothek, "p_80_2");
-    beschrifte(r, {{8, richtgroesse}, {1, drehmoment}, {2, winkel}});
+    r.beschrifte_zeilen({{8, richtgroesse}, {1, drehmoment}, {2, winkel}});
     const double M = r.lies(1), s = r.lies(2);
     r.ergebnis(-M / s);
 }
@@ -98,7 +97,7 @@ void rechne_p_80_2(Form1_Zalvano& f) // D = (-M) / sigma
 void rechne_p_80_3(Form1_Zalvano& f) // sigma = (-M) / D
 {
     Rechnung r(f, bibliothek, "p_80_3");
-    beschrifte(r, {{2, richtgroesse}, {1, drehmoment}, {8, winkel}});
+    r.beschrifte_zeilen({{2, richtgroesse}, {1, drehmoment}, {8, winkel}});
     const double M = r.lies(1), D = r.lies(2);
     r.ergebnis(-M / D);
 }
@@ -116,7 +115,7 @@ void formel_p_80(Form1_Zalvano& f)
 void rechne_p_81_1(Form1_Zalvano& f) // E = y^2 * (D * 0,5)
 {
     Rechnung r(f, bibliothek, "p_81_1");
-    beschrifte(r, {{1, richtgroesse}, {8, energie}, {2, amplitude}});
+    r.beschrifte_zeilen({{1, richtgroesse}, {8, energie}, {2, amplitude}});
     const double D = r.lies(1), y = r.lies(2);
     r.ergebnis(y * y * (D * 0.5));
 }
@@ -124,7 +123,7 @@ void rechne_p_81_1(Form1_Zalvano& f) // E = y^2 * (D * 0,5)
 void rechne_p_81_2(Form1_Zalvano& f) // D = (E * 2) / y^2
 {
     Rechnung r(f, bibliothek, "p_81_2");
-    beschrifte(r, {{8, richtgroesse}, {1, energie}, {2, amplitude}});
+    r.beschrifte_zeilen({{8, richtgroesse}, {1, energie}, {2, amplitude}});
     const double E = r.lies(1), y = r.lies(2);
     const double y2 = y * y;
     r.ergebnis(E * 2.0 / y2);
@@ -133,7 +132,7 @@ void rechne_p_81_2(Form1_Zalvano& f) // D = (E * 2) / y^2
 void rechne_p_81_3(Form1_Zalvano& f) // y = sqrt((E * 2) / D)
 {
     Rechnung r(f, bibliothek, "p_81_3");
-    beschrifte(r, {{2, richtgroesse}, {1, energie}, {8, amplitude}});
+    r.beschrifte_zeilen({{2, richtgroesse}, {1, energie}, {8, amplitude}});
     const double E = r.lies(1), D = r.lies(2);
     r.ergebnis(std::sqrt(E * 2.0 / D));
 }
@@ -150,7 +149,7 @@ void formel_p_81(Form1_Zalvano& f)
 void rechne_p_82_1(Form1_Zalvano& f) // E = (w^2 * (m * 0,5)) * y^2
 {
     Rechnung r(f, bibliothek, "p_82_1");
-    beschrifte(r, {{2, kreisfrequenz}, {8, energie}, {1, masse}, {3, amplitude}});
+    r.beschrifte_zeilen({{2, kreisfrequenz}, {8, energie}, {1, masse}, {3, amplitude}});
     const double m = r.lies(1), w = r.lies(2), y = r.lies(3);
     const double k = w * w * (m * 0.5);
     r.ergebnis(k * (y * y));
@@ -159,7 +158,7 @@ void rechne_p_82_1(Form1_Zalvano& f) // E = (w^2 * (m * 0,5)) * y^2
 void rechne_p_82_2(Form1_Zalvano& f) // m = (E * 2) / (w^2 * y^2)
 {
     Rechnung r(f, bibliothek, "p_82_2");
-    beschrifte(r, {{2, kreisfrequenz}, {1, energie}, {8, masse}, {3, amplitude}});
+    r.beschrifte_zeilen({{2, kreisfrequenz}, {1, energie}, {8, masse}, {3, amplitude}});
     const double E = r.lies(1), w = r.lies(2), y = r.lies(3);
     const double n = w * w * (y * y);
     r.ergebnis(E * 2.0 / n);
@@ -168,7 +167,7 @@ void rechne_p_82_2(Form1_Zalvano& f) // m = (E * 2) / (w^2 * y^2)
 void rechne_p_82_3(Form1_Zalvano& f) // w = sqrt((E * 2) / (y^2 * m))
 {
     Rechnung r(f, bibliothek, "p_82_3");
-    beschrifte(r, {{8, kreisfrequenz}, {1, energie}, {2, masse}, {3, amplitude}});
+    r.beschrifte_zeilen({{8, kreisfrequenz}, {1, energie}, {2, masse}, {3, amplitude}});
     const double E = r.lies(1), m = r.lies(2), y = r.lies(3);
     const double n = y * y * m;
     r.ergebnis(std::sqrt(E * 2.0 / n));
@@ -177,7 +176,7 @@ void rechne_p_82_3(Form1_Zalvano& f) // w = sqrt((E * 2) / (y^2 * m))
 void rechne_p_82_4(Form1_Zalvano& f) // y = sqrt((E * 2) / (w^2 * m))
 {
     Rechnung r(f, bibliothek, "p_82_4");
-    beschrifte(r, {{3, kreisfrequenz}, {1, energie}, {2, masse}, {8, amplitude}});
+    r.beschrifte_zeilen({{3, kreisfrequenz}, {1, energie}, {2, masse}, {8, amplitude}});
     const double E = r.lies(1), m = r.lies(2), w = r.lies(3);
     const double n = w * w * m;
     r.ergebnis(std::sqrt(E * 2.0 / n));
@@ -197,7 +196,7 @@ void formel_p_82(Form1_Zalvano& f)
 void rechne_p_83_1(Form1_Zalvano& f) // T = sqrt(l / g) * (pi * 2)
 {
     Rechnung r(f, bibliothek, "p_83_1");
-    beschrifte(r, {{1, pi}, {8, periodendauer}, {2, laenge}, {3, fall_g}});
+    r.beschrifte_zeilen({{1, pi}, {8, periodendauer}, {2, laenge}, {3, fall_g}});
     r.fest(1, T::wert_pi);
     r.zwischenwert(3, fallbeschleunigung);
     const double l = r.lies(2);
@@ -207,7 +206,7 @@ void rechne_p_83_1(Form1_Zalvano& f) // T = sqrt(l / g) * (pi * 2)
 void rechne_p_83_2(Form1_Zalvano& f) // l = (T * T) / (pi * 2)^2 * g
 {
     Rechnung r(f, bibliothek, "p_83_2");
-    beschrifte(r, {{3, pi}, {2, periodendauer}, {8, laenge}, {1, fall_g}});
+    r.beschrifte_zeilen({{3, pi}, {2, periodendauer}, {8, laenge}, {1, fall_g}});
     r.fest(3, T::wert_pi);
     r.zwischenwert(1, fallbeschleunigung);
     const double t = r.lies(2);
@@ -227,7 +226,7 @@ void formel_p_83(Form1_Zalvano& f)
 void rechne_p_84_1(Form1_Zalvano& f) // T = sqrt(m / D) * (pi * 2)
 {
     Rechnung r(f, bibliothek, "p_84_1");
-    beschrifte(r, {{1, pi}, {8, periodendauer}, {2, masse}, {3, richtgroesse}});
+    r.beschrifte_zeilen({{1, pi}, {8, periodendauer}, {2, masse}, {3, richtgroesse}});
     r.fest(1, T::wert_pi);
     const double m = r.lies(2), D = r.lies(3);
     r.ergebnis(std::sqrt(m / D) * zwei_pi());
@@ -236,7 +235,7 @@ void rechne_p_84_1(Form1_Zalvano& f) // T = sqrt(m / D) * (pi * 2)
 void rechne_p_84_2(Form1_Zalvano& f) // m = (T * T) / (pi * 2)^2 * D
 {
     Rechnung r(f, bibliothek, "p_84_2");
-    beschrifte(r, {{3, pi}, {2, periodendauer}, {8, masse}, {1, richtgroesse}});
+    r.beschrifte_zeilen({{3, pi}, {2, periodendauer}, {8, masse}, {1, richtgroesse}});
     r.fest(3, T::wert_pi);
     const double t = r.lies(2), D = r.lies(1);
     const double q = zwei_pi_quadrat();
@@ -246,7 +245,7 @@ void rechne_p_84_2(Form1_Zalvano& f) // m = (T * T) / (pi * 2)^2 * D
 void rechne_p_84_3(Form1_Zalvano& f) // D = (pi * 2)^2 / (T * T) * m
 {
     Rechnung r(f, bibliothek, "p_84_3");
-    beschrifte(r, {{2, pi}, {3, periodendauer}, {1, masse}, {8, richtgroesse}});
+    r.beschrifte_zeilen({{2, pi}, {3, periodendauer}, {1, masse}, {8, richtgroesse}});
     r.fest(2, T::wert_pi);
     const double t = r.lies(3), m = r.lies(1);
     const double q = zwei_pi_quadrat();
@@ -265,7 +264,7 @@ void formel_p_84(Form1_Zalvano& f)
 void rechne_p_85_1(Form1_Zalvano& f) // T = sqrt(J / D) * (pi * 2)
 {
     Rechnung r(f, bibliothek, "p_85_1");
-    beschrifte(r, {{1, pi}, {8, periodendauer}, {2, traegheit}, {3, richtgroesse}});
+    r.beschrifte_zeilen({{1, pi}, {8, periodendauer}, {2, traegheit}, {3, richtgroesse}});
     r.fest(1, T::wert_pi);
     const double J = r.lies(2), D = r.lies(3);
     r.ergebnis(std::sqrt(J / D) * zwei_pi());
@@ -274,7 +273,7 @@ void rechne_p_85_1(Form1_Zalvano& f) // T = sqrt(J / D) * (pi * 2)
 void rechne_p_85_2(Form1_Zalvano& f) // J = (T * T) / (pi * 2)^2 * D
 {
     Rechnung r(f, bibliothek, "p_85_2");
-    beschrifte(r, {{3, pi}, {2, periodendauer}, {8, traegheit}, {1, richtgroesse}});
+    r.beschrifte_zeilen({{3, pi}, {2, periodendauer}, {8, traegheit}, {1, richtgroesse}});
     r.fest(3, T::wert_pi);
     const double t = r.lies(2), D = r.lies(1);
     const double q = zwei_pi_quadrat();
@@ -284,7 +283,7 @@ void rechne_p_85_2(Form1_Zalvano& f) // J = (T * T) / (pi * 2)^2 * D
 void rechne_p_85_3(Form1_Zalvano& f) // D = (pi * 2)^2 / (T * T) * J
 {
     Rechnung r(f, bibliothek, "p_85_3");
-    beschrifte(r, {{2, pi}, {3, periodendauer}, {1, traegheit}, {8, richtgroesse}});
+    r.beschrifte_zeilen({{2, pi}, {3, periodendauer}, {1, traegheit}, {8, richtgroesse}});
     r.fest(2, T::wert_pi);
     const double t = r.lies(3), J = r.lies(1);
     const double q = zwei_pi_quadrat();
@@ -303,7 +302,7 @@ void formel_p_85(Form1_Zalvano& f)
 void rechne_p_86_1(Form1_Zalvano& f) // T = sqrt(J / ((m * g) * a)) * (pi * 2)
 {
     Rechnung r(f, bibliothek, "p_86_1");
-    beschrifte(r, {{1, pi}, {8, periodendauer}, {2, traegheit}, {3, masse}, {4, fall_g}, {5, abstand}});
+    r.beschrifte_zeilen({{1, pi}, {8, periodendauer}, {2, traegheit}, {3, masse}, {4, fall_g}, {5, abstand}});
     r.fest(1, T::wert_pi);
     r.zwischenwert(4, fallbeschleunigung);
     const double J = r.lies(2), m = r.lies(3), a = r.lies(5);
@@ -313,7 +312,7 @@ void rechne_p_86_1(Form1_Zalvano& f) // T = sqrt(J / ((m * g) * a)) * (pi * 2)
 void rechne_p_86_2(Form1_Zalvano& f) // J = (T * T) / (pi * 2)^2 * ((m * g) * a)
 {
     Rechnung r(f, bibliothek, "p_86_2");
-    beschrifte(r, {{5, pi}, {4, periodendauer}, {8, traegheit}, {1, masse}, {2, fall_g}, {3, abstand}});
+    r.beschrifte_zeilen({{5, pi}, {4, periodendauer}, {8, traegheit}, {1, masse}, {2, fall_g}, {3, abstand}});
     r.fest(5, T::wert_pi);
     r.zwischenwert(2, fallbeschleunigung);
     const double t = r.lies(4), m = r.lies(1), a = r.lies(3);
@@ -325,7 +324,7 @@ void rechne_p_86_2(Form1_Zalvano& f) // J = (T * T) / (pi * 2)^2 * ((m * g) * a)
 void rechne_p_86_3(Form1_Zalvano& f) // m = (pi * 2)^2 / (T * T) * (J / (g * a))
 {
     Rechnung r(f, bibliothek, "p_86_3");
-    beschrifte(r, {{4, pi}, {5, periodendauer}, {1, traegheit}, {8, masse}, {2, fall_g}, {3, abstand}});
+    r.beschrifte_zeilen({{4, pi}, {5, periodendauer}, {1, traegheit}, {8, masse}, {2, fall_g}, {3, abstand}});
     r.fest(4, T::wert_pi);
     r.zwischenwert(2, fallbeschleunigung);
     const double t = r.lies(5), J = r.lies(1), a = r.lies(3);
@@ -337,7 +336,7 @@ void rechne_p_86_3(Form1_Zalvano& f) // m = (pi * 2)^2 / (T * T) * (J / (g * a))
 void rechne_p_86_4(Form1_Zalvano& f) // a = (pi * 2)^2 / (T * T) * (J / (g * m))
 {
     Rechnung r(f, bibliothek, "p_86_4");
-    beschrifte(r, {{4, pi}, {5, periodendauer}, {1, traegheit}, {3, masse}, {2, fall_g}, {8, abstand}});
+    r.beschrifte_zeilen({{4, pi}, {5, periodendauer}, {1, traegheit}, {3, masse}, {2, fall_g}, {8, abstand}});
     r.fest(4, T::wert_pi);
     r.zwischenwert(2, fallbeschleunigung);
     const double t = r.lies(5), J = r.lies(1), m = r.lies(3);

@@ -29,7 +29,7 @@ const Groesse hubzahl{"n - Hubzahl"};
 void kosmisch_v(Form1_Zalvano& f, const char* kennung, double g_faktor) // v = sqrt(G * m / r)
 {
     Rechnung r(f, 1, kennung);
-    beschrifte_zeilen(r, {{8, geschwindigkeit}, {1, konstante_g}, {2, masse}, {3, abstand}});
+    r.beschrifte_zeilen({{8, geschwindigkeit}, {1, konstante_g}, {2, masse}, {3, abstand}});
     r.zwischenwert(1, gravitationskonstante);
     const double m = r.lies(2), ra = r.lies(3);
     r.ergebnis(std::sqrt(gravitationskonstante * g_faktor * m / ra));
@@ -38,7 +38,7 @@ void kosmisch_v(Form1_Zalvano& f, const char* kennung, double g_faktor) // v = s
 void kosmisch_m(Form1_Zalvano& f, const char* kennung, double g_faktor) // m = v * v / G * r
 {
     Rechnung r(f, 1, kennung);
-    beschrifte_zeilen(r, {{8, masse}, {1, abstand}, {2, geschwindigkeit}, {3, konstante_g}});
+    r.beschrifte_zeilen({{8, masse}, {1, abstand}, {2, geschwindigkeit}, {3, konstante_g}});
     r.zwischenwert(3, gravitationskonstante);
     const double v = r.lies(2), ra = r.lies(1);
     r.ergebnis(v * v / (gravitationskonstante * g_faktor) * ra);
@@ -47,7 +47,7 @@ void kosmisch_m(Form1_Zalvano& f, const char* kennung, double g_faktor) // m = v
 void kosmisch_r(Form1_Zalvano& f, const char* kennung, double g_faktor) // r = G * m / (v * v)
 {
     Rechnung r(f, 1, kennung);
-    beschrifte_zeilen(r, {{8, abstand}, {1, konstante_g}, {2, masse}, {3, geschwindigkeit}});
+    r.beschrifte_zeilen({{8, abstand}, {1, konstante_g}, {2, masse}, {3, geschwindigkeit}});
     r.zwischenwert(1, gravitationskonstante);
     const double v = r.lies(3), m = r.lies(2);
     r.ergebnis(gravitationskonstante * g_faktor * m / (v * v));
@@ -59,7 +59,7 @@ void zylinder(Form1_Zalvano& f, const char* kennung, std::initializer_list<std::
               Rechenweg rechne)
 {
     Rechnung r(f, 2, kennung);
-    beschrifte_zeilen(r, zeilen);
+    r.beschrifte_zeilen(zeilen);
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3), d = r.lies(4), e = r.lies(5);
     r.ergebnis(rechne(a, b, c, d, e));
 }
@@ -95,7 +95,7 @@ void formel_p_109(Form1_Zalvano& f)
 void rechne_p_110_1(Form1_Zalvano& f) // G* = m2 / (r * r) * G
 {
     Rechnung r(f, 1, "p_110_1");
-    beschrifte_zeilen(r, {{8, feldstaerke}, {1, konstante_g}, {2, masse_2}, {3, abstand}});
+    r.beschrifte_zeilen({{8, feldstaerke}, {1, konstante_g}, {2, masse_2}, {3, abstand}});
     r.zwischenwert(1, gravitationskonstante);
     const double m2 = r.lies(2), ra = r.lies(3);
     r.ergebnis(m2 / (ra * ra) * gravitationskonstante);
@@ -104,7 +104,7 @@ void rechne_p_110_1(Form1_Zalvano& f) // G* = m2 / (r * r) * G
 void rechne_p_110_2(Form1_Zalvano& f) // m2 = r * r * G* / G
 {
     Rechnung r(f, 1, "p_110_2");
-    beschrifte_zeilen(r, {{8, masse_2}, {1, feldstaerke}, {2, abstand}, {3, konstante_g}});
+    r.beschrifte_zeilen({{8, masse_2}, {1, feldstaerke}, {2, abstand}, {3, konstante_g}});
     r.zwischenwert(3, gravitationskonstante);
     const double gs = r.lies(1), ra = r.lies(2);
     r.ergebnis(ra * ra * gs / gravitationskonstante);
@@ -113,7 +113,7 @@ void rechne_p_110_2(Form1_Zalvano& f) // m2 = r * r * G* / G
 void rechne_p_110_3(Form1_Zalvano& f) // r = sqrt(m2 / G* * G)
 {
     Rechnung r(f, 1, "p_110_3");
-    beschrifte_zeilen(r, {{8, abstand}, {1, konstante_g}, {2, masse_2}, {3, feldstaerke}});
+    r.beschrifte_zeilen({{8, abstand}, {1, konstante_g}, {2, masse_2}, {3, feldstaerke}});
     r.zwischenwert(1, gravitationskonstante);
     const double m2 = r.lies(2), gs = r.lies(3);
     r.ergebnis(std::sqrt(m2 / gs * gravitationskonstante));
@@ -131,7 +131,7 @@ void formel_p_110(Form1_Zalvano& f)
 void rechne_p_111_1(Form1_Zalvano& f) // W = (m * g) * h
 {
     Rechnung r(f, 1, "p_111_1");
-    beschrifte_zeilen(r, {{8, arbeit_feld}, {1, masse}, {2, fallbeschleunigung_g}, {3, hoehe}});
+    r.beschrifte_zeilen({{8, arbeit_feld}, {1, masse}, {2, fallbeschleunigung_g}, {3, hoehe}});
     r.zwischenwert(2, fallbeschleunigung);
     const double m = r.lies(1), h = r.lies(3);
     r.ergebnis((m * fallbeschleunigung) * h);
@@ -140,7 +140,7 @@ void rechne_p_111_1(Form1_Zalvano& f) // W = (m * g) * h
 void rechne_p_111_2(Form1_Zalvano& f) // m = W / (g * h)
 {
     Rechnung r(f, 1, "p_111_2");
-    beschrifte_zeilen(r, {{8, masse}, {1, arbeit_feld}, {2, fallbeschleunigung_g}, {3, hoehe}});
+    r.beschrifte_zeilen({{8, masse}, {1, arbeit_feld}, {2, fallbeschleunigung_g}, {3, hoehe}});
     r.zwischenwert(2, fallbeschleunigung);
     const double W = r.lies(1), h = r.lies(3);
     r.ergebnis(W / (fallbeschleunigung * h));
@@ -149,7 +149,7 @@ void rechne_p_111_2(Form1_Zalvano& f) // m = W / (g * h)
 void rechne_p_111_3(Form1_Zalvano& f) // h = W / (g * m)
 {
     Rechnung r(f, 1, "p_111_3");
-    beschrifte_zeilen(r, {{8, hoehe}, {1, arbeit_feld}, {2, fallbeschleunigung_g}, {3, masse}});
+    r.beschrifte_zeilen({{8, hoehe}, {1, arbeit_feld}, {2, fallbeschleunigung_g}, {3, masse}});
     r.zwischenwert(2, fallbeschleunigung);
     const double W = r.lies(1), m = r.lies(3);
     r.ergebnis(W / (fallbeschleunigung * m));

@@ -71,11 +71,11 @@ void formel_p_76(Form1_Zalvano& f)
 void rechne_p_77_1(Form1_Zalvano& f) // Fw = pi * 6 * eta * rk * v
 {
     Rechnung r(f, 1, "p_77_1");
-    beschrifte_zeilen(r, {{1, pi_zeile},
-                          {8, widerstand_kugel},
-                          {3, radius_kugel},
-                          {2, dynamische_viskositaet},
-                          {4, geschwindigkeit_stroemung}});
+    r.beschrifte_zeilen({{1, pi_zeile},
+                         {8, widerstand_kugel},
+                         {3, radius_kugel},
+                         {2, dynamische_viskositaet},
+                         {4, geschwindigkeit_stroemung}});
     zeige_pi(r, 1);
     const double eta = r.lies(2) / viskositaetsfaktor, rk = r.lies(3), v = r.lies(4);
     r.ergebnis(zv_pi * 6.0 * eta * rk * v);
@@ -84,11 +84,11 @@ void rechne_p_77_1(Form1_Zalvano& f) // Fw = pi * 6 * eta * rk * v
 void rechne_p_77_2(Form1_Zalvano& f) // eta = Fw / (pi * 6 * rk * v)
 {
     Rechnung r(f, 1, "p_77_2");
-    beschrifte_zeilen(r, {{2, pi_zeile},
-                          {1, widerstand_kugel},
-                          {3, radius_kugel},
-                          {8, dynamische_viskositaet},
-                          {4, geschwindigkeit_stroemung}});
+    r.beschrifte_zeilen({{2, pi_zeile},
+                         {1, widerstand_kugel},
+                         {3, radius_kugel},
+                         {8, dynamische_viskositaet},
+                         {4, geschwindigkeit_stroemung}});
     zeige_pi(r, 2);
     const double Fw = r.lies(1), rk = r.lies(3), v = r.lies(4);
     r.ergebnis(Fw / (zv_pi * 6.0 * rk * v) * viskositaetsfaktor);
@@ -97,11 +97,11 @@ void rechne_p_77_2(Form1_Zalvano& f) // eta = Fw / (pi * 6 * rk * v)
 void rechne_p_77_3(Form1_Zalvano& f) // rk = Fw / (pi * 6 * eta * v)
 {
     Rechnung r(f, 1, "p_77_3");
-    beschrifte_zeilen(r, {{2, pi_zeile},
-                          {1, widerstand_kugel},
-                          {8, radius_kugel},
-                          {3, dynamische_viskositaet},
-                          {4, geschwindigkeit_stroemung}});
+    r.beschrifte_zeilen({{2, pi_zeile},
+                         {1, widerstand_kugel},
+                         {8, radius_kugel},
+                         {3, dynamische_viskositaet},
+                         {4, geschwindigkeit_stroemung}});
     zeige_pi(r, 2);
     const double Fw = r.lies(1), eta = r.lies(3) / viskositaetsfaktor, v = r.lies(4);
     r.ergebnis(Fw / (zv_pi * 6.0 * eta * v));
@@ -110,11 +110,11 @@ void rechne_p_77_3(Form1_Zalvano& f) // rk = Fw / (pi * 6 * eta * v)
 void rechne_p_77_4(Form1_Zalvano& f) // v = Fw / (pi * 6 * rk * eta)
 {
     Rechnung r(f, 1, "p_77_4");
-    beschrifte_zeilen(r, {{2, pi_zeile},
-                          {1, widerstand_kugel},
-                          {3, radius_kugel},
-                          {4, dynamische_viskositaet},
-                          {8, geschwindigkeit_stroemung}});
+    r.beschrifte_zeilen({{2, pi_zeile},
+                         {1, widerstand_kugel},
+                         {3, radius_kugel},
+                         {4, dynamische_viskositaet},
+                         {8, geschwindigkeit_stroemung}});
     zeige_pi(r, 2);
     const double Fw = r.lies(1), rk = r.lies(3), eta = r.lies(4) / viskositaetsfaktor;
     r.ergebnis(Fw / (zv_pi * 6.0 * rk * eta));
@@ -135,11 +135,11 @@ void formel_p_77(Form1_Zalvano& f)
 void rechne_p_78_1(Form1_Zalvano& f) // Fwl = (((cw * 0,5) * A) * rho) * (v * v)
 {
     Rechnung r(f, 1, "p_78_1");
-    beschrifte_zeilen(r, {{1, luftwiderstandszahl},
-                          {8, widerstandskraft},
-                          {3, dichte},
-                          {2, flaeche},
-                          {4, geschwindigkeit_stroemung}});
+    r.beschrifte_zeilen({{1, luftwiderstandszahl},
+                         {8, widerstandskraft},
+                         {3, dichte},
+                         {2, flaeche},
+                         {4, geschwindigkeit_stroemung}});
     const double cw = r.lies(1), A = r.lies(2), rho = r.lies(3), v = r.lies(4);
     r.ergebnis((((cw * 0.5) * A) * rho) * (v * v));
 }
@@ -147,11 +147,11 @@ void rechne_p_78_1(Form1_Zalvano& f) // Fwl = (((cw * 0,5) * A) * rho) * (v * v)
 void rechne_p_78_2(Form1_Zalvano& f) // cw = (Fwl * 2) / ((A * rho) * (v * v))
 {
     Rechnung r(f, 1, "p_78_2");
-    beschrifte_zeilen(r, {{8, luftwiderstandszahl},
-                          {1, widerstandskraft},
-                          {3, dichte},
-                          {2, flaeche},
-                          {4, geschwindigkeit_stroemung}});
+    r.beschrifte_zeilen({{8, luftwiderstandszahl},
+                         {1, widerstandskraft},
+                         {3, dichte},
+                         {2, flaeche},
+                         {4, geschwindigkeit_stroemung}});
     const double Fwl = r.lies(1), A = r.lies(2), rho = r.lies(3), v = r.lies(4);
     r.ergebnis((Fwl * 2.0) / ((A * rho) * (v * v)));
 }
@@ -159,11 +159,11 @@ void rechne_p_78_2(Form1_Zalvano& f) // cw = (Fwl * 2) / ((A * rho) * (v * v))
 void rechne_p_78_3(Form1_Zalvano& f) // A = (Fwl * 2) / ((cw * rho) * (v * v))
 {
     Rechnung r(f, 1, "p_78_3");
-    beschrifte_zeilen(r, {{2, luftwiderstandszahl},
-                          {1, widerstandskraft},
-                          {3, dichte},
-                          {8, flaeche},
-                          {4, geschwindigkeit_stroemung}});
+    r.beschrifte_zeilen({{2, luftwiderstandszahl},
+                         {1, widerstandskraft},
+                         {3, dichte},
+                         {8, flaeche},
+                         {4, geschwindigkeit_stroemung}});
     const double Fwl = r.lies(1), cw = r.lies(2), rho = r.lies(3), v = r.lies(4);
     r.ergebnis((Fwl * 2.0) / ((cw * rho) * (v * v)));
 }
@@ -171,11 +171,11 @@ void rechne_p_78_3(Form1_Zalvano& f) // A = (Fwl * 2) / ((cw * rho) * (v * v))
 void rechne_p_78_4(Form1_Zalvano& f) // rho = (Fwl * 2) / ((cw * A) * (v * v))
 {
     Rechnung r(f, 1, "p_78_4");
-    beschrifte_zeilen(r, {{2, luftwiderstandszahl},
-                          {1, widerstandskraft},
-                          {8, dichte},
-                          {3, flaeche},
-                          {4, geschwindigkeit_stroemung}});
+    r.beschrifte_zeilen({{2, luftwiderstandszahl},
+                         {1, widerstandskraft},
+                         {8, dichte},
+                         {3, flaeche},
+                         {4, geschwindigkeit_stroemung}});
     const double Fwl = r.lies(1), cw = r.lies(2), A = r.lies(3), v = r.lies(4);
     r.ergebnis((Fwl * 2.0) / ((cw * A) * (v * v)));
 }
@@ -183,11 +183,11 @@ void rechne_p_78_4(Form1_Zalvano& f) // rho = (Fwl * 2) / ((cw * A) * (v * v))
 void rechne_p_78_5(Form1_Zalvano& f) // v = sqrt((Fwl * 2) / ((cw * A) * rho))
 {
     Rechnung r(f, 1, "p_78_5");
-    beschrifte_zeilen(r, {{2, luftwiderstandszahl},
-                          {1, widerstandskraft},
-                          {4, dichte},
-                          {3, flaeche},
-                          {8, geschwindigkeit_stroemung}});
+    r.beschrifte_zeilen({{2, luftwiderstandszahl},
+                         {1, widerstandskraft},
+                         {4, dichte},
+                         {3, flaeche},
+                         {8, geschwindigkeit_stroemung}});
     const double Fwl = r.lies(1), cw = r.lies(2), A = r.lies(3), rho = r.lies(4);
     r.ergebnis(std::sqrt((Fwl * 2.0) / ((cw * A) * rho)));
 }
@@ -207,11 +207,11 @@ void formel_p_78(Form1_Zalvano& f)
 void rechne_p_108_1(Form1_Zalvano& f) // v = (r * r) / (eta * 8) * (p / l)
 {
     Rechnung r(f, 1, "p_108_1");
-    beschrifte_zeilen(r, {{8, geschwindigkeit},
-                          {1, innenradius},
-                          {2, dynamische_viskositaet},
-                          {3, druckdifferenz},
-                          {4, rohrlaenge}});
+    r.beschrifte_zeilen({{8, geschwindigkeit},
+                         {1, innenradius},
+                         {2, dynamische_viskositaet},
+                         {3, druckdifferenz},
+                         {4, rohrlaenge}});
     const double ri = r.lies(1), eta = r.lies(2), p = r.lies(3), l = r.lies(4);
     r.ergebnis((ri * ri) / (eta * 8.0) * (p / l));
 }
@@ -219,11 +219,11 @@ void rechne_p_108_1(Form1_Zalvano& f) // v = (r * r) / (eta * 8) * (p / l)
 void rechne_p_108_2(Form1_Zalvano& f) // r = sqrt((v * 8) * eta * l / p)
 {
     Rechnung r(f, 1, "p_108_2");
-    beschrifte_zeilen(r, {{8, innenradius},
-                          {1, geschwindigkeit},
-                          {2, dynamische_viskositaet},
-                          {3, rohrlaenge},
-                          {4, druckdifferenz}});
+    r.beschrifte_zeilen({{8, innenradius},
+                         {1, geschwindigkeit},
+                         {2, dynamische_viskositaet},
+                         {3, rohrlaenge},
+                         {4, druckdifferenz}});
     const double v = r.lies(1), eta = r.lies(2), l = r.lies(3), p = r.lies(4);
     r.ergebnis(std::sqrt((v * 8.0) * eta * l / p));
 }
@@ -231,11 +231,11 @@ void rechne_p_108_2(Form1_Zalvano& f) // r = sqrt((v * 8) * eta * l / p)
 void rechne_p_108_3(Form1_Zalvano& f) // p = (v * 8) * eta * l / (r * r)
 {
     Rechnung r(f, 1, "p_108_3");
-    beschrifte_zeilen(r, {{8, druckdifferenz},
-                          {1, geschwindigkeit},
-                          {2, dynamische_viskositaet},
-                          {3, rohrlaenge},
-                          {4, innenradius}});
+    r.beschrifte_zeilen({{8, druckdifferenz},
+                         {1, geschwindigkeit},
+                         {2, dynamische_viskositaet},
+                         {3, rohrlaenge},
+                         {4, innenradius}});
     const double v = r.lies(1), eta = r.lies(2), l = r.lies(3), ri = r.lies(4);
     r.ergebnis((v * 8.0) * eta * l / (ri * ri));
 }
@@ -243,11 +243,11 @@ void rechne_p_108_3(Form1_Zalvano& f) // p = (v * 8) * eta * l / (r * r)
 void rechne_p_108_1_1(Form1_Zalvano& f) // eta = (r * r) / (v * 8) * (p / l)
 {
     Rechnung r(f, 2, "p_108_1_1");
-    beschrifte_zeilen(r, {{8, dynamische_viskositaet},
-                          {1, innenradius},
-                          {2, druckdifferenz},
-                          {3, geschwindigkeit},
-                          {4, rohrlaenge}});
+    r.beschrifte_zeilen({{8, dynamische_viskositaet},
+                         {1, innenradius},
+                         {2, druckdifferenz},
+                         {3, geschwindigkeit},
+                         {4, rohrlaenge}});
     const double ri = r.lies(1), p = r.lies(2), v = r.lies(3), l = r.lies(4);
     r.ergebnis((ri * ri) / (v * 8.0) * (p / l));
 }
@@ -255,11 +255,11 @@ void rechne_p_108_1_1(Form1_Zalvano& f) // eta = (r * r) / (v * 8) * (p / l)
 void rechne_p_108_4(Form1_Zalvano& f) // l = (r * r) / (eta * 8) * (p / v)
 {
     Rechnung r(f, 1, "p_108_4");
-    beschrifte_zeilen(r, {{8, rohrlaenge},
-                          {1, innenradius},
-                          {2, dynamische_viskositaet},
-                          {3, druckdifferenz},
-                          {4, geschwindigkeit}});
+    r.beschrifte_zeilen({{8, rohrlaenge},
+                         {1, innenradius},
+                         {2, dynamische_viskositaet},
+                         {3, druckdifferenz},
+                         {4, geschwindigkeit}});
     const double ri = r.lies(1), eta = r.lies(2), p = r.lies(3), v = r.lies(4);
     r.ergebnis((ri * ri) / (eta * 8.0) * (p / v));
 }

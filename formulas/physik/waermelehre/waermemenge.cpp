@@ -1,13 +1,10 @@
 // Wärmelehre: Wärmemenge, Wärmekapazität, Verbrennungswärme, Leistung von Wärmequellen, thermischer
 // Wirkungsgrad und Thermodynamik (1. Hauptsatz, innere Energie, Volumenarbeit, Enthalpie).
-#include "formulas/physik/waermelehre/groessen.h"
 #include "formulas/physik/waermelehre/waermelehre.h"
 
 #include "framework/formel.h"
 
 namespace T = Texttabelle;
-using Waerme::beschrifte;
-using Waerme::Groesse;
 
 namespace {
 
@@ -47,7 +44,8 @@ constexpr Groesse enthalpie{"H - Enthalpie (Wärmeinhalt)", T::einheit_joule};
 void rechne_p_116_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_116_1");
-    beschrifte(r, {{8, waermemenge}, {2, masse}, {1, spez_waermekapazitaet}, {3, temperatur_griechisch}});
+    r.beschrifte_zeilen(
+        {{8, waermemenge}, {2, masse}, {1, spez_waermekapazitaet}, {3, temperatur_griechisch}});
     const double c = r.lies(1), m = r.lies(2), t = r.lies(3);
     r.ergebnis(c * m * t);
 }
@@ -55,7 +53,8 @@ void rechne_p_116_1(Form1_Zalvano& f)
 void rechne_p_116_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_116_1_1");
-    beschrifte(r, {{8, spez_waermekapazitaet}, {2, masse}, {1, waermemenge}, {3, temperatur_griechisch}});
+    r.beschrifte_zeilen(
+        {{8, spez_waermekapazitaet}, {2, masse}, {1, waermemenge}, {3, temperatur_griechisch}});
     const double Q = r.lies(1), m = r.lies(2), t = r.lies(3);
     r.ergebnis(Q / (m * t));
 }
@@ -63,7 +62,8 @@ void rechne_p_116_1_1(Form1_Zalvano& f)
 void rechne_p_116_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_116_2");
-    beschrifte(r, {{1, waermemenge}, {8, masse}, {2, spez_waermekapazitaet}, {3, temperatur_griechisch}});
+    r.beschrifte_zeilen(
+        {{1, waermemenge}, {8, masse}, {2, spez_waermekapazitaet}, {3, temperatur_griechisch}});
     const double c = r.lies(2), Q = r.lies(1), t = r.lies(3);
     r.ergebnis(Q / (c * t));
 }
@@ -71,7 +71,8 @@ void rechne_p_116_2(Form1_Zalvano& f)
 void rechne_p_116_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_116_3");
-    beschrifte(r, {{1, waermemenge}, {3, masse}, {2, spez_waermekapazitaet}, {8, temperatur_griechisch}});
+    r.beschrifte_zeilen(
+        {{1, waermemenge}, {3, masse}, {2, spez_waermekapazitaet}, {8, temperatur_griechisch}});
     const double c = r.lies(2), Q = r.lies(1), m = r.lies(3);
     r.ergebnis(Q / (c * m));
 }
@@ -89,7 +90,7 @@ void formel_p_116(Form1_Zalvano& f)
 void rechne_p_117_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_117_1");
-    beschrifte(r, {{1, waermemenge}, {8, waermekapazitaet}, {2, temperatur_griechisch}});
+    r.beschrifte_zeilen({{1, waermemenge}, {8, waermekapazitaet}, {2, temperatur_griechisch}});
     const double Q = r.lies(1), t = r.lies(2);
     r.ergebnis(Q / t);
 }
@@ -97,7 +98,7 @@ void rechne_p_117_1(Form1_Zalvano& f)
 void rechne_p_117_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_117_2");
-    beschrifte(r, {{8, waermemenge}, {1, waermekapazitaet}, {2, temperatur_griechisch}});
+    r.beschrifte_zeilen({{8, waermemenge}, {1, waermekapazitaet}, {2, temperatur_griechisch}});
     const double C = r.lies(1), t = r.lies(2);
     r.ergebnis(C * t);
 }
@@ -105,7 +106,7 @@ void rechne_p_117_2(Form1_Zalvano& f)
 void rechne_p_117_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_117_3");
-    beschrifte(r, {{1, waermemenge}, {2, waermekapazitaet}, {8, temperatur_griechisch}});
+    r.beschrifte_zeilen({{1, waermemenge}, {2, waermekapazitaet}, {8, temperatur_griechisch}});
     const double C = r.lies(2), Q = r.lies(1);
     r.ergebnis(Q / C);
 }
@@ -123,7 +124,7 @@ void formel_p_117(Form1_Zalvano& f)
 void rechne_p_118_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_118_1");
-    beschrifte(r, {{1, spez_waermekapazitaet}, {8, waermekapazitaet}, {2, masse}});
+    r.beschrifte_zeilen({{1, spez_waermekapazitaet}, {8, waermekapazitaet}, {2, masse}});
     const double c = r.lies(1), m = r.lies(2);
     r.ergebnis(c * m);
 }
@@ -131,7 +132,7 @@ void rechne_p_118_1(Form1_Zalvano& f)
 void rechne_p_118_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_118_1_1");
-    beschrifte(r, {{1, waermekapazitaet}, {8, spez_waermekapazitaet}, {2, masse}});
+    r.beschrifte_zeilen({{1, waermekapazitaet}, {8, spez_waermekapazitaet}, {2, masse}});
     const double C = r.lies(1), m = r.lies(2);
     r.ergebnis(C / m);
 }
@@ -139,7 +140,7 @@ void rechne_p_118_1_1(Form1_Zalvano& f)
 void rechne_p_118_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_118_2");
-    beschrifte(r, {{1, waermekapazitaet}, {2, spez_waermekapazitaet}, {8, masse}});
+    r.beschrifte_zeilen({{1, waermekapazitaet}, {2, spez_waermekapazitaet}, {8, masse}});
     const double C = r.lies(1), c = r.lies(2);
     r.ergebnis(C / c);
 }
@@ -156,7 +157,7 @@ void formel_p_118(Form1_Zalvano& f)
 void rechne_p_119_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_119_1");
-    beschrifte(r, {{1, heizwert_masse}, {8, waermemenge}, {2, masse}});
+    r.beschrifte_zeilen({{1, heizwert_masse}, {8, waermemenge}, {2, masse}});
     const double H = r.lies(1), m = r.lies(2);
     r.ergebnis(H * m);
 }
@@ -164,7 +165,7 @@ void rechne_p_119_1(Form1_Zalvano& f)
 void rechne_p_119_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_119_1_1");
-    beschrifte(r, {{1, waermemenge}, {8, heizwert_masse}, {2, masse}});
+    r.beschrifte_zeilen({{1, waermemenge}, {8, heizwert_masse}, {2, masse}});
     const double Q = r.lies(1), m = r.lies(2);
     r.ergebnis(Q / m);
 }
@@ -172,7 +173,7 @@ void rechne_p_119_1_1(Form1_Zalvano& f)
 void rechne_p_119_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_119_2");
-    beschrifte(r, {{2, heizwert_masse}, {1, waermemenge}, {8, masse}});
+    r.beschrifte_zeilen({{2, heizwert_masse}, {1, waermemenge}, {8, masse}});
     const double Q = r.lies(1), H = r.lies(2);
     r.ergebnis(Q / H);
 }
@@ -189,7 +190,7 @@ void formel_p_119(Form1_Zalvano& f)
 void rechne_p_120_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_120_1");
-    beschrifte(r, {{1, heizwert_volumen}, {8, waermemenge}, {2, normvolumen}});
+    r.beschrifte_zeilen({{1, heizwert_volumen}, {8, waermemenge}, {2, normvolumen}});
     const double H = r.lies(1), V = r.lies(2);
     r.ergebnis(H * V);
 }
@@ -197,7 +198,7 @@ void rechne_p_120_1(Form1_Zalvano& f)
 void rechne_p_120_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_120_1_1");
-    beschrifte(r, {{1, waermemenge}, {8, heizwert_volumen}, {2, normvolumen}});
+    r.beschrifte_zeilen({{1, waermemenge}, {8, heizwert_volumen}, {2, normvolumen}});
     const double Q = r.lies(1), V = r.lies(2);
     r.ergebnis(Q / V);
 }
@@ -205,7 +206,7 @@ void rechne_p_120_1_1(Form1_Zalvano& f)
 void rechne_p_120_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_120_2");
-    beschrifte(r, {{2, heizwert_volumen}, {1, waermemenge}, {8, normvolumen}});
+    r.beschrifte_zeilen({{2, heizwert_volumen}, {1, waermemenge}, {8, normvolumen}});
     const double H = r.lies(2), Q = r.lies(1);
     r.ergebnis(Q / H);
 }
@@ -222,7 +223,7 @@ void formel_p_120(Form1_Zalvano& f)
 void rechne_p_121_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_121_1");
-    beschrifte(r, {{8, leistung}, {2, zeit}, {1, waerme_ab}});
+    r.beschrifte_zeilen({{8, leistung}, {2, zeit}, {1, waerme_ab}});
     const double Q = r.lies(1), t = r.lies(2);
     r.ergebnis(Q / t);
 }
@@ -230,7 +231,7 @@ void rechne_p_121_1(Form1_Zalvano& f)
 void rechne_p_121_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_121_2");
-    beschrifte(r, {{1, leistung}, {2, zeit}, {8, waerme_ab}});
+    r.beschrifte_zeilen({{1, leistung}, {2, zeit}, {8, waerme_ab}});
     const double P = r.lies(1), t = r.lies(2);
     r.ergebnis(P * t);
 }
@@ -238,7 +239,7 @@ void rechne_p_121_2(Form1_Zalvano& f)
 void rechne_p_121_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_121_3");
-    beschrifte(r, {{2, leistung}, {8, zeit}, {1, waerme_ab}});
+    r.beschrifte_zeilen({{2, leistung}, {8, zeit}, {1, waerme_ab}});
     const double P = r.lies(2), Q = r.lies(1);
     r.ergebnis(Q / P);
 }
@@ -255,7 +256,7 @@ void formel_p_121(Form1_Zalvano& f)
 void rechne_p_122_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_122_1");
-    beschrifte(r, {{8, wirkungsgrad}, {2, waerme_zu}, {1, waerme_ab}});
+    r.beschrifte_zeilen({{8, wirkungsgrad}, {2, waerme_zu}, {1, waerme_ab}});
     const double ab = r.lies(1), zu = r.lies(2);
     r.ergebnis(ab / zu);
 }
@@ -263,7 +264,7 @@ void rechne_p_122_1(Form1_Zalvano& f)
 void rechne_p_122_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_122_2");
-    beschrifte(r, {{1, wirkungsgrad}, {2, waerme_zu}, {8, waerme_ab}});
+    r.beschrifte_zeilen({{1, wirkungsgrad}, {2, waerme_zu}, {8, waerme_ab}});
     const double eta = r.lies(1), zu = r.lies(2);
     r.ergebnis(eta * zu);
 }
@@ -271,7 +272,7 @@ void rechne_p_122_2(Form1_Zalvano& f)
 void rechne_p_122_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_122_3");
-    beschrifte(r, {{2, wirkungsgrad}, {8, waerme_zu}, {1, waerme_ab}});
+    r.beschrifte_zeilen({{2, wirkungsgrad}, {8, waerme_zu}, {1, waerme_ab}});
     const double eta = r.lies(2), ab = r.lies(1);
     r.ergebnis(ab / eta);
 }
@@ -290,7 +291,7 @@ void formel_p_122(Form1_Zalvano& f)
 void rechne_p_123_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_123_1");
-    beschrifte(r, {{8, innere_energie}, {1, waerme}, {2, arbeit}});
+    r.beschrifte_zeilen({{8, innere_energie}, {1, waerme}, {2, arbeit}});
     const double a = r.lies(1), b = r.lies(2);
     r.ergebnis(a + b);
 }
@@ -298,7 +299,7 @@ void rechne_p_123_1(Form1_Zalvano& f)
 void rechne_p_123_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_123_2");
-    beschrifte(r, {{1, innere_energie}, {2, arbeit}, {8, waerme}});
+    r.beschrifte_zeilen({{1, innere_energie}, {2, arbeit}, {8, waerme}});
     const double a = r.lies(1), b = r.lies(2);
     r.ergebnis(a - b);
 }
@@ -306,7 +307,7 @@ void rechne_p_123_2(Form1_Zalvano& f)
 void rechne_p_123_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_123_3");
-    beschrifte(r, {{1, innere_energie}, {2, waerme}, {8, arbeit}});
+    r.beschrifte_zeilen({{1, innere_energie}, {2, waerme}, {8, arbeit}});
     const double a = r.lies(1), b = r.lies(2);
     r.ergebnis(a - b);
 }
@@ -323,7 +324,7 @@ void formel_p_123(Form1_Zalvano& f)
 void rechne_p_124_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_124_1");
-    beschrifte(r, {{8, innere_energie}, {2, kinetische_energie}, {1, teilchenzahl}});
+    r.beschrifte_zeilen({{8, innere_energie}, {2, kinetische_energie}, {1, teilchenzahl}});
     const double a = r.lies(1), b = r.lies(2);
     r.ergebnis(a * b);
 }
@@ -331,7 +332,7 @@ void rechne_p_124_1(Form1_Zalvano& f)
 void rechne_p_124_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_124_2");
-    beschrifte(r, {{1, innere_energie}, {2, kinetische_energie}, {8, teilchenzahl}});
+    r.beschrifte_zeilen({{1, innere_energie}, {2, kinetische_energie}, {8, teilchenzahl}});
     const double a = r.lies(1), b = r.lies(2);
     r.ergebnis(a / b);
 }
@@ -339,7 +340,7 @@ void rechne_p_124_2(Form1_Zalvano& f)
 void rechne_p_124_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_124_3");
-    beschrifte(r, {{1, innere_energie}, {8, kinetische_energie}, {2, teilchenzahl}});
+    r.beschrifte_zeilen({{1, innere_energie}, {8, kinetische_energie}, {2, teilchenzahl}});
     const double a = r.lies(1), b = r.lies(2);
     r.ergebnis(a / b);
 }
@@ -356,7 +357,7 @@ void formel_p_124(Form1_Zalvano& f)
 void rechne_p_125_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_125_1");
-    beschrifte(r, {{1, cv}, {2, masse}, {3, temperatur}, {8, innere_energie}});
+    r.beschrifte_zeilen({{1, cv}, {2, masse}, {3, temperatur}, {8, innere_energie}});
     const double c = r.lies(1), m = r.lies(2), t = r.lies(3);
     r.ergebnis(c * m * t);
 }
@@ -364,7 +365,7 @@ void rechne_p_125_1(Form1_Zalvano& f)
 void rechne_p_125_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_125_1_1");
-    beschrifte(r, {{1, innere_energie}, {2, masse}, {3, temperatur}, {8, cv}});
+    r.beschrifte_zeilen({{1, innere_energie}, {2, masse}, {3, temperatur}, {8, cv}});
     const double U = r.lies(1), m = r.lies(2), t = r.lies(3);
     r.ergebnis(U / (m * t));
 }
@@ -372,7 +373,7 @@ void rechne_p_125_1_1(Form1_Zalvano& f)
 void rechne_p_125_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_125_2");
-    beschrifte(r, {{1, innere_energie}, {2, cv}, {3, temperatur}, {8, masse}});
+    r.beschrifte_zeilen({{1, innere_energie}, {2, cv}, {3, temperatur}, {8, masse}});
     const double U = r.lies(1), c = r.lies(2), t = r.lies(3);
     r.ergebnis(U / (c * t));
 }
@@ -380,7 +381,7 @@ void rechne_p_125_2(Form1_Zalvano& f)
 void rechne_p_125_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_125_3");
-    beschrifte(r, {{1, innere_energie}, {2, cv}, {3, masse}, {8, temperatur}});
+    r.beschrifte_zeilen({{1, innere_energie}, {2, cv}, {3, masse}, {8, temperatur}});
     const double U = r.lies(1), c = r.lies(2), m = r.lies(3);
     r.ergebnis(U / (c * m));
 }
@@ -397,7 +398,7 @@ void formel_p_125(Form1_Zalvano& f)
 void rechne_p_126_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_126_1");
-    beschrifte(r, {{1, druck}, {2, volumen}, {8, volumenarbeit}});
+    r.beschrifte_zeilen({{1, druck}, {2, volumen}, {8, volumenarbeit}});
     const double p = r.lies(1), V = r.lies(2);
     r.ergebnis(-p * V);
 }
@@ -405,7 +406,7 @@ void rechne_p_126_1(Form1_Zalvano& f)
 void rechne_p_126_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_126_2");
-    beschrifte(r, {{1, volumenarbeit}, {2, volumen}, {8, druck}});
+    r.beschrifte_zeilen({{1, volumenarbeit}, {2, volumen}, {8, druck}});
     const double W = r.lies(1), V = r.lies(2);
     r.ergebnis(-W / V);
 }
@@ -413,7 +414,7 @@ void rechne_p_126_2(Form1_Zalvano& f)
 void rechne_p_126_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_126_3");
-    beschrifte(r, {{1, volumenarbeit}, {2, druck}, {8, volumen}});
+    r.beschrifte_zeilen({{1, volumenarbeit}, {2, druck}, {8, volumen}});
     const double W = r.lies(1), p = r.lies(2);
     r.ergebnis(-(W / p));
 }
@@ -430,7 +431,7 @@ void formel_p_126(Form1_Zalvano& f)
 void rechne_p_127_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_127_1");
-    beschrifte(r, {{1, innere_energie}, {2, druck}, {3, volumen}, {8, enthalpie}});
+    r.beschrifte_zeilen({{1, innere_energie}, {2, druck}, {3, volumen}, {8, enthalpie}});
     const double U = r.lies(1), p = r.lies(2), V = r.lies(3);
     r.ergebnis(p * V + U);
 }
@@ -438,7 +439,7 @@ void rechne_p_127_1(Form1_Zalvano& f)
 void rechne_p_127_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_127_2");
-    beschrifte(r, {{1, enthalpie}, {2, druck}, {3, volumen}, {8, innere_energie}});
+    r.beschrifte_zeilen({{1, enthalpie}, {2, druck}, {3, volumen}, {8, innere_energie}});
     const double H = r.lies(1), p = r.lies(2), V = r.lies(3);
     r.ergebnis(H - p * V);
 }
@@ -446,7 +447,7 @@ void rechne_p_127_2(Form1_Zalvano& f)
 void rechne_p_127_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_127_3");
-    beschrifte(r, {{1, enthalpie}, {2, innere_energie}, {3, volumen}, {8, druck}});
+    r.beschrifte_zeilen({{1, enthalpie}, {2, innere_energie}, {3, volumen}, {8, druck}});
     const double H = r.lies(1), U = r.lies(2), V = r.lies(3);
     r.ergebnis((H - U) / V);
 }
@@ -454,7 +455,7 @@ void rechne_p_127_3(Form1_Zalvano& f)
 void rechne_p_127_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_127_4");
-    beschrifte(r, {{1, enthalpie}, {2, innere_energie}, {3, druck}, {8, volumen}});
+    r.beschrifte_zeilen({{1, enthalpie}, {2, innere_energie}, {3, druck}, {8, volumen}});
     const double H = r.lies(1), U = r.lies(2), p = r.lies(3);
     r.ergebnis((H - U) / p);
 }
@@ -471,7 +472,7 @@ void formel_p_127(Form1_Zalvano& f)
 void rechne_p_128_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_128_1");
-    beschrifte(r, {{1, cp}, {2, masse}, {3, temperatur}, {8, enthalpie}});
+    r.beschrifte_zeilen({{1, cp}, {2, masse}, {3, temperatur}, {8, enthalpie}});
     const double c = r.lies(1), m = r.lies(2), t = r.lies(3);
     r.ergebnis(c * m * t);
 }
@@ -479,7 +480,7 @@ void rechne_p_128_1(Form1_Zalvano& f)
 void rechne_p_128_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_128_1_1");
-    beschrifte(r, {{1, enthalpie}, {2, masse}, {3, temperatur}, {8, cp}});
+    r.beschrifte_zeilen({{1, enthalpie}, {2, masse}, {3, temperatur}, {8, cp}});
     const double H = r.lies(1), m = r.lies(2), t = r.lies(3);
     r.ergebnis(H / (m * t));
 }
@@ -487,7 +488,7 @@ void rechne_p_128_1_1(Form1_Zalvano& f)
 void rechne_p_128_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_128_2");
-    beschrifte(r, {{1, enthalpie}, {2, cp}, {3, temperatur}, {8, masse}});
+    r.beschrifte_zeilen({{1, enthalpie}, {2, cp}, {3, temperatur}, {8, masse}});
     const double H = r.lies(1), c = r.lies(2), t = r.lies(3);
     r.ergebnis(H / (c * t));
 }
@@ -495,7 +496,7 @@ void rechne_p_128_2(Form1_Zalvano& f)
 void rechne_p_128_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_128_3");
-    beschrifte(r, {{1, enthalpie}, {2, cp}, {3, masse}, {8, temperatur}});
+    r.beschrifte_zeilen({{1, enthalpie}, {2, cp}, {3, masse}, {8, temperatur}});
     const double H = r.lies(1), c = r.lies(2), m = r.lies(3);
     r.ergebnis(H / (c * m));
 }

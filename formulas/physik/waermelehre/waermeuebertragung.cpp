@@ -1,7 +1,6 @@
 // Wärmelehre: Wärmeübertragung (Wärmeleitung, Leitwiderstand, Wärmestrom, Wärmeübergang, Wärmedurchgang,
 // Mischungsregel) und thermisches Verhalten (Schmelz- und Verdampfungswärme, relative Luftfeuchte, Längen-
 // und Volumenänderung).
-#include "formulas/physik/waermelehre/groessen.h"
 #include "formulas/physik/waermelehre/waermelehre.h"
 
 #include "framework/formel.h"
@@ -9,8 +8,6 @@
 #include <string>
 
 namespace T = Texttabelle;
-using Waerme::beschrifte;
-using Waerme::Groesse;
 
 namespace {
 
@@ -79,8 +76,8 @@ double quotient_aus_drei(double z1, double z2, double z3)
 void rechne_p_133_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_1");
-    beschrifte(
-        r, {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, temperatur}, {5, leiterlaenge}, {8, waerme}});
+    r.beschrifte_zeilen(
+        {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, temperatur}, {5, leiterlaenge}, {8, waerme}});
     const double la = r.lies(1), A = r.lies(2), t = r.lies(3), l = r.lies(5), dT = r.lies(4);
     r.ergebnis(la * A * t * dT / l);
 }
@@ -88,8 +85,8 @@ void rechne_p_133_1(Form1_Zalvano& f)
 void rechne_p_133_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_133_1_1");
-    beschrifte(
-        r, {{1, waerme}, {2, leiterlaenge}, {3, flaeche}, {4, zeit}, {5, temperatur}, {8, leitfaehigkeit}});
+    r.beschrifte_zeilen(
+        {{1, waerme}, {2, leiterlaenge}, {3, flaeche}, {4, zeit}, {5, temperatur}, {8, leitfaehigkeit}});
     const double Q = r.lies(1), l = r.lies(2), A = r.lies(3), t = r.lies(4), dT = r.lies(5);
     r.ergebnis(Q * l / (A * t * dT));
 }
@@ -97,24 +94,24 @@ void rechne_p_133_1_1(Form1_Zalvano& f)
 void rechne_p_133_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_2");
-    beschrifte(
-        r, {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, zeit}, {5, temperatur}, {8, flaeche}});
+    r.beschrifte_zeilen(
+        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, zeit}, {5, temperatur}, {8, flaeche}});
     r.ergebnis(quotient_aus_fuenf(r));
 }
 
 void rechne_p_133_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_3");
-    beschrifte(
-        r, {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, temperatur}, {8, zeit}});
+    r.beschrifte_zeilen(
+        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, temperatur}, {8, zeit}});
     r.ergebnis(quotient_aus_fuenf(r));
 }
 
 void rechne_p_133_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_4");
-    beschrifte(
-        r, {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, zeit}, {8, temperatur}});
+    r.beschrifte_zeilen(
+        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, zeit}, {8, temperatur}});
     r.ergebnis(quotient_aus_fuenf(r));
 }
 
@@ -122,8 +119,8 @@ void rechne_p_133_4(Form1_Zalvano& f)
 void rechne_p_133_5(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_5");
-    beschrifte(
-        r, {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, temperatur}, {5, waerme}, {8, leiterlaenge}});
+    r.beschrifte_zeilen(
+        {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, temperatur}, {5, waerme}, {8, leiterlaenge}});
     const double la = r.lies(1), A = r.lies(2), t = r.lies(3), Q = r.lies(5), dT = r.lies(4);
     r.ergebnis(la * A * t * dT / Q);
 }
@@ -146,7 +143,7 @@ void formel_p_133(Form1_Zalvano& f)
 void rechne_p_134_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_134_1");
-    beschrifte(r, {{1, leiterlaenge}, {2, leitfaehigkeit}, {3, flaeche}, {8, leitwiderstand}});
+    r.beschrifte_zeilen({{1, leiterlaenge}, {2, leitfaehigkeit}, {3, flaeche}, {8, leitwiderstand}});
     const double l = r.lies(1), la = r.lies(2), A = r.lies(3);
     r.ergebnis(quotient_aus_drei(l, la, A));
 }
@@ -154,7 +151,7 @@ void rechne_p_134_1(Form1_Zalvano& f)
 void rechne_p_134_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_134_2");
-    beschrifte(r, {{1, leitwiderstand}, {2, leitfaehigkeit}, {3, flaeche}, {8, leiterlaenge}});
+    r.beschrifte_zeilen({{1, leitwiderstand}, {2, leitfaehigkeit}, {3, flaeche}, {8, leiterlaenge}});
     const double R = r.lies(1), la = r.lies(2), A = r.lies(3);
     r.ergebnis(R * la * A);
 }
@@ -162,7 +159,7 @@ void rechne_p_134_2(Form1_Zalvano& f)
 void rechne_p_134_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_134_1_1");
-    beschrifte(r, {{1, leiterlaenge}, {2, leitwiderstand}, {3, flaeche}, {8, leitfaehigkeit}});
+    r.beschrifte_zeilen({{1, leiterlaenge}, {2, leitwiderstand}, {3, flaeche}, {8, leitfaehigkeit}});
     const double l = r.lies(1), R = r.lies(2), A = r.lies(3);
     r.ergebnis(l / (A * R));
 }
@@ -170,7 +167,7 @@ void rechne_p_134_1_1(Form1_Zalvano& f)
 void rechne_p_134_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_134_3");
-    beschrifte(r, {{1, leiterlaenge}, {2, leitfaehigkeit}, {3, leitwiderstand}, {8, flaeche}});
+    r.beschrifte_zeilen({{1, leiterlaenge}, {2, leitfaehigkeit}, {3, leitwiderstand}, {8, flaeche}});
     const double l = r.lies(1), la = r.lies(2), R = r.lies(3);
     r.ergebnis(quotient_aus_drei(l, la, R));
 }
@@ -190,7 +187,7 @@ void formel_p_134(Form1_Zalvano& f)
 void rechne_p_135_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_135_1");
-    beschrifte(r, {{1, waerme}, {2, zeit}, {8, waermestrom}});
+    r.beschrifte_zeilen({{1, waerme}, {2, zeit}, {8, waermestrom}});
     const double Q = r.lies(1), t = r.lies(2);
     r.ergebnis(Q / t);
 }
@@ -198,7 +195,7 @@ void rechne_p_135_1(Form1_Zalvano& f)
 void rechne_p_135_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_135_2");
-    beschrifte(r, {{1, waermestrom}, {2, zeit}, {8, waerme}});
+    r.beschrifte_zeilen({{1, waermestrom}, {2, zeit}, {8, waerme}});
     const double phi = r.lies(1), t = r.lies(2);
     r.ergebnis(phi * t);
 }
@@ -206,7 +203,7 @@ void rechne_p_135_2(Form1_Zalvano& f)
 void rechne_p_135_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_135_3");
-    beschrifte(r, {{1, waerme}, {2, waermestrom}, {8, zeit}});
+    r.beschrifte_zeilen({{1, waerme}, {2, waermestrom}, {8, zeit}});
     const double phi = r.lies(2), Q = r.lies(1);
     r.ergebnis(Q / phi);
 }
@@ -242,35 +239,35 @@ double produkt_aus_vier(const Rechnung& r)
 void rechne_p_136_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_1");
-    beschrifte(r, {{1, uebergangskoeffizient}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, waerme}});
+    r.beschrifte_zeilen({{1, uebergangskoeffizient}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, waerme}});
     r.ergebnis(produkt_aus_vier(r));
 }
 
 void rechne_p_136_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_136_1_1");
-    beschrifte(r, {{1, waerme}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, uebergangskoeffizient}});
+    r.beschrifte_zeilen({{1, waerme}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, uebergangskoeffizient}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_136_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_2");
-    beschrifte(r, {{1, waerme}, {2, uebergangskoeffizient}, {3, zeit}, {4, temperatur}, {8, flaeche}});
+    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, zeit}, {4, temperatur}, {8, flaeche}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_136_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_3");
-    beschrifte(r, {{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, temperatur}, {8, zeit}});
+    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, temperatur}, {8, zeit}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_136_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_4");
-    beschrifte(r, {{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, zeit}, {8, temperatur}});
+    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, zeit}, {8, temperatur}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
@@ -290,35 +287,35 @@ void formel_p_136(Form1_Zalvano& f)
 void rechne_p_137_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_1");
-    beschrifte(r, {{1, durchgangskoeffizient}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, waerme}});
+    r.beschrifte_zeilen({{1, durchgangskoeffizient}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, waerme}});
     r.ergebnis(produkt_aus_vier(r));
 }
 
 void rechne_p_137_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_137_1_1");
-    beschrifte(r, {{1, waerme}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, durchgangskoeffizient}});
+    r.beschrifte_zeilen({{1, waerme}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, durchgangskoeffizient}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_137_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_2");
-    beschrifte(r, {{1, waerme}, {2, durchgangskoeffizient}, {3, zeit}, {4, temperatur}, {8, flaeche}});
+    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, zeit}, {4, temperatur}, {8, flaeche}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_137_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_3");
-    beschrifte(r, {{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, temperatur}, {8, zeit}});
+    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, temperatur}, {8, zeit}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_137_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_4");
-    beschrifte(r, {{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, zeit}, {8, temperatur}});
+    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, zeit}, {8, temperatur}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
@@ -334,7 +331,7 @@ void formel_p_137(Form1_Zalvano& f)
 void rechne_p_138_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_138_1");
-    beschrifte(r, {{8, mischtemperatur}, {1, c1}, {2, m1}, {3, theta1}, {4, c2}, {5, m2}, {6, theta2}});
+    r.beschrifte_zeilen({{8, mischtemperatur}, {1, c1}, {2, m1}, {3, theta1}, {4, c2}, {5, m2}, {6, theta2}});
     const double z1 = r.lies(1), z4 = r.lies(4), z2 = r.lies(2), z5 = r.lies(5), z3 = r.lies(3),
                  z6 = r.lies(6);
     r.ergebnis((z1 * z2 * z3 + z4 * z5 * z6) / (z1 * z2 + z4 * z5));
@@ -356,21 +353,21 @@ double mischung_nach_stoff_1(const Rechnung& r)
 void rechne_p_138_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_138_1_1");
-    beschrifte(r, {{1, c2}, {2, m2}, {3, mischtemperatur}, {4, theta2}, {5, m1}, {6, theta1}, {8, c1}});
+    r.beschrifte_zeilen({{1, c2}, {2, m2}, {3, mischtemperatur}, {4, theta2}, {5, m1}, {6, theta1}, {8, c1}});
     r.ergebnis(mischung_nach_stoff_1(r));
 }
 
 void rechne_p_138_1_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_138_1_2");
-    beschrifte(r, {{1, c2}, {2, m2}, {3, mischtemperatur}, {4, theta2}, {5, c1}, {6, theta1}, {8, m1}});
+    r.beschrifte_zeilen({{1, c2}, {2, m2}, {3, mischtemperatur}, {4, theta2}, {5, c1}, {6, theta1}, {8, m1}});
     r.ergebnis(mischung_nach_stoff_1(r));
 }
 
 void rechne_p_138_1_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_138_1_3");
-    beschrifte(r, {{1, c1}, {2, m1}, {3, mischtemperatur}, {4, c2}, {5, m2}, {6, theta2}, {8, theta1}});
+    r.beschrifte_zeilen({{1, c1}, {2, m1}, {3, mischtemperatur}, {4, c2}, {5, m2}, {6, theta2}, {8, theta1}});
     const double z1 = r.lies(1), z2 = r.lies(2), z3 = r.lies(3), z4 = r.lies(4), z5 = r.lies(5),
                  z6 = r.lies(6);
     r.ergebnis((z4 * z5 * (z3 - z6) + z3 * (z1 * z2)) / (z1 * z2));
@@ -391,7 +388,7 @@ void formel_p_138(Form1_Zalvano& f)
 void rechne_p_139_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_139_1");
-    beschrifte(r, {{1, spez_schmelzwaerme}, {2, masse}, {8, schmelzwaerme}});
+    r.beschrifte_zeilen({{1, spez_schmelzwaerme}, {2, masse}, {8, schmelzwaerme}});
     const double q = r.lies(1), m = r.lies(2);
     r.ergebnis(q * m);
 }
@@ -399,7 +396,7 @@ void rechne_p_139_1(Form1_Zalvano& f)
 void rechne_p_139_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_139_1_1");
-    beschrifte(r, {{1, schmelzwaerme}, {2, masse}, {8, spez_schmelzwaerme}});
+    r.beschrifte_zeilen({{1, schmelzwaerme}, {2, masse}, {8, spez_schmelzwaerme}});
     const double Q = r.lies(1), m = r.lies(2);
     r.ergebnis(Q / m);
 }
@@ -407,7 +404,7 @@ void rechne_p_139_1_1(Form1_Zalvano& f)
 void rechne_p_139_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_139_2");
-    beschrifte(r, {{1, schmelzwaerme}, {2, spez_schmelzwaerme}, {8, masse}});
+    r.beschrifte_zeilen({{1, schmelzwaerme}, {2, spez_schmelzwaerme}, {8, masse}});
     const double q = r.lies(2), Q = r.lies(1);
     r.ergebnis(Q / q);
 }
@@ -424,7 +421,7 @@ void formel_p_139(Form1_Zalvano& f)
 void rechne_p_140_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_140_1");
-    beschrifte(r, {{1, spez_verdampfungswaerme}, {2, masse}, {8, verdampfungswaerme}});
+    r.beschrifte_zeilen({{1, spez_verdampfungswaerme}, {2, masse}, {8, verdampfungswaerme}});
     const double q = r.lies(1), m = r.lies(2);
     r.ergebnis(q * m);
 }
@@ -432,7 +429,7 @@ void rechne_p_140_1(Form1_Zalvano& f)
 void rechne_p_140_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_140_1_1");
-    beschrifte(r, {{1, verdampfungswaerme}, {2, masse}, {8, spez_verdampfungswaerme}});
+    r.beschrifte_zeilen({{1, verdampfungswaerme}, {2, masse}, {8, spez_verdampfungswaerme}});
     const double Q = r.lies(1), m = r.lies(2);
     r.ergebnis(Q / m);
 }
@@ -440,7 +437,7 @@ void rechne_p_140_1_1(Form1_Zalvano& f)
 void rechne_p_140_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_140_2");
-    beschrifte(r, {{1, verdampfungswaerme}, {2, spez_verdampfungswaerme}, {8, masse}});
+    r.beschrifte_zeilen({{1, verdampfungswaerme}, {2, spez_verdampfungswaerme}, {8, masse}});
     const double q = r.lies(2), Q = r.lies(1);
     r.ergebnis(Q / q);
 }
@@ -457,7 +454,7 @@ void formel_p_140(Form1_Zalvano& f)
 void rechne_p_141_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_141_1");
-    beschrifte(r, {{8, relative_feuchte}, {2, maximale_feuchte}, {1, absolute_feuchte}});
+    r.beschrifte_zeilen({{8, relative_feuchte}, {2, maximale_feuchte}, {1, absolute_feuchte}});
     const double w = r.lies(1), wmax = r.lies(2);
     r.ergebnis(w / wmax * 100.0);
 }
@@ -465,7 +462,7 @@ void rechne_p_141_1(Form1_Zalvano& f)
 void rechne_p_141_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_141_1_1");
-    beschrifte(r, {{1, relative_feuchte}, {2, maximale_feuchte}, {8, absolute_feuchte}});
+    r.beschrifte_zeilen({{1, relative_feuchte}, {2, maximale_feuchte}, {8, absolute_feuchte}});
     const double phi = r.lies(1), wmax = r.lies(2);
     r.ergebnis(phi * wmax / 100.0);
 }
@@ -473,7 +470,7 @@ void rechne_p_141_1_1(Form1_Zalvano& f)
 void rechne_p_141_1_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_141_1_2");
-    beschrifte(r, {{2, relative_feuchte}, {8, maximale_feuchte}, {1, absolute_feuchte}});
+    r.beschrifte_zeilen({{2, relative_feuchte}, {8, maximale_feuchte}, {1, absolute_feuchte}});
     const double w = r.lies(1), phi = r.lies(2);
     r.ergebnis(w / phi * 100.0);
 }
@@ -492,8 +489,8 @@ void formel_p_141(Form1_Zalvano& f)
 void rechne_p_142_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_142_1_1");
-    beschrifte(
-        r, {{1, laengenaenderung}, {2, anfangslaenge}, {3, temperatur_griechisch}, {8, laengenkoeffizient}});
+    r.beschrifte_zeilen(
+        {{1, laengenaenderung}, {2, anfangslaenge}, {3, temperatur_griechisch}, {8, laengenkoeffizient}});
     const double l = r.lies(1), lo = r.lies(2), t = r.lies(3);
     r.ergebnis(quotient_aus_drei(l, lo, t));
 }
@@ -501,8 +498,8 @@ void rechne_p_142_1_1(Form1_Zalvano& f)
 void rechne_p_142_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_142_1");
-    beschrifte(
-        r, {{8, laengenaenderung}, {1, laengenkoeffizient}, {2, anfangslaenge}, {3, temperatur_griechisch}});
+    r.beschrifte_zeilen(
+        {{8, laengenaenderung}, {1, laengenkoeffizient}, {2, anfangslaenge}, {3, temperatur_griechisch}});
     const double a = r.lies(1), lo = r.lies(2), t = r.lies(3);
     r.ergebnis(a * lo * t);
 }
@@ -510,8 +507,8 @@ void rechne_p_142_1(Form1_Zalvano& f)
 void rechne_p_142_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_142_2");
-    beschrifte(
-        r, {{1, laengenaenderung}, {2, laengenkoeffizient}, {8, anfangslaenge}, {3, temperatur_griechisch}});
+    r.beschrifte_zeilen(
+        {{1, laengenaenderung}, {2, laengenkoeffizient}, {8, anfangslaenge}, {3, temperatur_griechisch}});
     const double a = r.lies(2), l = r.lies(1), t = r.lies(3);
     r.ergebnis(quotient_aus_drei(l, a, t));
 }
@@ -519,8 +516,8 @@ void rechne_p_142_2(Form1_Zalvano& f)
 void rechne_p_142_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_142_3");
-    beschrifte(
-        r, {{1, laengenaenderung}, {2, laengenkoeffizient}, {3, anfangslaenge}, {8, temperatur_griechisch}});
+    r.beschrifte_zeilen(
+        {{1, laengenaenderung}, {2, laengenkoeffizient}, {3, anfangslaenge}, {8, temperatur_griechisch}});
     const double a = r.lies(2), l = r.lies(1), lo = r.lies(3);
     r.ergebnis(quotient_aus_drei(l, a, lo));
 }
@@ -540,8 +537,8 @@ void formel_p_142(Form1_Zalvano& f)
 void rechne_p_143_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_143_1");
-    beschrifte(
-        r, {{8, volumenaenderung}, {1, volumenkoeffizient}, {2, anfangsvolumen}, {3, temperatur_griechisch}});
+    r.beschrifte_zeilen(
+        {{8, volumenaenderung}, {1, volumenkoeffizient}, {2, anfangsvolumen}, {3, temperatur_griechisch}});
     const double g = r.lies(1), Vo = r.lies(2), t = r.lies(3);
     r.ergebnis(g * Vo * t);
 }
@@ -549,8 +546,8 @@ void rechne_p_143_1(Form1_Zalvano& f)
 void rechne_p_143_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_143_1_1");
-    beschrifte(
-        r, {{8, volumenkoeffizient}, {1, volumenaenderung}, {2, anfangsvolumen}, {3, temperatur_griechisch}});
+    r.beschrifte_zeilen(
+        {{8, volumenkoeffizient}, {1, volumenaenderung}, {2, anfangsvolumen}, {3, temperatur_griechisch}});
     const double V = r.lies(1), Vo = r.lies(2), t = r.lies(3);
     r.ergebnis(quotient_aus_drei(V, Vo, t));
 }
@@ -558,8 +555,8 @@ void rechne_p_143_1_1(Form1_Zalvano& f)
 void rechne_p_143_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_143_2");
-    beschrifte(
-        r, {{1, volumenaenderung}, {2, volumenkoeffizient}, {8, anfangsvolumen}, {3, temperatur_griechisch}});
+    r.beschrifte_zeilen(
+        {{1, volumenaenderung}, {2, volumenkoeffizient}, {8, anfangsvolumen}, {3, temperatur_griechisch}});
     const double g = r.lies(2), V = r.lies(1), t = r.lies(3);
     r.ergebnis(quotient_aus_drei(V, g, t));
 }
@@ -567,8 +564,8 @@ void rechne_p_143_2(Form1_Zalvano& f)
 void rechne_p_143_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_143_3");
-    beschrifte(
-        r, {{1, volumenaenderung}, {2, volumenkoeffizient}, {3, anfangsvolumen}, {8, temperatur_griechisch}});
+    r.beschrifte_zeilen(
+        {{1, volumenaenderung}, {2, volumenkoeffizient}, {3, anfangsvolumen}, {8, temperatur_griechisch}});
     const double g = r.lies(2), V = r.lies(1), Vo = r.lies(3);
     r.ergebnis(quotient_aus_drei(V, g, Vo));
 }

@@ -7,7 +7,6 @@
 #include <cmath>
 
 namespace T = Texttabelle;
-using groessen::beschrifte;
 using groessen::Groesse;
 using groessen::nach;
 
@@ -26,7 +25,7 @@ const Groesse alpha{" - Phasenverschiebungswinkel", T::einheit_grad, "a"};
 void rechne_p_171_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_171_1");
-    beschrifte(r, {{8, U}, {1, U_dach}});
+    r.beschrifte_zeilen({{8, U}, {1, U_dach}});
     const double u_dach = r.lies(1);
     r.ergebnis(u_dach / std::sqrt(2.0));
 }
@@ -34,7 +33,7 @@ void rechne_p_171_1(Form1_Zalvano& f)
 void rechne_p_171_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_171_2");
-    beschrifte(r, {{1, U}, {8, U_dach}});
+    r.beschrifte_zeilen({{1, U}, {8, U_dach}});
     const double u = r.lies(1);
     r.ergebnis(std::sqrt(2.0) * u);
 }
@@ -51,7 +50,7 @@ void formel_p_171(Form1_Zalvano& f)
 void rechne_p_172_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_172_1");
-    beschrifte(r, {{8, S}, {1, U}, {2, I}});
+    r.beschrifte_zeilen({{8, S}, {1, U}, {2, I}});
     const double u = r.lies(1), i = r.lies(2);
     r.ergebnis(u * i);
 }
@@ -59,7 +58,7 @@ void rechne_p_172_1(Form1_Zalvano& f)
 void rechne_p_172_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_172_2");
-    beschrifte(r, {{1, S}, {8, U}, {2, I}});
+    r.beschrifte_zeilen({{1, S}, {8, U}, {2, I}});
     const double s = r.lies(1), i = r.lies(2);
     r.ergebnis(s / i);
 }
@@ -67,7 +66,7 @@ void rechne_p_172_2(Form1_Zalvano& f)
 void rechne_p_172_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_172_3");
-    beschrifte(r, {{1, S}, {2, U}, {8, I}});
+    r.beschrifte_zeilen({{1, S}, {2, U}, {8, I}});
     const double s = r.lies(1), u = r.lies(2);
     r.ergebnis(s / u);
 }
@@ -87,7 +86,7 @@ using Winkelfunktion = double (*)(double);
 
 double leistung(Rechnung& r, const Groesse& gesucht, Winkelfunktion fn)
 {
-    if (beschrifte(r, {{8, gesucht}, {1, U}, {2, I}, {3, alpha}}))
+    if (r.beschrifte_zeilen({{8, gesucht}, {1, U}, {2, I}, {3, alpha}}))
         r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
     const double u = r.lies(1), i = r.lies(2), winkel = bogenmass(r.lies(3));
     return u * i * fn(winkel);
@@ -97,7 +96,7 @@ double leistung(Rechnung& r, const Groesse& gesucht, Winkelfunktion fn)
 double aus_leistung(Rechnung& r, const Groesse& gegeben, const Groesse& faktor, const Groesse& gesucht,
                     Winkelfunktion fn)
 {
-    if (beschrifte(r, {{1, gegeben}, {2, faktor}, {3, alpha}, {8, gesucht}}))
+    if (r.beschrifte_zeilen({{1, gegeben}, {2, faktor}, {3, alpha}, {8, gesucht}}))
         r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
     const double p = r.lies(1), x = r.lies(2), winkel = bogenmass(r.lies(3));
     return p / (fn(winkel) * x);
@@ -105,7 +104,7 @@ double aus_leistung(Rechnung& r, const Groesse& gegeben, const Groesse& faktor, 
 
 double phasenwinkel(Rechnung& r, const Groesse& gegeben, Winkelfunktion arcus)
 {
-    if (beschrifte(r, {{1, gegeben}, {2, U}, {3, I}, {8, alpha}}))
+    if (r.beschrifte_zeilen({{1, gegeben}, {2, U}, {3, I}, {8, alpha}}))
         r.hinweis(4, groessen::hinweis_ergebnis_in_grad());
     const double p = r.lies(1), u = r.lies(2), i = r.lies(3);
     return gradmass(arcus(p / (u * i)));

@@ -3,8 +3,7 @@
 // der Symbolschrift ("r" rho, "w" omega, "k" kappa, "a" alpha, "l" lambda); die Amplitude ist das
 // gewöhnliche Zeichen "ý". Quadrate sind Produkte des Werts mit sich selbst.
 #include "formulas/physik/wellen/wellen.h"
-
-#include "formulas/physik/groessen.h"
+#include "framework/formel.h"
 
 #include <cmath>
 #include <string>
@@ -15,32 +14,32 @@ namespace {
 
 constexpr int bibliothek = 1;
 
-constexpr Groesse energiedichte{nullptr, "w - Energiedichte"};
-constexpr Groesse dichte_medium{"r", " - Dichte des Mediums", T::einheit_kilogramm_je_kubikmeter};
-constexpr Groesse kreisfrequenz{"w", " - Kreisfrequenz", T::einheit_je_sekunde};
-constexpr Groesse amplitude{nullptr, "ý - Amplitude", T::einheit_meter};
-constexpr Groesse wellenenergie{nullptr, "E - durch Welle transportierende Energie", T::einheit_joule};
-constexpr Groesse flaeche{nullptr, "A - Fläche", T::einheit_quadratmeter};
-constexpr Groesse ausbreitung{nullptr, "c - Ausbreitungsgeschwindigkeit", T::einheit_meter_je_sekunde};
-constexpr Groesse zeit{nullptr, "t - Zeit", T::einheit_sekunde};
-constexpr Groesse grundfrequenz{nullptr, "f - Grundfrequenz", T::einheit_hertz};
-constexpr Groesse laenge{nullptr, "l - Länge", T::einheit_meter};
-constexpr Groesse spannkraft{nullptr, "F - Spannkraft", T::einheit_newton};
-constexpr Groesse dichte{"r", " - Dichte", T::einheit_kilogramm_je_kubikmeter};
-constexpr Groesse schall{nullptr, "c - Schallgeschwindigkeit", T::einheit_meter_je_sekunde};
-constexpr Groesse periodendauer{nullptr, "T - Periodendauer", T::einheit_sekunde};
-constexpr Groesse periode_ohne_einheit{nullptr, "T - Periodendauer"};
-constexpr Groesse frequenz{nullptr, "f - Frequenz", T::einheit_hertz};
-constexpr Groesse adiabate{"k", " - Adiabatenkoeffitient"};
-constexpr Groesse druck{nullptr, "p - Druck", T::einheit_pascal};
-constexpr Groesse kompressibilitaet{"a", " - Kompressibilitätskoeffizent"};
-constexpr Groesse elastizitaet{nullptr, "E - Elastizitätsmodul", T::einheit_newton_je_quadratmeter};
-constexpr Groesse wellenlaenge{"l", " - Wellenlänge", T::einheit_meter};
-constexpr Groesse intensitaet{nullptr, "I - Schallintensität", T::einheit_watt_je_quadratmeter};
-constexpr Groesse schallenergie{nullptr, "E - Schallenergie", T::einheit_joule};
-constexpr Groesse durchdrungen{nullptr, "A - durchdringende Fläche", T::einheit_quadratmeter};
-constexpr Groesse leistung{nullptr, "P - Leistung", T::einheit_watt};
-constexpr Groesse anzahl{nullptr, "n - Anzahl der Schwingung"};
+constexpr Groesse energiedichte{"w - Energiedichte", ""};
+constexpr Groesse dichte_medium{" - Dichte des Mediums", T::einheit_kilogramm_je_kubikmeter, "r"};
+constexpr Groesse kreisfrequenz{" - Kreisfrequenz", T::einheit_je_sekunde, "w"};
+constexpr Groesse amplitude{"ý - Amplitude", T::einheit_meter};
+constexpr Groesse wellenenergie{"E - durch Welle transportierende Energie", T::einheit_joule};
+constexpr Groesse flaeche{"A - Fläche", T::einheit_quadratmeter};
+constexpr Groesse ausbreitung{"c - Ausbreitungsgeschwindigkeit", T::einheit_meter_je_sekunde};
+constexpr Groesse zeit{"t - Zeit", T::einheit_sekunde};
+constexpr Groesse grundfrequenz{"f - Grundfrequenz", T::einheit_hertz};
+constexpr Groesse laenge{"l - Länge", T::einheit_meter};
+constexpr Groesse spannkraft{"F - Spannkraft", T::einheit_newton};
+constexpr Groesse dichte{" - Dichte", T::einheit_kilogramm_je_kubikmeter, "r"};
+constexpr Groesse schall{"c - Schallgeschwindigkeit", T::einheit_meter_je_sekunde};
+constexpr Groesse periodendauer{"T - Periodendauer", T::einheit_sekunde};
+constexpr Groesse periode_ohne_einheit{"T - Periodendauer", ""};
+constexpr Groesse frequenz{"f - Frequenz", T::einheit_hertz};
+constexpr Groesse adiabate{" - Adiabatenkoeffitient", "", "k"};
+constexpr Groesse druck{"p - Druck", T::einheit_pascal};
+constexpr Groesse kompressibilitaet{" - Kompressibilitätskoeffizent", "", "a"};
+constexpr Groesse elastizitaet{"E - Elastizitätsmodul", T::einheit_newton_je_quadratmeter};
+constexpr Groesse wellenlaenge{" - Wellenlänge", T::einheit_meter, "l"};
+constexpr Groesse intensitaet{"I - Schallintensität", T::einheit_watt_je_quadratmeter};
+constexpr Groesse schallenergie{"E - Schallenergie", T::einheit_joule};
+constexpr Groesse durchdrungen{"A - durchdringende Fläche", T::einheit_quadratmeter};
+constexpr Groesse leistung{"P - Leistung", T::einheit_watt};
+constexpr Groesse anzahl{"n - Anzahl der Schwingung", ""};
 
 std::string nach(const char* symbol)
 {
@@ -61,7 +60,7 @@ double saite(double b1, double b2, double b3, double b4)
 void rechne_p_87_1(Form1_Zalvano& f) // w = (w * w) * (rho * 0,5) * (y * y)
 {
     Rechnung r(f, bibliothek, "p_87_1");
-    beschrifte(r, {{1, dichte_medium}, {2, kreisfrequenz}, {3, amplitude}, {8, energiedichte}});
+    r.beschrifte_zeilen({{1, dichte_medium}, {2, kreisfrequenz}, {3, amplitude}, {8, energiedichte}});
     const double rho = r.lies(1), w = r.lies(2), y = r.lies(3);
     r.ergebnis(w * w * (rho * 0.5) * (y * y));
 }
@@ -69,7 +68,7 @@ void rechne_p_87_1(Form1_Zalvano& f) // w = (w * w) * (rho * 0,5) * (y * y)
 void rechne_p_87_2(Form1_Zalvano& f) // rho = (w * 2) / ((w * w) * (y * y))
 {
     Rechnung r(f, bibliothek, "p_87_2");
-    beschrifte(r, {{1, energiedichte}, {2, kreisfrequenz}, {3, amplitude}, {8, dichte_medium}});
+    r.beschrifte_zeilen({{1, energiedichte}, {2, kreisfrequenz}, {3, amplitude}, {8, dichte_medium}});
     const double wd = r.lies(1), w = r.lies(2), y = r.lies(3);
     const double n = w * w * (y * y);
     r.ergebnis(wd * 2.0 / n);
@@ -78,7 +77,7 @@ void rechne_p_87_2(Form1_Zalvano& f) // rho = (w * 2) / ((w * w) * (y * y))
 void rechne_p_87_3(Form1_Zalvano& f) // omega = sqrt((w * 2) / ((y * y) * rho))
 {
     Rechnung r(f, bibliothek, "p_87_3");
-    beschrifte(r, {{1, energiedichte}, {2, dichte_medium}, {3, amplitude}, {8, kreisfrequenz}});
+    r.beschrifte_zeilen({{1, energiedichte}, {2, dichte_medium}, {3, amplitude}, {8, kreisfrequenz}});
     const double wd = r.lies(1), rho = r.lies(2), y = r.lies(3);
     const double n = y * y * rho;
     r.ergebnis(std::sqrt(wd * 2.0 / n));
@@ -87,7 +86,7 @@ void rechne_p_87_3(Form1_Zalvano& f) // omega = sqrt((w * 2) / ((y * y) * rho))
 void rechne_p_87_4(Form1_Zalvano& f) // y = sqrt((w * 2) / ((omega * omega) * rho))
 {
     Rechnung r(f, bibliothek, "p_87_4");
-    beschrifte(r, {{1, energiedichte}, {2, dichte_medium}, {3, kreisfrequenz}, {8, amplitude}});
+    r.beschrifte_zeilen({{1, energiedichte}, {2, dichte_medium}, {3, kreisfrequenz}, {8, amplitude}});
     const double wd = r.lies(1), rho = r.lies(2), w = r.lies(3);
     const double n = w * w * rho;
     r.ergebnis(std::sqrt(wd * 2.0 / n));
@@ -109,13 +108,13 @@ void formel_p_87(Form1_Zalvano& f)
 void rechne_p_88_1_1(Form1_Zalvano& f) // rho = (E * 2) / (w^2 * y^2 * A * c * t)
 {
     Rechnung r(f, 2, "p_88_1_1");
-    beschrifte(r, {{1, wellenenergie},
-                   {2, kreisfrequenz},
-                   {3, amplitude},
-                   {4, flaeche},
-                   {5, ausbreitung},
-                   {6, zeit},
-                   {8, dichte_medium}});
+    r.beschrifte_zeilen({{1, wellenenergie},
+                         {2, kreisfrequenz},
+                         {3, amplitude},
+                         {4, flaeche},
+                         {5, ausbreitung},
+                         {6, zeit},
+                         {8, dichte_medium}});
     const double E = r.lies(1), w = r.lies(2), y = r.lies(3), A = r.lies(4), c = r.lies(5), t = r.lies(6);
     r.ergebnis(E * 2.0 / (w * w * (y * y) * A * c * t));
 }
@@ -123,13 +122,13 @@ void rechne_p_88_1_1(Form1_Zalvano& f) // rho = (E * 2) / (w^2 * y^2 * A * c * t
 void rechne_p_88_1(Form1_Zalvano& f) // E = w^2 * (rho * 0,5) * y^2 * A * c * t
 {
     Rechnung r(f, bibliothek, "p_88_1");
-    beschrifte(r, {{1, dichte_medium},
-                   {2, kreisfrequenz},
-                   {3, amplitude},
-                   {4, flaeche},
-                   {5, ausbreitung},
-                   {6, zeit},
-                   {8, wellenenergie}});
+    r.beschrifte_zeilen({{1, dichte_medium},
+                         {2, kreisfrequenz},
+                         {3, amplitude},
+                         {4, flaeche},
+                         {5, ausbreitung},
+                         {6, zeit},
+                         {8, wellenenergie}});
     const double rho = r.lies(1), w = r.lies(2), y = r.lies(3), A = r.lies(4), c = r.lies(5), t = r.lies(6);
     r.ergebnis(w * w * (rho * 0.5) * (y * y) * A * c * t);
 }
@@ -137,13 +136,13 @@ void rechne_p_88_1(Form1_Zalvano& f) // E = w^2 * (rho * 0,5) * y^2 * A * c * t
 void rechne_p_88_2(Form1_Zalvano& f) // omega = sqrt((E * 2) / (y^2 * rho * A * c * t))
 {
     Rechnung r(f, bibliothek, "p_88_2");
-    beschrifte(r, {{1, wellenenergie},
-                   {2, dichte_medium},
-                   {3, amplitude},
-                   {4, flaeche},
-                   {5, ausbreitung},
-                   {6, zeit},
-                   {8, kreisfrequenz}});
+    r.beschrifte_zeilen({{1, wellenenergie},
+                         {2, dichte_medium},
+                         {3, amplitude},
+                         {4, flaeche},
+                         {5, ausbreitung},
+                         {6, zeit},
+                         {8, kreisfrequenz}});
     const double E = r.lies(1), rho = r.lies(2), y = r.lies(3), A = r.lies(4), c = r.lies(5), t = r.lies(6);
     r.ergebnis(std::sqrt(E * 2.0 / (y * y * rho * A * c * t)));
 }
@@ -151,13 +150,13 @@ void rechne_p_88_2(Form1_Zalvano& f) // omega = sqrt((E * 2) / (y^2 * rho * A * 
 void rechne_p_88_3(Form1_Zalvano& f) // y = sqrt((E * 2) / (w^2 * rho * A * c * t))
 {
     Rechnung r(f, bibliothek, "p_88_3");
-    beschrifte(r, {{1, wellenenergie},
-                   {2, dichte_medium},
-                   {3, kreisfrequenz},
-                   {4, flaeche},
-                   {5, ausbreitung},
-                   {6, zeit},
-                   {8, amplitude}});
+    r.beschrifte_zeilen({{1, wellenenergie},
+                         {2, dichte_medium},
+                         {3, kreisfrequenz},
+                         {4, flaeche},
+                         {5, ausbreitung},
+                         {6, zeit},
+                         {8, amplitude}});
     const double E = r.lies(1), rho = r.lies(2), w = r.lies(3), A = r.lies(4), c = r.lies(5), t = r.lies(6);
     r.ergebnis(std::sqrt(E * 2.0 / (w * w * rho * A * c * t)));
 }
@@ -165,13 +164,13 @@ void rechne_p_88_3(Form1_Zalvano& f) // y = sqrt((E * 2) / (w^2 * rho * A * c * 
 void rechne_p_88_4(Form1_Zalvano& f) // A = (E * 2) / (w^2 * rho * y^2 * c * t)
 {
     Rechnung r(f, bibliothek, "p_88_4");
-    beschrifte(r, {{1, wellenenergie},
-                   {2, dichte_medium},
-                   {3, kreisfrequenz},
-                   {4, amplitude},
-                   {5, ausbreitung},
-                   {6, zeit},
-                   {8, flaeche}});
+    r.beschrifte_zeilen({{1, wellenenergie},
+                         {2, dichte_medium},
+                         {3, kreisfrequenz},
+                         {4, amplitude},
+                         {5, ausbreitung},
+                         {6, zeit},
+                         {8, flaeche}});
     const double E = r.lies(1), rho = r.lies(2), w = r.lies(3), y = r.lies(4), c = r.lies(5), t = r.lies(6);
     r.ergebnis(E * 2.0 / (w * w * rho * (y * y) * c * t));
 }
@@ -179,13 +178,13 @@ void rechne_p_88_4(Form1_Zalvano& f) // A = (E * 2) / (w^2 * rho * y^2 * c * t)
 void rechne_p_88_5(Form1_Zalvano& f) // c = (E * 2) / (w^2 * rho * y^2 * A * t)
 {
     Rechnung r(f, bibliothek, "p_88_5");
-    beschrifte(r, {{1, wellenenergie},
-                   {2, dichte_medium},
-                   {3, kreisfrequenz},
-                   {4, amplitude},
-                   {5, flaeche},
-                   {6, zeit},
-                   {8, ausbreitung}});
+    r.beschrifte_zeilen({{1, wellenenergie},
+                         {2, dichte_medium},
+                         {3, kreisfrequenz},
+                         {4, amplitude},
+                         {5, flaeche},
+                         {6, zeit},
+                         {8, ausbreitung}});
     const double E = r.lies(1), rho = r.lies(2), w = r.lies(3), y = r.lies(4), A = r.lies(5), t = r.lies(6);
     r.ergebnis(E * 2.0 / (w * w * rho * (y * y) * A * t));
 }
@@ -193,13 +192,13 @@ void rechne_p_88_5(Form1_Zalvano& f) // c = (E * 2) / (w^2 * rho * y^2 * A * t)
 void rechne_p_88_6(Form1_Zalvano& f) // t = (E * 2) / (w^2 * rho * y^2 * A * c)
 {
     Rechnung r(f, bibliothek, "p_88_6");
-    beschrifte(r, {{1, wellenenergie},
-                   {2, dichte_medium},
-                   {3, kreisfrequenz},
-                   {4, amplitude},
-                   {5, flaeche},
-                   {6, ausbreitung},
-                   {8, zeit}});
+    r.beschrifte_zeilen({{1, wellenenergie},
+                         {2, dichte_medium},
+                         {3, kreisfrequenz},
+                         {4, amplitude},
+                         {5, flaeche},
+                         {6, ausbreitung},
+                         {8, zeit}});
     const double E = r.lies(1), rho = r.lies(2), w = r.lies(3), y = r.lies(4), A = r.lies(5), c = r.lies(6);
     r.ergebnis(E * 2.0 / (w * w * rho * (y * y) * A * c));
 }
@@ -224,7 +223,7 @@ void formel_p_88(Form1_Zalvano& f)
 void rechne_p_89_1(Form1_Zalvano& f) // f = (1 / (l * 2)) * sqrt(F / (rho * A))
 {
     Rechnung r(f, bibliothek, "p_89_1");
-    beschrifte(r, {{1, laenge}, {2, spannkraft}, {3, dichte}, {4, flaeche}, {8, grundfrequenz}});
+    r.beschrifte_zeilen({{1, laenge}, {2, spannkraft}, {3, dichte}, {4, flaeche}, {8, grundfrequenz}});
     const double l = r.lies(1), F = r.lies(2), rho = r.lies(3), A = r.lies(4);
     r.ergebnis(saite(l, F, rho, A));
 }
@@ -232,7 +231,7 @@ void rechne_p_89_1(Form1_Zalvano& f) // f = (1 / (l * 2)) * sqrt(F / (rho * A))
 void rechne_p_89_2(Form1_Zalvano& f) // l = (1 / (f * 2)) * sqrt(F / (rho * A))
 {
     Rechnung r(f, bibliothek, "p_89_2");
-    beschrifte(r, {{1, grundfrequenz}, {2, spannkraft}, {3, dichte}, {4, flaeche}, {8, laenge}});
+    r.beschrifte_zeilen({{1, grundfrequenz}, {2, spannkraft}, {3, dichte}, {4, flaeche}, {8, laenge}});
     const double fr = r.lies(1), F = r.lies(2), rho = r.lies(3), A = r.lies(4);
     r.ergebnis(saite(fr, F, rho, A));
 }
@@ -240,7 +239,7 @@ void rechne_p_89_2(Form1_Zalvano& f) // l = (1 / (f * 2)) * sqrt(F / (rho * A))
 void rechne_p_89_3(Form1_Zalvano& f) // F = (f * 2 * l)^2 * (rho * A)
 {
     Rechnung r(f, bibliothek, "p_89_3");
-    beschrifte(r, {{1, dichte}, {2, flaeche}, {3, grundfrequenz}, {4, laenge}, {8, spannkraft}});
+    r.beschrifte_zeilen({{1, dichte}, {2, flaeche}, {3, grundfrequenz}, {4, laenge}, {8, spannkraft}});
     const double rho = r.lies(1), A = r.lies(2), fr = r.lies(3), l = r.lies(4);
     const double s = fr * 2.0 * l;
     r.ergebnis(s * s * (rho * A));
@@ -249,7 +248,7 @@ void rechne_p_89_3(Form1_Zalvano& f) // F = (f * 2 * l)^2 * (rho * A)
 void rechne_p_89_1_1(Form1_Zalvano& f) // rho = F / ((f * 2 * l)^2 * A)
 {
     Rechnung r(f, 2, "p_89_1_1");
-    beschrifte(r, {{1, spannkraft}, {2, flaeche}, {3, grundfrequenz}, {4, laenge}, {8, dichte}});
+    r.beschrifte_zeilen({{1, spannkraft}, {2, flaeche}, {3, grundfrequenz}, {4, laenge}, {8, dichte}});
     const double F = r.lies(1), A = r.lies(2), fr = r.lies(3), l = r.lies(4);
     const double s = fr * 2.0 * l;
     r.ergebnis(F / (s * s * A));
@@ -258,7 +257,7 @@ void rechne_p_89_1_1(Form1_Zalvano& f) // rho = F / ((f * 2 * l)^2 * A)
 void rechne_p_89_4(Form1_Zalvano& f) // A = (1 / (f * 2 * l))^2 * (F / rho)
 {
     Rechnung r(f, bibliothek, "p_89_4");
-    beschrifte(r, {{1, spannkraft}, {2, dichte}, {3, grundfrequenz}, {4, laenge}, {8, flaeche}});
+    r.beschrifte_zeilen({{1, spannkraft}, {2, dichte}, {3, grundfrequenz}, {4, laenge}, {8, flaeche}});
     const double F = r.lies(1), rho = r.lies(2), fr = r.lies(3), l = r.lies(4);
     const double k = 1.0 / (fr * 2.0 * l);
     r.ergebnis(k * k * (F / rho));
@@ -278,7 +277,7 @@ void formel_p_89(Form1_Zalvano& f)
 void rechne_p_90_1(Form1_Zalvano& f) // f = c / (l * 2)
 {
     Rechnung r(f, bibliothek, "p_90_1");
-    beschrifte(r, {{1, schall}, {2, laenge}, {8, grundfrequenz}});
+    r.beschrifte_zeilen({{1, schall}, {2, laenge}, {8, grundfrequenz}});
     const double c = r.lies(1), l = r.lies(2);
     r.ergebnis(c / (l * 2.0));
 }
@@ -286,7 +285,7 @@ void rechne_p_90_1(Form1_Zalvano& f) // f = c / (l * 2)
 void rechne_p_90_2(Form1_Zalvano& f) // c = (f * 2) * l
 {
     Rechnung r(f, bibliothek, "p_90_2");
-    beschrifte(r, {{1, grundfrequenz}, {2, laenge}, {8, schall}});
+    r.beschrifte_zeilen({{1, grundfrequenz}, {2, laenge}, {8, schall}});
     const double fr = r.lies(1), l = r.lies(2);
     r.ergebnis(fr * 2.0 * l);
 }
@@ -294,7 +293,7 @@ void rechne_p_90_2(Form1_Zalvano& f) // c = (f * 2) * l
 void rechne_p_90_3(Form1_Zalvano& f) // l = c / (f * 2)
 {
     Rechnung r(f, bibliothek, "p_90_3");
-    beschrifte(r, {{1, schall}, {2, grundfrequenz}, {8, laenge}});
+    r.beschrifte_zeilen({{1, schall}, {2, grundfrequenz}, {8, laenge}});
     const double c = r.lies(1), fr = r.lies(2);
     r.ergebnis(c / (fr * 2.0));
 }
@@ -311,7 +310,7 @@ void formel_p_90(Form1_Zalvano& f)
 void rechne_p_91_1(Form1_Zalvano& f) // f = c / (l * 4)
 {
     Rechnung r(f, bibliothek, "p_91_1");
-    beschrifte(r, {{1, schall}, {2, laenge}, {8, grundfrequenz}});
+    r.beschrifte_zeilen({{1, schall}, {2, laenge}, {8, grundfrequenz}});
     const double c = r.lies(1), l = r.lies(2);
     r.ergebnis(c / (l * 4.0));
 }
@@ -319,7 +318,7 @@ void rechne_p_91_1(Form1_Zalvano& f) // f = c / (l * 4)
 void rechne_p_91_2(Form1_Zalvano& f) // c = (f * 4) * l
 {
     Rechnung r(f, bibliothek, "p_91_2");
-    beschrifte(r, {{1, grundfrequenz}, {2, laenge}, {8, schall}});
+    r.beschrifte_zeilen({{1, grundfrequenz}, {2, laenge}, {8, schall}});
     const double fr = r.lies(1), l = r.lies(2);
     r.ergebnis(fr * 4.0 * l);
 }
@@ -327,7 +326,7 @@ void rechne_p_91_2(Form1_Zalvano& f) // c = (f * 4) * l
 void rechne_p_91_3(Form1_Zalvano& f) // l = c / (f * 4)
 {
     Rechnung r(f, bibliothek, "p_91_3");
-    beschrifte(r, {{1, schall}, {2, grundfrequenz}, {8, laenge}});
+    r.beschrifte_zeilen({{1, schall}, {2, grundfrequenz}, {8, laenge}});
     const double c = r.lies(1), fr = r.lies(2);
     r.ergebnis(c / (fr * 4.0));
 }
@@ -344,7 +343,7 @@ void formel_p_91(Form1_Zalvano& f)
 void rechne_p_92_1(Form1_Zalvano& f) // T = 1 / f
 {
     Rechnung r(f, bibliothek, "p_92_1");
-    beschrifte(r, {{1, frequenz}, {8, periodendauer}});
+    r.beschrifte_zeilen({{1, frequenz}, {8, periodendauer}});
     const double fr = r.lies(1);
     r.ergebnis(1.0 / fr);
 }
@@ -352,7 +351,7 @@ void rechne_p_92_1(Form1_Zalvano& f) // T = 1 / f
 void rechne_p_92_2(Form1_Zalvano& f) // f = 1 / T
 {
     Rechnung r(f, bibliothek, "p_92_2");
-    beschrifte(r, {{1, periodendauer}, {8, frequenz}});
+    r.beschrifte_zeilen({{1, periodendauer}, {8, frequenz}});
     const double t = r.lies(1);
     r.ergebnis(1.0 / t);
 }
@@ -369,7 +368,7 @@ void formel_p_92(Form1_Zalvano& f)
 void rechne_p_93_1(Form1_Zalvano& f) // c = sqrt((p / rho) * kappa)
 {
     Rechnung r(f, bibliothek, "p_93_1");
-    beschrifte(r, {{1, adiabate}, {2, druck}, {3, dichte}, {8, schall}});
+    r.beschrifte_zeilen({{1, adiabate}, {2, druck}, {3, dichte}, {8, schall}});
     const double k = r.lies(1), p = r.lies(2), rho = r.lies(3);
     r.ergebnis(std::sqrt(p / rho * k));
 }
@@ -377,7 +376,7 @@ void rechne_p_93_1(Form1_Zalvano& f) // c = sqrt((p / rho) * kappa)
 void rechne_p_93_2(Form1_Zalvano& f) // kappa = (c * c * rho) / p
 {
     Rechnung r(f, bibliothek, "p_93_2");
-    beschrifte(r, {{1, schall}, {2, dichte}, {3, druck}, {8, adiabate}});
+    r.beschrifte_zeilen({{1, schall}, {2, dichte}, {3, druck}, {8, adiabate}});
     const double c = r.lies(1), rho = r.lies(2), p = r.lies(3);
     r.ergebnis(c * c * rho / p);
 }
@@ -385,7 +384,7 @@ void rechne_p_93_2(Form1_Zalvano& f) // kappa = (c * c * rho) / p
 void rechne_p_93_3(Form1_Zalvano& f) // p = (c * c * rho) / kappa
 {
     Rechnung r(f, bibliothek, "p_93_3");
-    beschrifte(r, {{1, schall}, {2, dichte}, {3, adiabate}, {8, druck}});
+    r.beschrifte_zeilen({{1, schall}, {2, dichte}, {3, adiabate}, {8, druck}});
     const double c = r.lies(1), rho = r.lies(2), k = r.lies(3);
     r.ergebnis(c * c * rho / k);
 }
@@ -393,7 +392,7 @@ void rechne_p_93_3(Form1_Zalvano& f) // p = (c * c * rho) / kappa
 void rechne_p_93_4(Form1_Zalvano& f) // rho = (kappa * p) / (c * c)
 {
     Rechnung r(f, bibliothek, "p_93_4");
-    beschrifte(r, {{1, adiabate}, {2, druck}, {3, schall}, {8, dichte}});
+    r.beschrifte_zeilen({{1, adiabate}, {2, druck}, {3, schall}, {8, dichte}});
     const double k = r.lies(1), p = r.lies(2), c = r.lies(3);
     r.ergebnis(k * p / (c * c));
 }
@@ -413,7 +412,7 @@ void formel_p_93(Form1_Zalvano& f)
 void rechne_p_94_1(Form1_Zalvano& f) // c = sqrt(1 / (alpha * rho))
 {
     Rechnung r(f, bibliothek, "p_94_1");
-    beschrifte(r, {{1, dichte}, {2, kompressibilitaet}, {8, schall}});
+    r.beschrifte_zeilen({{1, dichte}, {2, kompressibilitaet}, {8, schall}});
     const double rho = r.lies(1), a = r.lies(2);
     r.ergebnis(std::sqrt(1.0 / (a * rho)));
 }
@@ -421,7 +420,7 @@ void rechne_p_94_1(Form1_Zalvano& f) // c = sqrt(1 / (alpha * rho))
 void rechne_p_94_2(Form1_Zalvano& f) // rho = 1 / (c * c * alpha)
 {
     Rechnung r(f, bibliothek, "p_94_2");
-    beschrifte(r, {{1, schall}, {2, kompressibilitaet}, {8, dichte}});
+    r.beschrifte_zeilen({{1, schall}, {2, kompressibilitaet}, {8, dichte}});
     const double c = r.lies(1), a = r.lies(2);
     r.ergebnis(1.0 / (c * c * a));
 }
@@ -429,7 +428,7 @@ void rechne_p_94_2(Form1_Zalvano& f) // rho = 1 / (c * c * alpha)
 void rechne_p_94_3(Form1_Zalvano& f) // alpha = 1 / (c * c * rho)
 {
     Rechnung r(f, bibliothek, "p_94_3");
-    beschrifte(r, {{1, schall}, {2, dichte}, {8, kompressibilitaet}});
+    r.beschrifte_zeilen({{1, schall}, {2, dichte}, {8, kompressibilitaet}});
     const double c = r.lies(1), rho = r.lies(2);
     r.ergebnis(1.0 / (c * c * rho));
 }
@@ -448,7 +447,7 @@ void formel_p_94(Form1_Zalvano& f)
 void rechne_p_95_1(Form1_Zalvano& f) // c = sqrt(E / rho)
 {
     Rechnung r(f, bibliothek, "p_95_1");
-    beschrifte(r, {{1, elastizitaet}, {2, dichte}, {8, schall}});
+    r.beschrifte_zeilen({{1, elastizitaet}, {2, dichte}, {8, schall}});
     const double E = r.lies(1), rho = r.lies(2);
     r.ergebnis(std::sqrt(E / rho));
 }
@@ -456,7 +455,7 @@ void rechne_p_95_1(Form1_Zalvano& f) // c = sqrt(E / rho)
 void rechne_p_95_2(Form1_Zalvano& f) // E = (c * c) * rho
 {
     Rechnung r(f, bibliothek, "p_95_2");
-    beschrifte(r, {{1, schall}, {2, dichte}, {8, elastizitaet}});
+    r.beschrifte_zeilen({{1, schall}, {2, dichte}, {8, elastizitaet}});
     const double c = r.lies(1), rho = r.lies(2);
     r.ergebnis(c * c * rho);
 }
@@ -464,7 +463,7 @@ void rechne_p_95_2(Form1_Zalvano& f) // E = (c * c) * rho
 void rechne_p_95_3(Form1_Zalvano& f) // rho = E / (c * c)
 {
     Rechnung r(f, bibliothek, "p_95_3");
-    beschrifte(r, {{1, elastizitaet}, {2, schall}, {8, dichte}});
+    r.beschrifte_zeilen({{1, elastizitaet}, {2, schall}, {8, dichte}});
     const double E = r.lies(1), c = r.lies(2);
     r.ergebnis(E / (c * c));
 }
@@ -482,7 +481,7 @@ void formel_p_95(Form1_Zalvano& f)
 void rechne_p_96_1(Form1_Zalvano& f) // c = lambda * f
 {
     Rechnung r(f, bibliothek, "p_96_1");
-    beschrifte(r, {{1, wellenlaenge}, {2, frequenz}, {8, schall}});
+    r.beschrifte_zeilen({{1, wellenlaenge}, {2, frequenz}, {8, schall}});
     const double l = r.lies(1), fr = r.lies(2);
     r.ergebnis(l * fr);
 }
@@ -490,7 +489,7 @@ void rechne_p_96_1(Form1_Zalvano& f) // c = lambda * f
 void rechne_p_96_2(Form1_Zalvano& f) // lambda = c / f
 {
     Rechnung r(f, bibliothek, "p_96_2");
-    beschrifte(r, {{1, schall}, {2, frequenz}, {8, wellenlaenge}});
+    r.beschrifte_zeilen({{1, schall}, {2, frequenz}, {8, wellenlaenge}});
     const double c = r.lies(1), fr = r.lies(2);
     r.ergebnis(c / fr);
 }
@@ -498,7 +497,7 @@ void rechne_p_96_2(Form1_Zalvano& f) // lambda = c / f
 void rechne_p_96_3(Form1_Zalvano& f) // f = c / lambda
 {
     Rechnung r(f, bibliothek, "p_96_3");
-    beschrifte(r, {{1, schall}, {2, wellenlaenge}, {8, frequenz}});
+    r.beschrifte_zeilen({{1, schall}, {2, wellenlaenge}, {8, frequenz}});
     const double c = r.lies(1), l = r.lies(2);
     r.ergebnis(c / l);
 }
@@ -517,7 +516,7 @@ void formel_p_96(Form1_Zalvano& f)
 void rechne_p_97_1(Form1_Zalvano& f) // I = E / (t * A)
 {
     Rechnung r(f, bibliothek, "p_97_1");
-    beschrifte(r, {{1, schallenergie}, {2, zeit}, {3, durchdrungen}, {8, intensitaet}});
+    r.beschrifte_zeilen({{1, schallenergie}, {2, zeit}, {3, durchdrungen}, {8, intensitaet}});
     const double E = r.lies(1), t = r.lies(2), A = r.lies(3);
     r.ergebnis(E / (t * A));
 }
@@ -525,7 +524,7 @@ void rechne_p_97_1(Form1_Zalvano& f) // I = E / (t * A)
 void rechne_p_97_2(Form1_Zalvano& f) // E = (I * t) * A
 {
     Rechnung r(f, bibliothek, "p_97_2");
-    beschrifte(r, {{1, intensitaet}, {2, zeit}, {3, durchdrungen}, {8, schallenergie}});
+    r.beschrifte_zeilen({{1, intensitaet}, {2, zeit}, {3, durchdrungen}, {8, schallenergie}});
     const double I = r.lies(1), t = r.lies(2), A = r.lies(3);
     r.ergebnis(I * t * A);
 }
@@ -533,7 +532,7 @@ void rechne_p_97_2(Form1_Zalvano& f) // E = (I * t) * A
 void rechne_p_97_3(Form1_Zalvano& f) // t = E / (I * A)
 {
     Rechnung r(f, bibliothek, "p_97_3");
-    beschrifte(r, {{1, schallenergie}, {2, intensitaet}, {3, durchdrungen}, {8, zeit}});
+    r.beschrifte_zeilen({{1, schallenergie}, {2, intensitaet}, {3, durchdrungen}, {8, zeit}});
     const double E = r.lies(1), I = r.lies(2), A = r.lies(3);
     r.ergebnis(E / (I * A));
 }
@@ -541,7 +540,7 @@ void rechne_p_97_3(Form1_Zalvano& f) // t = E / (I * A)
 void rechne_p_97_4(Form1_Zalvano& f) // A = E / (I * t)
 {
     Rechnung r(f, bibliothek, "p_97_4");
-    beschrifte(r, {{1, schallenergie}, {2, intensitaet}, {3, zeit}, {8, durchdrungen}});
+    r.beschrifte_zeilen({{1, schallenergie}, {2, intensitaet}, {3, zeit}, {8, durchdrungen}});
     const double E = r.lies(1), I = r.lies(2), t = r.lies(3);
     r.ergebnis(E / (I * t));
 }
@@ -558,7 +557,7 @@ void formel_p_97(Form1_Zalvano& f)
 void rechne_p_98_1(Form1_Zalvano& f) // I = P / A
 {
     Rechnung r(f, bibliothek, "p_98_1");
-    beschrifte(r, {{1, leistung}, {2, durchdrungen}, {8, intensitaet}});
+    r.beschrifte_zeilen({{1, leistung}, {2, durchdrungen}, {8, intensitaet}});
     const double P = r.lies(1), A = r.lies(2);
     r.ergebnis(P / A);
 }
@@ -566,7 +565,7 @@ void rechne_p_98_1(Form1_Zalvano& f) // I = P / A
 void rechne_p_98_2(Form1_Zalvano& f) // P = I * A
 {
     Rechnung r(f, bibliothek, "p_98_2");
-    beschrifte(r, {{1, intensitaet}, {2, durchdrungen}, {8, leistung}});
+    r.beschrifte_zeilen({{1, intensitaet}, {2, durchdrungen}, {8, leistung}});
     const double I = r.lies(1), A = r.lies(2);
     r.ergebnis(I * A);
 }
@@ -574,7 +573,7 @@ void rechne_p_98_2(Form1_Zalvano& f) // P = I * A
 void rechne_p_98_3(Form1_Zalvano& f) // A = P / I
 {
     Rechnung r(f, bibliothek, "p_98_3");
-    beschrifte(r, {{1, leistung}, {2, intensitaet}, {8, durchdrungen}});
+    r.beschrifte_zeilen({{1, leistung}, {2, intensitaet}, {8, durchdrungen}});
     const double P = r.lies(1), I = r.lies(2);
     r.ergebnis(P / I);
 }
@@ -591,7 +590,7 @@ void formel_p_98(Form1_Zalvano& f)
 void rechne_p_99_1(Form1_Zalvano& f) // T = t / n
 {
     Rechnung r(f, bibliothek, "p_99_1");
-    beschrifte(r, {{1, zeit}, {2, anzahl}, {8, periode_ohne_einheit}});
+    r.beschrifte_zeilen({{1, zeit}, {2, anzahl}, {8, periode_ohne_einheit}});
     const double t = r.lies(1), n = r.lies(2);
     r.ergebnis(t / n);
 }
@@ -599,7 +598,7 @@ void rechne_p_99_1(Form1_Zalvano& f) // T = t / n
 void rechne_p_99_2(Form1_Zalvano& f) // t = T * n
 {
     Rechnung r(f, bibliothek, "p_99_2");
-    beschrifte(r, {{1, periode_ohne_einheit}, {2, anzahl}, {8, zeit}});
+    r.beschrifte_zeilen({{1, periode_ohne_einheit}, {2, anzahl}, {8, zeit}});
     const double tp = r.lies(1), n = r.lies(2);
     r.ergebnis(tp * n);
 }
@@ -607,7 +606,7 @@ void rechne_p_99_2(Form1_Zalvano& f) // t = T * n
 void rechne_p_99_3(Form1_Zalvano& f) // n = t / T
 {
     Rechnung r(f, bibliothek, "p_99_3");
-    beschrifte(r, {{1, zeit}, {2, periode_ohne_einheit}, {8, anzahl}});
+    r.beschrifte_zeilen({{1, zeit}, {2, periode_ohne_einheit}, {8, anzahl}});
     const double t = r.lies(1), tp = r.lies(2);
     r.ergebnis(t / tp);
 }
@@ -624,7 +623,7 @@ void formel_p_99(Form1_Zalvano& f)
 void rechne_p_100_1(Form1_Zalvano& f) // f = n / t
 {
     Rechnung r(f, bibliothek, "p_100_1");
-    beschrifte(r, {{1, anzahl}, {2, zeit}, {8, frequenz}});
+    r.beschrifte_zeilen({{1, anzahl}, {2, zeit}, {8, frequenz}});
     const double n = r.lies(1), t = r.lies(2);
     r.ergebnis(n / t);
 }
@@ -632,7 +631,7 @@ void rechne_p_100_1(Form1_Zalvano& f) // f = n / t
 void rechne_p_100_2(Form1_Zalvano& f) // n = f * t
 {
     Rechnung r(f, bibliothek, "p_100_2");
-    beschrifte(r, {{1, frequenz}, {2, zeit}, {8, anzahl}});
+    r.beschrifte_zeilen({{1, frequenz}, {2, zeit}, {8, anzahl}});
     const double fr = r.lies(1), t = r.lies(2);
     r.ergebnis(fr * t);
 }
@@ -640,7 +639,7 @@ void rechne_p_100_2(Form1_Zalvano& f) // n = f * t
 void rechne_p_100_3(Form1_Zalvano& f) // t = n / f
 {
     Rechnung r(f, bibliothek, "p_100_3");
-    beschrifte(r, {{1, anzahl}, {2, frequenz}, {8, zeit}});
+    r.beschrifte_zeilen({{1, anzahl}, {2, frequenz}, {8, zeit}});
     const double n = r.lies(1), fr = r.lies(2);
     r.ergebnis(n / fr);
 }
