@@ -72,7 +72,7 @@ inline void waehle_mit_bild(Form1_Zalvano& f, int zeilen, std::initializer_list<
 // The read-only pi row: its Greek caption while the labels flag is set, its text on every run.
 inline void pi_zeile(Rechnung& r, int zeile)
 {
-    if (r.griechisch()) r.beschrifte_griechisch(zeile, "p", Geometrietexte::pi_zeile);
+    if (r.griechisch()) r.beschrifte_griechisch(zeile, "p", Geometrietexte::pi);
     r.fest(zeile, Texttabelle::wert_pi);
 }
 

@@ -172,7 +172,7 @@ void beschrifte_grad_und_pi(Rechnung& r, int zeile)
 {
     if (r.griechisch()) {
         beschrifte_zentriwinkel(r, zeile, T::einheit_grad);
-        r.beschrifte_griechisch(3, "p", G::pi_zeile);
+        r.beschrifte_griechisch(3, "p", G::pi);
     }
     r.fest(3, T::wert_pi);
 }

@@ -265,7 +265,7 @@ void beschrifte_winkel_und_pi(Rechnung& r)
 {
     if (r.griechisch()) {
         r.beschrifte_griechisch(1, "a", G::zentriwinkel, T::einheit_grad);
-        r.beschrifte_griechisch(3, "p", G::pi_zeile);
+        r.beschrifte_griechisch(3, "p", G::pi);
     }
     r.fest(3, T::wert_pi);
 }

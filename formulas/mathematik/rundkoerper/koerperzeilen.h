@@ -1,6 +1,7 @@
 #pragma once
 // Rows of the round solids: a quantity is a caption with its unit; the pi row shows the letter and
 // "3,141592653589" but never enters the arithmetic (that uses zv_pi).
+#include "formulas/mathematik/geometrieformel.h"
 #include "formulas/mathematik/geometrietexte.h"
 #include "framework/formel.h"
 
@@ -24,12 +25,7 @@ inline constexpr Groesse kreisradius{Geometrietexte::kreisradius, Texttabelle::e
 inline constexpr Groesse kreisradius_1{Geometrietexte::kreisradius_1, Texttabelle::einheit_centimeter};
 inline constexpr Groesse kreisradius_2{Geometrietexte::kreisradius_2, Texttabelle::einheit_centimeter};
 
-// The pi row: its letter only while the labels flag is set, the fixed text on every run.
-inline void pi_zeile(Rechnung& r, int zeile)
-{
-    if (r.griechisch()) r.beschrifte_griechisch(zeile, "p", Geometrietexte::pi);
-    r.fest(zeile, Texttabelle::wert_pi);
-}
+using Geometrieformel::pi_zeile;
 
 // Captions of the input rows, the pi row (0: none) and the result row, as every calculation writes them.
 inline void beschrifte(Rechnung& r, std::initializer_list<std::pair<int, Groesse>> zeilen, int pi_zeile_nr,
