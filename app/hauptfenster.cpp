@@ -99,7 +99,9 @@ bool Form1_Zalvano::lade_hauptfenster(WForm* parent)
 bool Form1_Zalvano::behandle_erzeugen_hauptfenster(WObject* quelle, WEventData* daten)
 {
     CenterWindow();
+    markiere_startzeit("Fenster");
     erzeuge_steuerelemente();
+    markiere_startzeit("Steuerelemente");
     SetIcon(100);
     SetFont("8.MS Sans Serif");
     SetBackColor({212, 208, 200});
@@ -108,9 +110,12 @@ bool Form1_Zalvano::behandle_erzeugen_hauptfenster(WObject* quelle, WEventData* 
     erzeuge_menue();
     verbinde_ereignistabellen(true);
     setze_tabreihenfolge();
+    markiere_startzeit("Menue und Ereignisse");
     const bool ergebnis = initialisiere_hauptfenster(quelle, daten);
+    markiere_startzeit("Initialisierung");
     if (start_abbruch_code != 0) return ergebnis; // the start-up ends the program: never shown
     Show();
+    markiere_startzeit("Show");
     return ergebnis;
 }
 

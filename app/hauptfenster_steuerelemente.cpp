@@ -35,16 +35,22 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     mache(label_physik, f, {111, 16, 97, 67, 8, "Physik", false}, "label_physik", fett);
     mache(label_informatik, f, {112, 15, 168, 86, 8, "Informatik", false}, "label_informatik", fett);
     mache(label_biologie, f, {113, 15, 204, 76, 8, "Biologie", false}, "label_biologie", fett);
+    markiere_startzeit("  Listen");
     fenster_optionen = new Form2_ZVoptionen;
     fenster_hilfe = new Form3_ZVhilfe;
     fenster_info = new Form4_ZVinfo;
+    markiere_startzeit("  kleine Fenster 2-4");
     // The search buffer lies below the window's bottom edge and is never seen.
     mache(Richtextfeld_1, f, {118, 87, 558, 196, 9, "", true, true, StilNurLesen}, "Richtextfeld_1",
           "6.MS Serif");
+    markiere_startzeit("  Suchpuffer");
     suchdialog = new WFindReplaceDialog;
+    markiere_startzeit("  Suchdialog");
     mache(label_ueber_suchen_rtb, f, {121, 81, 558, 204, 15, ""}, "label_ueber_suchen_rtb");
     mache(mediapl_1, f, {123, 36, 473, 1, 1}, "mediapl_1");
+    markiere_startzeit("  Medienspieler");
     fenster_legende = new Form5_ZVlegende;
+    markiere_startzeit("  Legende");
     mache(vscroll_1, f, {126, 281, 462, 1, 1, "", false}, "vscroll_1");
 
     WTextBox** boxen[7] = {&textb_parameter_1, &textb_parameter_2, &textb_parameter_3, &textb_parameter_4,
@@ -169,11 +175,14 @@ void Form1_Zalvano::erzeuge_steuerelemente()
           "label_parameter_vorzeichen");
     mache(groupb_3, f, {215, 549, 227, 84, 24, "", false}, "groupb_3");
     mache(cb_drucken, f, {216, 309, 118, 112, 14, "BERECHNUNG_DRUCKEN", false}, "cb_drucken");
+    markiere_startzeit("  Zeilen und Knoepfe");
     druckdialog = new WPrintDialog;
+    markiere_startzeit("  Druckdialog");
     druckdialog->SetOwner(this);
     mache(label_notizen, f, {218, 15, 276, 81, 8, "Notizen"}, "label_notizen", fett);
     mache(rtb_notizen, f, {219, 15, 290, 258, 102}, "rtb_notizen", "10.Arial");
     rtb_notizen->SetToolTipText("NOTIZEN");
+    markiere_startzeit("  Notizen");
 
     suchdialog->SetOwner(this);
     suchdialog->SetTitle("Suchen");

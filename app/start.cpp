@@ -59,6 +59,7 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
 
     // 5.
     zeige_liste_mathematik(quelle, daten);
+    markiere_startzeit("Liste Mathematik");
 
     // 6.
     lese_kommastellen();
@@ -66,9 +67,11 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     lese_farbeinstellung();
     lade_notizen();
     setze_farbschema(farbmodus);
+    markiere_startzeit("Einstellungen und Notizen");
 
     // 7. Idle calculation panel
     setze_ruhezustand();
+    markiere_startzeit("Ruhezustand");
 
     // 8. Menu captions with their shortcuts
     menue_programm->SetText(T::menue_programm);
@@ -120,6 +123,7 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     fuelle_alle_listen();
     for (WListBox* l : {lb_mathematik, lb_physik, lb_informatik, lb_biologie, lb_chemie, lb_beruf})
         l->SetEnabled(true);
+    markiere_startzeit("Listen gefüllt");
 
     // 14.
     SetText(T::titel_hauptfenster);

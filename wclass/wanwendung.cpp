@@ -1,17 +1,42 @@
 #include "wclass/wanwendung.h"
 
+#include "wclass/wplattform.h"
+
 #include <QApplication>
 
 #include <memory>
+#include <thread>
+
+#ifdef ZV_MIT_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace {
+// Reading the font configuration and cache is the largest single step before the first window shows.
+// It does not depend on the display, so it runs while the display connection is made; Qt finds the
+// configuration loaded when it first needs a font.
+std::thread bereite_schriften_vor()
+{
+#ifdef ZV_MIT_FONTCONFIG
+    return std::thread([] { FcInit(); });
+#else
+    return {};
+#endif
+}
+} // namespace
 
 int WExeApplication::Execute(int argc, char** argv)
 {
+    markiere_startzeit("main");
     static int argc_kopie = 0;
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) {
         argc_kopie = argc;
+        std::thread schriften = bereite_schriften_vor();
         app = std::make_unique<QApplication>(argc_kopie, argv);
+        if (schriften.joinable()) schriften.join();
     }
+    markiere_startzeit("QApplication");
     WEventData d; // abort false, exit code 0
     RaiseEvent(StartEvent, &d);
     if (!d.abort) RaiseEvent(RunEvent, &d);

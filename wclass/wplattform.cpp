@@ -9,6 +9,10 @@
 #include <QThread>
 #include <QUrl>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 std::optional<WArbeitsbereich> testbereich;
 bool wartezeiten_an = true;
@@ -73,4 +77,15 @@ WString finde_programmdatei(const WString& name)
         if (dort.isFile()) return vonQString(dort.absoluteFilePath());
     }
     return {};
+}
+
+void markiere_startzeit(const char* schritt)
+{
+    static const bool an = std::getenv("ZV_STARTZEIT") != nullptr;
+    if (!an) return;
+    // Counted from the first mark (the start of main): loading the libraries before it costs the same
+    // as for any Qt program.
+    static const auto beginn = std::chrono::steady_clock::now();
+    const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - beginn;
+    std::fprintf(stderr, "Startzeit %7.1f ms  %s\n", ms.count(), schritt);
 }

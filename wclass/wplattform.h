@@ -29,3 +29,7 @@ void setze_start_abfang(std::function<bool(const WString& was)> abfang);
 // A file of the program's own: in the current directory if it is there, else beside the executable;
 // empty when neither exists.
 WString finde_programmdatei(const WString& name);
+
+// Start-up measurement: with the environment variable ZV_STARTZEIT set, prints the milliseconds since the
+// first mark to stderr, with the name of the step. Costs nothing otherwise.
+void markiere_startzeit(const char* schritt);
