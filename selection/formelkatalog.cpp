@@ -14,16 +14,19 @@
 #include "formulas/mathematik/funktionen/funktionen.h"
 #include "formulas/mathematik/gleichungen/gleichungen.h"
 #include "formulas/mathematik/kaufmaennisch/kaufmaennisch.h"
+#include "formulas/mathematik/kugelabschnitt/kugelabschnitt.h"
 #include "formulas/mathematik/koerper/koerper.h"
 #include "formulas/mathematik/kreis/kreis.h"
 #include "formulas/mathematik/rundkoerper/rundkoerper.h"
 #include "formulas/mathematik/vierecke/vierecke.h"
 #include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
 #include "formulas/physik/doppler/doppler.h"
+#include "formulas/physik/ebene_bewegung/ebene_bewegung.h"
 #include "formulas/physik/gleichstrom/gleichstrom.h"
 #include "formulas/physik/hydraulik/hydraulik.h"
 #include "formulas/physik/impuls_arbeit/impuls_arbeit.h"
 #include "formulas/physik/kondensator/kondensator.h"
+#include "formulas/physik/kraft/kraft.h"
 #include "formulas/physik/leistung_druck/leistung_druck.h"
 #include "formulas/physik/magnetisches_feld/magnetisches_feld.h"
 #include "formulas/physik/optik/optik.h"
@@ -209,11 +212,11 @@ constexpr Katalogeintrag katalog[] = {
     {1, 160, "Kugelausschnitt (Kugelsektor) - Mantelfläche", "m_163", formel_m_163, 0},
     {1, 161, "Kugelausschnitt (Kugelsektor) - Oberfläche", "m_164", formel_m_164, 0},
     {1, 162, "Kugelausschnitt (Kugelsektor) - Volumen", "m_165", formel_m_165, 0},
-    {1, 163, "Kugelabschnitt (Kugelsegment) - Kreisradius", "m_162_kugelabschnitt", nullptr, 0},
-    {1, 164, "Kugelabschnitt (Kugelsegment) - Mantelfläche", "m_139_kugelabschnitt", nullptr, 0},
-    {1, 165, "Kugelabschnitt (Kugelsegment) - Oberfläche", "m_168", nullptr, 0},
-    {1, 166, "Kugelabschnitt (Kugelsegment) - Volumen", "m_169", nullptr, 0},
-    {1, 167, "Winkelmaße - Umrechnung (Grad - Bogenmaß)", "m_170", nullptr, 0},
+    {1, 163, "Kugelabschnitt (Kugelsegment) - Kreisradius", "m_162_kugelabschnitt", formel_m_162_kugelabschnitt, 0},
+    {1, 164, "Kugelabschnitt (Kugelsegment) - Mantelfläche", "m_139_kugelabschnitt", formel_m_139_kugelabschnitt, 0},
+    {1, 165, "Kugelabschnitt (Kugelsegment) - Oberfläche", "m_168", formel_m_168, 0},
+    {1, 166, "Kugelabschnitt (Kugelsegment) - Volumen", "m_169", formel_m_169, 0},
+    {1, 167, "Winkelmaße - Umrechnung (Grad - Bogenmaß)", "m_170", formel_m_170, 0},
     {1, 168, "Dreieck rechtwinklig - Definition - Sinus (sin)", "m_171", nullptr, 0},
     {1, 169, "Dreieck rechtwinklig - Definition - Kosinus (cos)", "m_172", nullptr, 0},
     {1, 170, "Dreieck rechtwinklig - Definition - Tangens (tan)", "m_173", nullptr, 0},
@@ -228,31 +231,31 @@ constexpr Katalogeintrag katalog[] = {
     {1, 179, "Dreieck allgemein - Umkreisradius (gegeben: 1 Seite, 1 Winkel)", "m_183", nullptr, 0},
 
     // Physik
-    {2, 1, "Mechanik - Kraft - Gewichtskraft", "p_1", nullptr, 0},
-    {2, 2, "Mechanik - Kraft - Reibungskraft", "p_2", nullptr, 0},
-    {2, 3, "Mechanik - Kraft - Radialkraft (Bahngeschwindigkeit)", "p_3", nullptr, 0},
-    {2, 4, "Mechanik - Kraft - Radialkraft (Winkelgeschwindigkeit)", "p_4", nullptr, 0},
-    {2, 5, "Mechanik - Kraft - Federspannkraft", "p_5", nullptr, 0},
-    {2, 6, "Mechanik - Kraft - Auftriebskraft", "p_6", nullptr, 0},
-    {2, 7, "Mechanik - Kraft - Gravitationskraft", "p_7", nullptr, 0},
-    {2, 8, "Mechanik - Drehmoment", "p_8", nullptr, 0},
-    {2, 9, "Mechanik - Kraftumformung - Flaschenzug", "p_9", nullptr, 0},
-    {2, 10, "Mechanik - Kraftumformung - Hebel", "p_10", nullptr, 0},
-    {2, 11, "Mechanik - schiefe Ebene - Hangabtriebskraft", "p_11", nullptr, 0},
-    {2, 12, "Mechanik - schiefe Ebene - Hangabtriebskraft (Winkel)", "p_12", nullptr, 0},
-    {2, 13, "Mechanik - schiefe Ebene - Normalkraft", "p_13", nullptr, 0},
-    {2, 14, "Mechanik - schiefe Ebene - Normalkraft (Winkel)", "p_14", nullptr, 0},
-    {2, 15, "Mechanik - Verformung - elastische Dehnung", "p_15", nullptr, 0},
-    {2, 16, "Mechanik - Verformung - mechanische Spannung", "p_16", nullptr, 0},
-    {2, 17, "Mechanik - hookesches Gesetz", "p_17", nullptr, 0},
-    {2, 18, "Mechanik - hookesches Gesetz für eine Feder", "p_18", nullptr, 0},
-    {2, 19, "Mechanik - Translation - geradlinige Bewegung", "p_19", nullptr, 0},
-    {2, 20, "Mechanik - Translation - Kreisbewegung (Umlaufzeit)", "p_20", nullptr, 0},
-    {2, 21, "Mechanik - Translation - Kreisbewegung (Drehzahl)", "p_25", nullptr, 0},
-    {2, 22, "Mechanik - Translation - Beschleunigung (Weg)", "p_21", nullptr, 0},
-    {2, 23, "Mechanik - Translation - Beschleunigung (Geschwindigkeit)", "p_22", nullptr, 0},
-    {2, 24, "Mechanik - Translation - freier Fall (Weg)", "p_23", nullptr, 0},
-    {2, 25, "Mechanik - Translation - freier Fall (Geschwindigkeit)", "p_24", nullptr, 0},
+    {2, 1, "Mechanik - Kraft - Gewichtskraft", "p_1", formel_p_1, 0},
+    {2, 2, "Mechanik - Kraft - Reibungskraft", "p_2", formel_p_2, 0},
+    {2, 3, "Mechanik - Kraft - Radialkraft (Bahngeschwindigkeit)", "p_3", formel_p_3, 0},
+    {2, 4, "Mechanik - Kraft - Radialkraft (Winkelgeschwindigkeit)", "p_4", formel_p_4, 0},
+    {2, 5, "Mechanik - Kraft - Federspannkraft", "p_5", formel_p_5, 0},
+    {2, 6, "Mechanik - Kraft - Auftriebskraft", "p_6", formel_p_6, 0},
+    {2, 7, "Mechanik - Kraft - Gravitationskraft", "p_7", formel_p_7, 0},
+    {2, 8, "Mechanik - Drehmoment", "p_8", formel_p_8, 0},
+    {2, 9, "Mechanik - Kraftumformung - Flaschenzug", "p_9", formel_p_9, 0},
+    {2, 10, "Mechanik - Kraftumformung - Hebel", "p_10", formel_p_10, 0},
+    {2, 11, "Mechanik - schiefe Ebene - Hangabtriebskraft", "p_11", formel_p_11, 0},
+    {2, 12, "Mechanik - schiefe Ebene - Hangabtriebskraft (Winkel)", "p_12", formel_p_12, 0},
+    {2, 13, "Mechanik - schiefe Ebene - Normalkraft", "p_13", formel_p_13, 0},
+    {2, 14, "Mechanik - schiefe Ebene - Normalkraft (Winkel)", "p_14", formel_p_14, 0},
+    {2, 15, "Mechanik - Verformung - elastische Dehnung", "p_15", formel_p_15, 0},
+    {2, 16, "Mechanik - Verformung - mechanische Spannung", "p_16", formel_p_16, 0},
+    {2, 17, "Mechanik - hookesches Gesetz", "p_17", formel_p_17, 0},
+    {2, 18, "Mechanik - hookesches Gesetz für eine Feder", "p_18", formel_p_18, 0},
+    {2, 19, "Mechanik - Translation - geradlinige Bewegung", "p_19", formel_p_19, 0},
+    {2, 20, "Mechanik - Translation - Kreisbewegung (Umlaufzeit)", "p_20", formel_p_20, 0},
+    {2, 21, "Mechanik - Translation - Kreisbewegung (Drehzahl)", "p_25", formel_p_25, 0},
+    {2, 22, "Mechanik - Translation - Beschleunigung (Weg)", "p_21", formel_p_21, 0},
+    {2, 23, "Mechanik - Translation - Beschleunigung (Geschwindigkeit)", "p_22", formel_p_22, 0},
+    {2, 24, "Mechanik - Translation - freier Fall (Weg)", "p_23", formel_p_23, 0},
+    {2, 25, "Mechanik - Translation - freier Fall (Geschwindigkeit)", "p_24", formel_p_24, 0},
     {2, 26, "Mechanik - Wurf - senkrechter Wurf - Weg nach unten", "p_34", formel_p_34, 0},
     {2, 27, "Mechanik - Wurf - senkrechter Wurf - Weg nach oben", "p_129", formel_p_129, 0},
     {2, 28, "Mechanik - Wurf - senkrechter Wurf - Geschwindigkeit nach unten", "p_26", formel_p_26, 0},
@@ -336,7 +339,7 @@ constexpr Katalogeintrag katalog[] = {
     {2, 106, "Doppler Effekt - bewegter Empfänger (weg)", "p_105", formel_p_105, 0},
     {2, 107, "Doppler Effekt - für Licht gilt (hin)", "p_106", formel_p_106, 0},
     {2, 108, "Doppler Effekt - für Licht gilt (weg)", "p_107", formel_p_107, 0},
-    {2, 109, "Mechanik - Gravitation - Gravitationsgesetz", "p_7", nullptr, 0},
+    {2, 109, "Mechanik - Gravitation - Gravitationsgesetz", "p_7", formel_p_7, 0},
     {2, 110, "Mechanik - Gravitation - Feldstärke (Masse 1)", "p_109", formel_p_109, 0},
     {2, 111, "Mechanik - Gravitation - Feldstärke (Masse 2)", "p_110", formel_p_110, 0},
     {2, 112, "Mechanik - Gravitation - Arbeit (homogenen Feld)", "p_111", formel_p_111, 0},
