@@ -24,30 +24,6 @@ const std::string v = "v - Geschwindigkeit zw. Sender und Empfänger ( m/ s )";
 const std::string c = "c - Ausbreitungsgeschwindigkeit ( m/ s )";
 const std::string bedingung = "Bedingung: v < c";
 
-// Hostile input in every editable box of every option: nothing crashes or hangs, and no text of zero
-// digits carries a minus sign.
-void pruefe_feindliche_eingaben(const std::string& name, int optionen)
-{
-    SCOPED_TRACE(name);
-    Treiber t;
-    ASSERT_TRUE(bereite_vor(t, {physik, name, 1, {}, ""}));
-    for (int o = 1; o <= optionen; ++o) {
-        t.option(o);
-        for (const char* e : {"-", ",", "1e+308", "-1e+308", "abc", "0", "-0", "1e-300"}) {
-            for (int k = 1; k <= 7; ++k) {
-                WTextBox* b = t.fenster().parameterbox(k);
-                if (!b->GetVisible() || b->GetReadOnly()) continue;
-                t.leere(k);
-                t.tippe(k, e);
-            }
-            const std::string erg = t.ergebnis();
-            const bool nur_nullen = erg.find_first_of("123456789in") == std::string::npos;
-            EXPECT_FALSE(!erg.empty() && erg[0] == '-' && nur_nullen)
-                << "option " << o << " '" << e << "': " << erg;
-        }
-    }
-}
-
 } // namespace
 
 TEST(DopplerSender, Ergebnisse)
@@ -166,10 +142,10 @@ TEST(DopplerLicht, HinweisOhneFeldUndOptionen)
 
 TEST(DopplerFeindlicheEingaben, KeinAbsturzUndKeineNegativeNull)
 {
-    pruefe_feindliche_eingaben(sender_hin, 4);
-    pruefe_feindliche_eingaben(sender_weg, 4);
-    pruefe_feindliche_eingaben(empfaenger_hin, 4);
-    pruefe_feindliche_eingaben(empfaenger_weg, 4);
-    pruefe_feindliche_eingaben(licht_hin, 4);
-    pruefe_feindliche_eingaben(licht_weg, 4);
+    pruefe_feindliche_eingaben(physik, sender_hin, 4);
+    pruefe_feindliche_eingaben(physik, sender_weg, 4);
+    pruefe_feindliche_eingaben(physik, empfaenger_hin, 4);
+    pruefe_feindliche_eingaben(physik, empfaenger_weg, 4);
+    pruefe_feindliche_eingaben(physik, licht_hin, 4);
+    pruefe_feindliche_eingaben(physik, licht_weg, 4);
 }

@@ -180,25 +180,37 @@ void pruefe_feindliche_eingaben(int fach, const std::string& name, int optionen,
     SCOPED_TRACE(name);
     Treiber t;
     ASSERT_TRUE(t.oeffne(fach, name));
-    for (int k = 1; k <= optionen; ++k) {
+    Form1_Zalvano& f = t.fenster();
+    auto editierbar = [&](int z) {
+        return f.parameterbox(z)->GetVisible() && !f.parameterbox(z)->GetReadOnly();
+    };
+    for (int k = 1; k <= optionen && k <= 15; ++k) {
+        if (!f.optionsbutton(k)->GetVisible()) continue;
         t.option(k);
-        auto editierbar = [&](int z) {
-            const WTextBox* b = t.fenster().parameterbox(z);
-            return b->GetVisible() && !b->GetReadOnly();
-        };
-        for (int z = 1; z <= zeilen; ++z)
-            if (editierbar(z)) t.tippe(z, "2");
-        for (int z = 1; z <= zeilen; ++z) {
-            if (!editierbar(z)) continue;
-            for (const std::string& e : feindlich) {
-                SCOPED_TRACE("Option " + std::to_string(k) + ", Zeile " + std::to_string(z) + ": '" + e +
-                             "'");
+        const bool vorzeichenwahl = f.optb_vorzeichen_minus->GetVisible();
+        for (const bool plus : {true, false}) {
+            if (!plus && !vorzeichenwahl) continue;
+            if (!plus) t.vorzeichen(false);
+            for (int z = 1; z <= zeilen; ++z)
+                if (editierbar(z)) t.tippe(z, "2");
+            for (int z = 1; z <= zeilen; ++z) {
+                if (!editierbar(z)) continue;
+                for (const std::string& e : feindlich) {
+                    SCOPED_TRACE("Option " + std::to_string(k) + (plus ? "" : " minus") + ", Zeile " +
+                                 std::to_string(z) + ": '" + e + "'");
+                    t.leere(z);
+                    t.tippe(z, e);
+                    EXPECT_FALSE(std::regex_match(t.ergebnis(), negative_null)) << t.ergebnis();
+                }
                 t.leere(z);
-                t.tippe(z, e);
-                EXPECT_FALSE(std::regex_match(t.ergebnis(), negative_null)) << t.ergebnis();
+                t.tippe(z, "2");
             }
-            t.leere(z);
-            t.tippe(z, "2");
         }
     }
+}
+
+void pruefe_feindliche_eingaben(int fach, const std::vector<std::string>& namen)
+{
+    for (const std::string& name : namen)
+        pruefe_feindliche_eingaben(fach, name);
 }

@@ -65,10 +65,12 @@ void pruefe_ansichten(const std::vector<Formelansicht>& ansichten);
 // where one is shown ("nach " + "w" reads "nach    w"); option 1 is chosen.
 void pruefe_optionen(int fach, const std::string& name, const std::vector<std::string>& beschriftungen);
 
-// Hostile input, typed into every editable box of options 1 to optionen (rows 1 to zeilen), the other
-// boxes holding "2": empty, junk, the double's limits, a lone sign or comma. Nothing may crash or hang,
-// and no result may read as a negative zero.
-void pruefe_feindliche_eingaben(int fach, const std::string& name, int optionen, int zeilen = 7);
+// Hostile input, typed into every editable box of the shown options 1 to optionen (rows 1 to zeilen), the
+// other boxes holding "2", with either sign where the formula offers the choice: empty, junk, the
+// double's limits, a lone sign or comma. Nothing may crash or hang, and no result may read as a
+// negative zero.
+void pruefe_feindliche_eingaben(int fach, const std::string& name, int optionen = 15, int zeilen = 7);
+void pruefe_feindliche_eingaben(int fach, const std::vector<std::string>& namen);
 
 // Captions of rows 1 to 7 and the result row as shown ("" when hidden).
 std::vector<std::string> beschriftungen(const Treiber& t);

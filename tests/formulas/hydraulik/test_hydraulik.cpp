@@ -30,30 +30,6 @@ bool frei(Treiber& t, int k)
            t.fenster().parameterbox(k)->GetBackColor() == weiss;
 }
 
-// Hostile input in every editable box of every option: nothing crashes or hangs, and no text of zero
-// digits carries a minus sign.
-void pruefe_feindliche_eingaben(const std::string& name, int optionen)
-{
-    SCOPED_TRACE(name);
-    Treiber t;
-    ASSERT_TRUE(bereite_vor(t, {physik, name, 1, {}, ""}));
-    for (int o = 1; o <= optionen; ++o) {
-        t.option(o);
-        for (const char* e : {"-", ",", "1e+308", "-1e+308", "abc", "0", "-0", "1e-300"}) {
-            for (int k = 1; k <= 7; ++k) {
-                WTextBox* b = t.fenster().parameterbox(k);
-                if (!b->GetVisible() || b->GetReadOnly()) continue;
-                t.leere(k);
-                t.tippe(k, e);
-            }
-            const std::string erg = t.ergebnis();
-            const bool nur_nullen = erg.find_first_of("123456789in") == std::string::npos;
-            EXPECT_FALSE(!erg.empty() && erg[0] == '-' && nur_nullen)
-                << "option " << o << " '" << e << "': " << erg;
-        }
-    }
-}
-
 } // namespace
 
 TEST(HydraulikVolumenstrom, Ergebnisse)
@@ -269,10 +245,10 @@ TEST(HydraulikLeistung, Ergebnisse)
 
 TEST(HydraulikFeindlicheEingaben, KeinAbsturzUndKeineNegativeNull)
 {
-    pruefe_feindliche_eingaben(volumenstrom, 3);
-    pruefe_feindliche_eingaben(kolben, 3);
-    pruefe_feindliche_eingaben(kolbenkraft, 4);
-    pruefe_feindliche_eingaben(verhaeltnis, 7);
-    pruefe_feindliche_eingaben(abgegeben, 3);
-    pruefe_feindliche_eingaben(zugefuehrt, 3);
+    pruefe_feindliche_eingaben(physik, volumenstrom, 3);
+    pruefe_feindliche_eingaben(physik, kolben, 3);
+    pruefe_feindliche_eingaben(physik, kolbenkraft, 4);
+    pruefe_feindliche_eingaben(physik, verhaeltnis, 7);
+    pruefe_feindliche_eingaben(physik, abgegeben, 3);
+    pruefe_feindliche_eingaben(physik, zugefuehrt, 3);
 }

@@ -26,42 +26,6 @@ const std::string prisma = "Prisma allgemein - Volumen";
 const std::string zentri_grad = "   - Zentriwinkel ( ° Grad )"; // two blanks for the Greek letter
 const std::string ecken = "n - Anzahl der Ecken";
 
-// A text whose digits are all zero carries no minus sign ("-inf" and "-nan" are no zero).
-bool ist_negative_null(const std::string& s)
-{
-    if (s.empty() || s[0] != '-') return false;
-    const std::string mantisse =
-        s.substr(1, s.find('e') == std::string::npos ? std::string::npos : s.find('e') - 1);
-    return mantisse.find_first_of("123456789") == std::string::npos &&
-           mantisse.find('0') != std::string::npos;
-}
-
-// Every option of every formula, with hostile text typed into each editable box: no crash, no "-0,00".
-void pruefe_feindliche_eingaben(const std::vector<std::string>& namen)
-{
-    const std::vector<std::vector<std::string>> eingaben = {
-        {"1e+308"},           {"-1e+308"}, {"-"}, {","}, {"x"}, {"0", "-0"}, {"1e+308", "-1e+308", "0"},
-        {"-1e-300", "1e+300"}};
-    for (const std::string& name : namen) {
-        Treiber t;
-        ASSERT_TRUE(t.oeffne(mathematik, name)) << name;
-        for (int k = 1; k <= 15 && t.fenster().optionsbutton(k)->GetVisible(); ++k) {
-            t.option(k);
-            for (const auto& werte : eingaben) {
-                int i = 0;
-                for (int z = 1; z <= 7; ++z) {
-                    WTextBox* b = t.fenster().parameterbox(z);
-                    if (!b->GetVisible() || b->GetReadOnly()) continue;
-                    t.leere(z);
-                    t.tippe(z, werte[i++ % werte.size()]);
-                }
-                EXPECT_FALSE(ist_negative_null(t.ergebnis()))
-                    << name << " option " << k << ": " << t.ergebnis();
-            }
-        }
-    }
-}
-
 } // namespace
 
 TEST(Vielecke, Ergebnisse)
@@ -508,7 +472,7 @@ TEST(Koerper, OptionenUndUebersichtsbilder)
 
 TEST(Koerper, FeindlicheEingaben)
 {
-    pruefe_feindliche_eingaben({zentriwinkel, vieleck_umfang, vieleck_flaeche, wuerfel_diagonale,
-                                wuerfel_mantel, wuerfel_ober, wuerfel_volumen, quader_diagonale,
-                                quader_mantel, quader_ober, quader_volumen, prisma});
+    pruefe_feindliche_eingaben(mathematik, {zentriwinkel, vieleck_umfang, vieleck_flaeche, wuerfel_diagonale,
+                                            wuerfel_mantel, wuerfel_ober, wuerfel_volumen, quader_diagonale,
+                                            quader_mantel, quader_ober, quader_volumen, prisma});
 }

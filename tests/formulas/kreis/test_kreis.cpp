@@ -34,42 +34,6 @@ const std::string zentri_rad = "   - Zentriwinkel ( rad Bogenmaß )";
 const std::string r1_unter_r2 = "Es gilt:  r1 < r2";
 const std::string h_unter_r = "Es gilt:  h < r";
 
-// A text whose digits are all zero carries no minus sign ("-inf" and "-nan" are no zero).
-bool ist_negative_null(const std::string& s)
-{
-    if (s.empty() || s[0] != '-') return false;
-    const std::string mantisse =
-        s.substr(1, s.find('e') == std::string::npos ? std::string::npos : s.find('e') - 1);
-    return mantisse.find_first_of("123456789") == std::string::npos &&
-           mantisse.find('0') != std::string::npos;
-}
-
-// Every option of every formula, with hostile text typed into each editable box: no crash, no "-0,00".
-void pruefe_feindliche_eingaben(const std::vector<std::string>& namen)
-{
-    const std::vector<std::vector<std::string>> eingaben = {
-        {"1e+308"},           {"-1e+308"}, {"-"}, {","}, {"x"}, {"0", "-0"}, {"1e+308", "-1e+308", "0"},
-        {"-1e-300", "1e+300"}};
-    for (const std::string& name : namen) {
-        Treiber t;
-        ASSERT_TRUE(t.oeffne(mathematik, name)) << name;
-        for (int k = 1; k <= 15 && t.fenster().optionsbutton(k)->GetVisible(); ++k) {
-            t.option(k);
-            for (const auto& werte : eingaben) {
-                int i = 0;
-                for (int z = 1; z <= 7; ++z) {
-                    WTextBox* b = t.fenster().parameterbox(z);
-                    if (!b->GetVisible() || b->GetReadOnly()) continue;
-                    t.leere(z);
-                    t.tippe(z, werte[i++ % werte.size()]);
-                }
-                EXPECT_FALSE(ist_negative_null(t.ergebnis()))
-                    << name << " option " << k << ": " << t.ergebnis();
-            }
-        }
-    }
-}
-
 } // namespace
 
 TEST(Kreis, UmfangFlaecheRadius)
@@ -608,7 +572,7 @@ TEST(Kreis, WinkelbuchstabenTauschenMitDerOption)
 
 TEST(Kreis, FeindlicheEingaben)
 {
-    pruefe_feindliche_eingaben({umfang, flaeche, radius, winkel, bogen_rad, bogen_grad, sektor_rad,
-                                sektor_grad, ringbreite, ringumfang, ringflaeche, sehne, hoehe,
-                                abschnitt_rbsh, abschnitt_winkel});
+    pruefe_feindliche_eingaben(mathematik, {umfang, flaeche, radius, winkel, bogen_rad, bogen_grad,
+                                            sektor_rad, sektor_grad, ringbreite, ringumfang, ringflaeche,
+                                            sehne, hoehe, abschnitt_rbsh, abschnitt_winkel});
 }

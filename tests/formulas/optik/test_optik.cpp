@@ -335,30 +335,6 @@ TEST(Optik, Lichttechnik)
 
 namespace {
 
-// Hostile input in every box of every option: nothing may crash or hang, and no result reads "-0,00".
-void pruefe_feindliche_eingaben(const std::vector<std::pair<int, std::string>>& namen)
-{
-    const std::vector<std::string> eingaben = {"1e+308", "-1e+308", "-", ",", "-0"};
-    for (const auto& [fach, name] : namen) {
-        SCOPED_TRACE(name);
-        Treiber t;
-        ASSERT_TRUE(t.oeffne(fach, name));
-        Form1_Zalvano& f = t.fenster();
-        for (int option = 1; option <= 5 && f.optionsbutton(option)->GetVisible(); ++option) {
-            for (const std::string& e : eingaben) {
-                SCOPED_TRACE(std::to_string(option) + " '" + e + "'");
-                t.option(option == 1 ? 2 : 1); // a click elsewhere first: every round starts from a reset
-                t.option(option);
-                for (int k = 1; k <= 7; ++k)
-                    if (f.parameterbox(k)->GetVisible() && !f.parameterbox(k)->GetReadOnly()) t.tippe(k, e);
-                EXPECT_NE(t.ergebnis(), "-0,00");
-                t.leere(1);
-                EXPECT_NE(t.ergebnis(), "-0,00");
-            }
-        }
-    }
-}
-
 } // namespace
 
 TEST(Elektrizitaet, FeindlicheEingaben)
@@ -402,7 +378,8 @@ TEST(Elektrizitaet, FeindlicheEingaben)
                              "Elektrizitätslehre - Wechselstrom - Wirkleistung",
                              "Elektrizitätslehre - Wechselstrom - Blindleistung"})
         namen.emplace_back(physik, name);
-    pruefe_feindliche_eingaben(namen);
+    for (const auto& [fach, name] : namen)
+        pruefe_feindliche_eingaben(fach, name);
 }
 
 TEST(Optik, FeindlicheEingaben)
@@ -412,5 +389,6 @@ TEST(Optik, FeindlicheEingaben)
                                     lichtstaerke, lichtstrom, beleuchtung, leuchtdichte})
         namen.emplace_back(physik, name);
 
-    pruefe_feindliche_eingaben(namen);
+    for (const auto& [fach, name] : namen)
+        pruefe_feindliche_eingaben(fach, name);
 }

@@ -37,34 +37,6 @@ const std::string m = "m - Masse ( kg )";
 const std::string r = "r - Radius ( m )";
 const std::string pi_wert = "3,141592653589";
 
-// Writes a text into a box as the history does and runs that box's recalculation.
-void setze(Treiber& t, int k, const std::string& text)
-{
-    t.fenster().parameterbox(k)->SetText(text);
-    t.fenster().pruefe_parameter_box(k, nullptr);
-}
-
-// Every option, each hostile text in one editable box while the other holds 1 (and both hostile at once):
-// nothing hangs or crashes, and no result is a negative zero.
-void pruefe_feindliche_eingaben(const std::string& name, int optionen)
-{
-    const char* const feindlich[] = {"", "abc", "1e+308", "-1e+308", "-", ",", "0"};
-    Treiber t;
-    ASSERT_TRUE(t.oeffne(physik, name)) << name;
-    Form1_Zalvano& f = t.fenster();
-    for (int option = 1; option <= optionen; ++option) {
-        t.option(option);
-        for (const char* text : feindlich)
-            for (int k = 0; k <= 7; ++k) {
-                for (int z = 1; z <= 7; ++z)
-                    if (f.parameterbox(z)->GetVisible() && !f.parameterbox(z)->GetReadOnly())
-                        setze(t, z, k == 0 || z == k ? text : "1");
-                const std::string e = t.ergebnis();
-                EXPECT_FALSE(e.rfind("-0,", 0) == 0 && e.find_first_not_of("0,", 1) == std::string::npos)
-                    << name << " option " << option << " '" << text << "' in box " << k << ": " << e;
-            }
-    }
-}
 
 } // namespace
 
@@ -343,5 +315,5 @@ TEST(Rotation, FeindlicheEingaben)
         {tr_geschw, 3},     {tr_beschl, 3},   {impuls, 3},
     };
     for (const auto& [name, optionen] : formeln)
-        pruefe_feindliche_eingaben(name, optionen);
+        pruefe_feindliche_eingaben(physik, name, optionen);
 }

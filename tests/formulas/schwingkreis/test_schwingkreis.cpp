@@ -24,30 +24,6 @@ const std::string pi_text = "3,141592653589";
 const std::string bogenmass = "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
 const std::string gradmass = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
 
-// Hostile input in every editable box of every option: nothing crashes or hangs, and no text of zero
-// digits carries a minus sign.
-void pruefe_feindliche_eingaben(const std::string& name, int optionen)
-{
-    SCOPED_TRACE(name);
-    Treiber t;
-    ASSERT_TRUE(bereite_vor(t, {physik, name, 1, {}, ""}));
-    for (int o = 1; o <= optionen; ++o) {
-        t.option(o);
-        for (const char* e : {"-", ",", "1e+308", "-1e+308", "abc", "0", "-0", "1e-300"}) {
-            for (int k = 1; k <= 7; ++k) {
-                WTextBox* b = t.fenster().parameterbox(k);
-                if (!b->GetVisible() || b->GetReadOnly()) continue;
-                t.leere(k);
-                t.tippe(k, e);
-            }
-            const std::string erg = t.ergebnis();
-            const bool nur_nullen = erg.find_first_of("123456789in") == std::string::npos;
-            EXPECT_FALSE(!erg.empty() && erg[0] == '-' && nur_nullen)
-                << "option " << o << " '" << e << "': " << erg;
-        }
-    }
-}
-
 } // namespace
 
 TEST(SchwingkreisKreisfrequenz, Ergebnisse)
@@ -416,12 +392,12 @@ TEST(SchwingkreisElektromagnetisch, GriechischeOptionen)
 
 TEST(SchwingkreisFeindlicheEingaben, KeinAbsturzUndKeineNegativeNull)
 {
-    pruefe_feindliche_eingaben(kreisfrequenz, 2);
-    pruefe_feindliche_eingaben(weg, 5);
-    pruefe_feindliche_eingaben(beschleunigung, 4);
-    pruefe_feindliche_eingaben(periode, 3);
-    pruefe_feindliche_eingaben(ungedaempft, 3);
-    pruefe_feindliche_eingaben(gedaempft, 4);
-    pruefe_feindliche_eingaben(abklingen, 3);
-    pruefe_feindliche_eingaben(elektromagnetisch, 3);
+    pruefe_feindliche_eingaben(physik, kreisfrequenz, 2);
+    pruefe_feindliche_eingaben(physik, weg, 5);
+    pruefe_feindliche_eingaben(physik, beschleunigung, 4);
+    pruefe_feindliche_eingaben(physik, periode, 3);
+    pruefe_feindliche_eingaben(physik, ungedaempft, 3);
+    pruefe_feindliche_eingaben(physik, gedaempft, 4);
+    pruefe_feindliche_eingaben(physik, abklingen, 3);
+    pruefe_feindliche_eingaben(physik, elektromagnetisch, 3);
 }

@@ -22,30 +22,6 @@ const std::string physisch = "Schwingung und Wellen - Periodendauer (phys. Pende
 const std::string pi_text = "3,141592653589";
 const std::string g_text = "9,806650";
 
-// Hostile input in every editable box of every option: nothing crashes or hangs, and no text of zero
-// digits carries a minus sign.
-void pruefe_feindliche_eingaben(const std::string& name, int optionen)
-{
-    SCOPED_TRACE(name);
-    Treiber t;
-    ASSERT_TRUE(bereite_vor(t, {physik, name, 1, {}, ""}));
-    for (int o = 1; o <= optionen; ++o) {
-        t.option(o);
-        for (const char* e : {"-", ",", "1e+308", "-1e+308", "abc", "0", "-0", "1e-300"}) {
-            for (int k = 1; k <= 7; ++k) {
-                WTextBox* b = t.fenster().parameterbox(k);
-                if (!b->GetVisible() || b->GetReadOnly()) continue;
-                t.leere(k);
-                t.tippe(k, e);
-            }
-            const std::string erg = t.ergebnis();
-            const bool nur_nullen = erg.find_first_of("123456789in") == std::string::npos;
-            EXPECT_FALSE(!erg.empty() && erg[0] == '-' && nur_nullen)
-                << "option " << o << " '" << e << "': " << erg;
-        }
-    }
-}
-
 } // namespace
 
 TEST(SchwingungKraftgesetz, Ergebnisse)
@@ -288,12 +264,12 @@ TEST(SchwingungPeriodendauer, FesteZeilenSindSchreibgeschuetztUndGefuellt)
 
 TEST(SchwingungFeindlicheEingaben, KeinAbsturzUndKeineNegativeNull)
 {
-    pruefe_feindliche_eingaben(kraft, 3);
-    pruefe_feindliche_eingaben(winkel, 3);
-    pruefe_feindliche_eingaben(energie_d, 3);
-    pruefe_feindliche_eingaben(energie_w, 4);
-    pruefe_feindliche_eingaben(faden, 2);
-    pruefe_feindliche_eingaben(feder, 3);
-    pruefe_feindliche_eingaben(torsion, 3);
-    pruefe_feindliche_eingaben(physisch, 4);
+    pruefe_feindliche_eingaben(physik, kraft, 3);
+    pruefe_feindliche_eingaben(physik, winkel, 3);
+    pruefe_feindliche_eingaben(physik, energie_d, 3);
+    pruefe_feindliche_eingaben(physik, energie_w, 4);
+    pruefe_feindliche_eingaben(physik, faden, 2);
+    pruefe_feindliche_eingaben(physik, feder, 3);
+    pruefe_feindliche_eingaben(physik, torsion, 3);
+    pruefe_feindliche_eingaben(physik, physisch, 4);
 }

@@ -25,30 +25,6 @@ const std::string intensitaet_p = "Schwingung und Wellen - Schallintensität (Le
 const std::string periode_t = "Schwingung und Wellen - Periodendauer (Zeit)";
 const std::string frequenz_t = "Schwingung und Wellen - Frequenz (Zeit)";
 
-// Hostile input in every editable box of every option: nothing crashes or hangs, and no text of zero
-// digits carries a minus sign.
-void pruefe_feindliche_eingaben(const std::string& name, int optionen)
-{
-    SCOPED_TRACE(name);
-    Treiber t;
-    ASSERT_TRUE(bereite_vor(t, {physik, name, 1, {}, ""}));
-    for (int o = 1; o <= optionen; ++o) {
-        t.option(o);
-        for (const char* e : {"-", ",", "1e+308", "-1e+308", "abc", "0", "-0", "1e-300"}) {
-            for (int k = 1; k <= 7; ++k) {
-                WTextBox* b = t.fenster().parameterbox(k);
-                if (!b->GetVisible() || b->GetReadOnly()) continue;
-                t.leere(k);
-                t.tippe(k, e);
-            }
-            const std::string erg = t.ergebnis();
-            const bool nur_nullen = erg.find_first_of("123456789in") == std::string::npos;
-            EXPECT_FALSE(!erg.empty() && erg[0] == '-' && nur_nullen)
-                << "option " << o << " '" << e << "': " << erg;
-        }
-    }
-}
-
 } // namespace
 
 TEST(WellenEnergie, Ergebnisse)
@@ -361,18 +337,18 @@ TEST(WellenIntensitaetUndZeit, Ergebnisse)
 
 TEST(WellenFeindlicheEingaben, KeinAbsturzUndKeineNegativeNull)
 {
-    pruefe_feindliche_eingaben(dichte, 4);
-    pruefe_feindliche_eingaben(energie, 7);
-    pruefe_feindliche_eingaben(saite, 5);
-    pruefe_feindliche_eingaben(offen, 3);
-    pruefe_feindliche_eingaben(geschlossen, 3);
-    pruefe_feindliche_eingaben(periode_f, 2);
-    pruefe_feindliche_eingaben(gase, 4);
-    pruefe_feindliche_eingaben(fluessig, 3);
-    pruefe_feindliche_eingaben(fest, 3);
-    pruefe_feindliche_eingaben(ausbreitung, 3);
-    pruefe_feindliche_eingaben(intensitaet_e, 4);
-    pruefe_feindliche_eingaben(intensitaet_p, 3);
-    pruefe_feindliche_eingaben(periode_t, 3);
-    pruefe_feindliche_eingaben(frequenz_t, 3);
+    pruefe_feindliche_eingaben(physik, dichte, 4);
+    pruefe_feindliche_eingaben(physik, energie, 7);
+    pruefe_feindliche_eingaben(physik, saite, 5);
+    pruefe_feindliche_eingaben(physik, offen, 3);
+    pruefe_feindliche_eingaben(physik, geschlossen, 3);
+    pruefe_feindliche_eingaben(physik, periode_f, 2);
+    pruefe_feindliche_eingaben(physik, gase, 4);
+    pruefe_feindliche_eingaben(physik, fluessig, 3);
+    pruefe_feindliche_eingaben(physik, fest, 3);
+    pruefe_feindliche_eingaben(physik, ausbreitung, 3);
+    pruefe_feindliche_eingaben(physik, intensitaet_e, 4);
+    pruefe_feindliche_eingaben(physik, intensitaet_p, 3);
+    pruefe_feindliche_eingaben(physik, periode_t, 3);
+    pruefe_feindliche_eingaben(physik, frequenz_t, 3);
 }
