@@ -7,7 +7,10 @@
 #include "formulas/beruf/dach_versetzt/dach_versetzt.h"
 #include "formulas/beruf/druck_scherung/druck_scherung.h"
 #include "formulas/beruf/elektrotechnik/elektrotechnik.h"
+#include "formulas/beruf/forstwirtschaft/forstwirtschaft.h"
 #include "formulas/beruf/toleranzen/toleranzen.h"
+#include "formulas/beruf/uebersetzung/uebersetzung.h"
+#include "formulas/beruf/zahnraeder/zahnraeder.h"
 #include "formulas/biologie/evolution/evolution.h"
 #include "formulas/chemie/gleichgewicht/gleichgewicht.h"
 #include "formulas/informatik/umrechnung/umrechnung.h"
@@ -643,22 +646,22 @@ constexpr Katalogeintrag katalog[] = {
     {6, 117, "Maschinenbau - Grenzmaße für Wellen - Mindestmaß", "e_104", formel_e_104, 0},
     {6, 118, "Maschinenbau - Toleranz für Wellen", "e_102_wellen", formel_e_102_wellen, 0},
     {6, 119, "Maschinenbau - Qualitätsfähigkeit von Prozessen - Maschinenfähigkeit", "e_106", formel_e_106, 0},
-    {6, 120, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Module", "e_107", nullptr, 0},
-    {6, 121, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Zähnezahl", "e_108", nullptr, 0},
-    {6, 122, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Teilung", "e_109", nullptr, 0},
-    {6, 123, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Zahnhöhe", "e_110", nullptr, 0},
-    {6, 124, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Kopfkreis", "e_111", nullptr, 0},
-    {6, 125, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Fusskreis", "e_112", nullptr, 0},
-    {6, 126, "Maschinenbau - Zahnradmaße - innenverzahnter Stirnräder - Kopfkreis", "e_113", nullptr, 0},
-    {6, 127, "Maschinenbau - Zahnradmaße - innenverzahnter Stirnräder - Fusskreis", "e_114", nullptr, 0},
-    {6, 128, "Maschinenbau - Zahnradmaße - Achsabstand - außenliegendes Gegenrad", "e_115", nullptr, 0},
-    {6, 129, "Maschinenbau - Zahnradmaße - Achsabstand - innenliegendes Gegenrad", "e_116", nullptr, 0},
-    {6, 130, "Maschinenbau - Übersetzung - Riementrieb - Antriebsformel (einfache Übs.)", "e_117", nullptr, 0},
-    {6, 131, "Maschinenbau - Übersetzung - Riementrieb - Übersetzungsverhältnis", "e_118", nullptr, 0},
-    {6, 132, "Maschinenbau - Übersetzung - Zahnradtrieb - Antriebsformel (einfache Übs.)", "e_119", nullptr, 0},
-    {6, 133, "Maschinenbau - Übersetzung - Zahnradtrieb - Übersetzungsverhältnis", "e_120", nullptr, 0},
-    {6, 134, "Maschinenbau - Übersetzung - Schneckentrieb - Antriebsformel", "e_121", nullptr, 0},
-    {6, 135, "Maschinenbau - Übersetzung - Schneckentrieb - Übersetzungsverhältnis", "e_122", nullptr, 0},
+    {6, 120, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Module", "e_107", formel_e_107, 0},
+    {6, 121, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Zähnezahl", "e_108", formel_e_108, 0},
+    {6, 122, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Teilung", "e_109", formel_e_109, 0},
+    {6, 123, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Zahnhöhe", "e_110", formel_e_110, 0},
+    {6, 124, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Kopfkreis", "e_111", formel_e_111, 0},
+    {6, 125, "Maschinenbau - Zahnradmaße - außenverzahnter Stirnräder - Fusskreis", "e_112", formel_e_112, 0},
+    {6, 126, "Maschinenbau - Zahnradmaße - innenverzahnter Stirnräder - Kopfkreis", "e_113", formel_e_113, 0},
+    {6, 127, "Maschinenbau - Zahnradmaße - innenverzahnter Stirnräder - Fusskreis", "e_114", formel_e_114, 0},
+    {6, 128, "Maschinenbau - Zahnradmaße - Achsabstand - außenliegendes Gegenrad", "e_115", formel_e_115, 0},
+    {6, 129, "Maschinenbau - Zahnradmaße - Achsabstand - innenliegendes Gegenrad", "e_116", formel_e_116, 0},
+    {6, 130, "Maschinenbau - Übersetzung - Riementrieb - Antriebsformel (einfache Übs.)", "e_117", formel_e_117, 0},
+    {6, 131, "Maschinenbau - Übersetzung - Riementrieb - Übersetzungsverhältnis", "e_118", formel_e_118, 0},
+    {6, 132, "Maschinenbau - Übersetzung - Zahnradtrieb - Antriebsformel (einfache Übs.)", "e_119", formel_e_119, 0},
+    {6, 133, "Maschinenbau - Übersetzung - Zahnradtrieb - Übersetzungsverhältnis", "e_120", formel_e_120, 0},
+    {6, 134, "Maschinenbau - Übersetzung - Schneckentrieb - Antriebsformel", "e_121", formel_e_121, 0},
+    {6, 135, "Maschinenbau - Übersetzung - Schneckentrieb - Übersetzungsverhältnis", "e_122", formel_e_122, 0},
     {6, 136, "Metallbau - Drehen - Kegeldrehen - Kegelerzeugungswinkel (Oberschlitten)", "e_123", nullptr, 0},
     {6, 137, "Metallbau - Drehen - Kegeldrehen - Kegelverjüngung (Oberschlitten)", "e_124", nullptr, 0},
     {6, 138, "Metallbau - Drehen - Kegeldrehen - Reitstockverstellung (Reitstock)", "e_125", nullptr, 0},
@@ -671,11 +674,11 @@ constexpr Katalogeintrag katalog[] = {
     {6, 145, "Metallbau - Kräfte und Leistung - Zerspanen - Bohren - Schnittkraft", "e_129", nullptr, 0},
     {6, 146, "Metallbau - Kräfte und Leistung - Zerspanen - Bohren - Zeitspanungsvolumen", "e_132", nullptr, 0},
     {6, 147, "Metallbau - Kräfte und Leistung - Zerspanen - Bohren - Schnittleistung", "e_133", nullptr, 0},
-    {6, 148, "Forstwirtschaft - Stammholz - Festmeter", "e_134", nullptr, 0},
-    {6, 149, "Forstwirtschaft - Brennholz - Heizwert", "e_135", nullptr, 0},
-    {6, 150, "Forstwirtschaft - Raummaße - Umrechnung - Festmeter in Raummeter", "e_136", nullptr, 0},
-    {6, 151, "Forstwirtschaft - Raummaße - Umrechnung - Raummeter in Schüttraummeter", "e_138", nullptr, 0},
-    {6, 152, "Forstwirtschaft - Raummaße - Umrechnung - Schüttraummeter in Festmeter", "e_137", nullptr, 0},
+    {6, 148, "Forstwirtschaft - Stammholz - Festmeter", "e_134", formel_e_134, 0},
+    {6, 149, "Forstwirtschaft - Brennholz - Heizwert", "e_135", formel_e_135, 0},
+    {6, 150, "Forstwirtschaft - Raummaße - Umrechnung - Festmeter in Raummeter", "e_136", formel_e_136, 0},
+    {6, 151, "Forstwirtschaft - Raummaße - Umrechnung - Raummeter in Schüttraummeter", "e_138", formel_e_138, 0},
+    {6, 152, "Forstwirtschaft - Raummaße - Umrechnung - Schüttraummeter in Festmeter", "e_137", formel_e_137, 0},
 };
 // clang-format on
 
