@@ -213,3 +213,24 @@ TEST(Festigkeit, FeindlicheEingaben)
     pruefe_feindliche_eingaben(beruf, scherkraft, 3, 2);
     pruefe_feindliche_eingaben(beruf, scherfestigkeit, 2, 2);
 }
+
+// Captions with a Symbol-font letter are written once after a reset; plain captions on every run.
+TEST(Festigkeit, BeschriftungNurNachReset)
+{
+    struct Fall
+    {
+        std::string name;
+        bool neu_geschrieben;
+    };
+    for (const Fall& c : {Fall{druckspannung, false}, Fall{zaehe, false}, Fall{pressung, true},
+                          Fall{scherspannung, true}, Fall{scherfestigkeit, true}}) {
+        SCOPED_TRACE(c.name);
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(beruf, c.name));
+        const std::string vorher = t.beschriftung(8);
+        t.tippe(2, "5");
+        t.fenster().parameterlabel(8)->SetText("fremd");
+        t.tippe(2, "0");
+        EXPECT_EQ(t.beschriftung(8), c.neu_geschrieben ? vorher : "fremd");
+    }
+}
