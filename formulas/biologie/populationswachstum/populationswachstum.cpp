@@ -42,7 +42,8 @@ Rechnung vier_zeilen(Form1_Zalvano& f, const char* kennung, const Groesse& a, co
     return r;
 }
 
-// Doublings between No and N1: log2 N1 - log2 No (a value of 0 or below has no logarithm).
+// Doublings between No and N1: log2 N1 - log2 No. log2 of 0 is minus infinity; a negative count has
+// no logarithm and gives an undefined value.
 double verdopplungen(double N1, double No)
 {
     return std::log2(N1) - std::log2(No);
