@@ -110,3 +110,19 @@ TEST(Humanbiologie, FeindlicheEingaben)
     pruefe_feindliche_eingaben(biologie, alkohol, 4, 3);
     pruefe_feindliche_eingaben(biologie, flaeche, 3, 2);
 }
+
+TEST(Humanbiologie, BeschriftetNurMitBeschriftungsflag)
+{
+    for (const std::string& name : {pearl, alkohol, flaeche}) {
+        SCOPED_TRACE(name);
+        Treiber tr;
+        ASSERT_TRUE(tr.oeffne(5, name));
+        tr.fenster().label_parameter_1->SetText("alt");
+        tr.fenster().flag_beschriftung = false;
+        tr.tippe(2, "2");
+        EXPECT_EQ(tr.beschriftung(1), "alt");
+        tr.fenster().flag_beschriftung = true;
+        tr.tippe(2, "3");
+        EXPECT_NE(tr.beschriftung(1), "alt");
+    }
+}
