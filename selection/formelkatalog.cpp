@@ -11,7 +11,13 @@
 #include "formulas/beruf/toleranzen/toleranzen.h"
 #include "formulas/beruf/uebersetzung/uebersetzung.h"
 #include "formulas/beruf/zahnraeder/zahnraeder.h"
+#include "formulas/biologie/diffusion/diffusion.h"
 #include "formulas/biologie/evolution/evolution.h"
+#include "formulas/biologie/fotosynthese_osmose/fotosynthese_osmose.h"
+#include "formulas/biologie/humanbiologie/humanbiologie.h"
+#include "formulas/biologie/populationswachstum/populationswachstum.h"
+#include "formulas/biologie/wasserhaushalt/wasserhaushalt.h"
+#include "formulas/biologie/wasserqualitaet/wasserqualitaet.h"
 #include "formulas/chemie/gleichgewicht/gleichgewicht.h"
 #include "formulas/informatik/umrechnung/umrechnung.h"
 #include "formulas/mathematik/dreieck_allgemein/dreieck_allgemein.h"
@@ -501,33 +507,33 @@ constexpr Katalogeintrag katalog[] = {
     {5, 2, "Populationsbiologie - Selektionskoeffizient", "b_29", formel_b_29, 0},
     {5, 3, "Evulotion - Erblichkeit", "b_30", formel_b_30, 0},
     {5, 4, "Evulotion - Cephalisationsfaktor", "b_31", formel_b_31, 0},
-    {5, 5, "Populationsbiologie - Wachstumsgesetz - Zuwachsrate", "b_24", nullptr, 0},
-    {5, 6, "Populationsbiologie - Bakterienwachstum - Bakerienvermehrung", "b_25", nullptr, 0},
-    {5, 7, "Populationsbiologie - Bakterienwachstum - Wachstumsrate", "b_26", nullptr, 0},
-    {5, 8, "Populationsbiologie - Bakterienwachstum - Generationszeit", "b_27", nullptr, 0},
-    {5, 9, "Ökologie - Qualität des Wassers - Quantitative Sauerstoffbestimmung", "b_19", nullptr, 0},
-    {5, 10, "Ökologie - Qualität des Wassers - Sauerstoffsättigung", "b_20", nullptr, 0},
-    {5, 11, "Ökologie - Qualität des Wassers - Sauerstoffdefizit", "b_21", nullptr, 0},
-    {5, 12, "Populationsbiologie - Wachstumsgesetz - Geburtenrate", "b_22", nullptr, 0},
-    {5, 13, "Populationsbiologie - Wachstumsgesetz - Sterberate", "b_23", nullptr, 0},
-    {5, 14, "Humanbiologie - Ernährung - menschliche Körperfläche", "b_17", nullptr, 0},
-    {5, 15, "Ökologie - Qualität des Wassers - Planktongehalt und Schwebstoffgehalt", "b_18", nullptr, 0},
-    {5, 16, "Biochemie - Wasserhaushalt - Wassergehalt", "b_16", nullptr, 0},
-    {5, 17, "Biochemie - Wasserhaushalt - Bilanzquotient Wasser", "b_15", nullptr, 0},
-    {5, 18, "Biochemie - Diffusion - Diffusionspotential", "b_14", nullptr, 0},
-    {5, 19, "Biochemie - Fotosynthese - Biomasse - Stoffgewinn", "b_1", nullptr, 0},
-    {5, 20, "Biochemie - Fotosynthese - Biomasse - Primärproduktion", "b_2", nullptr, 0},
-    {5, 21, "Biochemie - Diffusion - 1.ficksches Gesetz", "b_3", nullptr, 0},
-    {5, 22, "Biochemie - Diffusion - 2.ficksches Gesetz (Weg)", "b_4", nullptr, 0},
-    {5, 23, "Biochemie - Diffusion - 2.ficksches Gesetz (Zeit)", "b_5", nullptr, 0},
-    {5, 24, "Biochemie - Diffusion - Membran", "b_6", nullptr, 0},
-    {5, 25, "Biochemie - Osmose - Saugkraft einer Zelle", "b_7", nullptr, 0},
-    {5, 26, "Biochemie - Osmose - osmotischer Druck", "b_8", nullptr, 0},
-    {5, 27, "Biochemie - Wasserhaushalt - Trockengewicht", "b_9", nullptr, 0},
-    {5, 28, "Biochemie - Wasserhaushalt - Aschegewicht", "b_10", nullptr, 0},
-    {5, 29, "Biochemie - Wasserhaushalt - Wasserdefizit", "b_11", nullptr, 0},
-    {5, 30, "Humanbiologie - Sexualbiologie - Pearl-Index", "b_12", nullptr, 0},
-    {5, 31, "Humanbiologie - Ernährung - Blutalkoholgehalt", "b_13", nullptr, 0},
+    {5, 5, "Populationsbiologie - Wachstumsgesetz - Zuwachsrate", "b_24", formel_b_24, 0},
+    {5, 6, "Populationsbiologie - Bakterienwachstum - Bakerienvermehrung", "b_25", formel_b_25, 0},
+    {5, 7, "Populationsbiologie - Bakterienwachstum - Wachstumsrate", "b_26", formel_b_26, 0},
+    {5, 8, "Populationsbiologie - Bakterienwachstum - Generationszeit", "b_27", formel_b_27, 0},
+    {5, 9, "Ökologie - Qualität des Wassers - Quantitative Sauerstoffbestimmung", "b_19", formel_b_19, 0},
+    {5, 10, "Ökologie - Qualität des Wassers - Sauerstoffsättigung", "b_20", formel_b_20, 0},
+    {5, 11, "Ökologie - Qualität des Wassers - Sauerstoffdefizit", "b_21", formel_b_21, 0},
+    {5, 12, "Populationsbiologie - Wachstumsgesetz - Geburtenrate", "b_22", formel_b_22, 0},
+    {5, 13, "Populationsbiologie - Wachstumsgesetz - Sterberate", "b_23", formel_b_23, 0},
+    {5, 14, "Humanbiologie - Ernährung - menschliche Körperfläche", "b_17", formel_b_17, 0},
+    {5, 15, "Ökologie - Qualität des Wassers - Planktongehalt und Schwebstoffgehalt", "b_18", formel_b_18, 0},
+    {5, 16, "Biochemie - Wasserhaushalt - Wassergehalt", "b_16", formel_b_16, 0},
+    {5, 17, "Biochemie - Wasserhaushalt - Bilanzquotient Wasser", "b_15", formel_b_15, 0},
+    {5, 18, "Biochemie - Diffusion - Diffusionspotential", "b_14", formel_b_14, 0},
+    {5, 19, "Biochemie - Fotosynthese - Biomasse - Stoffgewinn", "b_1", formel_b_1, 0},
+    {5, 20, "Biochemie - Fotosynthese - Biomasse - Primärproduktion", "b_2", formel_b_2, 0},
+    {5, 21, "Biochemie - Diffusion - 1.ficksches Gesetz", "b_3", formel_b_3, 0},
+    {5, 22, "Biochemie - Diffusion - 2.ficksches Gesetz (Weg)", "b_4", formel_b_4, 0},
+    {5, 23, "Biochemie - Diffusion - 2.ficksches Gesetz (Zeit)", "b_5", formel_b_5, 0},
+    {5, 24, "Biochemie - Diffusion - Membran", "b_6", formel_b_6, 0},
+    {5, 25, "Biochemie - Osmose - Saugkraft einer Zelle", "b_7", formel_b_7, 0},
+    {5, 26, "Biochemie - Osmose - osmotischer Druck", "b_8", formel_b_8, 0},
+    {5, 27, "Biochemie - Wasserhaushalt - Trockengewicht", "b_9", formel_b_9, 0},
+    {5, 28, "Biochemie - Wasserhaushalt - Aschegewicht", "b_10", formel_b_10, 0},
+    {5, 29, "Biochemie - Wasserhaushalt - Wasserdefizit", "b_11", formel_b_11, 0},
+    {5, 30, "Humanbiologie - Sexualbiologie - Pearl-Index", "b_12", formel_b_12, 0},
+    {5, 31, "Humanbiologie - Ernährung - Blutalkoholgehalt", "b_13", formel_b_13, 0},
 
     // Beruf
     {6, 1, "Dachdecker - Walmdach schräge Traufe - Dachfläche gerader Giebel", "e_15", formel_e_15, 0},
