@@ -9,6 +9,7 @@
 #include "formulas/chemie/gleichgewicht/gleichgewicht.h"
 #include "formulas/informatik/umrechnung/umrechnung.h"
 #include "formulas/mathematik/dreieck_allgemein/dreieck_allgemein.h"
+#include "formulas/mathematik/dreieck_rechtwinklig/dreieck_rechtwinklig.h"
 #include "formulas/mathematik/dreieck_saetze/dreieck_saetze.h"
 #include "formulas/mathematik/dreiecke/dreiecke.h"
 #include "formulas/mathematik/funktionen/funktionen.h"
@@ -17,6 +18,7 @@
 #include "formulas/mathematik/koerper/koerper.h"
 #include "formulas/mathematik/kreis/kreis.h"
 #include "formulas/mathematik/rundkoerper/rundkoerper.h"
+#include "formulas/mathematik/vierecke/rechteck_quadrat.h"
 #include "formulas/mathematik/vierecke/vierecke.h"
 #include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
 #include "formulas/physik/doppler/doppler.h"
@@ -98,23 +100,23 @@ constexpr Katalogeintrag katalog[] = {
     {1, 49, "Dreieck allgemein - Umkreisradius (gegeben: 3 Seiten, Fläche)", "m_52", formel_m_52, 0},
     {1, 50, "Dreieck allgemein - Höhen (gegeben: 2 Seiten, Umkreisradius)", "m_53", formel_m_53, 0},
     {1, 51, "Dreieck allgemein - Höhe (gegeben: Fläche, Grundseite)", "m_48_hoehe", formel_m_48_hoehe, 0},
-    {1, 52, "Dreieck rechtwinklig - Fläche (gegeben: 2 Seiten)", "m_55", nullptr, 0},
-    {1, 53, "Dreieck rechtwinklig - Fläche (gegeben: Hypothenuse, Höhe)", "m_56", nullptr, 0},
-    {1, 54, "Dreieck rechtwinklig - Höhensatz", "m_57", nullptr, 0},
-    {1, 55, "Dreieck rechtwinklig - Satz des Pythagoras", "m_58", nullptr, 0},
-    {1, 56, "Dreieck rechtwinklig - Kathetensatz (gesucht: a)", "m_59", nullptr, 0},
-    {1, 57, "Dreieck rechtwinklig - Kathetensatz (gesucht: b)", "m_60", nullptr, 0},
-    {1, 58, "Dreieck gleichseitig - Fläche", "m_61", nullptr, 0},
-    {1, 59, "Dreieck gleichseitig - Höhe", "m_62", nullptr, 0},
-    {1, 60, "Dreieck gleichseitig - Umfang", "m_63", nullptr, 0},
-    {1, 61, "Vierecke Rechteck - Diagonalen", "m_64", nullptr, 0},
-    {1, 62, "Vierecke Rechteck - Umfang", "m_65", nullptr, 0},
-    {1, 63, "Vierecke Rechteck - Fläche", "m_66", nullptr, 0},
-    {1, 64, "Vierecke Quadrat - Diagonalen", "m_67", nullptr, 0},
+    {1, 52, "Dreieck rechtwinklig - Fläche (gegeben: 2 Seiten)", "m_55", formel_m_55, 0},
+    {1, 53, "Dreieck rechtwinklig - Fläche (gegeben: Hypothenuse, Höhe)", "m_56", formel_m_56, 0},
+    {1, 54, "Dreieck rechtwinklig - Höhensatz", "m_57", formel_m_57, 0},
+    {1, 55, "Dreieck rechtwinklig - Satz des Pythagoras", "m_58", formel_m_58, 0},
+    {1, 56, "Dreieck rechtwinklig - Kathetensatz (gesucht: a)", "m_59", formel_m_59, 0},
+    {1, 57, "Dreieck rechtwinklig - Kathetensatz (gesucht: b)", "m_60", formel_m_60, 0},
+    {1, 58, "Dreieck gleichseitig - Fläche", "m_61", formel_m_61, 0},
+    {1, 59, "Dreieck gleichseitig - Höhe", "m_62", formel_m_62, 0},
+    {1, 60, "Dreieck gleichseitig - Umfang", "m_63", formel_m_63, 0},
+    {1, 61, "Vierecke Rechteck - Diagonalen", "m_64", formel_m_64, 0},
+    {1, 62, "Vierecke Rechteck - Umfang", "m_65", formel_m_65, 0},
+    {1, 63, "Vierecke Rechteck - Fläche", "m_66", formel_m_66, 0},
+    {1, 64, "Vierecke Quadrat - Diagonalen", "m_67", formel_m_67, 0},
     {1, 65, "Vierecke Quadrat - Umfang", "m_68", formel_m_68, 0},
-    {1, 66, "Vierecke Quadrat - Fläche (gegeben: Seite a)", "m_69", nullptr, 0},
-    {1, 67, "Vierecke Quadrat - Fläche (gegeben: Diagonale e / f)", "m_70", nullptr, 0},
-    {1, 68, "Vierecke Rhombus (Raute) - Diagonalen", "m_71", nullptr, 0},
+    {1, 66, "Vierecke Quadrat - Fläche (gegeben: Seite a)", "m_69", formel_m_69, 0},
+    {1, 67, "Vierecke Quadrat - Fläche (gegeben: Diagonale e / f)", "m_70", formel_m_70, 0},
+    {1, 68, "Vierecke Rhombus (Raute) - Diagonalen", "m_71", formel_m_71, 0},
     {1, 69, "Vierecke Rhombus (Raute) - Umfang", "m_68_raute", formel_m_68_raute, 0},
     {1, 70, "Vierecke Rhombus (Raute) - Fläche(gegeben: Diagonalen)", "m_72_raute", formel_m_72_raute, 0},
     {1, 71, "Vierecke Rhombus (Raute) - Fläche(gegeben: Seitenlänge, Winkel)", "m_73", formel_m_73, 0},
@@ -214,9 +216,9 @@ constexpr Katalogeintrag katalog[] = {
     {1, 165, "Kugelabschnitt (Kugelsegment) - Oberfläche", "m_168", nullptr, 0},
     {1, 166, "Kugelabschnitt (Kugelsegment) - Volumen", "m_169", nullptr, 0},
     {1, 167, "Winkelmaße - Umrechnung (Grad - Bogenmaß)", "m_170", nullptr, 0},
-    {1, 168, "Dreieck rechtwinklig - Definition - Sinus (sin)", "m_171", nullptr, 0},
-    {1, 169, "Dreieck rechtwinklig - Definition - Kosinus (cos)", "m_172", nullptr, 0},
-    {1, 170, "Dreieck rechtwinklig - Definition - Tangens (tan)", "m_173", nullptr, 0},
+    {1, 168, "Dreieck rechtwinklig - Definition - Sinus (sin)", "m_171", formel_m_171, 0},
+    {1, 169, "Dreieck rechtwinklig - Definition - Kosinus (cos)", "m_172", formel_m_172, 0},
+    {1, 170, "Dreieck rechtwinklig - Definition - Tangens (tan)", "m_173", formel_m_173, 0},
     {1, 171, "Dreieck allgemein - Sinussatz", "m_174", formel_m_174, 0},
     {1, 172, "Dreieck allgemein - Kosinussatz", "m_175", formel_m_175, 0},
     {1, 173, "Dreieck allgemein - Fläche (gegeben: 1 Seite, 3 Winkel)", "m_177", formel_m_177, 0},
