@@ -9,6 +9,7 @@
 #include "formulas/chemie/gleichgewicht/gleichgewicht.h"
 #include "formulas/informatik/umrechnung/umrechnung.h"
 #include "formulas/mathematik/dreieck_allgemein/dreieck_allgemein.h"
+#include "formulas/mathematik/dreieck_linien/dreieck_linien.h"
 #include "formulas/mathematik/dreieck_rechtwinklig/dreieck_rechtwinklig.h"
 #include "formulas/mathematik/dreieck_saetze/dreieck_saetze.h"
 #include "formulas/mathematik/dreiecke/dreiecke.h"
@@ -222,12 +223,12 @@ constexpr Katalogeintrag katalog[] = {
     {1, 171, "Dreieck allgemein - Sinussatz", "m_174", formel_m_174, 0},
     {1, 172, "Dreieck allgemein - Kosinussatz", "m_175", formel_m_175, 0},
     {1, 173, "Dreieck allgemein - Fläche (gegeben: 1 Seite, 3 Winkel)", "m_177", formel_m_177, 0},
-    {1, 174, "Dreieck allgemein - Höhe (gegeben: 1 Seite, 1 Winkel)", "m_178", nullptr, 0},
-    {1, 175, "Dreieck allgemein - Seitenhalbierende (gegeben: 2 Seiten, 1 Winkel)", "m_179", nullptr, 0},
-    {1, 176, "Dreieck allgemein - Winkelhalbierende(gegeben: 2 Seiten, 1 Winkel)", "m_180", nullptr, 0},
-    {1, 177, "Dreieck allgemein - Inkreisradius (gegeben: 3 Seiten, 1 Winkel)", "m_181", nullptr, 0},
-    {1, 178, "Dreieck allgemein - Projektionssatz (gegeben: 2 Seiten, 2 Winkel)", "m_182", nullptr, 0},
-    {1, 179, "Dreieck allgemein - Umkreisradius (gegeben: 1 Seite, 1 Winkel)", "m_183", nullptr, 0},
+    {1, 174, "Dreieck allgemein - Höhe (gegeben: 1 Seite, 1 Winkel)", "m_178", formel_m_178, 0},
+    {1, 175, "Dreieck allgemein - Seitenhalbierende (gegeben: 2 Seiten, 1 Winkel)", "m_179", formel_m_179, 0},
+    {1, 176, "Dreieck allgemein - Winkelhalbierende(gegeben: 2 Seiten, 1 Winkel)", "m_180", formel_m_180, 0},
+    {1, 177, "Dreieck allgemein - Inkreisradius (gegeben: 3 Seiten, 1 Winkel)", "m_181", formel_m_181, 0},
+    {1, 178, "Dreieck allgemein - Projektionssatz (gegeben: 2 Seiten, 2 Winkel)", "m_182", formel_m_182, 0},
+    {1, 179, "Dreieck allgemein - Umkreisradius (gegeben: 1 Seite, 1 Winkel)", "m_183", formel_m_183, 0},
 
     // Physik
     {2, 1, "Mechanik - Kraft - Gewichtskraft", "p_1", nullptr, 0},
