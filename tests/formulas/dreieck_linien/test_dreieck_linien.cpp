@@ -168,6 +168,13 @@ TEST(DreieckHoehe, GesperrteZeilenBleibenBisZumZuruecksetzen)
     t.option(1);
     for (int k = 1; k <= 4; ++k)
         EXPECT_TRUE(ist_frei(t, k)) << k;
+    // "Berechnung verwerfen" frees the locked boxes as well.
+    t.tippe(3, "10");
+    EXPECT_TRUE(ist_gesperrt(t, 1));
+    EXPECT_TRUE(ist_gesperrt(t, 2));
+    t.zuruecksetzen();
+    EXPECT_TRUE(ist_frei(t, 1));
+    EXPECT_TRUE(ist_frei(t, 2));
     // The angle variants never lock the divisor side.
     t.option(3);
     t.tippe(3, "10");
@@ -294,6 +301,20 @@ TEST(DreieckSeitenhalbierende, VorzeichenwahlUndBild)
     t.option(1);
     EXPECT_EQ(t.beschriftung(2), seite_b);
     EXPECT_EQ(t.text(2), "");
+
+    // A restored history entry computes with plus.
+    t.option(2);
+    t.tippe(1, "6");
+    t.tippe(2, "90");
+    t.tippe(3, "5");
+    t.vorzeichen(false);
+    ASSERT_EQ(t.ergebnis(), "-8,00");
+    ASSERT_TRUE(t.oeffne(mathematik, umkreis));
+    t.zurueck();
+    EXPECT_EQ(f.letzte_kennung, "m_179_1_1");
+    EXPECT_EQ(t.text(1), "6");
+    EXPECT_TRUE(f.vorzeichen_plus);
+    EXPECT_EQ(t.ergebnis(), "8,00");
 
     pruefe_optionen(mathematik, seitenhalbierende,
                     {"sa nach sa", "sa nach b", "sa nach c", "sa nach    a", "sb nach sb", "sb nach a",
