@@ -21,6 +21,8 @@
 #include "formulas/chemie/gleichgewicht/gleichgewicht.h"
 #include "formulas/informatik/umrechnung/umrechnung.h"
 #include "formulas/mathematik/dreieck_allgemein/dreieck_allgemein.h"
+#include "formulas/mathematik/dreieck_linien/dreieck_linien.h"
+#include "formulas/mathematik/dreieck_rechtwinklig/dreieck_rechtwinklig.h"
 #include "formulas/mathematik/dreieck_saetze/dreieck_saetze.h"
 #include "formulas/mathematik/dreiecke/dreiecke.h"
 #include "formulas/mathematik/funktionen/funktionen.h"
@@ -30,6 +32,7 @@
 #include "formulas/mathematik/koerper/koerper.h"
 #include "formulas/mathematik/kreis/kreis.h"
 #include "formulas/mathematik/rundkoerper/rundkoerper.h"
+#include "formulas/mathematik/vierecke/rechteck_quadrat.h"
 #include "formulas/mathematik/vierecke/vierecke.h"
 #include "formulas/mathematik/zinsrechnung/zinsrechnung.h"
 #include "formulas/physik/doppler/doppler.h"
@@ -113,23 +116,23 @@ constexpr Katalogeintrag katalog[] = {
     {1, 49, "Dreieck allgemein - Umkreisradius (gegeben: 3 Seiten, Fläche)", "m_52", formel_m_52, 0},
     {1, 50, "Dreieck allgemein - Höhen (gegeben: 2 Seiten, Umkreisradius)", "m_53", formel_m_53, 0},
     {1, 51, "Dreieck allgemein - Höhe (gegeben: Fläche, Grundseite)", "m_48_hoehe", formel_m_48_hoehe, 0},
-    {1, 52, "Dreieck rechtwinklig - Fläche (gegeben: 2 Seiten)", "m_55", nullptr, 0},
-    {1, 53, "Dreieck rechtwinklig - Fläche (gegeben: Hypothenuse, Höhe)", "m_56", nullptr, 0},
-    {1, 54, "Dreieck rechtwinklig - Höhensatz", "m_57", nullptr, 0},
-    {1, 55, "Dreieck rechtwinklig - Satz des Pythagoras", "m_58", nullptr, 0},
-    {1, 56, "Dreieck rechtwinklig - Kathetensatz (gesucht: a)", "m_59", nullptr, 0},
-    {1, 57, "Dreieck rechtwinklig - Kathetensatz (gesucht: b)", "m_60", nullptr, 0},
-    {1, 58, "Dreieck gleichseitig - Fläche", "m_61", nullptr, 0},
-    {1, 59, "Dreieck gleichseitig - Höhe", "m_62", nullptr, 0},
-    {1, 60, "Dreieck gleichseitig - Umfang", "m_63", nullptr, 0},
-    {1, 61, "Vierecke Rechteck - Diagonalen", "m_64", nullptr, 0},
-    {1, 62, "Vierecke Rechteck - Umfang", "m_65", nullptr, 0},
-    {1, 63, "Vierecke Rechteck - Fläche", "m_66", nullptr, 0},
-    {1, 64, "Vierecke Quadrat - Diagonalen", "m_67", nullptr, 0},
+    {1, 52, "Dreieck rechtwinklig - Fläche (gegeben: 2 Seiten)", "m_55", formel_m_55, 0},
+    {1, 53, "Dreieck rechtwinklig - Fläche (gegeben: Hypothenuse, Höhe)", "m_56", formel_m_56, 0},
+    {1, 54, "Dreieck rechtwinklig - Höhensatz", "m_57", formel_m_57, 0},
+    {1, 55, "Dreieck rechtwinklig - Satz des Pythagoras", "m_58", formel_m_58, 0},
+    {1, 56, "Dreieck rechtwinklig - Kathetensatz (gesucht: a)", "m_59", formel_m_59, 0},
+    {1, 57, "Dreieck rechtwinklig - Kathetensatz (gesucht: b)", "m_60", formel_m_60, 0},
+    {1, 58, "Dreieck gleichseitig - Fläche", "m_61", formel_m_61, 0},
+    {1, 59, "Dreieck gleichseitig - Höhe", "m_62", formel_m_62, 0},
+    {1, 60, "Dreieck gleichseitig - Umfang", "m_63", formel_m_63, 0},
+    {1, 61, "Vierecke Rechteck - Diagonalen", "m_64", formel_m_64, 0},
+    {1, 62, "Vierecke Rechteck - Umfang", "m_65", formel_m_65, 0},
+    {1, 63, "Vierecke Rechteck - Fläche", "m_66", formel_m_66, 0},
+    {1, 64, "Vierecke Quadrat - Diagonalen", "m_67", formel_m_67, 0},
     {1, 65, "Vierecke Quadrat - Umfang", "m_68", formel_m_68, 0},
-    {1, 66, "Vierecke Quadrat - Fläche (gegeben: Seite a)", "m_69", nullptr, 0},
-    {1, 67, "Vierecke Quadrat - Fläche (gegeben: Diagonale e / f)", "m_70", nullptr, 0},
-    {1, 68, "Vierecke Rhombus (Raute) - Diagonalen", "m_71", nullptr, 0},
+    {1, 66, "Vierecke Quadrat - Fläche (gegeben: Seite a)", "m_69", formel_m_69, 0},
+    {1, 67, "Vierecke Quadrat - Fläche (gegeben: Diagonale e / f)", "m_70", formel_m_70, 0},
+    {1, 68, "Vierecke Rhombus (Raute) - Diagonalen", "m_71", formel_m_71, 0},
     {1, 69, "Vierecke Rhombus (Raute) - Umfang", "m_68_raute", formel_m_68_raute, 0},
     {1, 70, "Vierecke Rhombus (Raute) - Fläche(gegeben: Diagonalen)", "m_72_raute", formel_m_72_raute, 0},
     {1, 71, "Vierecke Rhombus (Raute) - Fläche(gegeben: Seitenlänge, Winkel)", "m_73", formel_m_73, 0},
@@ -229,18 +232,18 @@ constexpr Katalogeintrag katalog[] = {
     {1, 165, "Kugelabschnitt (Kugelsegment) - Oberfläche", "m_168", formel_m_168, 0},
     {1, 166, "Kugelabschnitt (Kugelsegment) - Volumen", "m_169", formel_m_169, 0},
     {1, 167, "Winkelmaße - Umrechnung (Grad - Bogenmaß)", "m_170", formel_m_170, 0},
-    {1, 168, "Dreieck rechtwinklig - Definition - Sinus (sin)", "m_171", nullptr, 0},
-    {1, 169, "Dreieck rechtwinklig - Definition - Kosinus (cos)", "m_172", nullptr, 0},
-    {1, 170, "Dreieck rechtwinklig - Definition - Tangens (tan)", "m_173", nullptr, 0},
+    {1, 168, "Dreieck rechtwinklig - Definition - Sinus (sin)", "m_171", formel_m_171, 0},
+    {1, 169, "Dreieck rechtwinklig - Definition - Kosinus (cos)", "m_172", formel_m_172, 0},
+    {1, 170, "Dreieck rechtwinklig - Definition - Tangens (tan)", "m_173", formel_m_173, 0},
     {1, 171, "Dreieck allgemein - Sinussatz", "m_174", formel_m_174, 0},
     {1, 172, "Dreieck allgemein - Kosinussatz", "m_175", formel_m_175, 0},
     {1, 173, "Dreieck allgemein - Fläche (gegeben: 1 Seite, 3 Winkel)", "m_177", formel_m_177, 0},
-    {1, 174, "Dreieck allgemein - Höhe (gegeben: 1 Seite, 1 Winkel)", "m_178", nullptr, 0},
-    {1, 175, "Dreieck allgemein - Seitenhalbierende (gegeben: 2 Seiten, 1 Winkel)", "m_179", nullptr, 0},
-    {1, 176, "Dreieck allgemein - Winkelhalbierende(gegeben: 2 Seiten, 1 Winkel)", "m_180", nullptr, 0},
-    {1, 177, "Dreieck allgemein - Inkreisradius (gegeben: 3 Seiten, 1 Winkel)", "m_181", nullptr, 0},
-    {1, 178, "Dreieck allgemein - Projektionssatz (gegeben: 2 Seiten, 2 Winkel)", "m_182", nullptr, 0},
-    {1, 179, "Dreieck allgemein - Umkreisradius (gegeben: 1 Seite, 1 Winkel)", "m_183", nullptr, 0},
+    {1, 174, "Dreieck allgemein - Höhe (gegeben: 1 Seite, 1 Winkel)", "m_178", formel_m_178, 0},
+    {1, 175, "Dreieck allgemein - Seitenhalbierende (gegeben: 2 Seiten, 1 Winkel)", "m_179", formel_m_179, 0},
+    {1, 176, "Dreieck allgemein - Winkelhalbierende(gegeben: 2 Seiten, 1 Winkel)", "m_180", formel_m_180, 0},
+    {1, 177, "Dreieck allgemein - Inkreisradius (gegeben: 3 Seiten, 1 Winkel)", "m_181", formel_m_181, 0},
+    {1, 178, "Dreieck allgemein - Projektionssatz (gegeben: 2 Seiten, 2 Winkel)", "m_182", formel_m_182, 0},
+    {1, 179, "Dreieck allgemein - Umkreisradius (gegeben: 1 Seite, 1 Winkel)", "m_183", formel_m_183, 0},
 
     // Physik
     {2, 1, "Mechanik - Kraft - Gewichtskraft", "p_1", formel_p_1, 0},
