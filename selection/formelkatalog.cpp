@@ -5,6 +5,7 @@
 // Formelgruppen (one header per group, declaring its principal functions)
 #include "formulas/beruf/dach_traufe/dach_traufe.h"
 #include "formulas/beruf/dach_versetzt/dach_versetzt.h"
+#include "formulas/beruf/metallbau/metallbau.h"
 #include "formulas/biologie/evolution/evolution.h"
 #include "formulas/chemie/gleichgewicht/gleichgewicht.h"
 #include "formulas/informatik/umrechnung/umrechnung.h"
@@ -563,19 +564,19 @@ constexpr Katalogeintrag katalog[] = {
     {6, 40, "Dachdecker - Walmdach außermittigem First - Dachfläche Giebel", "e_40", formel_e_40, 0},
     {6, 41, "Dachdecker - Walmdach außermittigem First - Dachfläche Seite", "e_27", formel_e_27, 0},
     {6, 42, "Dachdecker - Walmdach außermittigem First - Dachfläche Gesamt", "e_17_dachneigung", formel_e_17_dachneigung, 0},
-    {6, 43, "Metallbau - Schwerpunkt - Linienschwerpunkt - Strecke", "e_41", nullptr, 0},
-    {6, 44, "Metallbau - Schwerpunkt - Linienschwerpunkt - Kreisbogen", "e_42", nullptr, 0},
-    {6, 45, "Metallbau - Schwerpunkt - Flächenschwerpunkt - Rechtecke/Quadrat", "e_43", nullptr, 0},
-    {6, 46, "Metallbau - Schwerpunkt - Flächenschwerpunkt - Dreieck", "e_44", nullptr, 0},
-    {6, 47, "Metallbau - Schwerpunkt - Flächenschwerpunkt - Trapez", "e_45", nullptr, 0},
-    {6, 48, "Metallbau - Schwerpunkt - Flächenschwerpunkt - Kreisabschnitt", "e_46", nullptr, 0},
-    {6, 49, "Metallbau - Schwerpunkt - Flächenschwerpunkt - Kreisausschnitt", "e_47", nullptr, 0},
-    {6, 50, "Metallbau - Geschwindigkeit - kreisförmige Bewegung", "e_48", nullptr, 0},
-    {6, 51, "Metallbau - Geschwindigkeit - Kurbeltrieben", "e_49", nullptr, 0},
-    {6, 52, "Metallbau - Geschwindigkeit - Schnittgeschwindigkeit Drehen", "e_50", nullptr, 0},
-    {6, 53, "Metallbau - Geschwindigkeit - Schnittgeschwindigkeit Schleifen", "e_51", nullptr, 0},
-    {6, 54, "Metallbau - Geschwindigkeit - Vorschub Drehen", "e_52", nullptr, 0},
-    {6, 55, "Metallbau - Geschwindigkeit - Vorschub Fräsen", "e_53", nullptr, 0},
+    {6, 43, "Metallbau - Schwerpunkt - Linienschwerpunkt - Strecke", "e_41", formel_e_41, 0},
+    {6, 44, "Metallbau - Schwerpunkt - Linienschwerpunkt - Kreisbogen", "e_42", formel_e_42, 0},
+    {6, 45, "Metallbau - Schwerpunkt - Flächenschwerpunkt - Rechtecke/Quadrat", "e_43", formel_e_43, 0},
+    {6, 46, "Metallbau - Schwerpunkt - Flächenschwerpunkt - Dreieck", "e_44", formel_e_44, 0},
+    {6, 47, "Metallbau - Schwerpunkt - Flächenschwerpunkt - Trapez", "e_45", formel_e_45, 0},
+    {6, 48, "Metallbau - Schwerpunkt - Flächenschwerpunkt - Kreisabschnitt", "e_46", formel_e_46, 0},
+    {6, 49, "Metallbau - Schwerpunkt - Flächenschwerpunkt - Kreisausschnitt", "e_47", formel_e_47, 0},
+    {6, 50, "Metallbau - Geschwindigkeit - kreisförmige Bewegung", "e_48", formel_e_48, 0},
+    {6, 51, "Metallbau - Geschwindigkeit - Kurbeltrieben", "e_49", formel_e_49, 0},
+    {6, 52, "Metallbau - Geschwindigkeit - Schnittgeschwindigkeit Drehen", "e_50", formel_e_50, 0},
+    {6, 53, "Metallbau - Geschwindigkeit - Schnittgeschwindigkeit Schleifen", "e_51", formel_e_51, 0},
+    {6, 54, "Metallbau - Geschwindigkeit - Vorschub Drehen", "e_52", formel_e_52, 0},
+    {6, 55, "Metallbau - Geschwindigkeit - Vorschub Fräsen", "e_53", formel_e_53, 0},
     {6, 56, "Metallbau - Geschwindigkeit - Vorschub Längsrundschleifen", "e_54", nullptr, 0},
     {6, 57, "Metallbau - Geschwindigkeit - Vorschub Planschleifen", "e_55", nullptr, 0},
     {6, 58, "Metallbau - Geschwindigkeit - Vorschub Gewindetrieb", "e_56", nullptr, 0},
