@@ -178,3 +178,125 @@ void formel_e_53(Form1_Zalvano& f)
     h.nach({"vf", "n", "fz", "z"});
     h.waehle({rechne_e_53_1, rechne_e_53_2, rechne_e_53_3, rechne_e_53_4});
 }
+
+// Vorschub beim Längsrundschleifen: vf = pi * d1 * n, Pi in Zeile 1 (nach vf) oder 2.
+namespace {
+const Groesse werkstueckdurchmesser{"d1 - Durchmesser des Werkstücks", T::einheit_meter};
+const Groesse werkstueckdrehzahl{"n - Drehzahl des Werkstücks", T::einheit_je_sekunde};
+const Groesse vorschubweg{"L - Vorschubweg", T::einheit_meter};
+const Groesse hubzahl{"nH - Hubzahl", T::einheit_je_sekunde};
+const Groesse spindeldrehzahl{"n - Drehzahl der Gewindespindel", T::einheit_je_sekunde};
+const Groesse gewindesteigung{"P - Gewindesteigung", T::einheit_meter};
+const Groesse ritzeldrehzahl{"n - Drehzahl des Ritzel", T::einheit_je_sekunde};
+const Groesse zaehne{"z - Anzahl der Zähne"};
+const Groesse zahnteilung{"p - Zahnteilung", T::einheit_meter};
+
+double mal(double a, double b)
+{
+    return a * b;
+}
+double durch(double a, double b)
+{
+    return a / b;
+}
+} // namespace
+
+void rechne_e_54_1(Form1_Zalvano& f)
+{
+    rechne_mit_pi(f, "e_54_1", 1, werkstueckdurchmesser, werkstueckdrehzahl, vorschubgeschwindigkeit, umfang);
+}
+
+void rechne_e_54_2(Form1_Zalvano& f)
+{
+    rechne_mit_pi(f, "e_54_2", 2, vorschubgeschwindigkeit, werkstueckdurchmesser, werkstueckdrehzahl,
+                  teile_durch_pi_mal);
+}
+
+void rechne_e_54_3(Form1_Zalvano& f)
+{
+    rechne_mit_pi(f, "e_54_3", 2, vorschubgeschwindigkeit, werkstueckdrehzahl, werkstueckdurchmesser,
+                  teile_durch_pi_mal);
+}
+
+void formel_e_54(Form1_Zalvano& f)
+{
+    Formel h(f, 3, 3);
+    h.nach({"vf", "n", "d1"});
+    h.waehle({rechne_e_54_1, rechne_e_54_2, rechne_e_54_3});
+}
+
+void rechne_e_55_1(Form1_Zalvano& f) // vf = L * nH
+{
+    rechne_zwei_zeilen(f, "e_55_1", vorschubweg, hubzahl, vorschubgeschwindigkeit, mal);
+}
+
+void rechne_e_55_2(Form1_Zalvano& f) // L = vf / nH
+{
+    rechne_zwei_zeilen(f, "e_55_2", vorschubgeschwindigkeit, hubzahl, vorschubweg, durch);
+}
+
+void rechne_e_55_3(Form1_Zalvano& f) // nH = vf / L
+{
+    rechne_zwei_zeilen(f, "e_55_3", vorschubgeschwindigkeit, vorschubweg, hubzahl, durch);
+}
+
+void formel_e_55(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 3);
+    h.nach({"vf", "L", "nH"});
+    h.waehle({rechne_e_55_1, rechne_e_55_2, rechne_e_55_3});
+}
+
+void rechne_e_56_1(Form1_Zalvano& f) // vf = n * P
+{
+    rechne_zwei_zeilen(f, "e_56_1", spindeldrehzahl, gewindesteigung, vorschubgeschwindigkeit, mal);
+}
+
+void rechne_e_56_2(Form1_Zalvano& f) // n = vf / P
+{
+    rechne_zwei_zeilen(f, "e_56_2", vorschubgeschwindigkeit, gewindesteigung, spindeldrehzahl, durch);
+}
+
+// Nach P zeigt dasselbe Bild wie nach n.
+void rechne_e_56_3(Form1_Zalvano& f) // P = vf / n
+{
+    rechne_zwei_zeilen(f, "e_56_2", vorschubgeschwindigkeit, spindeldrehzahl, gewindesteigung, durch);
+}
+
+void formel_e_56(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 3);
+    h.nach({"vf", "n", "P"});
+    h.waehle({rechne_e_56_1, rechne_e_56_2, rechne_e_56_3});
+}
+
+void rechne_e_57_1(Form1_Zalvano& f) // vf = (n * z) * p
+{
+    rechne_drei_zeilen(f, "e_57_1", ritzeldrehzahl, zaehne, zahnteilung, vorschubgeschwindigkeit,
+                       [](double n, double z, double p) { return (n * z) * p; });
+}
+
+void rechne_e_57_2(Form1_Zalvano& f) // n = vf / (z * p)
+{
+    rechne_drei_zeilen(f, "e_57_2", vorschubgeschwindigkeit, zaehne, zahnteilung, ritzeldrehzahl,
+                       [](double vf, double z, double p) { return vf / (z * p); });
+}
+
+void rechne_e_57_3(Form1_Zalvano& f) // z = vf / (n * p)
+{
+    rechne_drei_zeilen(f, "e_57_3", vorschubgeschwindigkeit, ritzeldrehzahl, zahnteilung, zaehne,
+                       [](double vf, double n, double p) { return vf / (n * p); });
+}
+
+void rechne_e_57_4(Form1_Zalvano& f) // p = vf / (z * n)
+{
+    rechne_drei_zeilen(f, "e_57_4", vorschubgeschwindigkeit, zaehne, ritzeldrehzahl, zahnteilung,
+                       [](double vf, double z, double n) { return vf / (z * n); });
+}
+
+void formel_e_57(Form1_Zalvano& f)
+{
+    Formel h(f, 3, 4);
+    h.nach({"vf", "n", "z", "p"});
+    h.waehle({rechne_e_57_1, rechne_e_57_2, rechne_e_57_3, rechne_e_57_4});
+}
