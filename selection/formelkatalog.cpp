@@ -5,6 +5,7 @@
 // Formelgruppen (one header per group, declaring its principal functions)
 #include "formulas/beruf/dach_traufe/dach_traufe.h"
 #include "formulas/beruf/dach_versetzt/dach_versetzt.h"
+#include "formulas/beruf/festigkeit/festigkeit.h"
 #include "formulas/beruf/metallbau/metallbau.h"
 #include "formulas/biologie/evolution/evolution.h"
 #include "formulas/chemie/gleichgewicht/gleichgewicht.h"
@@ -590,17 +591,17 @@ constexpr Katalogeintrag katalog[] = {
     {6, 66, "Metallbau - Wärmetechnik - Wärme beim Schmelzen", "p_139", formel_p_139, 0},
     {6, 67, "Metallbau - Wärmetechnik - Verbrennungswärme fester & flüssiger Brennstoffe", "p_119", formel_p_119, 0},
     {6, 68, "Metallbau - Wärmetechnik - Verbrennungswärme von Gasen", "p_120", formel_p_120, 0},
-    {6, 69, "Materialprüfer - Festigkeit - Zug - Zugspannung", "e_58", nullptr, 0},
-    {6, 70, "Materialprüfer - Festigkeit - Zug - zulässige Zugspannung", "e_60", nullptr, 0},
-    {6, 71, "Materialprüfer - Festigkeit - Zug - zulässige Zugkraft", "e_64", nullptr, 0},
-    {6, 72, "Materialprüfer - Festigkeit - Zugversuch - Zugfestigkeit", "e_65", nullptr, 0},
-    {6, 73, "Materialprüfer - Festigkeit - Zugversuch - Dehnung", "e_63", nullptr, 0},
-    {6, 74, "Materialprüfer - Festigkeit - Zugversuch - Bruchdehnung", "e_66", nullptr, 0},
-    {6, 75, "Materialprüfer - Festigkeit - Zugversuch - Brucheinschnürung", "e_67", nullptr, 0},
-    {6, 76, "Materialprüfer - Festigkeit - Zugversuch - Elastizitätsmodul", "e_68", nullptr, 0},
-    {6, 77, "Materialprüfer - Festigkeit - Kunstoffe bei Zug - Zugfestigkeit", "e_69", nullptr, 0},
-    {6, 78, "Materialprüfer - Festigkeit - Kunstoffe bei Zug - Streckspannung", "e_70", nullptr, 0},
-    {6, 79, "Materialprüfer - Festigkeit - Kunstoffe bei Zug - Höchstdehnung", "e_71", nullptr, 0},
+    {6, 69, "Materialprüfer - Festigkeit - Zug - Zugspannung", "e_58", formel_e_58, 0},
+    {6, 70, "Materialprüfer - Festigkeit - Zug - zulässige Zugspannung", "e_60", formel_e_60, 0},
+    {6, 71, "Materialprüfer - Festigkeit - Zug - zulässige Zugkraft", "e_64", formel_e_64, 0},
+    {6, 72, "Materialprüfer - Festigkeit - Zugversuch - Zugfestigkeit", "e_65", formel_e_65, 0},
+    {6, 73, "Materialprüfer - Festigkeit - Zugversuch - Dehnung", "e_63", formel_e_63, 0},
+    {6, 74, "Materialprüfer - Festigkeit - Zugversuch - Bruchdehnung", "e_66", formel_e_66, 0},
+    {6, 75, "Materialprüfer - Festigkeit - Zugversuch - Brucheinschnürung", "e_67", formel_e_67, 0},
+    {6, 76, "Materialprüfer - Festigkeit - Zugversuch - Elastizitätsmodul", "e_68", formel_e_68, 0},
+    {6, 77, "Materialprüfer - Festigkeit - Kunstoffe bei Zug - Zugfestigkeit", "e_69", formel_e_69, 0},
+    {6, 78, "Materialprüfer - Festigkeit - Kunstoffe bei Zug - Streckspannung", "e_70", formel_e_70, 0},
+    {6, 79, "Materialprüfer - Festigkeit - Kunstoffe bei Zug - Höchstdehnung", "e_71", formel_e_71, 0},
     {6, 80, "Materialprüfer - Festigkeit - Kunstoffe bei Zug - Streckdehnung", "e_72", nullptr, 0},
     {6, 81, "Materialprüfer - Festigkeit - Druck - Druckspannung", "e_73", nullptr, 0},
     {6, 82, "Materialprüfer - Festigkeit - Druck - zulässige Druckspannung zähe Werkstoffe", "e_74", nullptr, 0},
@@ -664,11 +665,11 @@ constexpr Katalogeintrag katalog[] = {
     {6, 140, "Metallbau - Kräfte und Leistung - Zerspanen - Drehen - Spanungsdicke", "e_127", formel_e_127, 0},
     {6, 141, "Metallbau - Kräfte und Leistung - Zerspanen - Bohren - Spanungsdicke", "e_128", formel_e_128, 0},
     {6, 142, "Metallbau - Kräfte und Leistung - Zerspanen - Drehen - Schnittkraft", "e_129", formel_e_129, 0},
-    {6, 143, "Metallbau - Kräfte und Leistung - Zerspanen - Drehen - Zeitspanungsvolumen", "e_130", nullptr, 0},
-    {6, 144, "Metallbau - Kräfte und Leistung - Zerspanen - Drehen - Schnittleistung", "e_131", nullptr, 0},
+    {6, 143, "Metallbau - Kräfte und Leistung - Zerspanen - Drehen - Zeitspanungsvolumen", "e_130", formel_e_130, 0},
+    {6, 144, "Metallbau - Kräfte und Leistung - Zerspanen - Drehen - Schnittleistung", "e_131", formel_e_131, 0},
     {6, 145, "Metallbau - Kräfte und Leistung - Zerspanen - Bohren - Schnittkraft", "e_129", formel_e_129, 0},
-    {6, 146, "Metallbau - Kräfte und Leistung - Zerspanen - Bohren - Zeitspanungsvolumen", "e_132", nullptr, 0},
-    {6, 147, "Metallbau - Kräfte und Leistung - Zerspanen - Bohren - Schnittleistung", "e_133", nullptr, 0},
+    {6, 146, "Metallbau - Kräfte und Leistung - Zerspanen - Bohren - Zeitspanungsvolumen", "e_132", formel_e_132, 0},
+    {6, 147, "Metallbau - Kräfte und Leistung - Zerspanen - Bohren - Schnittleistung", "e_133", formel_e_133, 0},
     {6, 148, "Forstwirtschaft - Stammholz - Festmeter", "e_134", nullptr, 0},
     {6, 149, "Forstwirtschaft - Brennholz - Heizwert", "e_135", nullptr, 0},
     {6, 150, "Forstwirtschaft - Raummaße - Umrechnung - Festmeter in Raummeter", "e_136", nullptr, 0},

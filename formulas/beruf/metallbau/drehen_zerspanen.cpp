@@ -276,3 +276,120 @@ void formel_e_129(Form1_Zalvano& f)
     h.nach({"Fc", "A", "kc"});
     h.waehle({rechne_e_129_1, rechne_e_129_2, rechne_e_129_3});
 }
+
+// Zeitspanungsvolumen und Schnittleistung; beim Bohren die Hälfte des Produkts. Das v von vc steht als
+// Symbolbuchstabe "u" vor dem Rest der Beschriftung.
+namespace {
+
+const Groesse zeitspanungsvolumen{"Q - Zeitspanungsvolumen", T::einheit_kubikmillimeter_je_sekunde};
+const Groesse schnittgeschwindigkeit_mm{" c - Schnittgeschwindigkeit", T::einheit_millimeter_je_sekunde, "u"};
+const Groesse schnittgeschwindigkeit_m{" c - Schnittgeschwindigkeit", T::einheit_meter_je_sekunde, "u"};
+const Groesse schnittleistung{"Pc - Schnittleistung", T::einheit_watt};
+
+double halbes_produkt(double a, double b)
+{
+    return (a * b) * 0.5;
+}
+double doppelt_durch(double a, double b)
+{
+    return (a * 2.0) / b;
+}
+
+} // namespace
+
+void rechne_e_130_1(Form1_Zalvano& f) // Q = A * vc
+{
+    rechne_zwei_zeilen(f, "e_130_1", spanungsquerschnitt, schnittgeschwindigkeit_mm, zeitspanungsvolumen,
+                       [](double A, double vc) { return A * vc; });
+}
+
+void rechne_e_130_2(Form1_Zalvano& f) // A = Q / vc
+{
+    rechne_zwei_zeilen(f, "e_130_2", zeitspanungsvolumen, schnittgeschwindigkeit_mm, spanungsquerschnitt,
+                       [](double Q, double vc) { return Q / vc; });
+}
+
+void rechne_e_130_3(Form1_Zalvano& f) // vc = Q / A
+{
+    rechne_zwei_zeilen(f, "e_130_3", zeitspanungsvolumen, spanungsquerschnitt, schnittgeschwindigkeit_mm,
+                       [](double Q, double A) { return Q / A; });
+}
+
+void formel_e_130(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 3);
+    h.nach({"Q", "A", "vc"});
+    h.waehle({rechne_e_130_1, rechne_e_130_2, rechne_e_130_3});
+}
+
+void rechne_e_131_1(Form1_Zalvano& f) // Pc = Fc * vc
+{
+    rechne_zwei_zeilen(f, "e_131_1", schnittkraft, schnittgeschwindigkeit_m, schnittleistung,
+                       [](double Fc, double vc) { return Fc * vc; });
+}
+
+void rechne_e_131_2(Form1_Zalvano& f) // Fc = Pc / vc
+{
+    rechne_zwei_zeilen(f, "e_131_2", schnittleistung, schnittgeschwindigkeit_m, schnittkraft,
+                       [](double Pc, double vc) { return Pc / vc; });
+}
+
+void rechne_e_131_3(Form1_Zalvano& f) // vc = Pc / Fc
+{
+    rechne_zwei_zeilen(f, "e_131_3", schnittleistung, schnittkraft, schnittgeschwindigkeit_m,
+                       [](double Pc, double Fc) { return Pc / Fc; });
+}
+
+void formel_e_131(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 3);
+    h.nach({"Pc", "Fc", "vc"});
+    h.waehle({rechne_e_131_1, rechne_e_131_2, rechne_e_131_3});
+}
+
+void rechne_e_132_1(Form1_Zalvano& f) // Q = (A * vc) * 0,5
+{
+    rechne_zwei_zeilen(f, "e_132_1", spanungsquerschnitt, schnittgeschwindigkeit_mm, zeitspanungsvolumen,
+                       halbes_produkt);
+}
+
+void rechne_e_132_2(Form1_Zalvano& f) // A = (Q * 2) / vc
+{
+    rechne_zwei_zeilen(f, "e_132_2", zeitspanungsvolumen, schnittgeschwindigkeit_mm, spanungsquerschnitt,
+                       doppelt_durch);
+}
+
+void rechne_e_132_3(Form1_Zalvano& f) // vc = (Q * 2) / A
+{
+    rechne_zwei_zeilen(f, "e_132_3", zeitspanungsvolumen, spanungsquerschnitt, schnittgeschwindigkeit_mm,
+                       doppelt_durch);
+}
+
+void formel_e_132(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 3);
+    h.nach({"Q", "A", "vc"});
+    h.waehle({rechne_e_132_1, rechne_e_132_2, rechne_e_132_3});
+}
+
+void rechne_e_133_1(Form1_Zalvano& f) // Pc = (Fc * vc) * 0,5
+{
+    rechne_zwei_zeilen(f, "e_133_1", schnittkraft, schnittgeschwindigkeit_m, schnittleistung, halbes_produkt);
+}
+
+void rechne_e_133_2(Form1_Zalvano& f) // Fc = (Pc * 2) / vc
+{
+    rechne_zwei_zeilen(f, "e_133_2", schnittleistung, schnittgeschwindigkeit_m, schnittkraft, doppelt_durch);
+}
+
+void rechne_e_133_3(Form1_Zalvano& f) // vc = (Pc * 2) / Fc
+{
+    rechne_zwei_zeilen(f, "e_133_3", schnittleistung, schnittkraft, schnittgeschwindigkeit_m, doppelt_durch);
+}
+
+void formel_e_133(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 3);
+    h.nach({"Pc", "Fc", "vc"});
+    h.waehle({rechne_e_133_1, rechne_e_133_2, rechne_e_133_3});
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Metallbau (Schwerpunkt, Geschwindigkeit, Leistung, Wirkungsgrad, Wärmetechnik, Drehen, Kräfte und
-// Leistung beim Zerspanen) und Materialprüfer (Festigkeit).
+// Metallbau: Schwerpunkt, Geschwindigkeit, Leistung, Wirkungsgrad, Wärmetechnik, Drehen, Kräfte und
+// Leistung beim Zerspanen.
 class Form1_Zalvano;
 
 // Schwerpunkt
@@ -122,3 +122,19 @@ void formel_e_129(Form1_Zalvano& f);
 void rechne_e_129_1(Form1_Zalvano& f);
 void rechne_e_129_2(Form1_Zalvano& f);
 void rechne_e_129_3(Form1_Zalvano& f);
+void formel_e_130(Form1_Zalvano& f);
+void rechne_e_130_1(Form1_Zalvano& f);
+void rechne_e_130_2(Form1_Zalvano& f);
+void rechne_e_130_3(Form1_Zalvano& f);
+void formel_e_131(Form1_Zalvano& f);
+void rechne_e_131_1(Form1_Zalvano& f);
+void rechne_e_131_2(Form1_Zalvano& f);
+void rechne_e_131_3(Form1_Zalvano& f);
+void formel_e_132(Form1_Zalvano& f);
+void rechne_e_132_1(Form1_Zalvano& f);
+void rechne_e_132_2(Form1_Zalvano& f);
+void rechne_e_132_3(Form1_Zalvano& f);
+void formel_e_133(Form1_Zalvano& f);
+void rechne_e_133_1(Form1_Zalvano& f);
+void rechne_e_133_2(Form1_Zalvano& f);
+void rechne_e_133_3(Form1_Zalvano& f);

@@ -28,6 +28,10 @@ const std::string dicke_drehen = zerspanen + "Drehen - Spanungsdicke";
 const std::string dicke_bohren = zerspanen + "Bohren - Spanungsdicke";
 const std::string kraft_drehen = zerspanen + "Drehen - Schnittkraft";
 const std::string kraft_bohren = zerspanen + "Bohren - Schnittkraft";
+const std::string volumen_drehen = zerspanen + "Drehen - Zeitspanungsvolumen";
+const std::string leistung_drehen = zerspanen + "Drehen - Schnittleistung";
+const std::string volumen_bohren = zerspanen + "Bohren - Zeitspanungsvolumen";
+const std::string leistung_bohren = zerspanen + "Bohren - Schnittleistung";
 
 const std::string notiz_parameter = "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
 const std::string notiz_ergebnis = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
@@ -335,6 +339,76 @@ TEST(Zerspanen, Ansichten)
     EXPECT_EQ(t.fenster().label_symbol_1->GetDisplayText(), "ƒ");
 }
 
+TEST(ZeitspanungsvolumenUndSchnittleistung, Ergebnisse)
+{
+    pruefe_faelle({
+        {beruf, volumen_drehen, 1, {"2,5", "3000"}, "7500,00"},
+        {beruf, volumen_drehen, 2, {"1000", "3"}, "333,33"},
+        {beruf, volumen_drehen, 3, {"7500", "2,5"}, "3000,00"},
+        {beruf, volumen_drehen, 1, {"0", "3000"}, "0,00"},
+        {beruf, volumen_drehen, 1, {"100000", "1000000"}, "1,000000e+011"},
+        {beruf, volumen_drehen, 2, {"5", "0"}, "inf"},
+        {beruf,
+         volumen_drehen,
+         1,
+         {"2,5", ""},
+         "",
+         true,
+         2,
+         2,
+         {},
+         {},
+         Eingabeweg::getippt,
+         "",
+         {{1, 101}, {2, 102}}},
+        {beruf, leistung_drehen, 1, {"1500", "0,75"}, "1125,00"},
+        {beruf, leistung_drehen, 2, {"1125", "0,75"}, "1500,00"},
+        {beruf, leistung_drehen, 3, {"1125", "1500"}, "0,75"},
+        {beruf, leistung_drehen, 3, {"1000", "3"}, "333,33"},
+        {beruf, leistung_drehen, 1, {"1500", "0"}, "0,00"},
+        {beruf, leistung_drehen, 1, {"100000", "300000"}, "3,000000e+010"},
+        {beruf, leistung_drehen, 3, {"1125", "0"}, "inf"},
+        {beruf, volumen_bohren, 1, {"2,5", "3000"}, "3750,00"},
+        {beruf, volumen_bohren, 2, {"3750", "3000"}, "2,50"},
+        {beruf, volumen_bohren, 3, {"3750", "2,5"}, "3000,00"},
+        {beruf, volumen_bohren, 2, {"5", "0"}, "inf"},
+        {beruf, volumen_bohren, 3, {"0", "0"}, undefiniert},
+        {beruf, leistung_bohren, 1, {"1500", "0,75"}, "562,50"},
+        {beruf, leistung_bohren, 2, {"562,5", "0,75"}, "1500,00"},
+        {beruf, leistung_bohren, 3, {"562,5", "1500"}, "0,75"},
+        {beruf, leistung_bohren, 3, {"562,5", "0"}, "inf"},
+    });
+}
+
+TEST(ZeitspanungsvolumenUndSchnittleistung, Ansichten)
+{
+    const std::string A = "A - Spanungsquerschnitt ( mm² )", Q = "Q - Zeitspanungsvolumen ( mm³/ s )",
+                      vc_mm = "   c - Schnittgeschwindigkeit ( mm/ s )",
+                      vc_m = "   c - Schnittgeschwindigkeit ( m/ s )", Fc = "Fc - Schnittkraft ( N )",
+                      Pc = "Pc - Schnittleistung ( W )";
+    for (const std::string& name : {volumen_drehen, volumen_bohren}) {
+        const std::string id = name == volumen_drehen ? "e_130_" : "e_132_";
+        pruefe_optionen(beruf, name, {"nach Q", "nach A", "nach vc"});
+        pruefe_ansichten({
+            {beruf, name, 1, {A, vc_mm, "", "", "", "", "", Q}, id + "1"},
+            {beruf, name, 2, {Q, vc_mm, "", "", "", "", "", A}, id + "2"},
+            {beruf, name, 3, {Q, A, "", "", "", "", "", vc_mm}, id + "3"},
+        });
+    }
+    for (const std::string& name : {leistung_drehen, leistung_bohren}) {
+        const std::string id = name == leistung_drehen ? "e_131_" : "e_133_";
+        pruefe_optionen(beruf, name, {"nach Pc", "nach Fc", "nach vc"});
+        pruefe_ansichten({
+            {beruf, name, 1, {Fc, vc_m, "", "", "", "", "", Pc}, id + "1"},
+            {beruf, name, 2, {Pc, vc_m, "", "", "", "", "", Fc}, id + "2"},
+            {beruf, name, 3, {Pc, Fc, "", "", "", "", "", vc_m}, id + "3"},
+        });
+    }
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(beruf, leistung_drehen));
+    EXPECT_EQ(t.fenster().label_symbol_2->GetDisplayText(), "υ");
+}
+
 TEST(VorschubBisZerspanen, FeindlicheEingaben)
 {
     struct Formel
@@ -356,6 +430,10 @@ TEST(VorschubBisZerspanen, FeindlicheEingaben)
                                                {dicke_drehen, 3, 2},
                                                {dicke_bohren, 3, 2},
                                                {kraft_drehen, 3, 2},
-                                               {kraft_bohren, 3, 2}})
+                                               {kraft_bohren, 3, 2},
+                                               {volumen_drehen, 3, 2},
+                                               {leistung_drehen, 3, 2},
+                                               {volumen_bohren, 3, 2},
+                                               {leistung_bohren, 3, 2}})
         pruefe_feindliche_eingaben(beruf, e.name, e.optionen, e.zeilen);
 }
