@@ -38,6 +38,8 @@ TEST(Zug, Ergebnisse)
         {beruf, zugspannung, 3, {"1000", "2000"}, "0,50"},
         {beruf, zugspannung, 1, {"10", "3"}, "3,33"},
         {beruf, zugspannung, 1, {"0", "5"}, "0,00"},
+        {beruf, zugspannung, 1, {"0", "-5"}, "0,00"}, // negative zero: no minus sign
+        {beruf, zugspannung, 1, {"0", "-5"}, "0", true, 0},
         {beruf, zugspannung, 1, {"5000", "0,02"}, "250000,00"},
         {beruf, zugspannung, 1, {"1000000000", "0,05"}, "2,000000e+010"},
         {beruf, zugspannung, 3, {"5000", "250000000"}, "0,00"},

@@ -54,6 +54,7 @@ TEST(Vorschub, Ergebnisse)
         {beruf, plan, 3, {"0,75", "0,3"}, "2,50"},
         {beruf, plan, 1, {"0", "2,5"}, "0,00"},
         {beruf, plan, 1, {"-0,3", "2,5"}, "-0,75"},
+        {beruf, plan, 2, {"0", "-2,5"}, "0,00"}, // negative zero: no minus sign
         {beruf, plan, 2, {"0,01", "2000000"}, "5,000000e-009"},
         {beruf, plan, 3, {"0,75", "0"}, "inf"},
         {beruf, gewinde, 1, {"12,5", "0,02"}, "0,25"},
