@@ -75,12 +75,25 @@ void rechne_e_35_1(Form1_Zalvano& f);
 void rechne_e_35_2(Form1_Zalvano& f);
 void rechne_e_35_3(Form1_Zalvano& f);
 
-// Gradlänge gegeben Teilbreite / gegeben Walmlänge: nur die Rechnungen; die Hauptfunktionen
-// formel_e_37 und formel_e_38 kommen mit ihren Listennamen.
+// Gradlänge gegeben Teilbreite / gegeben Walmlänge
+void formel_e_37(Form1_Zalvano& f);
 void rechne_e_37_1(Form1_Zalvano& f);
 void rechne_e_37_2(Form1_Zalvano& f);
 void rechne_e_37_3(Form1_Zalvano& f);
 
+void formel_e_38(Form1_Zalvano& f);
 void rechne_e_38_1(Form1_Zalvano& f);
 void rechne_e_38_2(Form1_Zalvano& f);
 void rechne_e_38_3(Form1_Zalvano& f);
+
+// Dachbreite bis zum Frist
+void formel_e_39(Form1_Zalvano& f);
+void rechne_e_39_1(Form1_Zalvano& f);
+void rechne_e_39_2(Form1_Zalvano& f);
+void rechne_e_39_3(Form1_Zalvano& f);
+
+// Dachfläche Giebel
+void formel_e_40(Form1_Zalvano& f);
+void rechne_e_40_1(Form1_Zalvano& f);
+void rechne_e_40_2(Form1_Zalvano& f);
+void rechne_e_40_3(Form1_Zalvano& f);

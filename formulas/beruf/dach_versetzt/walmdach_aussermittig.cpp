@@ -1,5 +1,6 @@
 // Dachdecker - Walmdach außermittigem First: Dachneigung, Dachneigung des Walm, Fristwinkel,
-// Sparrenlänge, Sparrenlänge des Walm, Dachhöhe, Dachbreite und die Rechnungen der beiden Gradlängen
+// Sparrenlänge, Sparrenlänge des Walm, Dachhöhe, Dachbreite, Gradlängen, Dachbreite bis zum Frist und
+// Dachfläche Giebel
 #include "formulas/beruf/dach_versetzt/dach_versetzt.h"
 
 #include "formulas/beruf/dach_traufe/dach_traufe.h"
@@ -456,4 +457,113 @@ void rechne_e_38_3(Form1_Zalvano& f) // X1 = sqrt(G2 * G2 - S1 * S1)
     }
     const double G2 = r.lies(1), S1 = r.lies(2);
     r.ergebnis(std::sqrt(G2 * G2 - S1 * S1));
+}
+
+void formel_e_37(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"G1-G3", "B2-B1", "S3-S4"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_37_1, rechne_e_37_2, rechne_e_37_3, zeige_uebersicht});
+}
+
+void formel_e_38(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"G2-G4", "S1-S2", "X1-X2"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_38_1, rechne_e_38_2, rechne_e_38_3, zeige_uebersicht});
+}
+
+// Dachbreite einer Seite bis zum First: Ankathete des Sparrens.
+void rechne_e_39_1(Form1_Zalvano& f) // B1 = S1 * cos(D1)
+{
+    Rechnung r(f, 3, "e_39_1");
+    if (beschriftung_offen(f)) {
+        r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
+        r.beschrifte(2, "D1 (D2) - Dachneigung", T::einheit_grad);
+        r.beschrifte_ergebnis("B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
+    }
+    r.hinweis(3, notiz_parameter());
+    const double S1 = r.lies(1), D1 = r.lies(2);
+    r.ergebnis(S1 * std::cos(bogenmass(D1)));
+}
+
+void rechne_e_39_2(Form1_Zalvano& f) // S1 = B1 / cos(D1)
+{
+    Rechnung r(f, 3, "e_39_2");
+    if (beschriftung_offen(f)) {
+        r.beschrifte(1, "B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
+        r.beschrifte(2, "D1 (D2) - Dachneigung", T::einheit_grad);
+        r.beschrifte_ergebnis("S1 (S2) - Sparrenlänge", T::einheit_meter);
+    }
+    r.hinweis(3, notiz_parameter());
+    const double B1 = r.lies(1), D1 = r.lies(2);
+    r.ergebnis(B1 / std::cos(bogenmass(D1)));
+}
+
+void rechne_e_39_3(Form1_Zalvano& f) // D1 = arccos(B1 / S1) in Grad
+{
+    Rechnung r(f, 3, "e_39_3");
+    if (beschriftung_offen(f)) {
+        r.beschrifte(1, "B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
+        r.beschrifte(2, "S1 (S2) - Sparrenlänge", T::einheit_meter);
+        r.beschrifte_ergebnis("D1 (D2) - Dachneigung", T::einheit_grad);
+    }
+    r.hinweis(3, notiz_ergebnis());
+    const double B1 = r.lies(1), S1 = r.lies(2);
+    r.ergebnis(gradmass(berechne_arccos(B1 / S1)));
+}
+
+void formel_e_39(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"B1-B2", "S1-S2", "D1-D2"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_39_1, rechne_e_39_2, rechne_e_39_3, zeige_uebersicht});
+}
+
+// Giebeldreieck über der ganzen Dachbreite.
+void rechne_e_40_1(Form1_Zalvano& f) // A1 = (B * S3) * 0,5
+{
+    Rechnung r(f, 3, "e_40_1");
+    if (beschriftung_offen(f)) {
+        r.beschrifte(1, "B - Dachbreite", T::einheit_meter);
+        r.beschrifte(2, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
+        r.beschrifte_ergebnis("A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter);
+    }
+    const double B = r.lies(1), S3 = r.lies(2);
+    r.ergebnis((B * S3) * 0.5);
+}
+
+void rechne_e_40_2(Form1_Zalvano& f) // B = (A1 * 2) / S3
+{
+    Rechnung r(f, 3, "e_40_2");
+    if (beschriftung_offen(f)) {
+        r.beschrifte(1, "A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter);
+        r.beschrifte(2, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
+        r.beschrifte_ergebnis("B - Dachbreite", T::einheit_meter);
+    }
+    const double A1 = r.lies(1), S3 = r.lies(2);
+    r.ergebnis((A1 * 2.0) / S3);
+}
+
+void rechne_e_40_3(Form1_Zalvano& f) // S3 = (A1 * 2) / B
+{
+    Rechnung r(f, 3, "e_40_3");
+    if (beschriftung_offen(f)) {
+        r.beschrifte(1, "A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter);
+        r.beschrifte(2, "B - Dachbreite", T::einheit_meter);
+        r.beschrifte_ergebnis("S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
+    }
+    const double A1 = r.lies(1), B = r.lies(2);
+    r.ergebnis((A1 * 2.0) / B);
+}
+
+void formel_e_40(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"A1-A3", "B", "S3-S4"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_40_1, rechne_e_40_2, rechne_e_40_3, zeige_uebersicht});
 }

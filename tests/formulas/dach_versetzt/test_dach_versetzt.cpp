@@ -591,3 +591,116 @@ TEST(Bilder, JedeOptionZeigtEinVorhandenesBild)
     for (const char* kennung : {"e_37_1", "e_37_2", "e_37_3", "e_38_1", "e_38_2", "e_38_3"})
         EXPECT_TRUE(gibt_es_bild(kennung)) << kennung;
 }
+
+namespace {
+const std::string gradlaenge_teilbreite = mittig + "Gradlänge gegeben Teilbreite";
+const std::string gradlaenge_walmlaenge = mittig + "Gradlänge gegeben Walmlänge";
+const std::string breite_bis_frist = mittig + "Dachbreite bis zum Frist";
+const std::string giebel_mittig = mittig + "Dachfläche Giebel";
+} // namespace
+
+TEST(GradlaengenAusDerListe, Ergebnisse)
+{
+    pruefe_faelle({
+        {beruf, gradlaenge_teilbreite, 1, {"3", "4"}, "5,00"},
+        {beruf, gradlaenge_teilbreite, 2, {"5", "4"}, "3,00"},
+        {beruf, gradlaenge_teilbreite, 2, {"4", "4"}, "0,00"},
+        {beruf, gradlaenge_teilbreite, 3, {"5", "3"}, "4,00"},
+        {beruf, gradlaenge_teilbreite, 3, {"3", "5"}, undefiniert},
+        {beruf, gradlaenge_walmlaenge, 1, {"6", "8"}, "10,00"},
+        {beruf, gradlaenge_walmlaenge, 2, {"10", "8"}, "6,00"},
+        {beruf, gradlaenge_walmlaenge, 3, {"10", "6"}, "8,00"},
+        {beruf, gradlaenge_walmlaenge, 3, {"6", "6"}, "0,00"},
+        {beruf, gradlaenge_walmlaenge, 2, {"6", "8"}, undefiniert},
+    });
+}
+
+TEST(GradlaengenAusDerListe, OptionenBeschriftungenUndBild)
+{
+    pruefe_optionen(beruf, gradlaenge_teilbreite, {"nach G1-G3", "nach B2-B1", "nach S3-S4", "Bild"});
+    pruefe_optionen(beruf, gradlaenge_walmlaenge, {"nach G2-G4", "nach S1-S2", "nach X1-X2", "Bild"});
+    const std::string b = "B2 (B1) - Dachbreite bis zum First ( m )",
+                      s = "S3 (S4) - Sparrenlänge des Walm ( m )", g = "G1 (G3) - Gradlänge ( m )";
+    const std::string s1 = "S1 (S2) - Sparrenlänge des Walm ( m )", x = "X1 (X2) - Walmlänge ( m )",
+                      g2 = "G2 (G2) - Gradlänge ( m )";
+    pruefe_ansichten({
+        {beruf, gradlaenge_teilbreite, 1, {b, s, "", "", "", "", "", g}, "e_37_1"},
+        {beruf, gradlaenge_teilbreite, 2, {g, s, "", "", "", "", "", b}, "e_37_2"},
+        {beruf, gradlaenge_teilbreite, 3, {g, b, "", "", "", "", "", s}, "e_37_3"},
+        {beruf, gradlaenge_teilbreite, 4, {"", "", "", "", "", "", "", ""}, "e_29_bild"},
+        {beruf, gradlaenge_walmlaenge, 1, {s1, x, "", "", "", "", "", g2}, "e_38_1"},
+        {beruf, gradlaenge_walmlaenge, 2, {g2, x, "", "", "", "", "", s1}, "e_38_2"},
+        {beruf, gradlaenge_walmlaenge, 3, {g2, s1, "", "", "", "", "", x}, "e_38_3"},
+        {beruf, gradlaenge_walmlaenge, 4, {"", "", "", "", "", "", "", ""}, "e_29_bild"},
+    });
+}
+
+TEST(DachbreiteBisZumFrist, Ergebnisse)
+{
+    pruefe_faelle({
+        {beruf, breite_bis_frist, 1, {"5", "60"}, "2,50"},
+        {beruf, breite_bis_frist, 1, {"5", "0"}, "5,00"},
+        {beruf, breite_bis_frist, 1, {"5", "90"}, "3,061617e-016"},
+        {beruf, breite_bis_frist, 2, {"4", "60"}, "8,00"},
+        {beruf, breite_bis_frist, 2, {"4", "90"}, "6,532496e+016"},
+        {beruf, breite_bis_frist, 3, {"3", "6"}, "60,00"},
+        {beruf, breite_bis_frist, 3, {"6", "6"}, "0,00"},
+        {beruf, breite_bis_frist, 3, {"7", "5"}, "0,00"},
+        {beruf, breite_bis_frist, 3, {"0", "0"}, "0,00"},
+        {beruf, breite_bis_frist, 1, {"2,5", "60"}, "1,25"},
+    });
+}
+
+TEST(DachbreiteBisZumFrist, AnsichtenMitWinkelnotiz)
+{
+    const std::string s = "S1 (S2) - Sparrenlänge ( m )", d = "D1 (D2) - Dachneigung ( ° Grad )",
+                      b = "B1 (B2) - Dachbreite bis zum First ( m )";
+    pruefe_optionen(beruf, breite_bis_frist, {"nach B1-B2", "nach S1-S2", "nach D1-D2", "Bild"});
+    pruefe_ansichten({
+        {beruf, breite_bis_frist, 1, {s, d, notiz_parameter, "", "", "", "", b}, "e_39_1"},
+        {beruf, breite_bis_frist, 2, {b, d, notiz_parameter, "", "", "", "", s}, "e_39_2"},
+        {beruf, breite_bis_frist, 3, {b, s, notiz_ergebnis, "", "", "", "", d}, "e_39_3"},
+        {beruf, breite_bis_frist, 4, {"", "", "", "", "", "", "", ""}, "e_29_bild"},
+    });
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(beruf, breite_bis_frist));
+    t.option(4);
+    t.option(1);
+    t.tippe(1, "5");
+    t.tippe(2, "60");
+    EXPECT_EQ(t.ergebnis(), "2,50");
+    EXPECT_EQ(t.beschriftung(3), notiz_parameter);
+}
+
+TEST(DachflaecheGiebelMittig, Ergebnisse)
+{
+    pruefe_faelle({
+        {beruf, giebel_mittig, 1, {"8", "5,5"}, "22,00"},
+        {beruf, giebel_mittig, 2, {"22", "5,5"}, "8,00"},
+        {beruf, giebel_mittig, 3, {"22", "8"}, "5,50"},
+        {beruf, giebel_mittig, 1, {"8", ""}, "", true, 2, 2, {}, {}, Eingabeweg::getippt, "", {{2, 102}}},
+        {beruf, giebel_mittig, 2, {"22", "0"}, "inf"},
+        {beruf, giebel_mittig, 2, {"-22", "0"}, "-inf"},
+        {beruf, giebel_mittig, 2, {"0", "0"}, undefiniert},
+    });
+}
+
+TEST(DachflaecheGiebelMittig, Ansichten)
+{
+    const std::string b = "B - Dachbreite ( m )", s = "S3 (S4) - Sparrenlänge des Walm ( m )",
+                      a = "A1 (A3) - Dachfläche Giebel ( m² )";
+    pruefe_optionen(beruf, giebel_mittig, {"nach A1-A3", "nach B", "nach S3-S4", "Bild"});
+    pruefe_ansichten({
+        {beruf, giebel_mittig, 1, {b, s, "", "", "", "", "", a}, "e_40_1"},
+        {beruf, giebel_mittig, 2, {a, s, "", "", "", "", "", b}, "e_40_2"},
+        {beruf, giebel_mittig, 3, {a, b, "", "", "", "", "", s}, "e_40_3"},
+        {beruf, giebel_mittig, 4, {"", "", "", "", "", "", "", ""}, "e_29_bild"},
+    });
+}
+
+TEST(WalmdachAussermittigEnde, FeindlicheEingaben)
+{
+    for (const std::string& name :
+         {gradlaenge_teilbreite, gradlaenge_walmlaenge, breite_bis_frist, giebel_mittig})
+        pruefe_feindliche_eingaben(beruf, name, 4, 2);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Materialprüfer - Festigkeit: Zug, Zugversuch und Kunststoffe bei Zug.
+class Form1_Zalvano;
+
+void formel_e_58(Form1_Zalvano& f);
+void rechne_e_58_1(Form1_Zalvano& f);
+void rechne_e_58_2(Form1_Zalvano& f);
+void rechne_e_58_3(Form1_Zalvano& f);
+void formel_e_60(Form1_Zalvano& f);
+void rechne_e_60_1(Form1_Zalvano& f);
+void rechne_e_60_2(Form1_Zalvano& f);
+void rechne_e_60_3(Form1_Zalvano& f);
+void formel_e_63(Form1_Zalvano& f);
+void rechne_e_63_1(Form1_Zalvano& f);
+void rechne_e_63_2(Form1_Zalvano& f);
+void rechne_e_63_3(Form1_Zalvano& f);
+void formel_e_64(Form1_Zalvano& f);
+void rechne_e_64_1(Form1_Zalvano& f);
+void rechne_e_64_2(Form1_Zalvano& f);
+void rechne_e_64_3(Form1_Zalvano& f);
+void formel_e_65(Form1_Zalvano& f);
+void rechne_e_65_1(Form1_Zalvano& f);
+void rechne_e_65_2(Form1_Zalvano& f);
+void rechne_e_65_3(Form1_Zalvano& f);
+void formel_e_66(Form1_Zalvano& f);
+void rechne_e_66_1(Form1_Zalvano& f);
+void rechne_e_66_2(Form1_Zalvano& f);
+void rechne_e_66_3(Form1_Zalvano& f);
+void formel_e_67(Form1_Zalvano& f);
+void rechne_e_67_1(Form1_Zalvano& f);
+void rechne_e_67_2(Form1_Zalvano& f);
+void rechne_e_67_3(Form1_Zalvano& f);
+void formel_e_68(Form1_Zalvano& f);
+void rechne_e_68_1(Form1_Zalvano& f);
+void rechne_e_68_2(Form1_Zalvano& f);
+void rechne_e_68_3(Form1_Zalvano& f);
+void formel_e_69(Form1_Zalvano& f);
+void rechne_e_69_1(Form1_Zalvano& f);
+void rechne_e_69_2(Form1_Zalvano& f);
+void rechne_e_69_3(Form1_Zalvano& f);
+void formel_e_70(Form1_Zalvano& f);
+void rechne_e_70_1(Form1_Zalvano& f);
+void rechne_e_70_2(Form1_Zalvano& f);
+void rechne_e_70_3(Form1_Zalvano& f);
+void formel_e_71(Form1_Zalvano& f);
+void rechne_e_71_1(Form1_Zalvano& f);
+void rechne_e_71_2(Form1_Zalvano& f);
+void rechne_e_71_3(Form1_Zalvano& f);
