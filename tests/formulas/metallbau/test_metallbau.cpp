@@ -228,7 +228,9 @@ TEST(Geschwindigkeit, PiZeileWandertMitDerOption)
         EXPECT_EQ(t.text(zeile), "3,141592653589");
         EXPECT_TRUE(t.fenster().parameterbox(zeile)->GetReadOnly());
         EXPECT_EQ(t.fenster().parametericon(zeile)->GetIcon(), 101);
-        if (option == 2) EXPECT_TRUE(ist_frei(t, 1));
+        if (option == 2) {
+            EXPECT_TRUE(ist_frei(t, 1));
+        }
     }
 }
 

@@ -44,7 +44,9 @@ void pruefe_beta(const std::string& name, int option, const std::vector<int>& mi
         const WLabel* l = k == 8 ? f.label_symbol_ergebnis : f.symbollabel(k);
         const bool soll = std::find(mit_beta.begin(), mit_beta.end(), k) != mit_beta.end();
         EXPECT_EQ(l->GetVisible(), soll) << k;
-        if (soll) EXPECT_EQ(l->GetDisplayText(), "β") << k;
+        if (soll) {
+            EXPECT_EQ(l->GetDisplayText(), "β") << k;
+        }
     }
 }
 
