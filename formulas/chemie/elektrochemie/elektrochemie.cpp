@@ -22,13 +22,10 @@ constexpr Groesse konzentrationsaenderung{"c - Konzentrationsänderung"};
 constexpr Groesse zeitspanne{"t - Zeitspanne", T::einheit_sekunde};
 
 constexpr Groesse stromausbeute{" - Stromausbeute (Wirkungsgrad)", "", "h"};
-constexpr Groesse stoffmenge{"n - Stoffmenge", T::einheit_mol};
 constexpr Groesse elektronen{"z - je Formelumsatz getauschter Elektronen"};
 constexpr Groesse faraday_konstante{"F - Faraday Konstante", T::einheit_amperesekunde_je_mol};
 constexpr Groesse stromstaerke{"I - Stromstärke", T::einheit_ampere};
 constexpr Groesse zeit{"t - Zeit", T::einheit_sekunde};
-constexpr Groesse molare_masse{"M - molare Masse", T::einheit_kilogramm_je_mol};
-constexpr Groesse masse{"m - Masse", T::einheit_kilogramm};
 
 constexpr const char* redoxpotential = "E - Redoxpotential";
 constexpr const char* standardpotential = "E° - Standartpotenzial des entsprechenden Redoxpaares";

@@ -6,6 +6,11 @@
 
 namespace Stoechiometrie {
 
+// Größen, die Stöchiometrie und Elektrochemie gleich beschriften.
+inline constexpr Groesse masse{"m - Masse", Texttabelle::einheit_kilogramm};
+inline constexpr Groesse molare_masse{"M - molare Masse", Texttabelle::einheit_kilogramm_je_mol};
+inline constexpr Groesse stoffmenge{"n - Stoffmenge", Texttabelle::einheit_mol};
+
 inline std::string nach(const char* symbol)
 {
     return std::string(Texttabelle::text_nach) + symbol;

@@ -12,9 +12,6 @@ namespace {
 
 constexpr double avogadro = 6.022136e23; // 1/mol
 
-constexpr Groesse masse{"m - Masse", T::einheit_kilogramm};
-constexpr Groesse molare_masse{"M - molare Masse", T::einheit_kilogramm_je_mol};
-constexpr Groesse stoffmenge{"n - Stoffmenge", T::einheit_mol};
 constexpr Groesse volumen{"V - Volumen", T::einheit_kubikmeter};
 constexpr Groesse molares_volumen{"Vm - molares Volumen", T::einheit_kubikmeter_je_mol};
 constexpr Groesse teilchenanzahl{"N - Teilchenanzahl"};

@@ -3,9 +3,13 @@
 // werden weder gerundet noch auf ganze Zahlen geprüft.
 #include "formulas/physik/quanten_atom/quanten_atom.h"
 
+#include "formulas/physik/quanten_atom/quanten_groessen.h"
+
 #include "formulas/physik/mechanik_groessen.h"
 
 namespace T = Texttabelle;
+using Quanten::c_licht;
+using Quanten::lichtgeschwindigkeit;
 
 namespace {
 
@@ -15,7 +19,6 @@ constexpr double atomare_masseneinheit = 1.66054e-27; // kg
 constexpr double elektronenmasse = 9.109389700000003e-31;
 constexpr double protonenmasse = 1.6726231e-27;
 constexpr double neutronenmasse = 1.6749286000000002e-27;
-constexpr double lichtgeschwindigkeit = 299792458.0; // m/s
 
 constexpr Groesse masse_atom{"mA - Masse des Atoms", T::einheit_kilogramm};
 constexpr Groesse masseneinheit{"u - atomare Masseneinheit", T::einheit_kilogramm};
@@ -24,7 +27,6 @@ constexpr Groesse protonenzahl{"Z - Protonenzahl (Kernladungszahl)"};
 constexpr Groesse neutronenzahl{"N - Neutronenzahl"};
 constexpr Groesse nukleonenzahl{"A - Nukleonenanzahl (Massenzahl)"};
 constexpr Groesse massendefekt{"m - Massendefekt", T::einheit_kilogramm};
-constexpr Groesse c_licht{"c - Lichtgeschwindigkeit", T::einheit_meter_je_sekunde};
 constexpr Groesse bindungsenergie{"EB - Kernbindungsenergie", T::einheit_joule};
 constexpr Groesse kernmasse{"mk - Kernmasse", T::einheit_kilogramm};
 constexpr Groesse m_elektron{"me - Masse eines Elektrons", T::einheit_kilogramm};

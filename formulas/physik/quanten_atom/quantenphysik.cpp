@@ -2,21 +2,23 @@
 // Die Konstanten stehen schreibgeschützt in ihrer Zeile; gerechnet wird mit dem Wert, nie mit dem Text.
 #include "formulas/physik/quanten_atom/quanten_atom.h"
 
+#include "formulas/physik/quanten_atom/quanten_groessen.h"
+
 #include "formulas/physik/elektrische_groessen.h"
 #include "formulas/physik/mechanik_groessen.h"
 
 #include <cmath>
 
 namespace T = Texttabelle;
+using Quanten::c_licht;
+using Quanten::lichtgeschwindigkeit;
 
 namespace {
 
-constexpr double planck = 6.626076e-34;              // Js
-constexpr double lichtgeschwindigkeit = 299792458.0; // m/s
-constexpr double compton_wellenlaenge = 2.42e-12;    // m
+constexpr double planck = 6.626076e-34;           // Js
+constexpr double compton_wellenlaenge = 2.42e-12; // m
 
 constexpr Groesse h_planck{"h - Planck-Konstante", T::einheit_joulesekunde};
-constexpr Groesse c_licht{"c - Lichtgeschwindigkeit", T::einheit_meter_je_sekunde};
 constexpr Groesse grundfrequenz{"fG - Grundfrequenz", T::einheit_hertz};
 constexpr Groesse austrittsarbeit{"WA - Austrittsarbeit aus Oberflächen", T::einheit_joule};
 constexpr Groesse frequenz{"f - Frequenz", T::einheit_hertz};
