@@ -20,7 +20,9 @@
 #include "formulas/biologie/populationswachstum/populationswachstum.h"
 #include "formulas/biologie/wasserhaushalt/wasserhaushalt.h"
 #include "formulas/biologie/wasserqualitaet/wasserqualitaet.h"
+#include "formulas/chemie/elektrochemie/elektrochemie.h"
 #include "formulas/chemie/gleichgewicht/gleichgewicht.h"
+#include "formulas/chemie/stoechiometrie/stoechiometrie.h"
 #include "formulas/informatik/umrechnung/umrechnung.h"
 #include "formulas/mathematik/dreieck_allgemein/dreieck_allgemein.h"
 #include "formulas/mathematik/dreieck_linien/dreieck_linien.h"
@@ -47,6 +49,7 @@
 #include "formulas/physik/leistung_druck/leistung_druck.h"
 #include "formulas/physik/magnetisches_feld/magnetisches_feld.h"
 #include "formulas/physik/optik/optik.h"
+#include "formulas/physik/quanten_atom/quanten_atom.h"
 #include "formulas/physik/rotation/rotation.h"
 #include "formulas/physik/schwingkreis/schwingkreis.h"
 #include "formulas/physik/schwingungen/schwingungen.h"
@@ -442,19 +445,19 @@ constexpr Katalogeintrag katalog[] = {
     {2, 192, "Optik - Lichtstrom", "p_189", formel_p_189, 0},
     {2, 193, "Optik - Beleuchtungsstärke", "p_190", formel_p_190, 0},
     {2, 194, "Optik - Leuchtdichte", "p_191", formel_p_191, 0},
-    {2, 195, "Quantenphysik - Austrittsarbeit von Elektronen", "p_192", nullptr, 0},
-    {2, 196, "Quantenphysik - Energie eines Lichtquants (Frequenz)", "p_193", nullptr, 0},
-    {2, 197, "Quantenphysik - Energie eines Lichtquants (Wellenlänge)", "p_194", nullptr, 0},
-    {2, 198, "Quantenphysik - de-Broglie-Gleichung", "p_195", nullptr, 0},
-    {2, 199, "Quantenphysik - Compton-Effekt", "p_196", nullptr, 0},
-    {2, 200, "Atomphysik - Atome - relative Atommasse", "p_197", nullptr, 0},
-    {2, 201, "Atomphysik - Atome - Nukleonenanzahl", "p_198", nullptr, 0},
-    {2, 202, "Atomphysik - Atome - Kernbindungsenergie", "p_199", nullptr, 0},
-    {2, 203, "Atomphysik - Atome - Kernmasse", "p_200", nullptr, 0},
-    {2, 204, "Atomphysik - Strahlung - Energiedosis", "p_201", nullptr, 0},
-    {2, 205, "Atomphysik - Strahlung - Äquivalentdosis", "p_202", nullptr, 0},
-    {2, 206, "Atomphysik - Strahlung - Massendefekt", "p_203", nullptr, 0},
-    {2, 207, "Atomphysik - Strahlung - radioaktive Aktivität", "p_204", nullptr, 0},
+    {2, 195, "Quantenphysik - Austrittsarbeit von Elektronen", "p_192", formel_p_192, 0},
+    {2, 196, "Quantenphysik - Energie eines Lichtquants (Frequenz)", "p_193", formel_p_193, 0},
+    {2, 197, "Quantenphysik - Energie eines Lichtquants (Wellenlänge)", "p_194", formel_p_194, 0},
+    {2, 198, "Quantenphysik - de-Broglie-Gleichung", "p_195", formel_p_195, 0},
+    {2, 199, "Quantenphysik - Compton-Effekt", "p_196", formel_p_196, 0},
+    {2, 200, "Atomphysik - Atome - relative Atommasse", "p_197", formel_p_197, 0},
+    {2, 201, "Atomphysik - Atome - Nukleonenanzahl", "p_198", formel_p_198, 0},
+    {2, 202, "Atomphysik - Atome - Kernbindungsenergie", "p_199", formel_p_199, 0},
+    {2, 203, "Atomphysik - Atome - Kernmasse", "p_200", formel_p_200, 0},
+    {2, 204, "Atomphysik - Strahlung - Energiedosis", "p_201", formel_p_201, 0},
+    {2, 205, "Atomphysik - Strahlung - Äquivalentdosis", "p_202", formel_p_202, 0},
+    {2, 206, "Atomphysik - Strahlung - Massendefekt", "p_203", formel_p_203, 0},
+    {2, 207, "Atomphysik - Strahlung - radioaktive Aktivität", "p_204", formel_p_204, 0},
     {2, 208, "Mechanik - Pneumatik - Zylinder - Luftverbrauch", "p_205", formel_p_205, 0},
     {2, 209, "Mechanik - Druck - Überdruck", "p_206", formel_p_206, 0},
     {2, 210, "Mechanik - Druck - hydrostatischer Druck", "p_207", formel_p_207, 0},
@@ -471,33 +474,33 @@ constexpr Katalogeintrag katalog[] = {
     {3, 3, "Energetik - Molare freie Standartenthalpie", "c_30", formel_c_30, 0},
     {3, 4, "Energetik - Molare freie Reaktionsenthalpie", "c_29", formel_c_29, 0},
     {3, 5, "Energetik - Molare Reaktionsenthalpie", "c_28", formel_c_28, 0},
-    {3, 6, "Elektrochemie - Nernstsche Gleichung", "c_27", nullptr, 0},
+    {3, 6, "Elektrochemie - Nernstsche Gleichung", "c_27", formel_c_27, 0},
     {3, 7, "Chemisches Gleichgewicht - Zusammenhang pKs und pKB Wert", "c_25", formel_c_25, 0},
     {3, 8, "Chemisches Gleichgewicht - pKB Wert", "c_24", formel_c_24, 0},
     {3, 9, "Chemisches Gleichgewicht - Henderson-Hasselbalch Puffergleichung", "c_26", formel_c_26, 0},
     {3, 10, "Chemisches Gleichgewicht - pKs Wert", "c_23", formel_c_23, 0},
     {3, 11, "Chemisches Gleichgewicht - Basekonstante", "c_22", formel_c_22, 0},
     {3, 12, "Chemisches Gleichgewicht - Säurekonstante", "c_21", formel_c_21, 0},
-    {3, 13, "Stöchiometrie - relative Atommasse", "p_197_chemie", nullptr, 0},
-    {3, 14, "Stöchiometrie - Stoffmenge (Masse)", "c_2", nullptr, 0},
-    {3, 15, "Stöchiometrie - Stoffmenge (Volumen)", "c_3", nullptr, 0},
-    {3, 16, "Stöchiometrie - Stoffmenge (Teilchenzahl)", "c_4", nullptr, 0},
-    {3, 17, "Stöchiometrie - Verhältnisse (Masse / Masse)", "c_5", nullptr, 0},
-    {3, 18, "Stöchiometrie - Verhältnisse (Masse / Volumen)", "c_6", nullptr, 0},
-    {3, 19, "Stöchiometrie - Verhältnisse (Volumen / Volumen)", "c_7", nullptr, 0},
-    {3, 20, "Stöchiometrie - Ausbeute", "c_8", nullptr, 0},
-    {3, 21, "Kinetik - Reaktionsgeschwindigkeit", "c_9", nullptr, 0},
-    {3, 22, "Elektrochemie - faradaysche Gesetz (Stoffmenge)", "c_10", nullptr, 0},
-    {3, 23, "Elektrochemie - faradaysche Gesetz (Masse)", "c_11", nullptr, 0},
+    {3, 13, "Stöchiometrie - relative Atommasse", "p_197_chemie", formel_p_197_chemie, 0},
+    {3, 14, "Stöchiometrie - Stoffmenge (Masse)", "c_2", formel_c_2, 0},
+    {3, 15, "Stöchiometrie - Stoffmenge (Volumen)", "c_3", formel_c_3, 0},
+    {3, 16, "Stöchiometrie - Stoffmenge (Teilchenzahl)", "c_4", formel_c_4, 0},
+    {3, 17, "Stöchiometrie - Verhältnisse (Masse / Masse)", "c_5", formel_c_5, 0},
+    {3, 18, "Stöchiometrie - Verhältnisse (Masse / Volumen)", "c_6", formel_c_6, 0},
+    {3, 19, "Stöchiometrie - Verhältnisse (Volumen / Volumen)", "c_7", formel_c_7, 0},
+    {3, 20, "Stöchiometrie - Ausbeute", "c_8", formel_c_8, 0},
+    {3, 21, "Kinetik - Reaktionsgeschwindigkeit", "c_9", formel_c_9, 0},
+    {3, 22, "Elektrochemie - faradaysche Gesetz (Stoffmenge)", "c_10", formel_c_10, 0},
+    {3, 23, "Elektrochemie - faradaysche Gesetz (Masse)", "c_11", formel_c_11, 0},
     {3, 24, "Chemisches Gleichgewicht - ph Wert", "c_20", formel_c_20, 0},
-    {3, 25, "Stöchiometrie - Zusammensetzung von Lösungen - Masseanteil", "c_12", nullptr, 0},
-    {3, 26, "Stöchiometrie - Zusammensetzung von Lösungen - Volumenanteil", "c_13", nullptr, 0},
-    {3, 27, "Stöchiometrie - Zusammensetzung von Lösungen - Stoffmengenanteil", "c_14", nullptr, 0},
-    {3, 28, "Stöchiometrie - Zusammensetzung von Lösungen - Massekonzentration", "c_15", nullptr, 0},
-    {3, 29, "Stöchiometrie - Zusammensetzung von Lösungen - Volumenkonzentration", "c_16", nullptr, 0},
-    {3, 30, "Stöchiometrie - Zusammensetzung von Lösungen - Stoffmengenkonzentration", "c_17", nullptr, 0},
-    {3, 31, "Stöchiometrie - Zusammensetzung von Lösungen - Äquivalentkonzentration", "c_18", nullptr, 0},
-    {3, 32, "Stöchiometrie - Zusammensetzung von Lösungen - Mischungsgleichung", "c_19", nullptr, 0},
+    {3, 25, "Stöchiometrie - Zusammensetzung von Lösungen - Masseanteil", "c_12", formel_c_12, 0},
+    {3, 26, "Stöchiometrie - Zusammensetzung von Lösungen - Volumenanteil", "c_13", formel_c_13, 0},
+    {3, 27, "Stöchiometrie - Zusammensetzung von Lösungen - Stoffmengenanteil", "c_14", formel_c_14, 0},
+    {3, 28, "Stöchiometrie - Zusammensetzung von Lösungen - Massekonzentration", "c_15", formel_c_15, 0},
+    {3, 29, "Stöchiometrie - Zusammensetzung von Lösungen - Volumenkonzentration", "c_16", formel_c_16, 0},
+    {3, 30, "Stöchiometrie - Zusammensetzung von Lösungen - Stoffmengenkonzentration", "c_17", formel_c_17, 0},
+    {3, 31, "Stöchiometrie - Zusammensetzung von Lösungen - Äquivalentkonzentration", "c_18", formel_c_18, 0},
+    {3, 32, "Stöchiometrie - Zusammensetzung von Lösungen - Mischungsgleichung", "c_19", formel_c_19, 0},
 
     // Informatik
     {4, 1, "Umrechnung - Dezimal zu Binär", "i_1_1", formel_i_1_1, 3},
