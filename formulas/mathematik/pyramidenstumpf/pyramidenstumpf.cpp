@@ -32,13 +32,13 @@ void rechne_stumpf(Form1_Zalvano& f, int bibliothek, const char* kennung, Zeile 
 }
 
 // An edge as a root of a quadratic: the sign choice is shown first, on every run, and picks the root.
-template <typename Rechenweg>
-void rechne_kante(Form1_Zalvano& f, const char* kennung, Zeile z1, Zeile z2, Zeile z3, Zeile erg,
-                  Rechenweg rechenweg)
+using Kante = double (*)(double, double, double, bool plus);
+void rechne_kante(Form1_Zalvano& f, const char* kennung, Zeile z1, Zeile z2, Zeile z3, Zeile erg, Kante kante)
 {
     zeige_vorzeichenwahl(f);
-    rechne_stumpf(f, 2, kennung, z1, z2, z3, erg,
-                  [&f, rechenweg](double x1, double x2, double x3) { return rechenweg(x1, x2, x3, f); });
+    rechne_stumpf(f, 2, kennung, z1, z2, z3, erg, [&f, kante](double x1, double x2, double x3) {
+        return kante(x1, x2, x3, vorzeichen_plus(f));
+    });
 }
 
 } // namespace
@@ -79,10 +79,10 @@ void formel_m_129(Form1_Zalvano& f)
 
 namespace {
 // e^2 + 2 * hs * e + (g^2 + 2 * g * hs - Ao) = 0 for the sought edge e, g given: plus gives the edge.
-double kante_130(double g, double Ao, double Hs, Form1_Zalvano& f)
+double kante_130(double g, double Ao, double Hs, bool plus)
 {
     const double D = ((Ao - g * g) - g * (Hs * 2.0)) + Hs * Hs;
-    return vorzeichen_plus(f) ? std::sqrt(D) - Hs : -Hs - std::sqrt(D);
+    return plus ? std::sqrt(D) - Hs : -Hs - std::sqrt(D);
 }
 } // namespace
 
@@ -120,10 +120,10 @@ void formel_m_130(Form1_Zalvano& f)
 
 namespace {
 // e^2 + g * e + g^2 - 3 * V / h = 0: plus gives the negative root, minus the edge.
-double kante_131(double g, double H, double V, Form1_Zalvano& f)
+double kante_131(double g, double H, double V, bool plus)
 {
     const double D = ((-(g * g)) * H + V * 4.0) * (H * 3.0);
-    if (vorzeichen_plus(f)) return -((g * H + std::sqrt(D)) / (H * 2.0));
+    if (plus) return -((g * H + std::sqrt(D)) / (H * 2.0));
     return -((g * H - std::sqrt(D)) / (H * 2.0));
 }
 } // namespace
@@ -198,12 +198,12 @@ void formel_m_132(Form1_Zalvano& f)
 namespace {
 // sqrt(3) / 4 * e^2 + 1,5 * hs * e + sqrt(3) / 4 * b^2 + 1,5 * b * hs - Ao = 0: plus gives the negative
 // root, minus the edge.
-double kante_133(double Hs, double Ao, double b, Form1_Zalvano& f)
+double kante_133(double Hs, double Ao, double b, bool plus)
 {
     const double s = std::sqrt(3.0);
     const double innen = (b * b + ((s * 2.0) * b) * Hs) - (Hs * Hs) * 3.0;
     const double D = (s * 4.0) * Ao - innen * 3.0;
-    if (vorzeichen_plus(f)) return -((std::sqrt(D) + Hs * 3.0) / s);
+    if (plus) return -((std::sqrt(D) + Hs * 3.0) / s);
     return -((Hs * 3.0 - std::sqrt(D)) / s);
 }
 } // namespace
@@ -245,13 +245,13 @@ void formel_m_133(Form1_Zalvano& f)
 
 namespace {
 // h * e^2 + g * h * e + g^2 * h - 4 * sqrt(3) * V = 0: plus gives the negative root, minus the edge.
-double kante_134(double g, double H, double V, Form1_Zalvano& f)
+double kante_134(double g, double H, double V, bool plus)
 {
     const double s = std::sqrt(3.0);
     const double R = ((g * g) * -3.0) * H + (s * 16.0) * V;
     const double D = H * R;
     const double b = g * H, d = H * 2.0;
-    if (vorzeichen_plus(f)) return -((std::sqrt(D) + b) / d);
+    if (plus) return -((std::sqrt(D) + b) / d);
     return -((b - std::sqrt(D)) / d);
 }
 } // namespace
@@ -328,13 +328,13 @@ void formel_m_135(Form1_Zalvano& f)
 namespace {
 // 3 * sqrt(3) / 2 * e^2 + 3 * hs * e + 3 * sqrt(3) / 2 * g^2 + 3 * g * hs - Ao = 0: plus gives the edge;
 // the third as the program stored it, 0.3333333333.
-double kante_136(double Hs, double Ao, double g, Form1_Zalvano& f)
+double kante_136(double Hs, double Ao, double g, bool plus)
 {
     const double s = std::sqrt(3.0);
     const double t = s * 2.0;
     const double x = (g * g * 3.0 + t * g * Hs) - Hs * Hs;
     const double D = t * Ao - x * 3.0;
-    if (vorzeichen_plus(f)) return std::sqrt(D) * 0.3333333333 - Hs / s;
+    if (plus) return std::sqrt(D) * 0.3333333333 - Hs / s;
     return -(Hs / s) - std::sqrt(D) * 0.3333333333;
 }
 } // namespace
@@ -377,14 +377,14 @@ void formel_m_136(Form1_Zalvano& f)
 
 namespace {
 // sqrt(3) / 2 * h * (e^2 + g * e + g^2) - V = 0: plus gives the negative root, minus the edge.
-double kante_137(double g, double H, double V, Form1_Zalvano& f)
+double kante_137(double g, double H, double V, bool plus)
 {
     const double s = std::sqrt(3.0);
     const double q = g * g * -27.0 * H;
     const double w = s * 24.0 * V;
     const double D = H * (q + w);
     const double n = H * 6.0, m = g * 3.0 * H;
-    if (vorzeichen_plus(f)) return -((std::sqrt(D) + m) / n);
+    if (plus) return -((std::sqrt(D) + m) / n);
     return -((m - std::sqrt(D)) / n);
 }
 } // namespace
