@@ -51,4 +51,9 @@ inline constexpr const char* kantenlaenge_c = "c - Kantenlänge";
 inline constexpr const char* koerperdiagonale = "e - Körperdiagonale";
 inline constexpr const char* grundflaeche = "Ag - Grundfläche";
 
+// Prisms, pyramids and frustums
+inline constexpr const char* seitenkantenhoehe = "hs - Seitenkantenhöhe";
+inline constexpr const char* kantenlaenge_a1 = "a1 - Kantenlänge";
+inline constexpr const char* kantenlaenge_a2 = "a2 - Kantenlänge";
+
 } // namespace Geometrietexte
