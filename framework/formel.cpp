@@ -84,6 +84,11 @@ void Formel::waehle(std::initializer_list<Rechenfunktion> rechnungen)
     if (Rechenfunktion r = rechnungen.begin()[k - 1]) r(f);
 }
 
+std::string nach(const char* symbol)
+{
+    return std::string(Texttabelle::text_nach) + symbol;
+}
+
 void zeige_uebersichtsbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung)
 {
     f.zeige_formelbild(bibliothek, kennung);

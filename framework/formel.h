@@ -72,6 +72,9 @@ class Formel
     Form1_Zalvano& f;
 };
 
+// Caption of an option that solves for symbol: "nach " + symbol.
+std::string nach(const char* symbol);
+
 // A "Bild" option: the formula's overview picture, no letters, no rows.
 void zeige_uebersichtsbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung);
 

@@ -32,12 +32,6 @@ inline void rechne_produkt_durch_dritte(Form1_Zalvano& f, int bibliothek, const 
 
 namespace Mechanik {
 
-// Beschriftung einer Option: "nach " und das Symbol.
-inline std::string nach(const char* symbol)
-{
-    return std::string(Texttabelle::text_nach) + symbol;
-}
-
 inline double mal(double a, double b)
 {
     return a * b;

@@ -11,11 +11,6 @@ inline constexpr Groesse masse{"m - Masse", Texttabelle::einheit_kilogramm};
 inline constexpr Groesse molare_masse{"M - molare Masse", Texttabelle::einheit_kilogramm_je_mol};
 inline constexpr Groesse stoffmenge{"n - Stoffmenge", Texttabelle::einheit_mol};
 
-inline std::string nach(const char* symbol)
-{
-    return std::string(Texttabelle::text_nach) + symbol;
-}
-
 inline double mal(double a, double b)
 {
     return a * b;

@@ -48,8 +48,8 @@ void formel_p_15(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
     h.nach_griechisch(1, "e");
-    h.option(2, Mechanik::nach("l"));
-    h.option(3, Mechanik::nach("l o"));
+    h.option(2, nach("l"));
+    h.option(3, nach("l o"));
     h.waehle({rechne_p_15_1, rechne_p_15_2, rechne_p_15_3});
 }
 
@@ -74,8 +74,8 @@ void formel_p_16(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
     h.nach_griechisch(1, "s");
-    h.option(2, Mechanik::nach("F"));
-    h.option(3, Mechanik::nach("A"));
+    h.option(2, nach("F"));
+    h.option(3, nach("A"));
     h.waehle({rechne_p_16_1, rechne_p_16_2, rechne_p_16_3});
 }
 
@@ -100,7 +100,7 @@ void formel_p_17(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
     h.nach_griechisch(1, "s");
-    h.option(2, Mechanik::nach("E"));
+    h.option(2, nach("E"));
     h.nach_griechisch(3, "e");
     h.waehle({rechne_p_17_1, rechne_p_17_2, rechne_p_17_3});
 }

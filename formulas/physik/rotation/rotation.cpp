@@ -14,11 +14,6 @@ namespace R = Rotationstexte;
 
 namespace {
 
-std::string nach(const char* symbol)
-{
-    return std::string(T::text_nach) + symbol;
-}
-
 void beschrifte_winkel(Rechnung& r, int zeile)
 {
     r.beschrifte_griechisch(zeile, "s", R::winkel, T::einheit_grad);

@@ -37,11 +37,6 @@ constexpr Groesse permeabilitaet{" r - Permeabilitätszahl", "", "m"};
 constexpr Groesse feldkonstante_m{" o - magnetische Feldkonstante", T::einheit_voltsekunde_je_amperemeter,
                                   "m"};
 
-std::string nach(const char* symbol)
-{
-    return std::string(T::text_nach) + symbol;
-}
-
 double zwei_pi()
 {
     return zv_pi * 2.0;

@@ -13,11 +13,6 @@ namespace {
 
 constexpr const char* theta = "J";
 
-std::string nach(const char* symbol)
-{
-    return std::string(T::text_nach) + symbol;
-}
-
 constexpr Groesse waerme{"Q - Wärme", T::einheit_joule};
 constexpr Groesse zeit{"t - Zeit", T::einheit_sekunde};
 constexpr Groesse temperatur{"T - Temperatur", T::einheit_kelvin};

@@ -41,11 +41,6 @@ constexpr Groesse durchdrungen{"A - durchdringende Fläche", T::einheit_quadratm
 constexpr Groesse leistung{"P - Leistung", T::einheit_watt};
 constexpr Groesse anzahl{"n - Anzahl der Schwingung", ""};
 
-std::string nach(const char* symbol)
-{
-    return std::string(T::text_nach) + symbol;
-}
-
 // Grundfrequenz der Saite, für f wie für l dieselbe Rechnung: (1 / (b1 * 2)) * sqrt(b2 / (b3 * b4))
 double saite(double b1, double b2, double b3, double b4)
 {
