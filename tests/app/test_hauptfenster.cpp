@@ -147,6 +147,25 @@ TEST_F(Hauptfenster, ZuSchmalerArbeitsbereichEndetMitCodeEins)
     EXPECT_EQ(hauptfenster, nullptr);
 }
 
+// A start-up that ends before the notes are loaded leaves every file of the program as it found it.
+TEST_F(Hauptfenster, AbgebrochenerStartSchreibtKeineDatei)
+{
+    const std::string notiz = "{\\rtf1\\ansi Einkauf: \\'c4pfel\\par}\r\n";
+    {
+        std::ofstream aus("notizen.txt", std::ios::binary);
+        aus << notiz;
+    }
+    setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 999, 768});
+    EXPECT_EQ(starte_programm_lauf(), 1);
+    std::ifstream ein("notizen.txt", std::ios::binary);
+    const std::string danach((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(danach, notiz);
+    std::vector<std::string> dateien;
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        dateien.push_back(e.path().filename().string());
+    EXPECT_EQ(dateien, std::vector<std::string>{"notizen.txt"});
+}
+
 TEST_F(Hauptfenster, BeendenUndSchliessfeldEndenMitCodeNull)
 {
     QTimer::singleShot(0, [] { hauptfenster->menue_beenden->Click(); });
