@@ -1,8 +1,33 @@
 #include "wclass/wanwendung.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <memory>
+
+namespace {
+
+// Qt's own texts (print dialog, standard buttons) in German, as the program's. Without the translations
+// installed they stay English; nothing else depends on them.
+void lade_qt_uebersetzungen()
+{
+    static bool geladen = false;
+    if (geladen) return;
+    geladen = true;
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* katalog : {"qtbase", "qtmultimedia"}) {
+        auto* t = new QTranslator(QCoreApplication::instance());
+        if (t->load(QLocale(QLocale::German, QLocale::Germany), QString::fromLatin1(katalog),
+                    QStringLiteral("_"), ordner))
+            QCoreApplication::installTranslator(t);
+        else
+            delete t;
+    }
+}
+
+} // namespace
 
 int WExeApplication::Execute(int argc, char** argv)
 {
@@ -12,6 +37,7 @@ int WExeApplication::Execute(int argc, char** argv)
         argc_kopie = argc;
         app = std::make_unique<QApplication>(argc_kopie, argv);
     }
+    lade_qt_uebersetzungen();
     WEventData d; // abort false, exit code 0
     RaiseEvent(StartEvent, &d);
     if (!d.abort) RaiseEvent(RunEvent, &d);

@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -164,6 +166,21 @@ TEST_F(Hauptfenster, AbgebrochenerStartSchreibtKeineDatei)
     for (const auto& e : std::filesystem::directory_iterator("."))
         dateien.push_back(e.path().filename().string());
     EXPECT_EQ(dateien, std::vector<std::string>{"notizen.txt"});
+}
+
+// Qt's standard dialogs (print, message boxes) speak German like the rest of the program.
+TEST_F(Hauptfenster, QtsEigeneDialogeSindDeutsch)
+{
+    QString abbrechen, drucken;
+    QTimer::singleShot(0, [&] {
+        QDialogButtonBox knoepfe(QDialogButtonBox::Cancel);
+        abbrechen = knoepfe.button(QDialogButtonBox::Cancel)->text();
+        drucken = QCoreApplication::translate("QPrintDialog", "Print");
+        hauptfenster->menue_beenden->Click();
+    });
+    EXPECT_EQ(starte_programm_lauf(), 0);
+    EXPECT_EQ(abbrechen.toStdString(), "Abbrechen");
+    EXPECT_EQ(drucken.toStdString(), "Drucken");
 }
 
 TEST_F(Hauptfenster, BeendenUndSchliessfeldEndenMitCodeNull)
