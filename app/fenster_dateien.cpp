@@ -43,13 +43,16 @@ void Form1_Zalvano::aktualisiere_farben()
 
 void Form1_Zalvano::lade_notizen()
 {
-    if (rtb_notizen) rtb_notizen->SetText(lade_notizen_text());
+    if (!rtb_notizen) return;
+    rtb_notizen->SetText(lade_notizen_text());
+    notizen_geladen = true;
 }
 
 void Form1_Zalvano::speichere_notizen()
 {
-    // A failed save keeps the old file (written to a temporary file first, then renamed).
-    if (rtb_notizen) speichere_notizen_text(datei_notizen, rtb_notizen->GetText());
+    // A failed save keeps the old file (written to a temporary file first, then renamed). Notes that were
+    // never loaded (a start-up that ended early) are not the user's: the file stays untouched.
+    if (rtb_notizen && notizen_geladen) speichere_notizen_text(datei_notizen, rtb_notizen->GetText());
 }
 
 bool Form1_Zalvano::speichere_notizen_beim_ende()

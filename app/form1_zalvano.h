@@ -134,6 +134,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Set when the start-up must end the program (work area too small): the exit code travels back to
     // the run driver instead of ending the process from inside the window's construction.
     int start_abbruch_code = 0;
+    // Set once the notes box holds the file's notes; only then does the end save them back.
+    bool notizen_geladen = false;
     // True while a recalculation runs: no event starts another one inside it.
     bool in_neuberechnung = false;
     // Recalculations run so far (for tests: a typed key recalculates twice, a refused one once).

@@ -6,7 +6,7 @@
 #include <string>
 
 // Der Text der Notizen als UTF-8 mit LF; leer, wenn die Datei fehlt. Eine Datei, die kein RTF ist, gilt als
-// Windows-1252-Klartext.
+// Klartext: in UTF-8, wenn sie gültiges UTF-8 ist, sonst in Windows-1252.
 std::string lade_notizen_text(const std::filesystem::path& datei = datei_notizen);
 
 // Speichert den Text als RTF, atomar: misslingt es, bleibt die alte Datei unverändert.

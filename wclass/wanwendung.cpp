@@ -3,6 +3,9 @@
 #include "wclass/wplattform.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <memory>
 #include <thread>
@@ -23,6 +26,25 @@ std::thread bereite_schriften_vor()
     return {};
 #endif
 }
+
+// Qt's own texts (print dialog, standard buttons) in German, as the program's. Without the translations
+// installed they stay English; nothing else depends on them.
+void lade_qt_uebersetzungen()
+{
+    static bool geladen = false;
+    if (geladen) return;
+    geladen = true;
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* katalog : {"qtbase", "qtmultimedia"}) {
+        auto* t = new QTranslator(QCoreApplication::instance());
+        if (t->load(QLocale(QLocale::German, QLocale::Germany), QString::fromLatin1(katalog),
+                    QStringLiteral("_"), ordner))
+            QCoreApplication::installTranslator(t);
+        else
+            delete t;
+    }
+}
+
 } // namespace
 
 int WExeApplication::Execute(int argc, char** argv)
@@ -37,6 +59,8 @@ int WExeApplication::Execute(int argc, char** argv)
         if (schriften.joinable()) schriften.join();
     }
     markiere_startzeit("QApplication");
+    lade_qt_uebersetzungen();
+    markiere_startzeit("Qt-Übersetzungen");
     WEventData d; // abort false, exit code 0
     RaiseEvent(StartEvent, &d);
     if (!d.abort) RaiseEvent(RunEvent, &d);

@@ -25,20 +25,29 @@ enum WEventID : int {
     FindReplaceEvent = 108,
 };
 
-// Virtual key codes as the program compares them (Windows numbering).
+// Virtual key codes as the program compares them (Windows numbering); WVK_NONE for a key without one.
 enum WVirtualKey : int {
+    WVK_NONE = 0,
     WVK_BACK = 8,
     WVK_TAB = 9,
     WVK_RETURN = 13,
+    WVK_SHIFT = 16,
+    WVK_CONTROL = 17,
+    WVK_MENU = 18, // Alt
+    WVK_CAPITAL = 20,
     WVK_ESCAPE = 27,
     WVK_SPACE = 32,
+    WVK_PRIOR = 33,
+    WVK_NEXT = 34,
     WVK_END = 35,
     WVK_HOME = 36,
     WVK_LEFT = 37,
     WVK_UP = 38,
     WVK_RIGHT = 39,
     WVK_DOWN = 40,
+    WVK_INSERT = 45,
     WVK_DELETE = 46,
+    WVK_F1 = 112, // F1 to F24 follow in order
 };
 
 class WObject

@@ -50,13 +50,37 @@ void fuelle_tastendaten(WEventData& d, const QKeyEvent* e)
         d.key = 'A' + (k - Qt::Key_A);
     else if (k >= Qt::Key_0 && k <= Qt::Key_9)
         d.key = '0' + (k - Qt::Key_0);
+    else if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        d.key = WVK_F1 + (k - Qt::Key_F1);
     else {
         switch (k) {
         case Qt::Key_Backspace:
             d.key = WVK_BACK;
             break;
         case Qt::Key_Tab:
+        case Qt::Key_Backtab: // Shift+Tab is the tab key with Shift held
             d.key = WVK_TAB;
+            break;
+        case Qt::Key_Shift:
+            d.key = WVK_SHIFT;
+            break;
+        case Qt::Key_Control:
+            d.key = WVK_CONTROL;
+            break;
+        case Qt::Key_Alt:
+            d.key = WVK_MENU;
+            break;
+        case Qt::Key_CapsLock:
+            d.key = WVK_CAPITAL;
+            break;
+        case Qt::Key_PageUp:
+            d.key = WVK_PRIOR;
+            break;
+        case Qt::Key_PageDown:
+            d.key = WVK_NEXT;
+            break;
+        case Qt::Key_Insert:
+            d.key = WVK_INSERT;
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -90,7 +114,9 @@ void fuelle_tastendaten(WEventData& d, const QKeyEvent* e)
             d.key = WVK_DELETE;
             break;
         default:
-            d.key = k & 0xffff;
+            // Qt's own codes (modifiers, media keys, ...) must not pass for a character: their low bits
+            // would read as Space or a digit.
+            d.key = WVK_NONE;
             break;
         }
     }

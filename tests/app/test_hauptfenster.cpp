@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -145,6 +147,40 @@ TEST_F(Hauptfenster, ZuSchmalerArbeitsbereichEndetMitCodeEins)
     EXPECT_EQ(meldungen[0].titel, "ZV_Hauptfenster");
     EXPECT_EQ(meldungen[0].icon, MBError);
     EXPECT_EQ(hauptfenster, nullptr);
+}
+
+// A start-up that ends before the notes are loaded leaves every file of the program as it found it.
+TEST_F(Hauptfenster, AbgebrochenerStartSchreibtKeineDatei)
+{
+    const std::string notiz = "{\\rtf1\\ansi Einkauf: \\'c4pfel\\par}\r\n";
+    {
+        std::ofstream aus("notizen.txt", std::ios::binary);
+        aus << notiz;
+    }
+    setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 999, 768});
+    EXPECT_EQ(starte_programm_lauf(), 1);
+    std::ifstream ein("notizen.txt", std::ios::binary);
+    const std::string danach((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(danach, notiz);
+    std::vector<std::string> dateien;
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        dateien.push_back(e.path().filename().string());
+    EXPECT_EQ(dateien, std::vector<std::string>{"notizen.txt"});
+}
+
+// Qt's standard dialogs (print, message boxes) speak German like the rest of the program.
+TEST_F(Hauptfenster, QtsEigeneDialogeSindDeutsch)
+{
+    QString abbrechen, drucken;
+    QTimer::singleShot(0, [&] {
+        QDialogButtonBox knoepfe(QDialogButtonBox::Cancel);
+        abbrechen = knoepfe.button(QDialogButtonBox::Cancel)->text();
+        drucken = QCoreApplication::translate("QPrintDialog", "Print");
+        hauptfenster->menue_beenden->Click();
+    });
+    EXPECT_EQ(starte_programm_lauf(), 0);
+    EXPECT_EQ(abbrechen.toStdString(), "Abbrechen");
+    EXPECT_EQ(drucken.toStdString(), "Drucken");
 }
 
 TEST_F(Hauptfenster, BeendenUndSchliessfeldEndenMitCodeNull)

@@ -58,6 +58,40 @@ TEST_F(Auswahl, LeertasteOeffnetNurMitAuswahl)
     EXPECT_EQ(zaehle_verlaufseintraege(), 1);
 }
 
+// Only the space key opens: modifier keys alone, capital letters and shifted navigation keys never do,
+// however Qt numbers them.
+TEST_F(Auswahl, UmschalttastenUndGrossbuchstabenOeffnenNichts)
+{
+    const struct
+    {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mod;
+    } tasten[] = {
+        {Qt::Key_Shift, Qt::NoModifier},    {Qt::Key_Shift, Qt::ShiftModifier},
+        {Qt::Key_Control, Qt::NoModifier},  {Qt::Key_Alt, Qt::NoModifier},
+        {Qt::Key_AltGr, Qt::NoModifier},    {Qt::Key_Meta, Qt::NoModifier},
+        {Qt::Key_CapsLock, Qt::NoModifier}, {Qt::Key_A, Qt::ShiftModifier},
+        {Qt::Key_Z, Qt::ShiftModifier},     {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Up, Qt::ShiftModifier},    {Qt::Key_Down, Qt::ShiftModifier},
+        {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_F1, Qt::NoModifier},
+        {Qt::Key_Menu, Qt::NoModifier},     {Qt::Key_Launch0, Qt::NoModifier},
+
+    };
+    f.cb_physik->Click();
+    QWidget* liste = qwidget(*f.lb_physik);
+    for (const auto& t : tasten) {
+        f.lb_physik->SetSelected(3);
+        const QString text =
+            t.taste >= Qt::Key_A && t.taste <= Qt::Key_Z ? QString(QChar(t.taste)) : QString();
+        QTest::sendKeyEvent(QTest::Click, liste, t.taste, text, t.mod);
+        EXPECT_EQ(f.formelname, "") << std::hex << t.taste;
+    }
+    EXPECT_EQ(zaehle_verlaufseintraege(), 0);
+    f.lb_physik->SetSelected(3);
+    QTest::keyClick(liste, Qt::Key_Space);
+    EXPECT_EQ(f.formelname, f.lb_physik->GetString(3));
+}
+
 TEST_F(Auswahl, DruckInEineListeFuelltDieAnderenNeu)
 {
     f.cb_chemie->Click();

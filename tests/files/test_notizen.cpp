@@ -42,6 +42,30 @@ TEST(Notizen, windows_rtf_und_klartext_werden_gelesen)
     EXPECT_EQ(lade_notizen_text(), "Grüße\naus Windows");
 }
 
+// A plain notes file is UTF-8 when it is valid UTF-8 (as any Linux editor writes it), else Windows-1252.
+TEST(Notizen, klartext_in_utf8_oder_windows_1252)
+{
+    const struct
+    {
+        std::string bytes, text;
+    } faelle[] = {
+        {"Einkaufsliste: \xC3\x84pfel, Gr\xC3\xB6\xC3\x9F"
+         "e 5 \xE2\x82\xAC\n",
+         "Einkaufsliste: Äpfel, Größe 5 €\n"},
+        {"\xEF\xBB\xBFmit BOM: \xC3\xA4\r\n", "mit BOM: ä\n"},
+        {"\xF0\x9F\x98\x80 \xCE\xB1", "😀 α"},
+        {"Gr\xFC\xDF"
+         "e \x80",
+         "Grüße €"},
+        {"fast UTF-8 \xC3\xA4 und \xE4", "fast UTF-8 Ã¤ und ä"}, // one invalid byte: all of it is 1252
+        {"\xC0\xAF", "À¯"},                                      // an overlong form is no UTF-8
+    };
+    for (const auto& f : faelle) {
+        lege_datei_an("notizen.txt", f.bytes);
+        EXPECT_EQ(lade_notizen_text(), f.text) << f.bytes;
+    }
+}
+
 TEST(Notizen, ziel_ist_verzeichnis)
 {
     std::filesystem::create_directory("notizen.txt");

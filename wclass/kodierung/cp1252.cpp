@@ -90,6 +90,15 @@ bool lies_utf8_zeichen(std::string_view text, std::size_t& pos, char32_t& zeiche
     return true;
 }
 
+bool ist_gueltiges_utf8(std::string_view text)
+{
+    std::size_t pos = 0;
+    char32_t z = 0;
+    while (pos < text.size())
+        if (!lies_utf8_zeichen(text, pos, z)) return false;
+    return true;
+}
+
 std::string utf8_nach_cp1252(std::string_view utf8)
 {
     std::string ergebnis;

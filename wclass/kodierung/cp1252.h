@@ -21,3 +21,6 @@ void haenge_utf8_an(std::string& ziel, char32_t zeichen);
 
 // Liest ein Zeichen ab pos und rückt pos weiter; ungültiges UTF-8 verbraucht ein Byte und gibt false.
 bool lies_utf8_zeichen(std::string_view text, std::size_t& pos, char32_t& zeichen);
+
+// True when every byte belongs to a valid UTF-8 character (plain ASCII included).
+bool ist_gueltiges_utf8(std::string_view text);

@@ -304,6 +304,15 @@ class RtfLeser
 
 std::string lies_rtf(const std::string& bytes)
 {
-    if (bytes.rfind("{\\rtf", 0) != 0) return vereinheitliche_zeilenenden(cp1252_nach_utf8(bytes));
+    if (bytes.rfind("{\\rtf", 0) != 0) {
+        // Plain text: a Linux editor writes UTF-8 (perhaps with a byte order mark), the Windows program
+        // wrote Windows-1252. Text in Windows-1252 with umlauts is hardly ever valid UTF-8 as well.
+        if (!ist_gueltiges_utf8(bytes)) return vereinheitliche_zeilenenden(cp1252_nach_utf8(bytes));
+        constexpr std::string_view bom = "\xEF\xBB\xBF";
+        const std::string_view text = std::string_view(bytes).starts_with(bom)
+                                          ? std::string_view(bytes).substr(bom.size())
+                                          : std::string_view(bytes);
+        return vereinheitliche_zeilenenden(std::string(text));
+    }
     return RtfLeser(bytes).lies();
 }

@@ -173,20 +173,45 @@ void pruefe_optionen(int fach, const std::string& name, const std::vector<std::s
     EXPECT_EQ(optionen(t), beschriftungen);
 }
 
-void pruefe_feindliche_eingaben(int fach, const std::string& name, int optionen, int zeilen)
+namespace {
+
+// A text whose digits are all zero never carries a minus sign.
+bool ist_negative_null(const std::string& text)
 {
-    static const std::vector<std::string> feindlich = {"", "abc", "1e+308", "-1e+308", "-", ",", "-0", "0"};
-    static const std::regex negative_null("-0(,0*)?");
-    SCOPED_TRACE(name);
-    Treiber t;
-    ASSERT_TRUE(t.oeffne(fach, name));
+    static const std::regex negative_null("-0+(,0*)?");
+    return std::regex_match(text, negative_null);
+}
+
+// The open formula still shows its panel with its name and an existing picture.
+bool zeigt_formel(Treiber& t, const std::string& name)
+{
+    Form1_Zalvano& f = t.fenster();
+    EXPECT_TRUE(f.label_formelname->GetVisible() && f.cb_reset->GetVisible()) << "Formelbereich fehlt";
+    EXPECT_EQ(f.formelname, name);
+    EXPECT_TRUE(f.pictb_1->GetVisible() && gibt_es_bild(f.letzte_kennung)) << f.letzte_kennung;
+    return f.label_formelname->GetVisible() && f.cb_reset->GetVisible() && f.formelname == name &&
+           f.pictb_1->GetVisible() && gibt_es_bild(f.letzte_kennung);
+}
+
+} // namespace
+
+bool pruefe_feindliche_eingaben(Treiber& t, const std::string& name, int optionen, int zeilen, bool verlauf)
+{
+    static const std::vector<std::string> feindlich = {"",        "-",      ",",      "1e+308",
+                                                       "-1e+308", "9e+999", "1e-999", "12345678901234567890",
+                                                       "abc",     "1,5,5",  "-0",     "0"};
     Form1_Zalvano& f = t.fenster();
     auto editierbar = [&](int z) {
-        return f.parameterbox(z)->GetVisible() && !f.parameterbox(z)->GetReadOnly();
+        const WTextBox* b = f.parameterbox(z);
+        return b->GetVisible() && !b->GetReadOnly();
     };
     for (int k = 1; k <= optionen && k <= 15; ++k) {
         if (!f.optionsbutton(k)->GetVisible()) continue;
+        SCOPED_TRACE("Option " + std::to_string(k));
         t.option(k);
+        if (!verlauf) f.verlauf_aufzeichnen = false; // the click has started a new entry
+        if (!zeigt_formel(t, name)) return false;
+        // Both signs where the formula offers the choice.
         const bool vorzeichenwahl = f.optb_vorzeichen_minus->GetVisible();
         for (const bool plus : {true, false}) {
             if (!plus && !vorzeichenwahl) continue;
@@ -196,17 +221,32 @@ void pruefe_feindliche_eingaben(int fach, const std::string& name, int optionen,
             for (int z = 1; z <= zeilen; ++z) {
                 if (!editierbar(z)) continue;
                 for (const std::string& e : feindlich) {
-                    SCOPED_TRACE("Option " + std::to_string(k) + (plus ? "" : " minus") + ", Zeile " +
-                                 std::to_string(z) + ": '" + e + "'");
-                    t.leere(z);
+                    SCOPED_TRACE(std::string(plus ? "" : "minus, ") + "Zeile " + std::to_string(z) + ": '" +
+                                 e + "'");
+                    // Emptied in one step, as the history restores a box: Backspace key by key would double
+                    // the time and try little that the texts themselves do not.
+                    setze_wie_verlauf(t, z, "");
                     t.tippe(z, e);
-                    EXPECT_FALSE(std::regex_match(t.ergebnis(), negative_null)) << t.ergebnis();
+                    EXPECT_FALSE(ist_negative_null(t.ergebnis())) << t.ergebnis();
+                    if (ist_negative_null(t.ergebnis()) || !zeigt_formel(t, name)) return false;
                 }
-                t.leere(z);
+                setze_wie_verlauf(t, z, "");
                 t.tippe(z, "2");
             }
         }
+        t.zuruecksetzen();
+        EXPECT_FALSE(ist_negative_null(t.ergebnis())) << t.ergebnis();
+        if (ist_negative_null(t.ergebnis()) || !zeigt_formel(t, name)) return false;
     }
+    return true;
+}
+
+void pruefe_feindliche_eingaben(int fach, const std::string& name, int optionen, int zeilen)
+{
+    SCOPED_TRACE(name);
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(fach, name));
+    pruefe_feindliche_eingaben(t, name, optionen, zeilen);
 }
 
 void pruefe_feindliche_eingaben(int fach, const std::vector<std::string>& namen)

@@ -65,12 +65,18 @@ void pruefe_ansichten(const std::vector<Formelansicht>& ansichten);
 // where one is shown ("nach " + "w" reads "nach    w"); option 1 is chosen.
 void pruefe_optionen(int fach, const std::string& name, const std::vector<std::string>& beschriftungen);
 
-// Hostile input, typed into every editable box of the shown options 1 to optionen (rows 1 to zeilen), the
-// other boxes holding "2", with either sign where the formula offers the choice: empty, junk, the
-// double's limits, a lone sign or comma. Nothing may crash or hang, and no result may read as a
-// negative zero.
+// Hostile input, typed into every editable box of the options 1 to optionen that are shown (rows 1 to
+// zeilen), the other boxes holding "2", with either sign where the formula offers the choice: empty,
+// junk, the double's limits and beyond, too many digits, a lone sign or comma; after each option
+// "Berechnung verwerfen" is pressed. Nothing may crash or hang, the formula's panel and picture stay, and
+// no result may read as a negative zero.
 void pruefe_feindliche_eingaben(int fach, const std::string& name, int optionen = 15, int zeilen = 7);
 void pruefe_feindliche_eingaben(int fach, const std::vector<std::string>& namen);
+// The same on the formula open in t (its list name: name); false after the first failure. verlauf false
+// stops the history from recording the keys: it rewrites its file at every key, which across the whole
+// catalogue would cost nearly all of the time (the history has tests of its own).
+bool pruefe_feindliche_eingaben(Treiber& t, const std::string& name, int optionen = 15, int zeilen = 7,
+                                bool verlauf = true);
 
 // Captions of rows 1 to 7 and the result row as shown ("" when hidden).
 std::vector<std::string> beschriftungen(const Treiber& t);
