@@ -41,6 +41,7 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     // The search buffer lies below the window's bottom edge and is never seen.
     mache(Richtextfeld_1, f, {118, 87, 558, 196, 9, "", true, true, StilNurLesen}, "Richtextfeld_1",
           "6.MS Serif");
+    Richtextfeld_1->SetTabStop(false); // Tab would vanish into it
     suchdialog = new WFindReplaceDialog;
     mache(label_ueber_suchen_rtb, f, {121, 81, 558, 204, 15, ""}, "label_ueber_suchen_rtb");
     mache(mediapl_1, f, {123, 36, 473, 1, 1}, "mediapl_1");
