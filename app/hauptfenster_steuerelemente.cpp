@@ -43,6 +43,7 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     // The search buffer lies below the window's bottom edge and is never seen.
     mache(Richtextfeld_1, f, {118, 87, 558, 196, 9, "", true, true, StilNurLesen}, "Richtextfeld_1",
           "6.MS Serif");
+    Richtextfeld_1->SetTabStop(false); // Tab would vanish into it
     markiere_startzeit("  Suchpuffer");
     suchdialog = new WFindReplaceDialog;
     markiere_startzeit("  Suchdialog");

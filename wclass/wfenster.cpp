@@ -285,6 +285,11 @@ void WWindow::SetFocus()
 {
     if (d_->w) d_->w->setFocus(Qt::OtherFocusReason);
 }
+void WWindow::SetTabStop(bool an)
+{
+    if (d_->w && d_->w->focusPolicy() != Qt::NoFocus)
+        d_->w->setFocusPolicy(an ? Qt::StrongFocus : Qt::ClickFocus);
+}
 // The focus within its window: what gets the keys once the window is active.
 bool WWindow::HasFocus() const
 {

@@ -47,6 +47,8 @@ class WWindow : public WEventGenerator
 
     void SetFocus();
     bool HasFocus() const;
+    // Whether Tab stops at the control; a click still gives it the focus.
+    void SetTabStop(bool an);
     void Repaint();
 
     WFensterDaten* daten() const { return d_.get(); }

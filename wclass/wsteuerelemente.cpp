@@ -244,6 +244,23 @@ class Liste : public Tastenwidget<QListWidget>
     }
 };
 
+// Tab moves the focus on, as in every other control; Ctrl+Tab types a tab character.
+class Notizfeld : public QPlainTextEdit
+{
+  public:
+    explicit Notizfeld(QWidget* eltern) : QPlainTextEdit(eltern) { setTabChangesFocus(true); }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Tab && e->modifiers() == Qt::ControlModifier && !isReadOnly()) {
+            insertPlainText(QStringLiteral("\t"));
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+};
+
 // German, case-insensitive order: umlauts sort with their base letter, ß as ss.
 QString sortschluessel(const QString& s)
 {
@@ -588,7 +605,7 @@ bool WRichTextBox::LoadWindow(WForm* parent, const WVorlage& v)
 {
     QWidget* k = klientflaeche(parent);
     if (!k || d_->w) return false;
-    auto* t = new QPlainTextEdit(k);
+    auto* t = new Notizfeld(k);
     d_->w = t;
     d_->id = v.id;
     t->setReadOnly(v.stil & StilNurLesen);

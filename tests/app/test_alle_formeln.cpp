@@ -81,10 +81,9 @@ TEST_P(FeindlicheEingaben, KeinAbsturzKeineNegativeNullFormelBleibt)
     const auto eintraege = eintraege_der_gruppe(teil.gruppe).subspan(teil.anfang, teil.ende - teil.anfang);
     Treiber t;
     for (const Katalogeintrag& e : eintraege) {
-        if (!e.funktion) continue;
         SCOPED_TRACE(e.name);
-        ASSERT_TRUE(t.oeffne(e.gruppe, e.name));
-        pruefe_feindliche_eingaben(t, e.name, 15, 7, false);
+        ASSERT_TRUE(t.oeffne(e.gruppe, e.name)); // a name not built yet opens nothing, and must not crash
+        if (e.funktion) pruefe_feindliche_eingaben(t, e.name, 15, 7, false);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -49,6 +50,16 @@ TEST(Treiber, OeffnetTipptUndZeigtAlsJson)
     EXPECT_NE(l.ausgabe.find("\"bild\":\"m_3_3\""), std::string::npos);
     EXPECT_NE(l.ausgabe.find("{\"zeile\":3,\"beschriftung\":null,\"symbol\":\"\",\"text\":null,\"icon\":103"),
               std::string::npos);
+}
+
+// Started from another directory, as the start script starts it from the repository root, the program
+// finds the complete list and the sound beside itself: no message about a missing browser.
+TEST(Treiber, FindetKomplettlisteUndTonNebenDemProgramm)
+{
+    const Lauf l = starte("komplettliste\nton\nbeende\n");
+    EXPECT_EQ(l.code, 0);
+    const std::string seite = std::filesystem::path(ZV_TREIBER).parent_path() / "zalvano_alle_formeln.html";
+    EXPECT_EQ(l.ausgabe, "{\"geoeffnet\":\"" + seite + "\",\"meldungen\":\"\"}\n{\"ton\":true}\n");
 }
 
 TEST(Treiber, UnbekanntesEndetMitZwei)

@@ -266,6 +266,17 @@ bool Treiber::fuehre_aus(const std::string& zeile, std::ostream& aus, std::strin
             einstellung(a, s, w);
         } else if (befehl == "zeige" && rest.empty()) {
             aus << zustand_json() << std::endl;
+        } else if (befehl == "komplettliste" && rest.empty()) {
+            std::string geoeffnet;
+            setze_start_abfang([&](const WString& was) { return geoeffnet = was, true; });
+            gesammelte_meldungen.clear();
+            fenster().menue_komplettliste->Click();
+            setze_start_abfang(nullptr);
+            aus << "{\"geoeffnet\":" << json_text(geoeffnet) << ",\"meldungen\":" << json_text(meldungen())
+                << "}" << std::endl;
+        } else if (befehl == "ton" && rest.empty()) {
+            aus << "{\"ton\":" << (fenster().mediapl_1->Play("camera.wav") ? "true" : "false") << "}"
+                << std::endl;
         } else if (befehl == "beende" && rest.empty()) {
             fenster().menue_beenden->Click();
             QCoreApplication::processEvents();
