@@ -12,24 +12,9 @@
 namespace T = Texttabelle;
 namespace R = Rotationstexte;
 
-namespace {
-
-void beschrifte_winkel(Rechnung& r, int zeile)
-{
-    r.beschrifte_griechisch(zeile, "s", R::winkel, T::einheit_grad);
-}
-
-void beschrifte_omega(Rechnung& r, int zeile)
-{
-    r.beschrifte_griechisch(zeile, "w", R::winkelgeschwindigkeit, T::einheit_je_sekunde);
-}
-
-void beschrifte_alpha(Rechnung& r, int zeile)
-{
-    r.beschrifte_griechisch(zeile, "a", R::winkelbeschleunigung, T::einheit_je_quadratsekunde);
-}
-
-} // namespace
+using Rotationstexte::beschrifte_alpha;
+using Rotationstexte::beschrifte_omega;
+using Rotationstexte::beschrifte_winkel;
 
 // gleichförmige Rotation: Winkel = omega * t; der Winkel geht ohne Umrechnung in Grad ein
 

@@ -1,6 +1,8 @@
 #pragma once
 // Zeilenbeschriftungen der Rotations- und Translationsformeln. Texte hinter einem Symbolbuchstaben beginnen
 // mit " - "; die Einheiten kommen aus der Texttabelle.
+#include "framework/formel.h"
+
 namespace Rotationstexte {
 
 inline constexpr const char* winkel = " - Winkel";
@@ -21,5 +23,21 @@ inline constexpr const char* radius = "r - Radius";
 inline constexpr const char* weg = "s - Weg";
 inline constexpr const char* geschwindigkeit = "v - Geschwindigkeit";
 inline constexpr const char* impuls = "p - Impuls";
+
+// The three Greek rows, written through the Symbol font (each clears the labels flag).
+inline void beschrifte_winkel(Rechnung& r, int zeile)
+{
+    r.beschrifte_griechisch(zeile, "s", winkel, Texttabelle::einheit_grad);
+}
+
+inline void beschrifte_omega(Rechnung& r, int zeile)
+{
+    r.beschrifte_griechisch(zeile, "w", winkelgeschwindigkeit, Texttabelle::einheit_je_sekunde);
+}
+
+inline void beschrifte_alpha(Rechnung& r, int zeile)
+{
+    r.beschrifte_griechisch(zeile, "a", winkelbeschleunigung, Texttabelle::einheit_je_quadratsekunde);
+}
 
 } // namespace Rotationstexte

@@ -30,13 +30,6 @@ const std::string grad_in_bogenmass = "Parameter  Winkel wird von Grad in Bogenm
 const std::string bogenmass_in_grad = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
 const std::string sinussatz = "1 Winkel fehlt? ->  Sinussatz";
 
-bool vorzeichenwahl_sichtbar(Treiber& t)
-{
-    Form1_Zalvano& f = t.fenster();
-    return f.label_parameter_vorzeichen->GetVisible() && f.optb_vorzeichen_plus->GetVisible() &&
-           f.optb_vorzeichen_minus->GetVisible();
-}
-
 std::string buchstabe(Treiber& t, int zeile)
 {
     const WLabel* l = t.fenster().symbollabel(zeile);

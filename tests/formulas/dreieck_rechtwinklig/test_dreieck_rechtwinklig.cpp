@@ -36,13 +36,6 @@ const std::string gegenkathete = "a - Gegenkathete ( cm )";
 const std::string ankathete = "b - Ankathete ( cm )";
 const std::string winkel = "   - Winkel ( ° Grad )"; // two blanks for the Greek letter
 
-bool vorzeichenwahl_sichtbar(Treiber& t)
-{
-    Form1_Zalvano& f = t.fenster();
-    return f.label_parameter_vorzeichen->GetVisible() && f.optb_vorzeichen_plus->GetVisible() &&
-           f.optb_vorzeichen_minus->GetVisible();
-}
-
 // Every row and the result row hidden, the overview picture shown.
 void pruefe_bild(const std::string& name, int option, const std::string& kennung)
 {

@@ -24,13 +24,6 @@ bool gesperrt(Treiber& t, int k)
     return b->GetReadOnly() && b->GetBackColor() == WColor{192, 192, 192};
 }
 
-bool vorzeichenwahl_sichtbar(Treiber& t)
-{
-    Form1_Zalvano& f = t.fenster();
-    return f.label_parameter_vorzeichen->GetVisible() && f.optb_vorzeichen_plus->GetVisible() &&
-           f.optb_vorzeichen_minus->GetVisible();
-}
-
 } // namespace
 
 TEST(Sinussatz, Ergebnisse)

@@ -40,6 +40,13 @@ void fuege_ein(Treiber& t, int k, const std::string& text)
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
 }
 
+bool vorzeichenwahl_sichtbar(Treiber& t)
+{
+    Form1_Zalvano& f = t.fenster();
+    return f.label_parameter_vorzeichen->GetVisible() && f.optb_vorzeichen_plus->GetVisible() &&
+           f.optb_vorzeichen_minus->GetVisible();
+}
+
 bool ist_undefiniert(const std::string& text)
 {
     return text == "nan" || text == "-nan";

@@ -89,6 +89,9 @@ std::vector<std::string> optionen(const Treiber& t);
 bool ist_gesperrt(const Treiber& t, int k);
 bool ist_frei(const Treiber& t, int k);
 
+// The sign choice is shown: its caption and both buttons.
+bool vorzeichenwahl_sichtbar(Treiber& t);
+
 // Pastes text with Ctrl+V at the end of box k.
 void fuege_ein(Treiber& t, int k, const std::string& text);
 

@@ -38,13 +38,6 @@ void oeffne(Treiber& t, const char* name, int option)
     if (option != 1) t.option(option);
 }
 
-bool vorzeichenwahl_sichtbar(Treiber& t)
-{
-    Form1_Zalvano& f = t.fenster();
-    return f.label_parameter_vorzeichen->GetVisible() && f.optb_vorzeichen_plus->GetVisible() &&
-           f.optb_vorzeichen_minus->GetVisible();
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Results
 

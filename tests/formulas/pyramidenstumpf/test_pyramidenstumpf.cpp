@@ -32,13 +32,6 @@ const std::string am = "Am - Mantelfläche ( cm² )";
 const std::string ao = "Ao - Oberfläche ( cm² )";
 const std::string v = "V - Volumen ( cm³ )";
 
-bool vorzeichenwahl_sichtbar(Treiber& t)
-{
-    Form1_Zalvano& f = t.fenster();
-    return f.label_parameter_vorzeichen->GetVisible() && f.optb_vorzeichen_minus->GetVisible() &&
-           f.optb_vorzeichen_plus->GetVisible();
-}
-
 } // namespace
 
 // The frame all nine share: rows checked and cut, junk read as 0, an empty row blocks the result.

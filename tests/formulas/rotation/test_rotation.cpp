@@ -37,7 +37,6 @@ const std::string m = "m - Masse ( kg )";
 const std::string r = "r - Radius ( m )";
 const std::string pi_wert = "3,141592653589";
 
-
 } // namespace
 
 TEST(Rotation, WinkelUndWinkelgeschwindigkeit)

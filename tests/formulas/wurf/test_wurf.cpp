@@ -37,14 +37,6 @@ const std::string nach_bogenmass = "Parameter  Winkel wird von Grad in Bogenmaß
 const std::string nach_grad = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
 const std::string g_wert = "9,806650";
 
-bool vorzeichenwahl_sichtbar(Treiber& t)
-{
-    Form1_Zalvano& f = t.fenster();
-    return f.label_parameter_vorzeichen->GetVisible() && f.optb_vorzeichen_minus->GetVisible() &&
-           f.optb_vorzeichen_plus->GetVisible();
-}
-
-
 bool fest(Treiber& t, int k)
 {
     return t.fenster().parameterbox(k)->GetReadOnly() && t.text(k) == g_wert &&
