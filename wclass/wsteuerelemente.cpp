@@ -419,6 +419,9 @@ bool WListBox::LoadWindow(WForm* parent, const WVorlage& v)
                                                     : QAbstractItemView::SingleSelection);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every entry is one line in the list's font: one size hint serves all, instead of measuring each of
+    // the hundreds of names when the list is first laid out.
+    l->setUniformItemSizes(true);
     platziere(l, v);
     return true;
 }
