@@ -6,8 +6,10 @@ void Form1_Zalvano::fuelle_liste(int gruppe)
 {
     WListBox* liste = fachliste(gruppe);
     if (!liste) return;
+    std::vector<WString> namen;
     for (const Katalogeintrag& e : eintraege_der_gruppe(gruppe))
-        liste->AddString(e.name);
+        namen.emplace_back(e.name);
+    liste->AddStrings(namen);
 }
 
 void fuelle_liste_mathematik(Form1_Zalvano& f)

@@ -438,6 +438,32 @@ int WListBox::AddString(const WString& text)
     l->insertItem(index, t);
     return index;
 }
+void WListBox::AddStrings(const std::vector<WString>& texte)
+{
+    auto* l = dynamic_cast<Liste*>(d_->w.data());
+    if (!l) return;
+    if (l->count() != 0) {
+        for (const WString& t : texte)
+            AddString(t);
+        return;
+    }
+    // Equal keys keep their order of arrival, as one AddString after the other would place them.
+    std::vector<std::pair<QString, QString>> eintraege;
+    eintraege.reserve(texte.size());
+    for (const WString& t : texte) {
+        const QString q = zuQString(t);
+        eintraege.emplace_back(sortschluessel(q), q);
+    }
+    std::stable_sort(eintraege.begin(), eintraege.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList namen;
+    namen.reserve(static_cast<qsizetype>(eintraege.size()));
+    for (auto& [schluessel, name] : eintraege) {
+        l->schluessel.push_back(std::move(schluessel));
+        namen.push_back(std::move(name));
+    }
+    l->insertItems(0, namen);
+}
 void WListBox::Clear()
 {
     if (auto* l = dynamic_cast<Liste*>(d_->w.data())) {

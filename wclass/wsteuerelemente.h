@@ -2,6 +2,8 @@
 // The controls the program uses, with the semantics it relies on.
 #include "wclass/wfenster.h"
 
+#include <vector>
+
 class WControl : public WWindow
 {
   public:
@@ -43,6 +45,8 @@ class WListBox : public WControl
   public:
     bool LoadWindow(WForm* parent, const WVorlage& vorlage) override;
     int AddString(const WString& text); // returns its index
+    // Several at once, each placed as AddString places it (one model update when the list is empty).
+    void AddStrings(const std::vector<WString>& texte);
     void Clear();
     int GetCount() const;
     WString GetString(int index) const; // empty when out of range

@@ -148,6 +148,23 @@ TEST(Liste, SortiertDeutschOhneGrossKlein)
     EXPECT_EQ(t.liste.GetString(99), "");
 }
 
+TEST(Liste, MehrereAufEinmalWieEinzelnEingefuegt)
+{
+    const std::vector<std::string> namen = {"Zins",    "apfel", "Äpfel", "Birne",
+                                            "ähnlich", "Mass",  "Maß",   "apfel"};
+    Testfenster einzeln, zusammen;
+    for (const std::string& n : namen)
+        einzeln.liste.AddString(n);
+    zusammen.liste.AddStrings(namen);
+    ASSERT_EQ(zusammen.liste.GetCount(), einzeln.liste.GetCount());
+    for (int i = 0; i < einzeln.liste.GetCount(); ++i)
+        EXPECT_EQ(zusammen.liste.GetString(i), einzeln.liste.GetString(i)) << i;
+    // Into a filled list each one finds its place among the others.
+    zusammen.liste.AddStrings({"Birke", "Zahl"});
+    EXPECT_EQ(zusammen.liste.GetString(zusammen.liste.AddString("Birkenholz") - 1), "Birke");
+    EXPECT_EQ(zusammen.liste.GetString(zusammen.liste.GetCount() - 1), "Zins");
+}
+
 TEST(Liste, LinkeTasteMeldetSichVorDerAuswahl)
 {
     Testfenster t;
