@@ -18,12 +18,6 @@ const std::string winkel = "   - Winkel ( ° Grad )";
 const std::string grad_in_bogenmass = "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
 const std::string bogenmass_in_grad = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
 
-bool gesperrt(Treiber& t, int k)
-{
-    const WTextBox* b = t.fenster().parameterbox(k);
-    return b->GetReadOnly() && b->GetBackColor() == WColor{192, 192, 192};
-}
-
 } // namespace
 
 TEST(Sinussatz, Ergebnisse)
@@ -88,27 +82,27 @@ TEST(Sinussatz, GrundformelSperrenUndBild)
     // The first way's box locks the second way's two boxes, and they stay locked until the next reset.
     t.option(2);
     t.tippe(1, "10");
-    EXPECT_TRUE(gesperrt(t, 4));
-    EXPECT_TRUE(gesperrt(t, 5));
-    EXPECT_FALSE(gesperrt(t, 1));
+    EXPECT_TRUE(ist_gesperrt(t, 4));
+    EXPECT_TRUE(ist_gesperrt(t, 5));
+    EXPECT_FALSE(ist_gesperrt(t, 1));
     t.leere(1);
-    EXPECT_TRUE(gesperrt(t, 5));
+    EXPECT_TRUE(ist_gesperrt(t, 5));
     t.option(3);
     t.option(2);
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_FALSE(gesperrt(t, k)) << k;
+        EXPECT_FALSE(ist_gesperrt(t, k)) << k;
         EXPECT_EQ(t.text(k), "") << k;
     }
     t.tippe(4, "10");
-    EXPECT_TRUE(gesperrt(t, 1));
-    EXPECT_TRUE(gesperrt(t, 3));
-    EXPECT_FALSE(gesperrt(t, 2));
+    EXPECT_TRUE(ist_gesperrt(t, 1));
+    EXPECT_TRUE(ist_gesperrt(t, 3));
+    EXPECT_FALSE(ist_gesperrt(t, 2));
 
     t.option(6);
     t.tippe(1, "10");
     t.tippe(4, "90");
-    EXPECT_TRUE(gesperrt(t, 2));
-    EXPECT_TRUE(gesperrt(t, 3));
+    EXPECT_TRUE(ist_gesperrt(t, 2));
+    EXPECT_TRUE(ist_gesperrt(t, 3));
     t.tippe(5, "20");
     EXPECT_EQ(t.ergebnis(), "30,00");
 

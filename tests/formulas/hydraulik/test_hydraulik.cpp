@@ -16,20 +16,6 @@ const std::string verhaeltnis = "Mechanik - Hydraulik - Kräfte, Flächen und We
 const std::string abgegeben = "Mechanik - Hydraulik - Leistung - abgegebene Leistung";
 const std::string zugefuehrt = "Mechanik - Hydraulik - Leistung - zugeführte Leistung";
 
-const WColor weiss{255, 255, 255};
-const WColor grau{192, 192, 192};
-
-bool gesperrt(Treiber& t, int k)
-{
-    return t.fenster().parameterbox(k)->GetReadOnly() && t.fenster().parameterbox(k)->GetBackColor() == grau;
-}
-
-bool frei(Treiber& t, int k)
-{
-    return !t.fenster().parameterbox(k)->GetReadOnly() &&
-           t.fenster().parameterbox(k)->GetBackColor() == weiss;
-}
-
 } // namespace
 
 TEST(HydraulikVolumenstrom, Ergebnisse)
@@ -162,13 +148,13 @@ TEST(HydraulikVerhaeltnis, ErstesZeichenSperrtDasAnderePaar)
 {
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {physik, verhaeltnis, 2, {"", "1"}, ""}));
-    EXPECT_TRUE(gesperrt(t, 4));
-    EXPECT_TRUE(gesperrt(t, 5));
-    EXPECT_TRUE(frei(t, 1));
+    EXPECT_TRUE(ist_gesperrt(t, 4));
+    EXPECT_TRUE(ist_gesperrt(t, 5));
+    EXPECT_TRUE(ist_frei(t, 1));
     EXPECT_EQ(t.ergebnis(), "");
     t.leere(2);
-    EXPECT_TRUE(gesperrt(t, 4));
-    EXPECT_TRUE(gesperrt(t, 5));
+    EXPECT_TRUE(ist_gesperrt(t, 4));
+    EXPECT_TRUE(ist_gesperrt(t, 5));
     t.tippe(1, "5");
     t.tippe(2, "2");
     t.tippe(3, "10");
@@ -177,13 +163,13 @@ TEST(HydraulikVerhaeltnis, ErstesZeichenSperrtDasAnderePaar)
     EXPECT_EQ(t.fenster().parametericon(1)->GetIcon(), 101);
     t.option(3);
     for (int k = 1; k <= 5; ++k)
-        EXPECT_TRUE(frei(t, k)) << k;
+        EXPECT_TRUE(ist_frei(t, k)) << k;
     t.tippe(5, "1");
-    EXPECT_TRUE(gesperrt(t, 1));
-    EXPECT_TRUE(gesperrt(t, 2));
+    EXPECT_TRUE(ist_gesperrt(t, 1));
+    EXPECT_TRUE(ist_gesperrt(t, 2));
     t.zuruecksetzen();
-    EXPECT_TRUE(frei(t, 1));
-    EXPECT_TRUE(frei(t, 2));
+    EXPECT_TRUE(ist_frei(t, 1));
+    EXPECT_TRUE(ist_frei(t, 2));
 }
 
 TEST(HydraulikVerhaeltnis, BeidePaareWieImVerlauf)
