@@ -100,13 +100,15 @@ bool Form1_Zalvano::behandle_erzeugen_hauptfenster(WObject* quelle, WEventData* 
 {
     CenterWindow();
     markiere_startzeit("Fenster");
-    erzeuge_steuerelemente();
-    markiere_startzeit("Steuerelemente");
+    // The window's font and colours first: the controls take them over as they are made, instead of each
+    // laying out its text once in Qt's default font and again when the window's font reaches it.
     SetIcon(100);
     SetFont("8.MS Sans Serif");
     SetBackColor({212, 208, 200});
     SetForeColor({0, 0, 0});
     SetName("Form1_Zalvano");
+    erzeuge_steuerelemente();
+    markiere_startzeit("Steuerelemente");
     erzeuge_menue();
     verbinde_ereignistabellen(true);
     setze_tabreihenfolge();

@@ -40,8 +40,9 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     fenster_hilfe = new Form3_ZVhilfe;
     fenster_info = new Form4_ZVinfo;
     markiere_startzeit("  kleine Fenster 2-4");
-    // The search buffer lies below the window's bottom edge and is never seen.
-    mache(Richtextfeld_1, f, {118, 87, 558, 196, 9, "", true, true, StilNurLesen}, "Richtextfeld_1",
+    // The search buffer lies below the window's bottom edge and is never seen; hidden, it lays out no
+    // text in its font.
+    mache(Richtextfeld_1, f, {118, 87, 558, 196, 9, "", false, true, StilNurLesen}, "Richtextfeld_1",
           "6.MS Serif");
     Richtextfeld_1->SetTabStop(false); // Tab would vanish into it
     markiere_startzeit("  Suchpuffer");
@@ -102,11 +103,12 @@ void Form1_Zalvano::erzeuge_steuerelemente()
                            &label_symbol_5, &label_symbol_6, &label_symbol_7, &label_symbol_ergebnis};
     for (int k = 1; k <= 7; ++k) {
         const std::string name = "label_symbol_" + std::to_string(k);
-        mache(*symbole[k - 1], f, {156 + k, 559, symbol_y[k - 1], 0, 8}, name.c_str(), symbol);
+        // The Greek letters stay hidden until a formula shows one (the idle panel hides them anyway).
+        mache(*symbole[k - 1], f, {156 + k, 559, symbol_y[k - 1], 0, 8, "", false}, name.c_str(), symbol);
         (*symbole[k - 1])->SetAutoSize(true);
         (*symbole[k - 1])->SetTransparent(k <= 2);
     }
-    mache(label_symbol_ergebnis, f, {164, 525, 410, 0, 7}, "label_symbol_ergebnis", symbol);
+    mache(label_symbol_ergebnis, f, {164, 525, 410, 0, 7, "", false}, "label_symbol_ergebnis", symbol);
     label_symbol_ergebnis->SetAutoSize(true);
     label_symbol_ergebnis->SetTransparent(true);
 
@@ -159,7 +161,7 @@ void Form1_Zalvano::erzeuge_steuerelemente()
         &label_symbol_optionsbutton_13, &label_symbol_optionsbutton_14, &label_symbol_optionsbutton_15};
     for (int k = 1; k <= 15; ++k) {
         const std::string name = "label_symbol_optionsbutton_" + std::to_string(k);
-        mache(*optsym[k - 1], f, {195 + k, sym_x[k - 1], 475, 0, 8}, name.c_str(), symbol);
+        mache(*optsym[k - 1], f, {195 + k, sym_x[k - 1], 475, 0, 8, "", false}, name.c_str(), symbol);
         (*optsym[k - 1])->SetAutoSize(true);
         (*optsym[k - 1])->SetTransparent(true);
     }

@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 #include <QToolTip>
@@ -37,7 +36,16 @@ WString vonQString(const QString& s)
 
 QFont zuQFont(const WString& beschreibung, bool* symbol)
 {
-    const QStringList teile = zuQString(beschreibung).split(QRegularExpression("[.,]"), Qt::SkipEmptyParts);
+    // "8.MS Sans Serif.Bold": size, face and attributes, separated by '.' or ','. Split by hand: a regular
+    // expression here would be compiled for every control of every window.
+    QStringList teile;
+    const QString text = zuQString(beschreibung);
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'.' && text[i] != u',') continue;
+        if (i > anfang) teile.append(text.mid(anfang, i - anfang));
+        anfang = i + 1;
+    }
     QFont f;
     bool istSymbol = false;
     if (!teile.isEmpty()) {
@@ -127,6 +135,25 @@ QPalette::ColorRole vordergrundrolle(QWidget* w)
 }
 } // namespace
 
+bool ist_versteckt(const QWidget* w)
+{
+    return w && !w->isWindow() && w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+void vollende_darstellung(WFensterDaten& d)
+{
+    if (!d.w) return;
+    if (d.schrift_offen) {
+        const QFont f = *d.schrift_offen;
+        d.schrift_offen.reset();
+        d.w->setFont(f);
+    }
+    if (d.groesse_offen) {
+        d.groesse_offen = false;
+        d.w->adjustSize();
+    }
+}
+
 WWindow::WWindow() : d_(std::make_unique<WFensterDaten>())
 {
     d_->besitzer = this;
@@ -144,7 +171,9 @@ bool WWindow::IsValid() const
 
 void WWindow::SetVisible(bool sichtbar)
 {
-    if (d_->w) d_->w->setVisible(sichtbar);
+    if (!d_->w) return;
+    if (sichtbar) vollende_darstellung(*d_);
+    d_->w->setVisible(sichtbar);
 }
 bool WWindow::GetVisible() const
 {
@@ -181,7 +210,13 @@ void WWindow::SetFont(const WString& beschreibung)
     bool symbol = false;
     const QFont f = zuQFont(beschreibung, &symbol);
     d_->symbolschrift = symbol;
-    if (d_->w) d_->w->setFont(f);
+    if (!d_->w) return;
+    if (ist_versteckt(d_->w)) {
+        d_->schrift_offen = f;
+        return;
+    }
+    d_->schrift_offen.reset();
+    d_->w->setFont(f);
 }
 WString WWindow::GetFont() const
 {
@@ -252,21 +287,23 @@ void WWindow::SetRectangle(const WRect& r)
 WRect WWindow::GetRectangle() const
 {
     if (!d_->w) return {};
+    vollende_darstellung(*d_);
     if (d_->w->isWindow()) return {d_->w->x(), d_->w->y(), d_->w->width(), d_->w->height()};
     const QRect g = d_->w->geometry();
     return {g.x(), g.y(), g.width(), g.height()};
 }
+// Moving keeps the size as it stands: a hidden label's pending size is settled when it is needed.
 void WWindow::SetLeft(int x)
 {
-    WRect r = GetRectangle();
-    r.left = x;
-    SetRectangle(r);
+    if (!d_->w) return;
+    if (d_->w->isWindow()) return SetRectangle({x, d_->w->y(), d_->w->width(), d_->w->height()});
+    d_->w->move(x, d_->w->y());
 }
 void WWindow::SetTop(int y)
 {
-    WRect r = GetRectangle();
-    r.top = y;
-    SetRectangle(r);
+    if (!d_->w) return;
+    if (d_->w->isWindow()) return SetRectangle({d_->w->x(), y, d_->w->width(), d_->w->height()});
+    d_->w->move(d_->w->x(), y);
 }
 void WWindow::SetWidth(int w)
 {

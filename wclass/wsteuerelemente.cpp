@@ -262,13 +262,42 @@ class Notizfeld : public QPlainTextEdit
 };
 
 // German, case-insensitive order: umlauts sort with their base letter, ß as ss.
+QChar falte_umlaut(QChar c)
+{
+    switch (c.unicode()) {
+    case u'ä':
+        return u'a';
+    case u'ö':
+        return u'o';
+    case u'ü':
+        return u'u';
+    default:
+        return c;
+    }
+}
+
 QString sortschluessel(const QString& s)
 {
-    QString k = s.toLower();
-    k.replace(u'ä', u'a')
-        .replace(u'ö', u'o')
-        .replace(u'ü', u'u')
-        .replace(QString::fromUtf8("ß"), QStringLiteral("ss"));
+    // Names in Latin-1 without ß (nearly all) are folded in place in one pass; in that range an upper-case
+    // letter lies 0x20 above its lower-case one. Anything else takes Qt's full case mapping.
+    QString k(s.size(), Qt::Uninitialized);
+    QChar* ziel = k.data();
+    for (const QChar c : s) {
+        char16_t u = c.unicode();
+        if (u >= 0x100 || u == u'ß') {
+            QString gefaltet;
+            gefaltet.reserve(s.size() + 2);
+            for (const QChar z : s.toLower()) {
+                if (z == u'ß')
+                    gefaltet += QLatin1String("ss");
+                else
+                    gefaltet += falte_umlaut(z);
+            }
+            return gefaltet;
+        }
+        if ((u >= u'A' && u <= u'Z') || (u >= 0xc0 && u <= 0xde && u != 0xd7)) u += 0x20;
+        *ziel++ = falte_umlaut(QChar(u));
+    }
     return k;
 }
 
@@ -385,7 +414,7 @@ void WLabel::SetText(const WString& text)
     auto* l = qobject_cast<QLabel*>(d_->w.data());
     if (!l) return;
     l->setText(d_->symbolschrift ? symbolanzeige(text) : zuQString(text));
-    if (d_->autosize) l->adjustSize();
+    if (d_->autosize) passe_groesse_an();
 }
 WString WLabel::GetText() const
 {
@@ -399,7 +428,20 @@ WString WLabel::GetDisplayText() const
 void WLabel::SetAutoSize(bool an)
 {
     d_->autosize = an;
-    if (auto* l = qobject_cast<QLabel*>(d_->w.data()); l && an) l->adjustSize();
+    if (an)
+        passe_groesse_an();
+    else
+        d_->groesse_offen = false;
+}
+void WLabel::passe_groesse_an()
+{
+    if (!d_->w) return;
+    if (ist_versteckt(d_->w)) {
+        d_->groesse_offen = true;
+        return;
+    }
+    vollende_darstellung(*d_);
+    d_->w->adjustSize();
 }
 void WLabel::SetTransparent(bool an)
 {

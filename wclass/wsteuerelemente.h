@@ -37,6 +37,9 @@ class WLabel : public WControl
     void SetAutoSize(bool an);
     void SetTransparent(bool an);
     WString GetDisplayText() const; // what the user sees
+
+  private:
+    void passe_groesse_an();
 };
 
 // Sorted list (German, case-insensitive); indices are those of the sorted order.

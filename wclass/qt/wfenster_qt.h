@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QMainWindow;
 
 struct WFensterDaten
@@ -21,6 +23,10 @@ struct WFensterDaten
     WColor vorder{0, 0, 0};
     bool symbolschrift = false;
     bool autosize = false;
+    // A hidden control lays out no text: its font and its automatic size wait until it is shown or
+    // measured (loading a face costs more than making the control).
+    std::optional<QFont> schrift_offen;
+    bool groesse_offen = false;
     int textlimit = 0;
     int icon = 0;
     WBitmap bitmap;
@@ -36,6 +42,11 @@ inline QWidget* qwidget(const WWindow& f)
 {
     return f.daten() ? f.daten()->w.data() : nullptr;
 }
+
+// Whether a control was hidden by the program (not merely inside a window not yet shown).
+bool ist_versteckt(const QWidget* w);
+// Gives a control the font and size that wait for it (see WFensterDaten::schrift_offen).
+void vollende_darstellung(WFensterDaten& d);
 
 // Font from a description of the class library; sets *symbol for the "Symbol" face.
 QFont zuQFont(const WString& beschreibung, bool* symbol = nullptr);
