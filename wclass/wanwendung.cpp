@@ -1,8 +1,11 @@
 #include "wclass/wanwendung.h"
 
+#include "wclass/qt/wstil_qt.h"
 #include "wclass/wplattform.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QThread>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -45,6 +48,26 @@ void lade_qt_uebersetzungen()
     }
 }
 
+// Qt's list of installed faces is built on the first text laid out, the largest step in making the first
+// controls. It is shared by all threads (Qt's font database is thread-safe), so a second thread builds
+// it while the window and its first controls are made.
+struct WarteUndLoesche
+{
+    void operator()(QThread* t) const
+    {
+        t->wait();
+        delete t;
+    }
+};
+using Hilfsfaden = std::unique_ptr<QThread, WarteUndLoesche>;
+
+Hilfsfaden lies_schriftenliste_vor()
+{
+    Hilfsfaden t(QThread::create([] { QFontDatabase::families(); }));
+    t->start();
+    return t;
+}
+
 } // namespace
 
 int WExeApplication::Execute(int argc, char** argv)
@@ -59,6 +82,8 @@ int WExeApplication::Execute(int argc, char** argv)
         if (schriften.joinable()) schriften.join();
     }
     markiere_startzeit("QApplication");
+    const Hilfsfaden schriftenliste = lies_schriftenliste_vor(); // ends before the application object
+    richte_anwendungsstil_ein();
     lade_qt_uebersetzungen();
     markiere_startzeit("Qt-Übersetzungen");
     WEventData d; // abort false, exit code 0
