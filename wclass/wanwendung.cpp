@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QThread>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThread>
 #include <QTranslator>
 
 #include <memory>

@@ -22,10 +22,7 @@ class SpaetesIcon : public QIconEngine
     {
         echt().paint(p, r, Qt::AlignCenter, m, s);
     }
-    QPixmap pixmap(const QSize& g, QIcon::Mode m, QIcon::State s) override
-    {
-        return echt().pixmap(g, m, s);
-    }
+    QPixmap pixmap(const QSize& g, QIcon::Mode m, QIcon::State s) override { return echt().pixmap(g, m, s); }
     QPixmap scaledPixmap(const QSize& g, QIcon::Mode m, QIcon::State s, qreal skala) override
     {
         return echt().pixmap(g, skala, m, s);
@@ -38,14 +35,8 @@ class SpaetesIcon : public QIconEngine
     {
         return echt().availableSizes(m, s);
     }
-    bool isNull() override
-    {
-        return echt().isNull();
-    }
-    QString key() const override
-    {
-        return QStringLiteral("SpaetesIcon");
-    }
+    bool isNull() override { return echt().isNull(); }
+    QString key() const override { return QStringLiteral("SpaetesIcon"); }
     QIconEngine* clone() const override
     {
         auto* kopie = new SpaetesIcon(stil_, art_);
@@ -72,7 +63,8 @@ class Anwendungsstil : public QProxyStyle
   public:
     QIcon standardIcon(StandardPixmap art, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (!option && (art == SP_ToolBarHorizontalExtensionButton || art == SP_ToolBarVerticalExtensionButton))
+        if (!option &&
+            (art == SP_ToolBarHorizontalExtensionButton || art == SP_ToolBarVerticalExtensionButton))
             return QIcon(new SpaetesIcon(baseStyle(), art));
         return QProxyStyle::standardIcon(art, option, widget);
     }

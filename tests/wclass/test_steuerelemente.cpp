@@ -148,6 +148,21 @@ TEST(Liste, SortiertDeutschOhneGrossKlein)
     EXPECT_EQ(t.liste.GetString(99), "");
 }
 
+TEST(Liste, SortiertAuchGriechischUndSonderzeichen)
+{
+    // Upper-case Latin-1 letters with accents, signs in that range, Greek and ß: the order is German,
+    // case-insensitive, umlauts with their base letter, ß as ss, everything else by its lower-case code.
+    Testfenster t;
+    t.liste.AddStrings({"Ωmega", "Zeta", "Éclair", "éclair", "×Mal", "Straße", "STRASSE", "Σumme", "Öl", "ÖL",
+                        "Ohm", "µ-Wert", "Ärger", "arg", "ÜBER", "ubar"});
+    std::vector<std::string> reihe;
+    for (int i = 0; i < t.liste.GetCount(); ++i)
+        reihe.push_back(t.liste.GetString(i));
+    EXPECT_EQ(reihe, (std::vector<std::string>{"arg", "Ärger", "Ohm", "Öl", "ÖL", "Straße", "STRASSE", "ubar",
+                                               "ÜBER", "Zeta", "µ-Wert", "×Mal", "Éclair", "éclair", "Σumme",
+                                               "Ωmega"}));
+}
+
 TEST(Liste, MehrereAufEinmalWieEinzelnEingefuegt)
 {
     const std::vector<std::string> namen = {"Zins",    "apfel", "Äpfel", "Birne",
