@@ -221,46 +221,6 @@ class Beschriftung : public QLabel
     }
 };
 
-class Liste : public Tastenwidget<QListWidget>
-{
-  public:
-    using Tastenwidget::Tastenwidget;
-    std::vector<QString> schluessel; // sort keys, parallel to the items
-
-  protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        // The program sees the press before the list selects the item under the pointer.
-        if (e->button() == Qt::LeftButton) {
-            QPointer<QWidget> ich(this);
-            if (besitzer_->RaiseEvent(LeftButtonDownEvent) || !ich) return;
-        }
-        QListWidget::mousePressEvent(e);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override
-    {
-        QListWidget::mouseDoubleClickEvent(e);
-        if (e->button() == Qt::LeftButton) besitzer_->RaiseEvent(DoubleClickEvent);
-    }
-};
-
-// Tab moves the focus on, as in every other control; Ctrl+Tab types a tab character.
-class Notizfeld : public QPlainTextEdit
-{
-  public:
-    explicit Notizfeld(QWidget* eltern) : QPlainTextEdit(eltern) { setTabChangesFocus(true); }
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if (e->key() == Qt::Key_Tab && e->modifiers() == Qt::ControlModifier && !isReadOnly()) {
-            insertPlainText(QStringLiteral("\t"));
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(e);
-    }
-};
-
 // German, case-insensitive order: umlauts sort with their base letter, ß as ss.
 QChar falte_umlaut(QChar c)
 {
@@ -300,6 +260,82 @@ QString sortschluessel(const QString& s)
     }
     return k;
 }
+
+class Liste : public Tastenwidget<QListWidget>
+{
+  public:
+    using Tastenwidget::Tastenwidget;
+    std::vector<QString> schluessel; // sort keys, parallel to the items
+    // Names given to the list while it was hidden and empty: sorted in when it is shown or asked.
+    std::vector<WString> offen;
+
+    void fuelle_nach()
+    {
+        if (offen.empty()) return;
+        const std::vector<WString> texte = std::move(offen);
+        offen.clear();
+        fuege_sortiert_ein(texte);
+    }
+    void setVisible(bool sichtbar) override
+    {
+        if (sichtbar) fuelle_nach();
+        Tastenwidget::setVisible(sichtbar);
+    }
+
+    // Into an empty list: all names sorted at once. Equal keys keep their order of arrival, as one
+    // insertion after the other would place them.
+    void fuege_sortiert_ein(const std::vector<WString>& texte)
+    {
+        std::vector<std::pair<QString, QString>> eintraege;
+        eintraege.reserve(texte.size());
+        for (const WString& t : texte) {
+            const QString q = zuQString(t);
+            eintraege.emplace_back(sortschluessel(q), q);
+        }
+        std::stable_sort(eintraege.begin(), eintraege.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList namen;
+        namen.reserve(static_cast<qsizetype>(eintraege.size()));
+        for (auto& [k, name] : eintraege) {
+            schluessel.push_back(std::move(k));
+            namen.push_back(std::move(name));
+        }
+        insertItems(0, namen);
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        // The program sees the press before the list selects the item under the pointer.
+        if (e->button() == Qt::LeftButton) {
+            QPointer<QWidget> ich(this);
+            if (besitzer_->RaiseEvent(LeftButtonDownEvent) || !ich) return;
+        }
+        QListWidget::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QListWidget::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton) besitzer_->RaiseEvent(DoubleClickEvent);
+    }
+};
+
+// Tab moves the focus on, as in every other control; Ctrl+Tab types a tab character.
+class Notizfeld : public QPlainTextEdit
+{
+  public:
+    explicit Notizfeld(QWidget* eltern) : QPlainTextEdit(eltern) { setTabChangesFocus(true); }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Tab && e->modifiers() == Qt::ControlModifier && !isReadOnly()) {
+            insertPlainText(QStringLiteral("\t"));
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+};
 
 class Optionsknopf : public QRadioButton
 {
@@ -468,9 +504,19 @@ bool WListBox::LoadWindow(WForm* parent, const WVorlage& v)
     return true;
 }
 
+namespace {
+// The list with everything given to it so far sorted in.
+Liste* gefuellt(const WFensterDaten& d)
+{
+    auto* l = dynamic_cast<Liste*>(d.w.data());
+    if (l) l->fuelle_nach();
+    return l;
+}
+} // namespace
+
 int WListBox::AddString(const WString& text)
 {
-    auto* l = dynamic_cast<Liste*>(d_->w.data());
+    auto* l = gefuellt(*d_);
     if (!l) return -1;
     const QString t = zuQString(text);
     const QString s = sortschluessel(t);
@@ -484,56 +530,48 @@ void WListBox::AddStrings(const std::vector<WString>& texte)
 {
     auto* l = dynamic_cast<Liste*>(d_->w.data());
     if (!l) return;
+    // A hidden list (five of the six subject lists at start-up) sorts its names when first needed.
+    if (l->count() == 0 && ist_versteckt(l)) {
+        l->offen.insert(l->offen.end(), texte.begin(), texte.end());
+        return;
+    }
+    l->fuelle_nach();
     if (l->count() != 0) {
         for (const WString& t : texte)
             AddString(t);
         return;
     }
-    // Equal keys keep their order of arrival, as one AddString after the other would place them.
-    std::vector<std::pair<QString, QString>> eintraege;
-    eintraege.reserve(texte.size());
-    for (const WString& t : texte) {
-        const QString q = zuQString(t);
-        eintraege.emplace_back(sortschluessel(q), q);
-    }
-    std::stable_sort(eintraege.begin(), eintraege.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    QStringList namen;
-    namen.reserve(static_cast<qsizetype>(eintraege.size()));
-    for (auto& [schluessel, name] : eintraege) {
-        l->schluessel.push_back(std::move(schluessel));
-        namen.push_back(std::move(name));
-    }
-    l->insertItems(0, namen);
+    l->fuege_sortiert_ein(texte);
 }
 void WListBox::Clear()
 {
     if (auto* l = dynamic_cast<Liste*>(d_->w.data())) {
+        l->offen.clear();
         l->clear();
         l->schluessel.clear();
     }
 }
 int WListBox::GetCount() const
 {
-    auto* l = qobject_cast<QListWidget*>(d_->w.data());
+    auto* l = gefuellt(*d_);
     return l ? l->count() : 0;
 }
 WString WListBox::GetString(int index) const
 {
-    auto* l = qobject_cast<QListWidget*>(d_->w.data());
+    auto* l = gefuellt(*d_);
     if (!l || index < 0 || index >= l->count()) return {};
     return vonQString(l->item(index)->text());
 }
 int WListBox::GetSelected() const
 {
-    auto* l = qobject_cast<QListWidget*>(d_->w.data());
+    auto* l = gefuellt(*d_);
     if (!l) return -1;
     const auto sel = l->selectedItems();
     return sel.isEmpty() ? -1 : l->row(sel.first());
 }
 void WListBox::SetSelected(int index)
 {
-    auto* l = qobject_cast<QListWidget*>(d_->w.data());
+    auto* l = gefuellt(*d_);
     if (!l) return;
     if (index < 0 || index >= l->count()) {
         l->clearSelection();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QProxyStyle>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,58 @@ TEST(VersteckteSteuerelemente, SpaetereSchriftGiltBeimZeigen)
     box.SetFont("6.MS Serif");
     box.SetVisible(true);
     EXPECT_EQ(qwidget(box)->font(), zuQFont("6.MS Serif"));
+}
+
+std::vector<std::string> eintraege(WListBox& l)
+{
+    std::vector<std::string> e;
+    for (int i = 0; i < l.GetCount(); ++i)
+        e.push_back(l.GetString(i));
+    return e;
+}
+
+TEST(VersteckteSteuerelemente, VersteckteListeSortiertWieEineGezeigte)
+{
+    // A hidden list may put off sorting in its names; whatever comes next (shown, counted, read, a
+    // further name, a selection, emptied), it must hold what a shown list holds.
+    const std::vector<std::string> erste = {"Zins", "apfel", "Äpfel", "Birne", "Maß"};
+    const std::vector<std::string> zweite = {"Mass", "ähnlich", "apfel"};
+    enum class Danach { Zeigen, Zaehlen, NochEinName, NochEinmalViele, Auswaehlen, Leeren };
+    for (const Danach danach : {Danach::Zeigen, Danach::Zaehlen, Danach::NochEinName, Danach::NochEinmalViele,
+                                Danach::Auswaehlen, Danach::Leeren}) {
+        Fenster f;
+        WListBox gezeigt, versteckt;
+        gezeigt.LoadWindow(&f.form, {1, 10, 10, 100, 60, "", true, true, StilSortiert});
+        versteckt.LoadWindow(&f.form, {2, 10, 10, 100, 60, "", false, true, StilSortiert});
+        f.form.Show();
+        for (WListBox* l : {&gezeigt, &versteckt}) {
+            l->AddStrings(erste);
+            switch (danach) {
+            case Danach::Zeigen:
+                l->SetVisible(true);
+                break;
+            case Danach::Zaehlen:
+                break;
+            case Danach::NochEinName:
+                l->AddString("Birke");
+                break;
+            case Danach::NochEinmalViele:
+                l->AddStrings(zweite);
+                break;
+            case Danach::Auswaehlen:
+                l->SetSelected(2);
+                break;
+            case Danach::Leeren:
+                l->Clear();
+                l->AddStrings(zweite);
+                break;
+            }
+        }
+        const int d = static_cast<int>(danach);
+        EXPECT_EQ(eintraege(versteckt), eintraege(gezeigt)) << d;
+        EXPECT_EQ(versteckt.GetSelected(), gezeigt.GetSelected()) << d;
+        EXPECT_EQ(qobject_cast<QListWidget*>(qwidget(versteckt))->count(), versteckt.GetCount()) << d;
+    }
 }
 
 TEST(Anwendungsstil, UeberlaufpfeilWieImGrundstil)
