@@ -472,12 +472,8 @@ void WLabel::SetAutoSize(bool an)
 void WLabel::passe_groesse_an()
 {
     if (!d_->w) return;
-    if (ist_versteckt(d_->w)) {
-        d_->groesse_offen = true;
-        return;
-    }
-    vollende_darstellung(*d_);
-    d_->w->adjustSize();
+    d_->groesse_offen = true;
+    if (!ist_versteckt(d_->w)) vollende_darstellung(*d_);
 }
 void WLabel::SetTransparent(bool an)
 {

@@ -47,8 +47,7 @@ class SpaetesIcon : public QIconEngine
   private:
     const QIcon& echt()
     {
-        if (!icon_ && stil_) icon_ = stil_->standardIcon(art_);
-        if (!icon_) icon_ = QIcon();
+        if (!icon_) icon_ = stil_ ? stil_->standardIcon(art_) : QIcon();
         return *icon_;
     }
 
