@@ -33,8 +33,7 @@ inline constexpr const char* hoehe_c = "hc - Höhe";
 inline constexpr const char* seitenhalbierende_a = "sa - Seitenhalbierende";
 inline constexpr const char* seitenhalbierende_b = "sb - Seitenhalbierende";
 inline constexpr const char* seitenhalbierende_c = "sc - Seitenhalbierende";
-// The half perimeter carries this label, as the program always wrote it.
-inline constexpr const char* halber_umfang = "s - Seitenhalbierende";
+inline constexpr const char* halber_umfang = "s - halber Umfang";
 // Bisector: "W  " with the Greek index laid over the blanks, then this text.
 inline constexpr const char* winkelhalbierende_w = "W  ";
 inline constexpr const char* winkelhalbierende = " - Winkelhalbierende";

@@ -161,7 +161,11 @@ inline constexpr const char* einheit_newtonquadratmeter_je_quadratkilogramm = " 
 inline constexpr const char* einheit_joule = " ( J )";
 inline constexpr const char* einheit_pascal = " ( Pa )";
 inline constexpr const char* einheit_pascalsekunde = " ( Pas )";
+inline constexpr const char* einheit_mikropascalsekunde = " ( µPas )";
 inline constexpr const char* einheit_watt = " ( W )";
+inline constexpr const char* einheit_kilowatt = " ( kW )";
+inline constexpr const char* einheit_voltampere = " ( VA )";
+inline constexpr const char* einheit_var = " ( var )";
 inline constexpr const char* einheit_wattsekunde = " ( Ws )";
 inline constexpr const char* einheit_watt_je_quadratmeter = " ( W/ m² )";
 inline constexpr const char* einheit_watt_je_meterkelvin = " ( W/ m*K )";
@@ -190,10 +194,12 @@ inline constexpr const char* einheit_farad = " ( F )";
 inline constexpr const char* einheit_tesla = " ( T )";
 inline constexpr const char* einheit_weber = " ( Wb )";
 inline constexpr const char* einheit_je_henry = " ( 1/ H )";
+inline constexpr const char* einheit_henry = " ( H )";
 inline constexpr const char* einheit_dioptrie = " ( dpt )";
 inline constexpr const char* einheit_lumen = " ( lm )";
 inline constexpr const char* einheit_lux = " ( lx )";
 inline constexpr const char* einheit_candela = " ( cd )";
+inline constexpr const char* einheit_steradiant = " ( sr )";
 inline constexpr const char* einheit_candela_je_quadratmeter = " ( cd/ m² )";
 inline constexpr const char* einheit_becquerel = " ( Bq )";
 inline constexpr const char* einheit_gray = " ( Gy )";
@@ -201,10 +207,11 @@ inline constexpr const char* einheit_sievert = " ( Sv )";
 inline constexpr const char* einheit_mol = " ( mol )";
 inline constexpr const char* einheit_mol_je_liter = " ( mol/ l )";
 inline constexpr const char* einheit_milliliter = " ( ml )";
+inline constexpr const char* einheit_liter_je_minute = " ( l/ min )";
 inline constexpr const char* einheit_bar = " ( bar )";
 inline constexpr const char* einheit_kilowattstunde = " ( kWh )";
 // clang-format off
-inline constexpr std::array<const char*, 82> einheiten = {
+inline constexpr std::array<const char*, 89> einheiten = {
     einheit_grad, einheit_bogenmass, einheit_quadratmeter, einheit_centimeter,
     einheit_quadratcentimeter, einheit_kubikcentimeter, einheit_promille, einheit_prozent,
     einheit_euro, einheit_newton, einheit_newton_je_meter, einheit_newton_je_quadratmeter,
@@ -225,7 +232,9 @@ inline constexpr std::array<const char*, 82> einheiten = {
     einheit_je_henry, einheit_dioptrie, einheit_lumen, einheit_lux,
     einheit_candela, einheit_candela_je_quadratmeter, einheit_becquerel, einheit_gray,
     einheit_sievert, einheit_mol, einheit_mol_je_liter, einheit_milliliter,
-    einheit_bar, einheit_kilowattstunde};
+    einheit_bar, einheit_kilowattstunde, einheit_mikropascalsekunde, einheit_kilowatt,
+    einheit_voltampere, einheit_var, einheit_henry, einheit_steradiant,
+    einheit_liter_je_minute};
 // clang-format on
 
 // Optionen

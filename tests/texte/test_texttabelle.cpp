@@ -161,7 +161,7 @@ TEST(Texttabelle, EinheitenWerdenAlsKlammerAngehaengt)
         EXPECT_TRUE(e.ends_with(" )") || e == " ( m/ s²)");
         EXPECT_GT(e.size(), 5u);
     }
-    EXPECT_EQ(verschieden.size(), 82u);
+    EXPECT_EQ(verschieden.size(), 89u);
     EXPECT_EQ(std::string_view(T::einheit_meter_je_quadratsekunde), " ( m/ s²)");
     EXPECT_EQ(std::string("F - Kraft") + T::einheit_newton, "F - Kraft ( N )");
 }

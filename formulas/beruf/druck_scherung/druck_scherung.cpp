@@ -15,9 +15,7 @@ const std::string spannung_rund = std::string(einheit_spannung) + " rund";
 
 const Groesse laengenaenderung{" LFy - Längenänderung bei Streckdehnungskraft", T::einheit_centimeter, "D"};
 const Groesse messlaenge{"Lo - Messlänge", T::einheit_centimeter};
-// Die Streckdehnung trägt als Ergebnis " ( cm )", als Eingabe " ( m )".
-const Groesse streckdehnung_ergebnis{" y - Streckdehnung", T::einheit_centimeter, "e"};
-const Groesse streckdehnung{" y - Streckdehnung", T::einheit_meter, "e"};
+const Groesse streckdehnung{" y - Streckdehnung", T::einheit_prozent, "e"};
 const Groesse druckkraft{"F - Druckkraft", T::einheit_newton};
 const Groesse querschnitt{"S - Querschnittsfläche", T::einheit_quadratmeter};
 const Groesse druckspannung{" d - Druckspannung", einheit_spannung, "s"};
@@ -56,7 +54,7 @@ using namespace Druck_Scherung;
 void rechne_e_72_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_72_1");
-    r.beschrifte_zeilen({{1, laengenaenderung}, {2, messlaenge}, {8, streckdehnung_ergebnis}});
+    r.beschrifte_zeilen({{1, laengenaenderung}, {2, messlaenge}, {8, streckdehnung}});
     const double a = r.lies(1), b = r.lies(2);
     r.ergebnis(a / b * 100.0);
 }

@@ -30,7 +30,7 @@ const Groesse strangwiderstand{"Rstr - Strangwiderstand", T::einheit_ohm};
 const Groesse leistung{"P - Leistung", T::einheit_watt};
 const Groesse leiterspannung{"U - Leiterspannung", T::einheit_volt};
 const Groesse leiterstrom{"I - Leiterstrom", T::einheit_ampere};
-const Groesse leistungsfaktor{" - Leistungsfaktor", T::einheit_grad, "j"};
+const Groesse phasenwinkel{" - Phasenverschiebungswinkel", T::einheit_grad, "j"};
 
 enum class Art { plus, minus, mal, durch };
 
@@ -458,7 +458,7 @@ void rechne_lastanteil(Form1_Zalvano& f, const char* kennung, const Groesse& a, 
                        const Groesse& erg, double (*rechne)(double, double, double))
 {
     Rechnung r(f, 3, kennung);
-    r.beschrifte_zeilen({{1, a}, {2, b}, {3, leistungsfaktor}, {8, erg}});
+    r.beschrifte_zeilen({{1, a}, {2, b}, {3, phasenwinkel}, {8, erg}});
     r.hinweis(4, notiz_parameter());
     const double x = r.lies(1), y = r.lies(2), phi = r.lies(3);
     r.ergebnis(rechne(x, y, std::cos(bogenmass(phi))));
@@ -486,7 +486,7 @@ void rechne_e_95_3(Form1_Zalvano& f)
 void rechne_e_95_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_95_4");
-    r.beschrifte_zeilen({{1, leistung}, {2, leiterspannung}, {3, leiterstrom}, {8, leistungsfaktor}});
+    r.beschrifte_zeilen({{1, leistung}, {2, leiterspannung}, {3, leiterstrom}, {8, phasenwinkel}});
     r.hinweis(4, notiz_ergebnis());
     const double P = r.lies(1), U = r.lies(2), I = r.lies(3);
     r.ergebnis(gradmass(berechne_arccos(P / (std::sqrt(3.0) * U * I))));

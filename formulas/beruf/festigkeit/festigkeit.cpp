@@ -23,22 +23,20 @@ const Groesse zulaessige_spannung_m{" zul - zulässige Zugspannung", T::einheit_
 const Groesse zulaessige_zugkraft{"Fzul - zulässige Zugkraft", T::einheit_newton};
 const Groesse messlaenge{"L - Messlänge", T::einheit_centimeter};
 const Groesse anfangsmesslaenge{"Lo - Anfangsmesslänge", T::einheit_centimeter};
-const Groesse dehnung_cm{" - Dehnung", T::einheit_centimeter, "e"};
+const Groesse dehnung{" - Dehnung", T::einheit_prozent, "e"};
 const Groesse hoechstzugkraft{"Fm - Höchstzugkraft", T::einheit_newton};
 const Groesse anfangsquerschnitt{"So - Anfangsquerschnitt der Probe", T::einheit_quadratmeter};
 const Groesse zugfestigkeit{"Rm - Zugfestigkeit", T::einheit_newton_je_quadratmeter};
 const Groesse messlaenge_bruch{"Lu - Messlänge nach dem Bruch", T::einheit_centimeter};
-const Groesse bruchdehnung{"A - Bruchdehnung", T::einheit_centimeter};
-const Groesse anfangsquerschnitt_cm{"So - Anfangsquerschnitt der Probe", T::einheit_centimeter};
-const Groesse kleinster_querschnitt{"Su - kleinster Querschnitt nach dem Bruch", T::einheit_centimeter};
-const Groesse brucheinschnuerung{"Z - Brucheinschnürung", T::einheit_centimeter};
-const Groesse dehnung_m{" - Dehnung", T::einheit_meter, "e"};
+const Groesse bruchdehnung{"A - Bruchdehnung", T::einheit_prozent};
+const Groesse kleinster_querschnitt{"Su - kleinster Querschnitt nach dem Bruch", T::einheit_quadratmeter};
+const Groesse brucheinschnuerung{"Z - Brucheinschnürung", T::einheit_prozent};
 const Groesse elastizitaetsmodul{"E - Elastizitätsmodul", T::einheit_newton_je_quadratmeter};
 const Groesse kunststoff_zugfestigkeit{" m - Zugfestigkeit", T::einheit_newton_je_quadratmeter, "s"};
 const Groesse streckspannungskraft{"Fy - Streckspannungskraft", T::einheit_newton};
 const Groesse streckspannung{" y - Streckspannung", T::einheit_newton_je_quadratmeter, "s"};
 const Groesse laengenaenderung{" LFm - Längenänderung bei Höchstkraft", T::einheit_centimeter, "D"};
-const Groesse hoechstdehnung{" m - Höchstdehnung", T::einheit_centimeter, "e"};
+const Groesse hoechstdehnung{" m - Höchstdehnung", T::einheit_prozent, "e"};
 const Groesse messlaenge_kunststoff{"Lo - Messlänge", T::einheit_centimeter};
 
 double mal(double a, double b)
@@ -132,17 +130,17 @@ void formel_e_60(Form1_Zalvano& f)
 
 void rechne_e_63_1(Form1_Zalvano& f) // epsilon = ((L - Lo) / Lo) * 100
 {
-    rechne_zwei_zeilen(f, "e_63_1", messlaenge, anfangsmesslaenge, dehnung_cm, prozent_aenderung);
+    rechne_zwei_zeilen(f, "e_63_1", messlaenge, anfangsmesslaenge, dehnung, prozent_aenderung);
 }
 
 void rechne_e_63_2(Form1_Zalvano& f) // L = ((epsilon * Lo) / 100) + Lo
 {
-    rechne_zwei_zeilen(f, "e_63_2", dehnung_cm, anfangsmesslaenge, messlaenge, laenge_aus_prozent);
+    rechne_zwei_zeilen(f, "e_63_2", dehnung, anfangsmesslaenge, messlaenge, laenge_aus_prozent);
 }
 
 void rechne_e_63_3(Form1_Zalvano& f) // Lo = (L * 100) / (epsilon + 100)
 {
-    rechne_zwei_zeilen(f, "e_63_3", messlaenge, dehnung_cm, anfangsmesslaenge, ausgangslaenge);
+    rechne_zwei_zeilen(f, "e_63_3", messlaenge, dehnung, anfangsmesslaenge, ausgangslaenge);
 }
 
 void formel_e_63(Form1_Zalvano& f)
@@ -220,19 +218,19 @@ void formel_e_66(Form1_Zalvano& f)
 
 void rechne_e_67_1(Form1_Zalvano& f) // Z = ((So - Su) / So) * 100
 {
-    rechne_zwei_zeilen(f, "e_67_1", anfangsquerschnitt_cm, kleinster_querschnitt, brucheinschnuerung,
+    rechne_zwei_zeilen(f, "e_67_1", anfangsquerschnitt, kleinster_querschnitt, brucheinschnuerung,
                        [](double So, double Su) { return ((So - Su) / So) * 100.0; });
 }
 
 void rechne_e_67_2(Form1_Zalvano& f) // So = (Su * 100) / (100 - Z)
 {
-    rechne_zwei_zeilen(f, "e_67_2", kleinster_querschnitt, brucheinschnuerung, anfangsquerschnitt_cm,
+    rechne_zwei_zeilen(f, "e_67_2", kleinster_querschnitt, brucheinschnuerung, anfangsquerschnitt,
                        [](double Su, double Z) { return (Su * 100.0) / (100.0 - Z); });
 }
 
 void rechne_e_67_3(Form1_Zalvano& f) // Su = ((100 - Z) * So) / 100
 {
-    rechne_zwei_zeilen(f, "e_67_3", anfangsquerschnitt_cm, brucheinschnuerung, kleinster_querschnitt,
+    rechne_zwei_zeilen(f, "e_67_3", anfangsquerschnitt, brucheinschnuerung, kleinster_querschnitt,
                        [](double So, double Z) { return ((100.0 - Z) * So) / 100.0; });
 }
 
@@ -245,17 +243,17 @@ void formel_e_67(Form1_Zalvano& f)
 
 void rechne_e_68_1(Form1_Zalvano& f) // E = (sigma / epsilon) * 100
 {
-    rechne_zwei_zeilen(f, "e_68_1", zugspannung, dehnung_m, elastizitaetsmodul, anteil_in_prozent);
+    rechne_zwei_zeilen(f, "e_68_1", zugspannung, dehnung, elastizitaetsmodul, anteil_in_prozent);
 }
 
 void rechne_e_68_2(Form1_Zalvano& f) // sigma = (E * epsilon) / 100
 {
-    rechne_zwei_zeilen(f, "e_68_2", elastizitaetsmodul, dehnung_m, zugspannung, prozent_von);
+    rechne_zwei_zeilen(f, "e_68_2", elastizitaetsmodul, dehnung, zugspannung, prozent_von);
 }
 
 void rechne_e_68_3(Form1_Zalvano& f) // epsilon = (sigma / E) * 100
 {
-    rechne_zwei_zeilen(f, "e_68_3", zugspannung, elastizitaetsmodul, dehnung_m, anteil_in_prozent);
+    rechne_zwei_zeilen(f, "e_68_3", zugspannung, elastizitaetsmodul, dehnung, anteil_in_prozent);
 }
 
 void formel_e_68(Form1_Zalvano& f)

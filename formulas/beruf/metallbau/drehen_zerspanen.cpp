@@ -11,7 +11,7 @@ using namespace Metallbau;
 
 namespace {
 
-const Groesse kegelverjuengung{"C - Kegelverjüngung", T::einheit_millimeter};
+const Groesse kegelverjuengung{"C - Kegelverjüngung"};
 const Groesse erzeugungswinkel{" /2 - Erzeugungswinkel", T::einheit_grad, "a "};
 
 } // namespace
@@ -49,7 +49,7 @@ void formel_e_123(Form1_Zalvano& f)
     h.waehle({rechne_e_123_1, rechne_e_123_3, rechne_e_123_2});
 }
 
-// Kegelverjüngung C = (D - d) / L; alle Größen, auch C, mit " ( mm )" beschriftet.
+// Kegelverjüngung C = (D - d) / L, ein Verhältnis ohne Einheit.
 namespace {
 const Groesse grosser_durchmesser{"D - großer Kegeldurchmesser", T::einheit_millimeter};
 const Groesse kleiner_durchmesser{"d - kleiner Kegeldurchmesser", T::einheit_millimeter};
@@ -117,14 +117,14 @@ void formel_e_125(Form1_Zalvano& f)
     h.waehle({rechne_e_125_1, rechne_e_125_2, rechne_e_125_3});
 }
 
-// Spezifische Schnittkraft kc = k * C1 * C2 (k mit " ( N )", die Korrekturfaktoren mit " ( mm )").
+// Spezifische Schnittkraft kc = k * C1 * C2; die Korrekturfaktoren haben keine Einheit.
 namespace {
 const Groesse spezifische_schnittkraft{"kc - spezifische Schnittkraft",
                                        T::einheit_newton_je_quadratmillimeter};
-const Groesse tabellenwert{"k - Tabellenwert der spezifischen Schnittkraft", T::einheit_newton};
-const Groesse korrektur_geschwindigkeit{"C1 - Korrekturfaktor für Schnittgeschwindigkeit",
-                                        T::einheit_millimeter};
-const Groesse korrektur_verfahren{"C2 - Korrekturfaktor für Fertigungsverfahren", T::einheit_millimeter};
+const Groesse tabellenwert{"k - Tabellenwert der spezifischen Schnittkraft",
+                           T::einheit_newton_je_quadratmillimeter};
+const Groesse korrektur_geschwindigkeit{"C1 - Korrekturfaktor für Schnittgeschwindigkeit"};
+const Groesse korrektur_verfahren{"C2 - Korrekturfaktor für Fertigungsverfahren"};
 
 double produkt(double a, double b, double c)
 {

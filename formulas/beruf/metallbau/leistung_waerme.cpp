@@ -101,11 +101,11 @@ void formel_e_61(Form1_Zalvano& f)
     h.waehle({rechne_e_61_1, rechne_e_61_2, rechne_e_61_3});
 }
 
-// Schwindung: das Schwindmaß S in Hundertsteln der Modelllänge (beschriftet wie die Längen in cm).
+// Schwindung: das Schwindmaß S in Prozent der Modelllänge.
 namespace {
 const Groesse werkstuecklaenge{"l - Werkstücklänge", T::einheit_centimeter};
 const Groesse modelllaenge{"l1 - Modelllänge", T::einheit_centimeter};
-const Groesse schwindmass{"S - Schwindmaß", T::einheit_centimeter};
+const Groesse schwindmass{"S - Schwindmaß", T::einheit_prozent};
 } // namespace
 
 void rechne_e_62_1(Form1_Zalvano& f) // l1 = (l * 100) / (100 - S)

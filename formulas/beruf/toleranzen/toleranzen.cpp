@@ -19,6 +19,7 @@ const Groesse ei_welle{"EI - unteres Abmaß der Welle", T::einheit_millimeter};
 const Groesse gow{"GoW - Höchstmaß der Welle", T::einheit_millimeter};
 const Groesse guw{"GuW - Mindestmaß der Welle", T::einheit_millimeter};
 const Groesse toleranz_tb{"TB - Toleranz", T::einheit_millimeter};
+const Groesse toleranz_tw{"TW - Toleranz", T::einheit_millimeter};
 const Groesse toleranz{"T - Toleranz", T::einheit_millimeter};
 const Groesse standardabweichung{" - geschätzte Standartabweichung", "", "s"};
 const Groesse faehigkeitsindex{"Cm - Maschinenfähigkeitsindex"};
@@ -83,8 +84,7 @@ void formel_e_101(Form1_Zalvano& f)
     h.waehle({rechne_e_101_1, rechne_e_101_2, rechne_e_101_3});
 }
 
-// Toleranz: TB = ES - EI. Die Wellenformel zeigt dieselben Bilder und Beschriftungen der Bohrung;
-// nur ihre erste Option heißt "nach TW".
+// Toleranz für Bohrungen: TB = ES - EI
 void rechne_e_102_1(Form1_Zalvano& f)
 {
     rechne_summe(f, "e_102_1", es_bohrung, ei_bohrung, toleranz_tb, false);
@@ -107,11 +107,27 @@ void formel_e_102(Form1_Zalvano& f)
     h.waehle({rechne_e_102_1, rechne_e_102_2, rechne_e_102_3});
 }
 
+// Toleranz für Wellen: TW = es - ei, mit den Abmaßen der Welle
+void rechne_e_105_1(Form1_Zalvano& f)
+{
+    rechne_summe(f, "e_105_1", es_welle, ei_welle, toleranz_tw, false);
+}
+
+void rechne_e_105_2(Form1_Zalvano& f)
+{
+    rechne_summe(f, "e_105_2", toleranz_tw, ei_welle, es_welle, true);
+}
+
+void rechne_e_105_3(Form1_Zalvano& f)
+{
+    rechne_summe(f, "e_105_3", es_welle, toleranz_tw, ei_welle, false);
+}
+
 void formel_e_102_wellen(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
     h.nach({"TW", "ES", "EI"});
-    h.waehle({rechne_e_102_1, rechne_e_102_2, rechne_e_102_3});
+    h.waehle({rechne_e_105_1, rechne_e_105_2, rechne_e_105_3});
 }
 
 // Grenzmaße für Wellen - Höchstmaß: GoW = N + ES

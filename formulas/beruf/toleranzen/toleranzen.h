@@ -12,12 +12,16 @@ void rechne_e_101_1(Form1_Zalvano& f);
 void rechne_e_101_2(Form1_Zalvano& f);
 void rechne_e_101_3(Form1_Zalvano& f);
 
-// Bohrungen und Wellen rechnen mit denselben drei Funktionen (Beschriftung der Bohrung).
 void formel_e_102(Form1_Zalvano& f);
-void formel_e_102_wellen(Form1_Zalvano& f);
 void rechne_e_102_1(Form1_Zalvano& f);
 void rechne_e_102_2(Form1_Zalvano& f);
 void rechne_e_102_3(Form1_Zalvano& f);
+
+// Toleranz für Wellen
+void formel_e_102_wellen(Form1_Zalvano& f);
+void rechne_e_105_1(Form1_Zalvano& f);
+void rechne_e_105_2(Form1_Zalvano& f);
+void rechne_e_105_3(Form1_Zalvano& f);
 
 void formel_e_103(Form1_Zalvano& f);
 void rechne_e_103_1(Form1_Zalvano& f);

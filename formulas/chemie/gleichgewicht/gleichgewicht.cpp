@@ -19,7 +19,7 @@ constexpr const char* zeile_ks = "Ks - Säurekonstante";
 constexpr const char* zeile_pks = "pKs - pKs Wert";
 constexpr const char* zeile_hb = "[HB] - Konzentration der Säure";
 constexpr const char* zeile_oh = "[OH] - Konzentration der Base";
-constexpr const char* zeile_b = "[B] - Konzentration der Säure";
+constexpr const char* zeile_b = "[B] - Konzentration der Base";
 constexpr const char* zeile_kb = "KB - Basekonstante";
 constexpr const char* zeile_pkb = "pKB - pKB Wert";
 

@@ -16,8 +16,8 @@ constexpr Groesse m_gesamt{"m - Gesamtmenge des Stoffgemisches", T::einheit_gram
 constexpr Groesse phi_i{" i - Volumenanteil der Komponente i", "", "j"};
 constexpr Groesse Vi{"Vi - Volumen der Komponente i", T::einheit_kubikmeter};
 constexpr Groesse Vo{"Vo - Gesamtvolumen vor dem Mischvorgang", T::einheit_kubikmeter};
-constexpr Groesse Ki{"Ki - Stoffmengenanteil der Komponente i", T::einheit_gramm};
-constexpr Groesse ni{"ni - Stoffmenge der Komponente i", T::einheit_gramm};
+constexpr Groesse Ki{"Ki - Stoffmengenanteil der Komponente i"};
+constexpr Groesse ni{"ni - Stoffmenge der Komponente i", T::einheit_mol};
 constexpr Groesse n_gesamt{"n - Gesamtstoffmenge des Stoffgemisches"};
 constexpr Groesse beta_i{" i - Massekonzentration der Komponente i", "", "b"};
 constexpr Groesse V_nach{"V - Gesamtvolumen nach dem Mischvorgang", T::einheit_kubikmeter};

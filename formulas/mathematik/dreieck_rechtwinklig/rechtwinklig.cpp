@@ -116,7 +116,7 @@ void formel_m_57(Form1_Zalvano& f)
 void rechne_m_58_1_1(Form1_Zalvano& f) // c² = a * a + b * b
 {
     Rechnung r(f, 2, "m_58_1_1");
-    beschrifte(r, {cm(R::kathete_a), cm(R::kathete_b)}, cm(R::hypothenuse_quadrat));
+    beschrifte(r, {cm(R::kathete_a), cm(R::kathete_b)}, cm2(R::hypothenuse_quadrat));
     const double a = r.lies(1), b = r.lies(2);
     r.ergebnis(a * a + b * b);
 }

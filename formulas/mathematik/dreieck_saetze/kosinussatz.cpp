@@ -38,7 +38,8 @@ void rechne_quadrat(Form1_Zalvano& f, const char* kennung, const Gleichung& g)
 {
     Rechnung r(f, 2, kennung);
     verstecke_vorzeichenwahl(f);
-    beschrifte_dreieck(r, {seite(g.y), seite(g.z), winkel(g.symbol)}, seite(g.quadrat));
+    beschrifte_dreieck(r, {seite(g.y), seite(g.z), winkel(g.symbol)},
+                       {g.quadrat, T::einheit_quadratcentimeter});
     r.hinweis(4, hinweis_grad_in_bogenmass());
     const double y = r.lies(1), z = r.lies(2), w = bogenmass(r.lies(3));
     r.ergebnis((y * y + z * z) - (2.0 * y * z) * std::cos(w));

@@ -174,8 +174,6 @@ void formel_m_85(Form1_Zalvano& f)
 // Vierecke Sehnenviereck - Fläche: A = sqrt((s - a)(s - b)(s - c)(s - d)), s = (a + b + c + d) / 2
 
 namespace {
-const char* const halber_umfang = "s - Seitenhalbierende";
-
 double halber_umfang_aus(double a, double b, double c, double d)
 {
     return (a + b + c + d) * 0.5;
@@ -186,7 +184,8 @@ void rechne_seite(Form1_Zalvano& f, const char* kennung, const char* seite_1, co
                   const char* seite_3, const char* gesucht)
 {
     Rechnung r(f, 2, kennung);
-    beschrifte(r, {cm2(G::flaeche), cm(seite_1), cm(seite_2), cm(seite_3), cm(halber_umfang)}, cm(gesucht));
+    beschrifte(r, {cm2(G::flaeche), cm(seite_1), cm(seite_2), cm(seite_3), cm(G::halber_umfang)},
+               cm(gesucht));
     const double A = r.lies(1), p = r.lies(2), q = r.lies(3), w = r.lies(4), s = r.lies(5);
     r.ergebnis(s - A * A / ((s - p) * (s - q) * (s - w)));
 }
@@ -204,7 +203,7 @@ void rechne_m_86_1(Form1_Zalvano& f) // A = sqrt((s - a)(s - b)(s - c)(s - d))
 void rechne_m_86_1_1(Form1_Zalvano& f) // s = (a + b + c + d) * 0,5
 {
     Rechnung r(f, 2, "m_86_1_1");
-    beschrifte(r, {cm(G::seite_a), cm(G::seite_b), cm(G::seite_c), cm(G::seite_d)}, cm(halber_umfang));
+    beschrifte(r, {cm(G::seite_a), cm(G::seite_b), cm(G::seite_c), cm(G::seite_d)}, cm(G::halber_umfang));
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3), d = r.lies(4);
     r.ergebnis(halber_umfang_aus(a, b, c, d));
 }

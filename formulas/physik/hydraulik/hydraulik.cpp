@@ -26,6 +26,9 @@ constexpr Groesse s2{"s2 - Kolbenhub Arbeitskolben", T::einheit_meter};
 constexpr Groesse ueberdruck{"pe - Überdruck", T::einheit_bar};
 constexpr Groesse leistung_ab{"P2 - abgegebene Leistung", T::einheit_watt};
 constexpr Groesse leistung_zu{"P1 - zugeführte Leistung", T::einheit_watt};
+// Die Zahlenwertgleichung P2 = Q * pe / 600 gilt für Q in l/min, pe in bar und P2 in kW.
+constexpr Groesse volumenstrom_l_min{"Q - Volumenstrom", T::einheit_liter_je_minute};
+constexpr Groesse leistung_ab_kw{"P2 - abgegebene Leistung", T::einheit_kilowatt};
 constexpr Groesse wirkungsgrad{" - Wirkungsgrad", "", "h"};
 
 // Zwei Kolben: F1 / F2 = A1 / A2 = s2 / s1. Ein Verhältnis steht in den Zeilen 1 und 2 (Weg A), das andere
@@ -217,7 +220,7 @@ void formel_p_211(Form1_Zalvano& f)
 void rechne_p_212_1(Form1_Zalvano& f) // P2 = (Q * pe) / 600
 {
     Rechnung r(f, bibliothek, "p_212_1");
-    r.beschrifte_zeilen({{1, volumenstrom}, {2, ueberdruck}, {8, leistung_ab}});
+    r.beschrifte_zeilen({{1, volumenstrom_l_min}, {2, ueberdruck}, {8, leistung_ab_kw}});
     const double Q = r.lies(1), pe = r.lies(2);
     r.ergebnis(Q * pe / 600.0);
 }
@@ -225,7 +228,7 @@ void rechne_p_212_1(Form1_Zalvano& f) // P2 = (Q * pe) / 600
 void rechne_p_212_2(Form1_Zalvano& f) // Q = (P2 * 600) / pe
 {
     Rechnung r(f, bibliothek, "p_212_2");
-    r.beschrifte_zeilen({{1, leistung_ab}, {2, ueberdruck}, {8, volumenstrom}});
+    r.beschrifte_zeilen({{1, leistung_ab_kw}, {2, ueberdruck}, {8, volumenstrom_l_min}});
     const double P2 = r.lies(1), pe = r.lies(2);
     r.ergebnis(P2 * 600.0 / pe);
 }
@@ -233,7 +236,7 @@ void rechne_p_212_2(Form1_Zalvano& f) // Q = (P2 * 600) / pe
 void rechne_p_212_3(Form1_Zalvano& f) // pe = (P2 * 600) / Q
 {
     Rechnung r(f, bibliothek, "p_212_3");
-    r.beschrifte_zeilen({{1, leistung_ab}, {2, volumenstrom}, {8, ueberdruck}});
+    r.beschrifte_zeilen({{1, leistung_ab_kw}, {2, volumenstrom_l_min}, {8, ueberdruck}});
     const double P2 = r.lies(1), Q = r.lies(2);
     r.ergebnis(P2 * 600.0 / Q);
 }

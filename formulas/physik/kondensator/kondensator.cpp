@@ -1,6 +1,5 @@
 // Elektrizitätslehre - Kondensator. Im Plattenkondensator steht epsilon 0 schreibgeschützt in der Zeile, die
-// die Option ihm gibt; gerechnet wird mit der Konstanten. Die Energie des Feldes trägt in ihrer Beschriftung
-// die Einheit der Feldstärke, " ( V/ m )"; umgerechnet wird nichts.
+// die Option ihm gibt; gerechnet wird mit der Konstanten.
 #include "formulas/physik/kondensator/kondensator.h"
 
 #include "formulas/physik/elektrische_groessen.h"
@@ -21,7 +20,7 @@ const Groesse d{"d - Abstand der Platten", T::einheit_meter};
 const Groesse A{"A - Fläche", T::einheit_quadratmeter};
 const Groesse eps0{"o - elektrische Feldkonstante", T::einheit_amperesekunde_je_voltmeter, "e"};
 const Groesse epsr{"r - Dielektrizitätszahl", "", "e"};
-const Groesse W{"E - Energie des elektrischen Feldes", T::einheit_volt_je_meter};
+const Groesse W{"E - Energie des elektrischen Feldes", T::einheit_wattsekunde};
 } // namespace
 
 // Kapazität: C = Q / U

@@ -32,7 +32,7 @@ const Groesse l{"l - Länge", T::einheit_meter};
 const Groesse F{"F - Kraft (stromdurchflossener Leiter)", T::einheit_newton};
 const Groesse l_leiter{"l - Länge des Leiters", T::einheit_meter};
 const Groesse E{"E - Energie des magnetischen Feldes", T::einheit_wattsekunde};
-const Groesse L{"L - Induktivität der Spule", T::einheit_je_henry};
+const Groesse L{"L - Induktivität der Spule", T::einheit_henry};
 
 constexpr double my_0 = magnetische_feldkonstante;
 } // namespace

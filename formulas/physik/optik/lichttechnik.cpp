@@ -1,5 +1,5 @@
-// Optik - Lichttechnik: Lichtstärke, Lichtstrom, Beleuchtungsstärke, Leuchtdichte. Der Raumwinkel trägt
-// die Einheit " ( ° Grad )", wird aber nicht umgerechnet. "FÚ" zeigt die Symbolschrift als Phi und das
+// Optik - Lichttechnik: Lichtstärke, Lichtstrom, Beleuchtungsstärke, Leuchtdichte. Der Raumwinkel wird in
+// Steradiant getippt und nicht umgerechnet. "FÚ" zeigt die Symbolschrift als Phi und das
 // Oder-Zeichen: so steht Phi v in den Optionen.
 #include "formulas/physik/optik/optik.h"
 
@@ -13,7 +13,7 @@ using groessen::nach;
 
 namespace {
 const Groesse Phi_v{" v - Lichtstrom", T::einheit_lumen, "F"};
-const Groesse omega{" - Raumwinkel", T::einheit_grad, "w "};
+const Groesse omega{" - Raumwinkel", T::einheit_steradiant, "w "};
 const Groesse lv{"lv - Lichtstärke", T::einheit_candela};
 const Groesse E{"E - Beleuchtungsstärke", T::einheit_lux};
 const Groesse A{"A - Fläche", T::einheit_quadratmeter};

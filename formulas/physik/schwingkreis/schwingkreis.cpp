@@ -24,7 +24,7 @@ constexpr Groesse zeit{"t - Zeit", T::einheit_sekunde};
 constexpr Groesse phasenwinkel{" o - Phasenwinkel", T::einheit_grad, "j"};
 constexpr Groesse beschleunigung{"a - Beschleunigung", T::einheit_meter_je_quadratsekunde};
 constexpr Groesse periodendauer{"T - Periodendauer", T::einheit_sekunde};
-constexpr Groesse induktivitaet{"L - Induktivität", T::einheit_je_henry};
+constexpr Groesse induktivitaet{"L - Induktivität", T::einheit_henry};
 constexpr Groesse kapazitaet{"C - Kapazität", T::einheit_farad};
 constexpr Groesse eigenfrequenz{"f - Eigenfrequenz", T::einheit_hertz};
 constexpr Groesse widerstand{"R - ohmscher Widerstand", T::einheit_ohm};

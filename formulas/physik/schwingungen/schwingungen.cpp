@@ -15,6 +15,8 @@ constexpr int bibliothek = 1;
 constexpr double fallbeschleunigung = 9.80665;
 
 constexpr Groesse richtgroesse{"D - Richtgröße (Federkonstante)", T::einheit_newton_je_meter};
+// Beim Drehschwinger wirkt die Richtgröße auf einen Winkel im Bogenmaß: Nm je rad.
+constexpr Groesse richtgroesse_drehung{"D - Richtgröße (Federkonstante)", T::einheit_newtonmeter};
 constexpr Groesse kraft{"F - Kraft", T::einheit_newton};
 constexpr Groesse auslenkung{"y - Auslenkung", T::einheit_meter};
 constexpr Groesse drehmoment{"M - Drehmoment", T::einheit_newtonmeter};
@@ -81,7 +83,7 @@ void formel_p_79(Form1_Zalvano& f)
 void rechne_p_80_1(Form1_Zalvano& f) // M = (-D) * sigma
 {
     Rechnung r(f, bibliothek, "p_80_1");
-    r.beschrifte_zeilen({{1, richtgroesse}, {8, drehmoment}, {2, winkel}});
+    r.beschrifte_zeilen({{1, richtgroesse_drehung}, {8, drehmoment}, {2, winkel}});
     const double D = r.lies(1), s = r.lies(2);
     r.ergebnis(-D * s);
 }
@@ -89,7 +91,7 @@ void rechne_p_80_1(Form1_Zalvano& f) // M = (-D) * sigma
 void rechne_p_80_2(Form1_Zalvano& f) // D = (-M) / sigma
 {
     Rechnung r(f, bibliothek, "p_80_2");
-    r.beschrifte_zeilen({{8, richtgroesse}, {1, drehmoment}, {2, winkel}});
+    r.beschrifte_zeilen({{8, richtgroesse_drehung}, {1, drehmoment}, {2, winkel}});
     const double M = r.lies(1), s = r.lies(2);
     r.ergebnis(-M / s);
 }
@@ -97,7 +99,7 @@ void rechne_p_80_2(Form1_Zalvano& f) // D = (-M) / sigma
 void rechne_p_80_3(Form1_Zalvano& f) // sigma = (-M) / D
 {
     Rechnung r(f, bibliothek, "p_80_3");
-    r.beschrifte_zeilen({{2, richtgroesse}, {1, drehmoment}, {8, winkel}});
+    r.beschrifte_zeilen({{2, richtgroesse_drehung}, {1, drehmoment}, {8, winkel}});
     const double M = r.lies(1), D = r.lies(2);
     r.ergebnis(-M / D);
 }

@@ -28,9 +28,10 @@ const Groesse innenradius{"r - Innenradius des Rohres", T::einheit_meter};
 const Groesse druckdifferenz{"p - Druckdifferenz", T::einheit_pascal};
 const Groesse rohrlaenge{"l - Rohrlänge", T::einheit_meter};
 
-// Die Viskosität steht im stokesschen Gesetz um diesen Faktor größer im Feld, als die Formel mit ihr
-// rechnet; eine errechnete Viskosität wird ebenso vergrößert gezeigt.
+// Die Viskosität steht im stokesschen Gesetz in µPas im Feld, die Formel rechnet in Pas; eine errechnete
+// Viskosität wird ebenso in µPas gezeigt.
 constexpr double viskositaetsfaktor = 1000000.0;
+const Groesse viskositaet_mikro{" - dynamische Viskosität", T::einheit_mikropascalsekunde, "h"};
 
 // Stokes: die Zahl Pi steht schreibgeschützt in ihrer Zeile, gerechnet wird mit der Konstanten.
 void zeige_pi(Rechnung& r, int zeile)
@@ -74,7 +75,7 @@ void rechne_p_77_1(Form1_Zalvano& f) // Fw = pi * 6 * eta * rk * v
     r.beschrifte_zeilen({{1, pi_zeile},
                          {8, widerstand_kugel},
                          {3, radius_kugel},
-                         {2, dynamische_viskositaet},
+                         {2, viskositaet_mikro},
                          {4, geschwindigkeit_stroemung}});
     zeige_pi(r, 1);
     const double eta = r.lies(2) / viskositaetsfaktor, rk = r.lies(3), v = r.lies(4);
@@ -87,7 +88,7 @@ void rechne_p_77_2(Form1_Zalvano& f) // eta = Fw / (pi * 6 * rk * v)
     r.beschrifte_zeilen({{2, pi_zeile},
                          {1, widerstand_kugel},
                          {3, radius_kugel},
-                         {8, dynamische_viskositaet},
+                         {8, viskositaet_mikro},
                          {4, geschwindigkeit_stroemung}});
     zeige_pi(r, 2);
     const double Fw = r.lies(1), rk = r.lies(3), v = r.lies(4);
@@ -100,7 +101,7 @@ void rechne_p_77_3(Form1_Zalvano& f) // rk = Fw / (pi * 6 * eta * v)
     r.beschrifte_zeilen({{2, pi_zeile},
                          {1, widerstand_kugel},
                          {8, radius_kugel},
-                         {3, dynamische_viskositaet},
+                         {3, viskositaet_mikro},
                          {4, geschwindigkeit_stroemung}});
     zeige_pi(r, 2);
     const double Fw = r.lies(1), eta = r.lies(3) / viskositaetsfaktor, v = r.lies(4);
@@ -113,7 +114,7 @@ void rechne_p_77_4(Form1_Zalvano& f) // v = Fw / (pi * 6 * rk * eta)
     r.beschrifte_zeilen({{2, pi_zeile},
                          {1, widerstand_kugel},
                          {3, radius_kugel},
-                         {4, dynamische_viskositaet},
+                         {4, viskositaet_mikro},
                          {8, geschwindigkeit_stroemung}});
     zeige_pi(r, 2);
     const double Fw = r.lies(1), rk = r.lies(3), eta = r.lies(4) / viskositaetsfaktor;

@@ -12,8 +12,8 @@ constexpr const char* theta = "J";
 
 constexpr Groesse waermemenge{"Q - Wärme (Wärmemenge)", T::einheit_joule};
 constexpr Groesse waerme{"Q - Wärme", T::einheit_joule};
-// Die spezifische Wärmekapazität steht hier in J/ K, wie die Formeln sie beschriften.
-constexpr Groesse spez_waermekapazitaet{"c - spezifische Wärmekapazität", T::einheit_joule_je_kelvin};
+constexpr Groesse spez_waermekapazitaet{"c - spezifische Wärmekapazität",
+                                        T::einheit_joule_je_kilogrammkelvin};
 constexpr Groesse waermekapazitaet{"Cth - Wärmekapazität (Wärmeinhalt)", T::einheit_joule_je_kelvin};
 constexpr Groesse masse{"m - Masse", T::einheit_kilogramm};
 constexpr Groesse temperatur_griechisch{" - Temperatur", T::einheit_kelvin, theta};

@@ -13,10 +13,10 @@ using groessen::nach;
 namespace {
 const Groesse U{"U - Spannung Effektivwert", T::einheit_volt};
 const Groesse U_dach{"û - Spannung Scheitelwert", T::einheit_volt};
-const Groesse S{"S - Scheinleistung", T::einheit_watt};
+const Groesse S{"S - Scheinleistung", T::einheit_voltampere};
 const Groesse I{"I - Stromstärke Effektivwert", T::einheit_ampere};
 const Groesse P{"P - Wirkleistung", T::einheit_watt};
-const Groesse Q{"Q - Blindleistung", T::einheit_watt};
+const Groesse Q{"Q - Blindleistung", T::einheit_var};
 const Groesse alpha{" - Phasenverschiebungswinkel", T::einheit_grad, "a"};
 } // namespace
 

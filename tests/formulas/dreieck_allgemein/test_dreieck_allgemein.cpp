@@ -180,7 +180,7 @@ TEST(DreieckAllgemein, FlaecheAusDreiSeiten)
          true,
          2,
          2,
-         {{1, "s - Seitenhalbierende ( cm )"}, {4, "c - Seitenlänge ( cm )"}, {8, flaeche}}},
+         {{1, "s - halber Umfang ( cm )"}, {4, "c - Seitenlänge ( cm )"}, {8, flaeche}}},
         {mathematik, drei_seiten, 1, {"8", "5", "5", "6"}, "12,00"},
         {mathematik, drei_seiten, 1, {"5", "3", "4", "5"}, "0,00"},
         {mathematik, drei_seiten, 1, {"3", "4", "1", "1"}, undefiniert},
@@ -206,7 +206,7 @@ TEST(DreieckAllgemein, FlaecheAusDreiSeiten)
          true,
          2,
          2,
-         {{1, "a - Seitenlänge ( cm )"}, {4, ""}, {8, "s - Seitenhalbierende ( cm )"}}},
+         {{1, "a - Seitenlänge ( cm )"}, {4, ""}, {8, "s - halber Umfang ( cm )"}}},
         {mathematik, drei_seiten, 5, {"2,5", "3,5", "4"}, "5,00"},
     });
 }

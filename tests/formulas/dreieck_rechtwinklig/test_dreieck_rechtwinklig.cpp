@@ -243,7 +243,7 @@ TEST(Pythagoras, Ergebnisse)
          true,
          2,
          2,
-         {{1, kathete_a}, {2, kathete_b}, {8, "c² - Hypothenuse ( cm )"}}},
+         {{1, kathete_a}, {2, kathete_b}, {8, "c² - Hypothenuse ( cm² )"}}},
         {mathematik, pythagoras, 1, {"1,5", "2"}, "6,25"},
         {mathematik, pythagoras, 1, {"-3", "4"}, "25,00"},
         {mathematik, pythagoras, 1, {"100000", "0"}, "1,000000e+010"},
@@ -309,7 +309,7 @@ TEST(Pythagoras, VorzeichenwahlNurBeiDenWurzeln)
     EXPECT_EQ(t.text(1), "");
     t.option(1);
     EXPECT_FALSE(vorzeichenwahl_sichtbar(t));
-    EXPECT_EQ(t.beschriftung(8), "c² - Hypothenuse ( cm )");
+    EXPECT_EQ(t.beschriftung(8), "c² - Hypothenuse ( cm² )");
     t.option(5);
     EXPECT_FALSE(vorzeichenwahl_sichtbar(t));
     EXPECT_EQ(f.letzte_kennung, "m_55_bild");

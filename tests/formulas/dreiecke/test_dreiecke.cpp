@@ -160,7 +160,7 @@ TEST(Dreiecke, Winkelhalbierende)
          true,
          2,
          2,
-         {{4, ""}, {8, "s - Seitenhalbierende ( cm )"}}},
+         {{4, ""}, {8, "s - halber Umfang ( cm )"}}},
         {mathematik,
          winkelhalbierende,
          1,
@@ -169,7 +169,7 @@ TEST(Dreiecke, Winkelhalbierende)
          true,
          2,
          2,
-         {{4, "s - Seitenhalbierende ( cm )"}, {8, w_zeile}}},
+         {{4, "s - halber Umfang ( cm )"}, {8, w_zeile}}},
         {mathematik, winkelhalbierende, 3, {"3", "4", "5", "6"}, "3,35"},
         {mathematik, winkelhalbierende, 5, {"3", "4", "5", "6"}, "2,42"},
         {mathematik, winkelhalbierende, 1, {"3", "4", "5"}, ""}, // s still empty

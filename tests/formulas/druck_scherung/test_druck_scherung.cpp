@@ -25,8 +25,7 @@ const std::string scherfestigkeit = festigkeit + "Abscherung - Scherfestigkeit z
 // Captions with a Symbol-font letter carry two blanks in front, under the letter.
 const std::string dLFy = "   LFy - Längenänderung bei Streckdehnungskraft ( cm )";
 const std::string Lo = "Lo - Messlänge ( cm )";
-const std::string ey_cm = "   y - Streckdehnung ( cm )";
-const std::string ey_m = "   y - Streckdehnung ( m )";
+const std::string ey = "   y - Streckdehnung ( % )";
 const std::string F_druck = "F - Druckkraft ( N )";
 const std::string S = "S - Querschnittsfläche ( m² )";
 const std::string sd = "   d - Druckspannung ( N/ m² )";
@@ -123,9 +122,9 @@ TEST(Abscherung, FaktorzeileIstGesperrtUndGefuellt)
 TEST(Festigkeit, Ansichten)
 {
     pruefe_ansichten({
-        {beruf, streckdehnung, 1, {dLFy, Lo, "", "", "", "", "", ey_cm}, "e_72_1"},
-        {beruf, streckdehnung, 2, {ey_m, Lo, "", "", "", "", "", dLFy}, "e_72_2"},
-        {beruf, streckdehnung, 3, {dLFy, ey_m, "", "", "", "", "", Lo}, "e_72_3"},
+        {beruf, streckdehnung, 1, {dLFy, Lo, "", "", "", "", "", ey}, "e_72_1"},
+        {beruf, streckdehnung, 2, {ey, Lo, "", "", "", "", "", dLFy}, "e_72_2"},
+        {beruf, streckdehnung, 3, {dLFy, ey, "", "", "", "", "", Lo}, "e_72_3"},
         {beruf, druckspannung, 1, {F_druck, S, "", "", "", "", "", sd}, "e_73_1"},
         {beruf, druckspannung, 2, {sd, S, "", "", "", "", "", F_druck}, "e_73_2"},
         {beruf, druckspannung, 3, {F_druck, sd, "", "", "", "", "", S}, "e_73_3"},

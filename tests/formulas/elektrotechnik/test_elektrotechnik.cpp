@@ -42,7 +42,7 @@ const std::string N2 = "N2 - Windungszahlen";
 const std::string P = "P - Leistung ( W )";
 const std::string U = "U - Leiterspannung ( V )";
 const std::string I = "I - Leiterstrom ( A )";
-const std::string phi = "   - Leistungsfaktor ( ° Grad )";
+const std::string phi = "   - Phasenverschiebungswinkel ( ° Grad )";
 const std::string notiz_parameter = "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
 const std::string notiz_ergebnis = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
 

@@ -186,18 +186,17 @@ TEST(Festigkeit, Ansichten)
                       szul_m = "   zul - zulässige Zugspannung ( N/ m² )",
                       Fzul = "Fzul - zulässige Zugkraft ( N )";
     const std::string L = "L - Messlänge ( cm )", Lo = "Lo - Anfangsmesslänge ( cm )",
-                      eps = "   - Dehnung ( cm )";
+                      eps = "   - Dehnung ( % )";
     const std::string Fm = "Fm - Höchstzugkraft ( N )", So = "So - Anfangsquerschnitt der Probe ( m² )",
                       Rm = "Rm - Zugfestigkeit ( N/ m² )";
-    const std::string Lu = "Lu - Messlänge nach dem Bruch ( cm )", A = "A - Bruchdehnung ( cm )";
-    const std::string So_cm = "So - Anfangsquerschnitt der Probe ( cm )",
-                      Su = "Su - kleinster Querschnitt nach dem Bruch ( cm )",
-                      Z = "Z - Brucheinschnürung ( cm )";
-    const std::string E = "E - Elastizitätsmodul ( N/ m² )", eps_m = "   - Dehnung ( m )";
+    const std::string Lu = "Lu - Messlänge nach dem Bruch ( cm )", A = "A - Bruchdehnung ( % )";
+    const std::string Su = "Su - kleinster Querschnitt nach dem Bruch ( m² )",
+                      Z = "Z - Brucheinschnürung ( % )";
+    const std::string E = "E - Elastizitätsmodul ( N/ m² )";
     const std::string sm = "   m - Zugfestigkeit ( N/ m² )", Fy = "Fy - Streckspannungskraft ( N )",
                       sy = "   y - Streckspannung ( N/ m² )";
     const std::string dL = "   LFm - Längenänderung bei Höchstkraft ( cm )",
-                      em = "   m - Höchstdehnung ( cm )", Lo_k = "Lo - Messlänge ( cm )";
+                      em = "   m - Höchstdehnung ( % )", Lo_k = "Lo - Messlänge ( cm )";
     const auto zeilen = [](const std::string& a, const std::string& b, const std::string& erg) {
         return std::vector<std::string>{a, b, "", "", "", "", "", erg};
     };
@@ -220,12 +219,12 @@ TEST(Festigkeit, Ansichten)
         {beruf, bruchdehnung, 1, zeilen(Lu, Lo, A), "e_66_1"},
         {beruf, bruchdehnung, 2, zeilen(A, Lo, Lu), "e_66_2"},
         {beruf, bruchdehnung, 3, zeilen(Lu, A, Lo), "e_66_3"},
-        {beruf, einschnuerung, 1, zeilen(So_cm, Su, Z), "e_67_1"},
-        {beruf, einschnuerung, 2, zeilen(Su, Z, So_cm), "e_67_2"},
-        {beruf, einschnuerung, 3, zeilen(So_cm, Z, Su), "e_67_3"},
-        {beruf, emodul, 1, zeilen(sigma, eps_m, E), "e_68_1"},
-        {beruf, emodul, 2, zeilen(E, eps_m, sigma), "e_68_2"},
-        {beruf, emodul, 3, zeilen(sigma, E, eps_m), "e_68_3"},
+        {beruf, einschnuerung, 1, zeilen(So, Su, Z), "e_67_1"},
+        {beruf, einschnuerung, 2, zeilen(Su, Z, So), "e_67_2"},
+        {beruf, einschnuerung, 3, zeilen(So, Z, Su), "e_67_3"},
+        {beruf, emodul, 1, zeilen(sigma, eps, E), "e_68_1"},
+        {beruf, emodul, 2, zeilen(E, eps, sigma), "e_68_2"},
+        {beruf, emodul, 3, zeilen(sigma, E, eps), "e_68_3"},
         {beruf, k_zugfestigkeit, 1, zeilen(Fm, So, sm), "e_69_1"},
         {beruf, k_zugfestigkeit, 2, zeilen(sm, So, Fm), "e_69_2"},
         {beruf, k_zugfestigkeit, 3, zeilen(Fm, sm, So), "e_69_3"},
@@ -243,7 +242,7 @@ TEST(Festigkeit, GriechischeBeschriftungBleibtNachDerEingabe)
     // Labels with a Symbol letter are written once after the reset; typing leaves them and the letter.
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {beruf, k_hoechstdehnung, 3, {"1,5", "3"}, "50,00"}));
-    EXPECT_EQ(t.beschriftung(2), "   m - Höchstdehnung ( cm )");
+    EXPECT_EQ(t.beschriftung(2), "   m - Höchstdehnung ( % )");
     EXPECT_EQ(t.fenster().label_symbol_2->GetDisplayText(), "ε");
     EXPECT_EQ(t.fenster().label_symbol_1->GetDisplayText(), "Δ");
     EXPECT_EQ(t.beschriftung(8), "Lo - Messlänge ( cm )");

@@ -235,7 +235,7 @@ TEST(GleichgewichtUndEnergetik, BeschriftungenDeltasUndBilderJeOption)
                       HA = "[HA] - Konzentration der Säure";
     const std::string Ks = "Ks - Säurekonstante", pKs = "pKs - pKs Wert";
     const std::string HB = "[HB] - Konzentration der Säure", OH = "[OH] - Konzentration der Base",
-                      B = "[B] - Konzentration der Säure", KB = "KB - Basekonstante", pKB = "pKB - pKB Wert";
+                      B = "[B] - Konzentration der Base", KB = "KB - Basekonstante", pKB = "pKB - pKB Wert";
     // Delta captions: two blanks for the letter, then the text with its own leading blank.
     const std::string RH = "   RH - Reaktionsenthalpie", U = "   U - Änderung der inneren Energie",
                       pV = "p*V - Volumenarbeit";

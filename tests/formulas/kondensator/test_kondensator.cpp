@@ -161,7 +161,7 @@ TEST(Kondensator, Plattenkondensator)
 
 TEST(Kondensator, EnergieDesFeldes)
 {
-    const std::string e = "E - Energie des elektrischen Feldes ( V/ m )";
+    const std::string e = "E - Energie des elektrischen Feldes ( Ws )";
     pruefe_faelle({
         {physik,
          energie,

@@ -150,7 +150,7 @@ TEST(LeistungWirkungsgradSchwindung, Ansichten)
     const std::string eta = "    - Gesamtwirkungsgrad", eta_t = "    - Teilwirkungsgrad",
                       notiz = "Es kann auch mehr Teilwirkungsgrade geben !";
     const std::string l = "l - Werkstücklänge ( cm )", l1 = "l1 - Modelllänge ( cm )",
-                      S = "S - Schwindmaß ( cm )";
+                      S = "S - Schwindmaß ( % )";
     pruefe_optionen(beruf, leistung, {"nach P", "nach F", "nach d", "nach n"});
     pruefe_optionen(beruf, teilwirkungsgrad, {"nach    h", "nach    h1", "nach    h2"});
     pruefe_optionen(beruf, schwindung, {"nach l1", "nach l", "nach S"});
@@ -221,7 +221,7 @@ TEST(Kegeldrehen, GrundformelUndNotizen)
     pruefe_optionen(beruf, oberschlitten_winkel, {"Grundformel", "nach a/2", "nach C"});
     pruefe_optionen(beruf, oberschlitten_c, {"nach C", "nach L", "nach D", "nach d"});
     pruefe_optionen(beruf, reitstock, {"nach VR", "nach C", "nach LW"});
-    const std::string C = "C - Kegelverjüngung ( mm )", winkel = "   /2 - Erzeugungswinkel ( ° Grad )";
+    const std::string C = "C - Kegelverjüngung", winkel = "   /2 - Erzeugungswinkel ( ° Grad )";
     const std::string D = "D - großer Kegeldurchmesser ( mm )", d = "d - kleiner Kegeldurchmesser ( mm )",
                       L = "L - Kegellänge ( mm )";
     const std::string VR = "VR - Reitstockverstellung ( mm )", LW = "LW - Werkstücklänge ( mm )";
@@ -305,9 +305,9 @@ TEST(Zerspanen, Ergebnisse)
 TEST(Zerspanen, Ansichten)
 {
     const std::string kc = "kc - spezifische Schnittkraft ( N/ mm² )",
-                      k = "k - Tabellenwert der spezifischen Schnittkraft ( N )",
-                      C1 = "C1 - Korrekturfaktor für Schnittgeschwindigkeit ( mm )",
-                      C2 = "C2 - Korrekturfaktor für Fertigungsverfahren ( mm )";
+                      k = "k - Tabellenwert der spezifischen Schnittkraft ( N/ mm² )",
+                      C1 = "C1 - Korrekturfaktor für Schnittgeschwindigkeit",
+                      C2 = "C2 - Korrekturfaktor für Fertigungsverfahren";
     const std::string fv = "   - Vorschub ( mm )", chi = "   - Einstellwinkel am Drehwerkzeug ( ° Grad )",
                       sigma = "   - Spitzenwinkel am Bohrer ( ° Grad )", h = "h - Spanungsdicke ( mm )";
     const std::string Fc = "Fc - Schnittkraft ( N )", A = "A - Spanungsquerschnitt ( mm² )";

@@ -33,7 +33,7 @@ const std::string alpha2 = "   2 - Sehwinkel mit optischem Gerät ( ° Grad )";
 const std::string hinweis_parameter = "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
 const std::string hinweis_ergebnis = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
 const std::string phi_v = "   v - Lichtstrom ( lm )";
-const std::string omega = "   - Raumwinkel ( ° Grad )";
+const std::string omega = "   - Raumwinkel ( sr )";
 const std::string lv = "lv - Lichtstärke ( cd )";
 
 bool alles_verborgen(Treiber& t)

@@ -228,8 +228,8 @@ TEST(Loesungen, Ansichten)
     const std::string phi = "   i - Volumenanteil der Komponente i";
     const std::string Vi = "Vi - Volumen der Komponente i ( m³ )";
     const std::string Vo = "Vo - Gesamtvolumen vor dem Mischvorgang ( m³ )";
-    const std::string Ki = "Ki - Stoffmengenanteil der Komponente i ( g )";
-    const std::string ni = "ni - Stoffmenge der Komponente i ( g )";
+    const std::string Ki = "Ki - Stoffmengenanteil der Komponente i";
+    const std::string ni = "ni - Stoffmenge der Komponente i ( mol )";
     const std::string n = "n - Gesamtstoffmenge des Stoffgemisches";
     const std::string beta = "   i - Massekonzentration der Komponente i";
     const std::string V = "V - Gesamtvolumen nach dem Mischvorgang ( m³ )";

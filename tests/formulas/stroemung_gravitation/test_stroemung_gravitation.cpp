@@ -22,6 +22,8 @@ const std::string flucht = "Mechanik - Gravitation - kosmische Geschwindigkeit (
 const std::string zylinder = "Mechanik - Pneumatik - Zylinder - Luftverbrauch";
 
 const std::string eta = "   - dynamische Viskosität ( Pas )";
+// Stokes: the box holds the viscosity in µPas.
+const std::string eta_mikro = "   - dynamische Viskosität ( µPas )";
 const std::string pi_zeile = "   - Pi";
 const std::string rho = "   - Dichte ( kg/ m³ )";
 const std::string g_zeile = "G - Gravitationskonstante ( Nm²/ kg² )";
@@ -120,7 +122,7 @@ TEST(Stokes, Ergebnisse)
          2,
          2,
          {{1, pi_zeile},
-          {2, eta},
+          {2, eta_mikro},
           {3, "rk - Radius der Kugel ( m )"},
           {4, v_stroemung},
           {8, "Fw - Strömungswiderstand einer Kugel ( N )"}},
@@ -133,7 +135,7 @@ TEST(Stokes, Ergebnisse)
          true,
          2,
          2,
-         {{1, "Fw - Strömungswiderstand einer Kugel ( N )"}, {2, pi_zeile}, {8, eta}},
+         {{1, "Fw - Strömungswiderstand einer Kugel ( N )"}, {2, pi_zeile}, {8, eta_mikro}},
          {{2, "3,141592653589"}}},
         {physik,
          stokes,
@@ -143,7 +145,7 @@ TEST(Stokes, Ergebnisse)
          true,
          2,
          2,
-         {{3, eta}, {8, "rk - Radius der Kugel ( m )"}}},
+         {{3, eta_mikro}, {8, "rk - Radius der Kugel ( m )"}}},
         {physik,
          stokes,
          4,
@@ -152,7 +154,7 @@ TEST(Stokes, Ergebnisse)
          true,
          2,
          2,
-         {{4, eta}, {8, v_stroemung}}},
+         {{4, eta_mikro}, {8, v_stroemung}}},
         {physik, stokes, 1, {"", "1", "1", "1"}, "0,00"},
         {physik, stokes, 1, {"", "0,01", "0,01", "0,01"}, "1,884956e-011"},
         {physik, stokes, 2, {"100000", "", "0,01", "0,01"}, "5,305165e+013"},

@@ -23,6 +23,9 @@ const std::string N = "N - Nennmaß ( mm )";
 const std::string ES = "ES - oberes Abmaß der Bohrung ( mm )";
 const std::string EI = "EI - unteres Abmaß der Bohrung ( mm )";
 const std::string TB = "TB - Toleranz ( mm )";
+const std::string es = "ES - oberes Abmaß der Welle ( mm )";
+const std::string ei = "EI - unteres Abmaß der Welle ( mm )";
+const std::string TW = "TW - Toleranz ( mm )";
 const std::string T = "T - Toleranz ( mm )";
 const std::string sigma = "   - geschätzte Standartabweichung";
 const std::string Cm = "Cm - Maschinenfähigkeitsindex";
@@ -87,18 +90,11 @@ TEST(Toleranzen, Ansichten)
         {beruf, tol_bohrung, 1, {ES, EI, "", "", "", "", "", TB}, "e_102_1"},
         {beruf, tol_bohrung, 2, {TB, EI, "", "", "", "", "", ES}, "e_102_2"},
         {beruf, tol_bohrung, 3, {ES, TB, "", "", "", "", "", EI}, "e_102_3"},
-        {beruf, tol_welle, 1, {ES, EI, "", "", "", "", "", TB}, "e_102_1"},
-        {beruf, tol_welle, 3, {ES, TB, "", "", "", "", "", EI}, "e_102_3"},
-        {beruf,
-         gow,
-         2,
-         {"GoW - Höchstmaß der Welle ( mm )", "ES - oberes Abmaß der Welle ( mm )", "", "", "", "", "", N},
-         "e_103_2"},
-        {beruf,
-         guw,
-         1,
-         {N, "EI - unteres Abmaß der Welle ( mm )", "", "", "", "", "", "GuW - Mindestmaß der Welle ( mm )"},
-         "e_104_1"},
+        {beruf, tol_welle, 1, {es, ei, "", "", "", "", "", TW}, "e_105_1"},
+        {beruf, tol_welle, 2, {TW, ei, "", "", "", "", "", es}, "e_105_2"},
+        {beruf, tol_welle, 3, {es, TW, "", "", "", "", "", ei}, "e_105_3"},
+        {beruf, gow, 2, {"GoW - Höchstmaß der Welle ( mm )", es, "", "", "", "", "", N}, "e_103_2"},
+        {beruf, guw, 1, {N, ei, "", "", "", "", "", "GuW - Mindestmaß der Welle ( mm )"}, "e_104_1"},
         {beruf, cm, 1, {T, sigma, "", "", "", "", "", Cm}, "e_106_1"},
         {beruf, cm, 2, {Cm, sigma, "", "", "", "", "", T}, "e_106_2"},
         {beruf, cm, 3, {T, Cm, "", "", "", "", "", sigma}, "e_106_3"},

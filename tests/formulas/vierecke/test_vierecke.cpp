@@ -480,7 +480,7 @@ TEST(Sehnenviereck, Flaeche)
          true,
          2,
          2,
-         {{5, ""}, {8, "s - Seitenhalbierende ( cm )"}}},
+         {{5, ""}, {8, "s - halber Umfang ( cm )"}}},
         {mathematik,
          sehnen_flaeche,
          2,
@@ -491,7 +491,7 @@ TEST(Sehnenviereck, Flaeche)
          2,
          {{1, "A - Fläche ( cm² )"},
           {2, "b - Seitenlänge ( cm )"},
-          {5, "s - Seitenhalbierende ( cm )"},
+          {5, "s - halber Umfang ( cm )"},
           {8, "a - Seitenlänge ( cm )"}}},
         {mathematik,
          sehnen_flaeche,
@@ -602,7 +602,7 @@ TEST(Sehnenviereck, ZeilenzahlFolgtDerOption)
     t.tippe(1, "3");
     t.option(2);
     EXPECT_EQ(t.text(1), "");
-    EXPECT_EQ(t.beschriftung(5), "s - Seitenhalbierende ( cm )");
+    EXPECT_EQ(t.beschriftung(5), "s - halber Umfang ( cm )");
     t.option(6);
     EXPECT_EQ(t.beschriftung(5), "");
     t.option(7);

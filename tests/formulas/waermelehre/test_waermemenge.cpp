@@ -32,7 +32,7 @@ const std::string enthalpie_temperatur = "Wärmelehre - Thermodynamik - Enthalpi
 
 // Captions as the rows show them; a Greek caption has two blanks in front for its letter.
 const std::string Q = "Q - Wärme (Wärmemenge) ( J )";
-const std::string c_JK = "c - spezifische Wärmekapazität ( J/ K )";
+const std::string c = "c - spezifische Wärmekapazität ( J/ kg*K )";
 const std::string m = "m - Masse ( kg )";
 const std::string theta = "   - Temperatur ( K )";
 const std::string Cth = "Cth - Wärmekapazität (Wärmeinhalt) ( J/ K )";
@@ -272,18 +272,18 @@ TEST(Waermelehre1, BeschriftungenBuchstabenUndBilder)
 {
     const std::string x = "";
     pruefe_ansichten({
-        {physik, waermemenge, 1, {c_JK, m, theta, Q}, {{3, "J"}}, "p_116_1"},
-        {physik, waermemenge, 2, {Q, m, theta, c_JK}, {{3, "J"}}, "p_116_1_1"},
-        {physik, waermemenge, 3, {Q, c_JK, theta, m}, {{3, "J"}}, "p_116_2"},
-        {physik, waermemenge, 4, {Q, c_JK, m, theta}, {{8, "J"}}, "p_116_3"},
-        {beruf, waermemenge_beruf, 1, {c_JK, m, theta, Q}, {{3, "J"}}, "p_116_1"},
-        {beruf, waermemenge_beruf, 4, {Q, c_JK, m, theta}, {{8, "J"}}, "p_116_3"},
+        {physik, waermemenge, 1, {c, m, theta, Q}, {{3, "J"}}, "p_116_1"},
+        {physik, waermemenge, 2, {Q, m, theta, c}, {{3, "J"}}, "p_116_1_1"},
+        {physik, waermemenge, 3, {Q, c, theta, m}, {{3, "J"}}, "p_116_2"},
+        {physik, waermemenge, 4, {Q, c, m, theta}, {{8, "J"}}, "p_116_3"},
+        {beruf, waermemenge_beruf, 1, {c, m, theta, Q}, {{3, "J"}}, "p_116_1"},
+        {beruf, waermemenge_beruf, 4, {Q, c, m, theta}, {{8, "J"}}, "p_116_3"},
         {physik, kapazitaet_temperatur, 1, {Q, theta, Cth}, {{2, "J"}}, "p_117_1"},
         {physik, kapazitaet_temperatur, 2, {Cth, theta, Q}, {{2, "J"}}, "p_117_2"},
         {physik, kapazitaet_temperatur, 3, {Q, Cth, theta}, {{8, "J"}}, "p_117_3"},
-        {physik, kapazitaet_masse, 1, {c_JK, m, Cth}, {}, "p_118_1"},
-        {physik, kapazitaet_masse, 2, {Cth, m, c_JK}, {}, "p_118_1_1"},
-        {physik, kapazitaet_masse, 3, {Cth, c_JK, m}, {}, "p_118_2"},
+        {physik, kapazitaet_masse, 1, {c, m, Cth}, {}, "p_118_1"},
+        {physik, kapazitaet_masse, 2, {Cth, m, c}, {}, "p_118_1_1"},
+        {physik, kapazitaet_masse, 3, {Cth, c, m}, {}, "p_118_2"},
         {physik, verbrennung_masse, 1, {H_masse, m, Q}, {}, "p_119_1"},
         {physik, verbrennung_masse, 2, {Q, m, H_masse}, {}, "p_119_1_1"},
         {physik, verbrennung_masse, 3, {Q, H_masse, m}, {}, "p_119_2"},
