@@ -16,14 +16,14 @@ using Rotationstexte::beschrifte_alpha;
 using Rotationstexte::beschrifte_omega;
 using Rotationstexte::beschrifte_winkel;
 
-// gleichförmige Rotation: Winkel = omega * t; der Winkel geht ohne Umrechnung in Grad ein
+// gleichförmige Rotation: Winkel = omega * t; mit omega in 1/s ist der Winkel im Bogenmaß
 
 void rechne_p_38_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_38_1");
     if (r.griechisch()) {
         r.beschrifte(2, R::zeit, T::einheit_sekunde);
-        beschrifte_winkel(r, 8);
+        beschrifte_winkel(r, 8, T::einheit_bogenmass);
         beschrifte_omega(r, 1);
     }
     const double w = r.lies(1), t = r.lies(2);
@@ -35,7 +35,7 @@ void rechne_p_38_2(Form1_Zalvano& f)
     Rechnung r(f, 1, "p_38_2");
     if (r.griechisch()) {
         r.beschrifte(2, R::zeit, T::einheit_sekunde);
-        beschrifte_winkel(r, 1);
+        beschrifte_winkel(r, 1, T::einheit_bogenmass);
         beschrifte_omega(r, 8);
     }
     const double s = r.lies(1), t = r.lies(2);
@@ -47,7 +47,7 @@ void rechne_p_38_3(Form1_Zalvano& f)
     Rechnung r(f, 1, "p_38_3");
     if (r.griechisch()) {
         r.beschrifte_ergebnis(R::zeit, T::einheit_sekunde);
-        beschrifte_winkel(r, 1);
+        beschrifte_winkel(r, 1, T::einheit_bogenmass);
         beschrifte_omega(r, 2);
     }
     const double s = r.lies(1), w = r.lies(2);
@@ -135,14 +135,14 @@ void formel_p_40(Form1_Zalvano& f)
     h.waehle({rechne_p_40_1, rechne_p_40_2});
 }
 
-// Winkelbeschleunigung aus dem Winkel: Winkel = alpha/2 * t² (Winkel in Grad, ohne Umrechnung)
+// Winkelbeschleunigung aus dem Winkel: Winkel = alpha/2 * t², der Winkel im Bogenmaß
 
 void rechne_p_41_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_41_1");
     if (r.griechisch()) {
         r.beschrifte(2, R::zeit, T::einheit_sekunde);
-        beschrifte_winkel(r, 8);
+        beschrifte_winkel(r, 8, T::einheit_bogenmass);
         beschrifte_alpha(r, 1);
     }
     const double a = r.lies(1), t = r.lies(2);
@@ -154,7 +154,7 @@ void rechne_p_41_2(Form1_Zalvano& f)
     Rechnung r(f, 1, "p_41_2");
     if (r.griechisch()) {
         r.beschrifte(2, R::zeit, T::einheit_sekunde);
-        beschrifte_winkel(r, 1);
+        beschrifte_winkel(r, 1, T::einheit_bogenmass);
         beschrifte_alpha(r, 8);
     }
     const double s = r.lies(1), t = r.lies(2);
@@ -166,7 +166,7 @@ void rechne_p_41_3(Form1_Zalvano& f)
     Rechnung r(f, 1, "p_41_3");
     if (r.griechisch()) {
         r.beschrifte_ergebnis(R::zeit, T::einheit_sekunde);
-        beschrifte_winkel(r, 1);
+        beschrifte_winkel(r, 1, T::einheit_bogenmass);
         beschrifte_alpha(r, 2);
     }
     const double s = r.lies(1), a = r.lies(2);

@@ -25,9 +25,9 @@ inline constexpr const char* geschwindigkeit = "v - Geschwindigkeit";
 inline constexpr const char* impuls = "p - Impuls";
 
 // The three Greek rows, written through the Symbol font (each clears the labels flag).
-inline void beschrifte_winkel(Rechnung& r, int zeile)
+inline void beschrifte_winkel(Rechnung& r, int zeile, const char* einheit = Texttabelle::einheit_grad)
 {
-    r.beschrifte_griechisch(zeile, "s", winkel, Texttabelle::einheit_grad);
+    r.beschrifte_griechisch(zeile, "s", winkel, einheit);
 }
 
 inline void beschrifte_omega(Rechnung& r, int zeile)

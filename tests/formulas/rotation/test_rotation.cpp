@@ -28,6 +28,8 @@ const std::string impuls = "Mechanik - Impuls (Geschwindigkeit)";
 
 // Captions with a Symbol-font letter: two blanks for the letter, then the text.
 const std::string winkel = "   - Winkel ( ° Grad )";
+// With omega in 1/s and alpha in 1/s² the angle is in radians.
+const std::string winkel_rad = "   - Winkel ( rad Bogenmaß )";
 const std::string omega = "   - Winkelgeschwindigkeit ( 1/ s )";
 const std::string alpha = "   - Winkelbeschleunignung ( 1/ s² )";
 const std::string pi_zeile = "   - Pi";
@@ -42,13 +44,13 @@ const std::string pi_wert = "3,141592653589";
 TEST(Rotation, WinkelUndWinkelgeschwindigkeit)
 {
     pruefe_faelle({
-        {physik, gleichfoermig, 1, {"2", "3"}, "6,00", true, 2, 2, {{1, omega}, {2, t}, {8, winkel}}},
+        {physik, gleichfoermig, 1, {"2", "3"}, "6,00", true, 2, 2, {{1, omega}, {2, t}, {8, winkel_rad}}},
         {physik, gleichfoermig, 1, {"-2", "3"}, "-6,00"},
-        {physik, gleichfoermig, 2, {"90", "2"}, "45,00", true, 2, 2, {{1, winkel}, {2, t}, {8, omega}}},
+        {physik, gleichfoermig, 2, {"90", "2"}, "45,00", true, 2, 2, {{1, winkel_rad}, {2, t}, {8, omega}}},
         // the angle enters in degrees as typed: a full turn in one second gives 360, not 2 pi
         {physik, gleichfoermig, 2, {"360", "1"}, "360,00"},
         {physik, gleichfoermig, 2, {"1", "0"}, "inf"},
-        {physik, gleichfoermig, 3, {"10", "4"}, "2,50", true, 2, 2, {{1, winkel}, {2, omega}, {8, t}}},
+        {physik, gleichfoermig, 3, {"10", "4"}, "2,50", true, 2, 2, {{1, winkel_rad}, {2, omega}, {8, t}}},
         {physik, gleichfoermig, 3, {"1,5", "1"}, "1,50"},
         {physik, gleichfoermig, 3, {"0", "0"}, undefiniert},
         {physik,
@@ -108,13 +110,13 @@ TEST(Rotation, WinkelbeschleunigungTraegheitGrundgesetzEnergie)
     const std::string M = "M - Drehmoment ( Nm )", E = "E - Rotationsenergie ( J )";
     const std::string abstand = "r - Abstand zw. Massepunkt und Drehachse ( m )";
     pruefe_faelle({
-        {physik, beschl_winkel, 1, {"2", "3"}, "9,00", true, 2, 2, {{1, alpha}, {2, t}, {8, winkel}}},
+        {physik, beschl_winkel, 1, {"2", "3"}, "9,00", true, 2, 2, {{1, alpha}, {2, t}, {8, winkel_rad}}},
         {physik, beschl_winkel, 1, {"2", "2,5"}, "6,25"},
         {physik, beschl_winkel, 1, {"2", "-3"}, "9,00"},
-        {physik, beschl_winkel, 2, {"9", "3"}, "2,00", true, 2, 2, {{1, winkel}, {2, t}, {8, alpha}}},
+        {physik, beschl_winkel, 2, {"9", "3"}, "2,00", true, 2, 2, {{1, winkel_rad}, {2, t}, {8, alpha}}},
         {physik, beschl_winkel, 2, {"9", "0"}, "inf"},
         {physik, beschl_winkel, 2, {"0", "0"}, undefiniert},
-        {physik, beschl_winkel, 3, {"9", "2"}, "3,00", true, 2, 2, {{1, winkel}, {2, alpha}, {8, t}}},
+        {physik, beschl_winkel, 3, {"9", "2"}, "3,00", true, 2, 2, {{1, winkel_rad}, {2, alpha}, {8, t}}},
         {physik, beschl_winkel, 3, {"-9", "2"}, undefiniert},
         {physik, beschl_omega, 1, {"10", "4"}, "2,50", true, 2, 2, {{1, omega}, {2, t}, {8, alpha}}},
         // 2.5 with no result decimals rounds half away from zero
