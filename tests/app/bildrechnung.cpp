@@ -296,7 +296,8 @@ struct Rechner
         arg = abbilden(arg, f);
         if (kopf.art == KnotenArt::Skript && kopf.text != "_") {
             const Seitenwert hoch = (*this)(kopf.kinder.back());
-            return verbinde(arg, hoch, [](double x, double y) { return std::vector<double>{std::pow(x, y)}; });
+            return verbinde(arg, hoch,
+                            [](double x, double y) { return std::vector<double>{std::pow(x, y)}; });
         }
         return arg;
     }
@@ -317,8 +318,9 @@ void sammle_seiten(const Knoten& k, std::vector<const Knoten*>& seiten)
 std::string normiere_symbol(std::string_view text)
 {
     static const std::map<std::string_view, std::string_view> ersatz = {
-        {"µ", "μ"}, {"ϕ", "φ"}, {"ϑ", "θ"}, {"ϵ", "ε"}, {"′", "'"}, {"²", "^2"}, {"³", "^3"},
-        {"ý", "ŷ"}, {"ƒ", "f"}, {"^*", "*"}, {"₀", "o"}, {"₁", "1"}, {"₂", "2"}, {"₃", "3"}, {"⁺", "+"}, {"⁻", "-"}, {"−", "-"}};
+        {"µ", "μ"},  {"ϕ", "φ"}, {"ϑ", "θ"}, {"ϵ", "ε"},  {"′", "'"}, {"²", "^2"},
+        {"³", "^3"}, {"ý", "ŷ"}, {"ƒ", "f"}, {"^*", "*"}, {"₀", "o"}, {"₁", "1"},
+        {"₂", "2"},  {"₃", "3"}, {"⁺", "+"}, {"⁻", "-"},  {"−", "-"}};
     std::string s;
     for (std::size_t i = 0; i < text.size();) {
         bool ersetzt = false;

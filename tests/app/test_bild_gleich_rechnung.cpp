@@ -14,8 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,11 +31,15 @@ struct Ausnahme
 // options and the overview figures) need no entry, nor views that compute nothing (no input box).
 constexpr Ausnahme ausnahmen[] = {
     {"m_86_1", "rechnet mit dem halben Umfang s = (a + b + c + d) / 2, den das Bild nicht erklärt"},
-    {"m_170_1 m_170_2", "Umrechnung zwischen Grad und Bogenmaß: beide Seiten sind α, nur die Einheit unterscheidet sie"},
-    {"p_77_1 p_77_2 p_77_3 p_77_4", "η wird vor der Rechnung durch 1 000 000 geteilt; das Bild zeigt diese Umrechnung nicht"},
+    {"m_170_1 m_170_2",
+     "Umrechnung zwischen Grad und Bogenmaß: beide Seiten sind α, nur die Einheit unterscheidet sie"},
+    {"p_77_1 p_77_2 p_77_3 p_77_4",
+     "η wird vor der Rechnung durch 1 000 000 geteilt; das Bild zeigt diese Umrechnung nicht"},
     {"p_114_1 p_114_2 p_114_1_1 p_114_1_2 p_114_1_3 p_115_1 p_115_1_1 p_115_1_2 p_115_1_3",
-     "φ₀ wird in Grad getippt und ins Bogenmaß umgerechnet, ω · t ist Bogenmaß; das Bild zeigt die Umrechnung nicht"},
-    {"i_1_1 i_1_2 i_1_3 i_1_4 i_1_5 i_1_6", "Stellenwertschreibweise einer Zahl, keine Rechnung mit den Zeilen"},
+     "φ₀ wird in Grad getippt und ins Bogenmaß umgerechnet, ω · t ist Bogenmaß; das Bild zeigt die "
+     "Umrechnung nicht"},
+    {"i_1_1 i_1_2 i_1_3 i_1_4 i_1_5 i_1_6",
+     "Stellenwertschreibweise einer Zahl, keine Rechnung mit den Zeilen"},
 };
 
 const Ausnahme* finde_ausnahme(const std::string& kennung)
@@ -50,9 +54,9 @@ const Ausnahme* finde_ausnahme(const std::string& kennung)
 // Captions that spell a symbol otherwise than the picture: letters swapped, a Latin stand-in for a Greek
 // letter or the other way round, a ² standing for an index, an index left out.
 const std::map<std::string, std::string> schreibweisen = {
-    {"Pht", "Pth"},         {"lv", "Iv"},           {"Ta", "τa"},          {"Tazul", "τazul"},
-    {"TaB", "τaB"},         {"β(O^2)", "β(O2)"},    {"β(O^2)S", "βS(O2)"}, {"β(O^2)Def", "βDef(O2)"},
-    {"v", "vm"},            {"υ", "θ"},            {"υc", "vc"},
+    {"Pht", "Pth"}, {"lv", "Iv"},        {"Ta", "τa"},          {"Tazul", "τazul"},
+    {"TaB", "τaB"}, {"β(O^2)", "β(O2)"}, {"β(O^2)S", "βS(O2)"}, {"β(O^2)Def", "βDef(O2)"},
+    {"v", "vm"},    {"υ", "θ"},          {"υc", "vc"},
 };
 
 // Sample inputs, row by row, in the usual ranges: moderate values, whole numbers (counts, years),
@@ -60,14 +64,13 @@ const std::map<std::string, std::string> schreibweisen = {
 // mix for roots of quadratics, and a few for formulas with narrow ranges. The first sample that the
 // calculation and the picture can both work out decides.
 const std::vector<std::vector<std::string>> proben = {
-    {"3", "7", "12", "20", "33", "54", "88"},          {"2,5", "3,5", "1,5", "4,5", "5,5", "6,5", "7,5"},
-    {"40", "25", "15", "9", "5", "3", "2"},            {"0,3", "0,4", "0,2", "0,6", "0,7", "0,8", "0,9"},
-    {"1,5", "8", "2,5", "0,5", "6", "3", "2"},         {"0,2", "0,5", "3", "0,4", "2", "1,5", "0,3"},
-    {"90", "2", "1,5", "0,5", "1", "0,3", "0,2"},      {"2", "90", "1,5", "0,5", "1", "0,3", "0,2"},
-    {"90", "2", "0,5", "1,5", "1", "1", "1"},          {"-10", "1", "15", "20", "1", "1", "1"},
-    {"-10", "1", "1", "20", "1", "1", "1"},
-    {"-2,5", "3,5", "-1,5", "4,5", "5,5", "6,5", "7,5"}, {"2", "0,01", "1", "1", "1", "300", "1"},
-    {"1,2e-12", "1", "1", "1", "1", "1", "1"},
+    {"3", "7", "12", "20", "33", "54", "88"},     {"2,5", "3,5", "1,5", "4,5", "5,5", "6,5", "7,5"},
+    {"40", "25", "15", "9", "5", "3", "2"},       {"0,3", "0,4", "0,2", "0,6", "0,7", "0,8", "0,9"},
+    {"1,5", "8", "2,5", "0,5", "6", "3", "2"},    {"0,2", "0,5", "3", "0,4", "2", "1,5", "0,3"},
+    {"90", "2", "1,5", "0,5", "1", "0,3", "0,2"}, {"2", "90", "1,5", "0,5", "1", "0,3", "0,2"},
+    {"90", "2", "0,5", "1,5", "1", "1", "1"},     {"-10", "1", "15", "20", "1", "1", "1"},
+    {"-10", "1", "1", "20", "1", "1", "1"},       {"-2,5", "3,5", "-1,5", "4,5", "5,5", "6,5", "7,5"},
+    {"2", "0,01", "1", "1", "1", "300", "1"},     {"1,2e-12", "1", "1", "1", "1", "1", "1"},
 };
 
 std::optional<double> lies_zahl(const std::string& text)
@@ -92,8 +95,8 @@ std::vector<std::string> zeilennamen(const std::string& beschriftung, const std:
     if (strich == std::string::npos) return {};
     std::string s = beschriftung.substr(0, strich);
     std::string zweit;
-    if (const std::size_t k = s.rfind(" ("); k != std::string::npos && k > 0 && s[k - 1] != ' ' &&
-                                              s.back() == ')') {
+    if (const std::size_t k = s.rfind(" (");
+        k != std::string::npos && k > 0 && s[k - 1] != ' ' && s.back() == ')') {
         zweit = s.substr(k + 2, s.size() - k - 3);
         s = s.substr(0, k);
     }
@@ -251,7 +254,8 @@ Befund vergleiche(const Knoten& baum, const Form1_Zalvano& f, const std::set<std
             anders[s] = *ergebnis * 1.37 + 0.71;
         anders[gesucht.front() + "1,2"] = *ergebnis * 1.37 + 0.71;
         for (const auto& [beschriftung, bild] : schreibweisen)
-            if (std::count(gesucht.begin(), gesucht.end(), beschriftung)) anders[bild] = *ergebnis * 1.37 + 0.71;
+            if (std::count(gesucht.begin(), gesucht.end(), beschriftung))
+                anders[bild] = *ergebnis * 1.37 + 0.71;
         if (rechne_gleichungen(baum, anders, true, formelsymbole).ausgang == Ausgang::stimmt &&
             rechne_gleichungen(baum, anders, false, formelsymbole).ausgang == Ausgang::stimmt)
             b = {Ausgang::ungleich, "zeigt die gesuchte Größe " + gesucht.front() + " nicht"};
@@ -264,6 +268,66 @@ Befund vergleiche(const Knoten& baum, const Form1_Zalvano& f, const std::set<std
     }
     return b;
 }
+
+// The reading itself: right pictures agree with their values, a slip of the kind the catalogue check is
+// for does not, so that the check cannot pass by reading nothing.
+struct Lesefall
+{
+    const char* text;
+    std::map<std::string, double> werte;
+    bool stimmt;
+};
+
+void PrintTo(const Lesefall& f, std::ostream* aus)
+{
+    *aus << f.text;
+}
+
+class Bildlesen : public testing::TestWithParam<Lesefall>
+{
+};
+
+TEST_P(Bildlesen, rechnetDasBildWieEinLeser)
+{
+    const Zerlegung z = zerlege_formel(GetParam().text);
+    ASSERT_TRUE(z.ok) << z.fehler;
+    const auto alle = gleichungen(z.baum);
+    ASSERT_FALSE(alle.empty());
+    bool stimmt = true;
+    for (const auto& seiten : alle) {
+        std::vector<Seitenwert> w;
+        for (const Knoten* k : seiten) {
+            w.push_back(rechne_seite(*k, GetParam().werte, true));
+            if (!w.back().fehlt.empty()) stimmt = false;
+        }
+        if (stimmt) stimmt = seiten_gleich(w);
+    }
+    EXPECT_EQ(stimmt, GetParam().stimmt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Bildlesen,
+    testing::Values(
+        Lesefall{"P = G * p / 100", {{"P", 4}, {"G", 200}, {"p", 2}}, true},
+        Lesefall{"P = G * p / 100", {{"P", 5}, {"G", 200}, {"p", 2}}, false},
+        Lesefall{"epsilon = Delta l / l_0", {{"ε", 0.5}, {"Δl", 2}, {"lo", 4}}, true},
+        Lesefall{"epsilon = Delta * l / l_0", {{"ε", 0.5}, {"Δl", 2}, {"l", 2}, {"lo", 4}}, false},
+        Lesefall{"T = (Delta_\"R\" H - Delta_\"R\" G) / Delta_\"R\" S",
+                 {{"T", 2}, {"ΔRH", 10}, {"ΔRG", 4}, {"ΔRS", 3}},
+                 true},
+        Lesefall{"AB / BC = A'B' / B'C'", {{"AB", 2}, {"BC", 4}, {"A'B'", 3}, {"B'C'", 6}}, true},
+        Lesefall{"AB / BC = A' B' / B'C'", {{"AB", 2}, {"BC", 4}, {"A'B'", 3}, {"B'C'", 6}}, false},
+        Lesefall{"x_{1,2} = (-b +- sqrt(b^2 - 4 a c)) / (2 a)",
+                 {{"x1,2", 3}, {"a", 1}, {"b", -5}, {"c", 6}},
+                 true},
+        Lesefall{"a = c * sin(alpha)", {{"a", 1}, {"c", 2}, {"α", 30}}, true},
+        Lesefall{"b = sin(alpha)^2 * c", {{"b", 0.5}, {"c", 2}, {"α", 30}}, true},
+        Lesefall{"K_n = R * (q^n - 1) / (q - 1); q = 1 + p / 100",
+                 {{"Kn", 2.1}, {"R", 1}, {"n", 2}, {"p", 10}, {"q", 1.1}},
+                 true},
+        Lesefall{"1 / R = 1 / R_1 + 1 / R_2", {{"R", 2}, {"R1", 3}, {"R2", 6}}, true},
+        Lesefall{"F_N = F_R / mu", {{"Fn", 4}, {"Fr", 2}, {"μ", 0.5}}, true},
+        Lesefall{"pH = -lg[\"H₃O⁺\"]", {{"pH", 3}, {"[H3O]", 0.001}}, true}));
 
 struct Listenteil
 {
@@ -340,7 +404,8 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
             }
             std::vector<int> eingaben;
             for (int z = 1; z <= 7; ++z)
-                if (f.parameterbox(z)->GetVisible() && !f.parameterbox(z)->GetReadOnly()) eingaben.push_back(z);
+                if (f.parameterbox(z)->GetVisible() && !f.parameterbox(z)->GetReadOnly())
+                    eingaben.push_back(z);
             if (eingaben.empty()) {
                 ++ohne_rechnung;
                 continue;
@@ -370,6 +435,26 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
     }
     std::printf("%d verglichen, %d Zeichnungen, %d ohne Rechnung, %d ausgenommen\n", verglichen, zeichnungen,
                 ohne_rechnung, ausgenommen);
+}
+
+// An entry of the list names a formula picture that exists, once, with its reason.
+TEST(BildGleichRechnung, AusnahmenSindFormelbilderMitGrund)
+{
+    std::set<std::string> gesehen;
+    for (const Ausnahme& a : ausnahmen) {
+        EXPECT_GT(std::string(a.grund).size(), 10u) << a.kennungen;
+        std::string k;
+        for (const char* c = a.kennungen;; ++c) {
+            if (*c == ' ' || *c == 0) {
+                EXPECT_TRUE(lies_formeltext(k).has_value()) << k;
+                EXPECT_TRUE(gesehen.insert(k).second) << k;
+                k.clear();
+                if (*c == 0) break;
+            } else {
+                k += *c;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Katalog, BildGleichRechnung, testing::ValuesIn(alle_listenteile()), teilname);
