@@ -28,7 +28,8 @@ struct Ausnahme
 };
 
 // The pictures that are not an equation for the quantity the calculation shows. Drawings (the "Bild"
-// options and the overview figures) need no entry, nor views that compute nothing (no input box).
+// options and the overview figures) need no entry. A view without input boxes shows the formula itself;
+// the values of its other options are put into it.
 constexpr Ausnahme ausnahmen[] = {
     {"m_86_1", "rechnet mit dem halben Umfang s = (a + b + c + d) / 2, den das Bild nicht erklärt"},
     {"m_170_1 m_170_2",
@@ -38,6 +39,10 @@ constexpr Ausnahme ausnahmen[] = {
     {"p_114_1 p_114_2 p_114_1_1 p_114_1_2 p_114_1_3 p_115_1 p_115_1_1 p_115_1_2 p_115_1_3",
      "φ₀ wird in Grad getippt und ins Bogenmaß umgerechnet, ω · t ist Bogenmaß; das Bild zeigt die "
      "Umrechnung nicht"},
+    {"m_23_1 m_26_1",
+     "Ausgangsgleichung; keine Option rechnet alle ihre Größen zugleich (x₁ und x₂, x und y)"},
+    {"e_88_1 e_89_1 e_96_1 e_99_1",
+     "Aussage ohne Rechnung (\"Keine Umformung nötig !\"), keine Option zeigt Werte"},
     {"i_1_1 i_1_2 i_1_3 i_1_4 i_1_5 i_1_6",
      "Stellenwertschreibweise einer Zahl, keine Rechnung mit den Zeilen"},
 };
@@ -165,12 +170,13 @@ bool endlich(const Seitenwert& s)
     return std::any_of(s.werte.begin(), s.werte.end(), [](double w) { return std::isfinite(w); });
 }
 
-enum class Ausgang { unbrauchbar, stimmt, ungleich, fehlt };
+enum class Ausgang { unbrauchbar, stimmt, ungleich, fehlt, zu_wenig };
 
 struct Befund
 {
     Ausgang ausgang = Ausgang::unbrauchbar;
     std::string meldung;
+    std::map<std::string, double> werte = {}; // the values put in
 };
 
 std::string zahlen(const std::vector<double>& w)
@@ -208,7 +214,7 @@ Befund rechne_gleichungen(const Knoten& baum, std::map<std::string, double> wert
                 return {Ausgang::fehlt, "kein Wert für " + x.fehlt};
             }
         }
-        if (w.size() < 2) return {Ausgang::fehlt, "weniger als zwei Seiten lassen sich ausrechnen"};
+        if (w.size() < 2) return {Ausgang::zu_wenig, "weniger als zwei Seiten lassen sich ausrechnen"};
         if (!std::all_of(w.begin(), w.end(), endlich)) return {Ausgang::unbrauchbar, {}};
         if (!seiten_gleich(w)) {
             b = {Ausgang::ungleich, "Seiten ungleich:"};
@@ -260,7 +266,8 @@ Befund vergleiche(const Knoten& baum, const Form1_Zalvano& f, const std::set<std
             rechne_gleichungen(baum, anders, false, formelsymbole).ausgang == Ausgang::stimmt)
             b = {Ausgang::ungleich, "zeigt die gesuchte Größe " + gesucht.front() + " nicht"};
     }
-    if (b.ausgang == Ausgang::ungleich || b.ausgang == Ausgang::fehlt) {
+    b.werte = werte;
+    if (b.ausgang == Ausgang::ungleich || b.ausgang == Ausgang::fehlt || b.ausgang == Ausgang::zu_wenig) {
         b.meldung += " (Werte:";
         for (const auto& [s, w] : werte)
             b.meldung += " " + s + "=" + std::to_string(w);
@@ -370,7 +377,7 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
     Treiber t;
     t.einstellung("KOMMA", "ergebnis", "10");
     Form1_Zalvano& f = t.fenster();
-    int verglichen = 0, zeichnungen = 0, ohne_rechnung = 0, ausgenommen = 0;
+    int verglichen = 0, zeichnungen = 0, ausgenommen = 0;
     for (const Katalogeintrag& e : eintraege) {
         if (!e.funktion) continue;
         // the symbols of all options: a chain of equations may show a way this option does not use
@@ -386,6 +393,10 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
                     formelsymbole.insert(n);
         }
         ASSERT_TRUE(t.oeffne(e.gruppe, e.name)) << e.name;
+        // a view without input boxes shows the formula as such: the values of the other options must
+        // satisfy it
+        std::vector<std::pair<std::string, std::string>> ohne_eingabe; // option and id, text
+        std::vector<std::map<std::string, double>> belegungen;
         for (int k = 1; k <= 15; ++k) {
             if (k > 1) {
                 if (!f.optionsbutton(k)->GetVisible()) continue;
@@ -407,7 +418,7 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
                 if (f.parameterbox(z)->GetVisible() && !f.parameterbox(z)->GetReadOnly())
                     eingaben.push_back(z);
             if (eingaben.empty()) {
-                ++ohne_rechnung;
+                ohne_eingabe.emplace_back("Option " + std::to_string(k) + ", Bild " + kennung, *text);
                 continue;
             }
             const Zerlegung z = zerlege_formel(*text);
@@ -425,16 +436,38 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
                 b = vergleiche(z.baum, f, formelsymbole);
                 if (b.ausgang != Ausgang::unbrauchbar) break;
             }
-            if (b.ausgang == Ausgang::stimmt)
+            if (b.ausgang == Ausgang::stimmt) {
                 ++verglichen;
-            else if (b.ausgang == Ausgang::unbrauchbar)
+                belegungen.push_back(std::move(b.werte));
+            } else if (b.ausgang == Ausgang::unbrauchbar)
                 ADD_FAILURE() << "keine Probe gibt ein Ergebnis: " << *text;
             else
                 ADD_FAILURE() << b.meldung << ": " << *text;
         }
+        for (const auto& [wo, text] : ohne_eingabe) {
+            SCOPED_TRACE(std::string(e.name) + ", " + wo);
+            const Zerlegung z = zerlege_formel(text);
+            ASSERT_TRUE(z.ok) << z.fehler;
+            // one option whose values it holds for is enough: a formula may hold two families (direct
+            // and inverse proportion) whose pictures each fit only their own options
+            int erfuellt = 0;
+            std::string widerspruch;
+            for (const auto& werte : belegungen) {
+                Befund b = rechne_gleichungen(z.baum, werte, true, formelsymbole);
+                if (b.ausgang == Ausgang::ungleich)
+                    b = rechne_gleichungen(z.baum, werte, false, formelsymbole);
+                if (b.ausgang == Ausgang::stimmt) ++erfuellt;
+                if (b.ausgang == Ausgang::fehlt) ADD_FAILURE() << b.meldung << ": " << text;
+                if (b.ausgang == Ausgang::ungleich && widerspruch.empty()) widerspruch = b.meldung;
+            }
+            if (erfuellt == 0 && !widerspruch.empty()) ADD_FAILURE() << widerspruch << ": " << text;
+            if (erfuellt > 0)
+                ++verglichen;
+            else if (widerspruch.empty())
+                ADD_FAILURE() << "keine Option liefert Werte für alle Größen: " << text;
+        }
     }
-    std::printf("%d verglichen, %d Zeichnungen, %d ohne Rechnung, %d ausgenommen\n", verglichen, zeichnungen,
-                ohne_rechnung, ausgenommen);
+    std::printf("%d verglichen, %d Zeichnungen, %d ausgenommen\n", verglichen, zeichnungen, ausgenommen);
 }
 
 // An entry of the list names a formula picture that exists, once, with its reason.
