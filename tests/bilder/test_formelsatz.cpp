@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"AB / BC = A'B' / B'C'", "(= (/ AB BC) (/ (verbund (' A) (' B)) (verbund (' B) (' C))))"},
         Fall{"AB / A'B' = ZA / ZA'", "(= (/ AB (verbund (' A) (' B))) (/ ZA (' ZA)))"},
         Fall{"sin Delta phi", "(fn sin (verbund Δ φ))"},
-        // ... aber nur dort: mit Leerzeichen nach dem Strich, vor Klammern und mit Malpunkt bleiben es Faktoren
+        // ... aber nur dort: mit Leerzeichen nach dem Strich, vor Klammern und mit Malpunkt bleiben es
+        // Faktoren
         Fall{"A' B' / c", "(juxt (' A) (/ (' B) c))"}, Fall{"Delta (a + b)", "(juxt Δ (paren (+ a b)))"},
         Fall{"Delta * x / y", "(* Δ (/ x y))"}, Fall{"Delta sin x", "(juxt Δ (fn sin x))"}));
 
