@@ -393,10 +393,37 @@ class Parser
         return potenz();
     }
 
+    // Δl und A′B′ sind eine Größe, kein Produkt: sonst nähme ein Bruchstrich nur ihren letzten Teil.
     Knoten potenz()
     {
-        Knoten basis = primaer();
-        return nachsaetze(std::move(basis));
+        Knoten teil = nachsaetze(primaer());
+        if (!bindet_naechsten_namen(teil)) return teil;
+        std::vector<Knoten> teile;
+        teile.push_back(std::move(teil));
+        do
+            teile.push_back(nachsaetze(primaer()));
+        while (bindet_naechsten_namen(teile.back()));
+        return knoten(KnotenArt::Verbund, "", std::move(teile));
+    }
+
+    bool beginnt_name() const
+    {
+        const Token& t = sieh();
+        if (t.art != TokenArt::Wort || ist_funktion(t.text)) return false;
+        for (std::string_view w : {"times", "deg", "inf", "sqrt", "root", "abs", "bar"})
+            if (t.text == w) return false;
+        return true;
+    }
+
+    // Δ (auch mit Index, Δ_R) gehört zum Namen dahinter; ein Strich nur dann zum nächsten Namen, wenn
+    // kein Leerzeichen dazwischen steht: A'B' ist eine Strecke, A' B' ein Produkt.
+    bool bindet_naechsten_namen(const Knoten& k) const
+    {
+        if (!beginnt_name()) return false;
+        const Knoten& basis = k.art == KnotenArt::Skript && k.text == "_" ? k.kinder[0] : k;
+        if (basis.art == KnotenArt::Griechisch && basis.text == "Δ") return true;
+        return k.art == KnotenArt::Nachsatz && k.text == "'" && i_ > 0 && t_[i_ - 1].text == "'" &&
+               sieh().pos == t_[i_ - 1].pos + 1;
     }
 
     Knoten nachsaetze(Knoten basis)
@@ -579,6 +606,8 @@ class Parser
         case KnotenArt::Skript:
         case KnotenArt::Nachsatz:
             return ist_einfach(k.kinder[0]);
+        case KnotenArt::Verbund:
+            return true;
         default:
             return false;
         }
@@ -638,6 +667,8 @@ void beschreibe(const Knoten& k, std::string& aus)
         return liste("bar");
     case KnotenArt::Funktion:
         return liste("fn");
+    case KnotenArt::Verbund:
+        return liste("verbund");
     }
 }
 

@@ -14,7 +14,11 @@
 //                Jedes '/' wird ein Bruch mit Bruchstrich; runde Klammern direkt um Zähler oder Nenner
 //                fassen nur zusammen und werden nicht gezeichnet: (P * 100) / G, G * p / 100 = G · p/100.
 //   faktor    := ('-' | '+') faktor | potenz
-//   potenz    := primaer ( '_' skript | '^' skript | '!' | "'" | '°' | 'deg' )*
+//   potenz    := einzeln ( einzeln )*                                  nur wie unten gebunden
+//                Eine Größe aus mehreren Zeichen bleibt eins, wie man sie liest: Δ mit dem Namen
+//                dahinter (Delta l, Δλ, Delta_"R" S) und ein gestrichener Name mit dem direkt (ohne
+//                Leerzeichen) folgenden (A'B' ist die Strecke A′B′). Delta l / l_0 ist Δl/l₀.
+//   einzeln   := primaer ( '_' skript | '^' skript | '!' | "'" | '°' | 'deg' )*
 //                je ein '_' und ein '^' pro Basis, in beliebiger Reihenfolge
 //   skript    := ('-' | '+') [skript] | '{' folge '}' | '(' folge ')' | zahl | name | text | sqrt/root
 //                {…} und (…) fassen nur zusammen: x_{1,2}, e^(-x), 10^-3, a_max, r^2
@@ -56,6 +60,7 @@ enum class KnotenArt {
     Nachsatz,    // text: ! ' °; kinder: operand
     Ueberstrich, // kinder: inhalt
     Funktion,    // kinder: kopf (Funktionsname, evtl. mit Skript), argument
+    Verbund,     // eine Größe aus Teilen: Δl, Δ_R S, A′B′; kinder: die Teile
 };
 
 struct Knoten

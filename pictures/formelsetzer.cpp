@@ -424,6 +424,13 @@ Kasten setze(const Knoten& k, const Stil& stil)
     }
     case KnotenArt::Funktion:
         return setze_funktion(k, stil);
+    case KnotenArt::Verbund: {
+        // dicht wie Faktoren nebeneinander, damit Δl und A′B′ aussehen wie immer
+        Kasten v = setze(k.kinder[0], stil);
+        for (std::size_t i = 1; i < k.kinder.size(); ++i)
+            v.haenge_an(setze(k.kinder[i], stil), 0.1 * em);
+        return v;
+    }
     }
     return {};
 }

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"sin^2 x + cos^2 x = 1", "(= (+ (fn (^ sin 2) x) (fn (^ cos 2) x)) 1)"},
         Fall{"log_2(n)", "(fn (_ log 2) n)"}, Fall{"ln(x)^2", "(fn ln (^ (paren x) 2))"},
         // griechische Namen, Zeichen und Nachsätze
-        Fall{"Delta phi = omega * t", "(= (juxt Δ φ) (* ω t))"}, Fall{"Omega Sigma", "(juxt Ω Σ)"},
+        Fall{"Delta phi = omega * t", "(= (verbund Δ φ) (* ω t))"}, Fall{"Omega Sigma", "(juxt Ω Σ)"},
         Fall{"alpha = 90°", "(= α (° 90))"}, Fall{"beta = 30 deg", "(= β (° 30))"},
         Fall{"n! = n * (n - 1)!", "(= (! n) (* n (! (paren (- n 1)))))"},
         Fall{"f'(x)", "(juxt (' f) (paren x))"}, Fall{"a +- b -+ c", "(-+ (+- a b) c)"},
@@ -67,7 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"g = 9,81 \"m/s²\"", "(= g (juxt 9,81 \"m/s²\"))"},
         Fall{"p = P / G * 100 %", "(= p (juxt (* (/ P G) 100) %))"},
         Fall{"\"Fläche\" = a * b", "(= \"Fläche\" (* a b))"}, Fall{"Größe = 1.5", "(= Größe 1.5)"},
-        Fall{"a = 3; b = 4", "(list; (= a 3) (= b 4))"}));
+        Fall{"a = 3; b = 4", "(list; (= a 3) (= b 4))"},
+        // Größen aus mehreren Zeichen bleiben eins: ein Bruchstrich nimmt sie ganz
+        Fall{"epsilon = Delta l / l_0", "(= ε (/ (verbund Δ l) (_ l 0)))"},
+        Fall{"l_0 = Δl / ε", "(= (_ l 0) (/ (verbund Δ l) ε))"},
+        Fall{"T = (Delta_\"R\" H - Delta_\"R\" G) / Delta_\"R\" S",
+             "(= T (/ (- (verbund (_ Δ \"R\") H) (verbund (_ Δ \"R\") G)) (verbund (_ Δ \"R\") S)))"},
+        Fall{"Delta_\"R\" H_1 = Delta lambda", "(= (verbund (_ Δ \"R\") (_ H 1)) (verbund Δ λ))"},
+        Fall{"AB / BC = A'B' / B'C'", "(= (/ AB BC) (/ (verbund (' A) (' B)) (verbund (' B) (' C))))"},
+        Fall{"AB / A'B' = ZA / ZA'", "(= (/ AB (verbund (' A) (' B))) (/ ZA (' ZA)))"},
+        Fall{"sin Delta phi", "(fn sin (verbund Δ φ))"},
+        // ... aber nur dort: mit Leerzeichen nach dem Strich, vor Klammern und mit Malpunkt bleiben es
+        // Faktoren
+        Fall{"A' B' / c", "(juxt (' A) (/ (' B) c))"}, Fall{"Delta (a + b)", "(juxt Δ (paren (+ a b)))"},
+        Fall{"Delta * x / y", "(* Δ (/ x y))"}, Fall{"Delta sin x", "(juxt Δ (fn sin x))"}));
 
 struct Fehlerfall
 {
