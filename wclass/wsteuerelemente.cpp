@@ -742,9 +742,9 @@ bool WRichTextBox::LoadWindow(WForm* parent, const WVorlage& v)
     d_->w = t;
     d_->id = v.id;
     t->setReadOnly(v.stil & StilNurLesen);
-    // The box scrolls sideways instead of wrapping: wrapping a long word without a blank costs time that
-    // grows with the square of its length, at the first show and again on every key.
-    t->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Wrapping a long word without a blank also costs time that grows with the square of its length, at the
+    // first show and again on every key; a box that scrolls sideways never wraps.
+    if (v.stil & StilWaagrechtRollen) t->setLineWrapMode(QPlainTextEdit::NoWrap);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platziere(t, v);
     return true;

@@ -157,7 +157,7 @@ struct Notizfenster
         f.breite = 300;
         f.hoehe = 200;
         form.LoadWindow(nullptr, f);
-        notizen.LoadWindow(&form, {1, 10, 10, 258, 102});
+        notizen.LoadWindow(&form, {1, 10, 10, 258, 102, "", true, true, StilWaagrechtRollen});
         form.Show();
     }
     QPlainTextEdit* feld() { return qobject_cast<QPlainTextEdit*>(qwidget(notizen)); }
