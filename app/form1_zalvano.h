@@ -6,6 +6,9 @@
 #include "wclass/wclass.h"
 
 #include <string>
+#include <vector>
+
+struct Verlaufseintrag;
 
 class __Form1_Zalvano_Base : public WForm
 {
@@ -302,7 +305,15 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     bool waehle_vorzeichen_plus(WObject* quelle, WEventData* daten);
     bool blaettere_zurueck(WObject* quelle, WEventData* daten);
     bool blaettere_vor(WObject* quelle, WEventData* daten);
-    void oeffne_verlaufseintrag();
+    bool oeffne_verlaufseintrag(const Verlaufseintrag& eintrag);
+    bool zeigt_option(int k) const;
+    struct Schrittbeginn
+    {
+        int gezeigt;      // the entry the panel showed before the click
+        int eintrag;      // verlauf_eintrag before the click
+        bool aufzeichnen; // verlauf_aufzeichnen before the click
+    };
+    void stelle_wieder_her(const std::vector<Verlaufseintrag>& verlauf, const Schrittbeginn& beginn);
     void lege_verlaufseintrag_an();
     void aktualisiere_verlaufseintrag();
 

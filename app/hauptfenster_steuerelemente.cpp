@@ -183,7 +183,8 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     markiere_startzeit("  Druckdialog");
     druckdialog->SetOwner(this);
     mache(label_notizen, f, {218, 15, 276, 81, 8, "Notizen"}, "label_notizen", fett);
-    mache(rtb_notizen, f, {219, 15, 290, 258, 102}, "rtb_notizen", "10.Arial");
+    mache(rtb_notizen, f, {219, 15, 290, 258, 102, "", true, true, StilWaagrechtRollen}, "rtb_notizen",
+          "10.Arial");
     rtb_notizen->SetToolTipText("NOTIZEN");
     markiere_startzeit("  Notizen");
 

@@ -11,6 +11,12 @@ void rufe_formel_auf(Form1_Zalvano& f, int gruppe, const std::string& name)
     if (e->funktion) e->funktion(f);
 }
 
+bool ist_formel_gebaut(int gruppe, const std::string& name)
+{
+    const Katalogeintrag* e = finde_eintrag(gruppe, name);
+    return e && e->funktion;
+}
+
 void waehle_formel_beruf(Form1_Zalvano& f, const std::string& name)
 {
     f.zeige_formelbereich();

@@ -4,6 +4,9 @@
 #include "app/form1_zalvano.h"
 #include "dispatch/formelaufruf.h"
 
+#include <algorithm>
+#include <vector>
+
 void Form1_Zalvano::lege_verlaufseintrag_an()
 {
     const NeuerVerlaufseintrag neu = ::lege_verlaufseintrag_an(fachgruppe, formelname, gewaehlte_option);
@@ -22,36 +25,103 @@ void Form1_Zalvano::aktualisiere_verlaufseintrag()
     ::aktualisiere_verlaufseintrag(verlauf_eintrag, gewaehlte_option, texte);
 }
 
+namespace {
+
+// Only an entry that names a built formula of its group, with an option number the buttons have, opens
+// anything; whether that formula has the option shows once it is opened.
+bool nennt_formel(const Verlaufseintrag& e)
+{
+    return ist_oeffenbar(e) && ist_formel_gebaut(e.gruppe, e.name);
+}
+
+bool nennt_formel_zwischen(const std::vector<Verlaufseintrag>& verlauf, int von, int bis)
+{
+    for (int n = std::max(von, 1); n <= bis && n <= static_cast<int>(verlauf.size()); ++n)
+        if (nennt_formel(verlauf[static_cast<size_t>(n - 1)])) return true;
+    return false;
+}
+
+} // namespace
+
+// A damaged entry is applied not at all: a step goes on to the next entry that opens its formula. When none
+// is left in that direction, the panel shows again what it showed before the click.
 bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 {
-    leere_rechenflaeche();
-    eingabemodus = 4;
-    if (verlauf_aufzeichnen) verlauf_eintrag = zaehle_verlaufseintraege();
-    verlauf_aufzeichnen = false;
-    const int n = --verlauf_eintrag;
-    if (n < 20 && zaehle_verlaufseintraege() > n && zaehle_verlaufseintraege() > 1) cb_vor->SetEnabled(true);
-    if (n <= 1) cb_zurueck->SetEnabled(false);
-    oeffne_verlaufseintrag();
+    const std::vector<Verlaufseintrag> verlauf = lese_verlauf();
+    const int anzahl = static_cast<int>(verlauf.size());
+    const int start = verlauf_aufzeichnen ? anzahl : verlauf_eintrag;
+    const Schrittbeginn beginn{start, verlauf_eintrag, verlauf_aufzeichnen};
+    bool geoeffnet = false;
+    for (int n = std::min(start, anzahl + 1) - 1; n >= 1; --n) {
+        const Verlaufseintrag& e = verlauf[static_cast<size_t>(n - 1)];
+        if (!nennt_formel(e)) continue;
+        leere_rechenflaeche();
+        eingabemodus = 4;
+        verlauf_aufzeichnen = false;
+        verlauf_eintrag = n;
+        geoeffnet = true;
+        if (!oeffne_verlaufseintrag(e)) continue;
+        if (n < 20 && anzahl > n && anzahl > 1) cb_vor->SetEnabled(true);
+        if (!nennt_formel_zwischen(verlauf, 1, n - 1)) cb_zurueck->SetEnabled(false);
+        return false;
+    }
+    cb_zurueck->SetEnabled(false);
+    if (geoeffnet) stelle_wieder_her(verlauf, beginn);
     return false;
 }
 
 bool Form1_Zalvano::blaettere_vor(WObject*, WEventData*)
 {
-    leere_rechenflaeche();
-    eingabemodus = 4;
-    verlauf_aufzeichnen = false;
-    const int n = ++verlauf_eintrag;
-    if (zaehle_verlaufseintraege() <= n) cb_vor->SetEnabled(false);
-    if (n > 0) cb_zurueck->SetEnabled(true);
-    oeffne_verlaufseintrag();
+    const std::vector<Verlaufseintrag> verlauf = lese_verlauf();
+    const int anzahl = static_cast<int>(verlauf.size());
+    const Schrittbeginn beginn{verlauf_eintrag, verlauf_eintrag, verlauf_aufzeichnen};
+    bool geoeffnet = false;
+    for (int n = std::max(verlauf_eintrag, 0) + 1; n <= anzahl; ++n) {
+        const Verlaufseintrag& e = verlauf[static_cast<size_t>(n - 1)];
+        if (!nennt_formel(e)) continue;
+        leere_rechenflaeche();
+        eingabemodus = 4;
+        verlauf_aufzeichnen = false;
+        verlauf_eintrag = n;
+        geoeffnet = true;
+        if (!oeffne_verlaufseintrag(e)) continue;
+        if (anzahl <= n || !nennt_formel_zwischen(verlauf, n + 1, anzahl)) cb_vor->SetEnabled(false);
+        cb_zurueck->SetEnabled(true);
+        return false;
+    }
+    cb_vor->SetEnabled(false);
+    if (geoeffnet) stelle_wieder_her(verlauf, beginn);
     return false;
 }
 
-void Form1_Zalvano::oeffne_verlaufseintrag()
+void Form1_Zalvano::stelle_wieder_her(const std::vector<Verlaufseintrag>& verlauf,
+                                      const Schrittbeginn& beginn)
 {
-    const Verlaufseintrag e = lese_verlaufseintrag(verlauf_eintrag);
-    // An entry that names no subject group or no option (a damaged log) opens nothing.
-    if (!ist_oeffenbar(e)) return;
+    // Reopening writes nothing into the log: recording is off until the state before the click is back.
+    if (beginn.gezeigt >= 1 && beginn.gezeigt <= static_cast<int>(verlauf.size())) {
+        const Verlaufseintrag& e = verlauf[static_cast<size_t>(beginn.gezeigt - 1)];
+        if (nennt_formel(e)) {
+            leere_rechenflaeche();
+            eingabemodus = 4;
+            verlauf_aufzeichnen = false;
+            oeffne_verlaufseintrag(e);
+        }
+    }
+    verlauf_eintrag = beginn.eintrag;
+    verlauf_aufzeichnen = beginn.aufzeichnen;
+}
+
+bool Form1_Zalvano::zeigt_option(int k) const
+{
+    // A formula without option buttons (a number conversion) runs as option 1.
+    bool knoepfe = false;
+    for (int i = 1; i <= 15; ++i)
+        knoepfe = knoepfe || optionsbutton(i)->GetVisible();
+    return knoepfe ? optionsbutton(k)->GetVisible() : k == 1;
+}
+
+bool Form1_Zalvano::oeffne_verlaufseintrag(const Verlaufseintrag& e)
+{
     flag_zeilen_neu = flag_optionen_neu = flag_bild_neu = true;
     formelname = e.name;
     fachgruppe = e.gruppe;
@@ -59,6 +129,7 @@ void Form1_Zalvano::oeffne_verlaufseintrag()
     setze_optionsbuttons_zurueck();
     optionsbutton(gewaehlte_option)->SetChecked(true);
     rufe_offene_formel_auf(*this);
+    if (!zeigt_option(gewaehlte_option)) return false;
     aktualisiere_verlaufseintrag();
     in_neuberechnung = true; // the restore's own recalculations run in order, nothing in between
     for (int k = 1; k <= 7; ++k) {
@@ -72,4 +143,5 @@ void Form1_Zalvano::oeffne_verlaufseintrag()
             setze_fokus(k);
             break;
         }
+    return true;
 }

@@ -43,8 +43,10 @@ Kommastellen lese_kommastellen(const std::filesystem::path& datei)
 {
     Zeilenliste liste;
     liste.lade_zeilenliste(datei);
-    return {lies_zahl_oder(liste, abschnitt_komma, schluessel_parameter, 2),
-            lies_zahl_oder(liste, abschnitt_komma, schluessel_ergebnis, 2)};
+    // Outside 0 to 10 the result text would stay empty for every formula.
+    return {
+        lies_zahl_oder(liste, abschnitt_komma, schluessel_parameter, 2),
+        std::clamp(lies_zahl_oder(liste, abschnitt_komma, schluessel_ergebnis, 2), 0, hoechste_kommastellen)};
 }
 
 int lese_soundeinstellung(const std::filesystem::path& datei)

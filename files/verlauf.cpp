@@ -5,6 +5,9 @@
 #include "files/einstellungen.h"
 #include "files/zeilenliste.h"
 
+#include <climits>
+#include <vector>
+
 namespace {
 
 std::string parameterschluessel(std::size_t index)
@@ -12,12 +15,45 @@ std::string parameterschluessel(std::size_t index)
     return "Parameter" + std::to_string(index + 1) + "=";
 }
 
-int zaehle(const Zeilenliste& liste)
+// k for a line "[k]" as verlauf_abschnitt writes it (k from 1, no sign, no leading zero), else 0.
+int abschnittsnummer(std::string_view zeile)
+{
+    if (zeile.size() < 3 || zeile.size() > 12 || zeile.front() != '[' || zeile.back() != ']' ||
+        zeile[1] == '0')
+        return 0;
+    long long n = 0;
+    for (const char c : zeile.substr(1, zeile.size() - 2)) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n <= INT_MAX ? static_cast<int>(n) : 0;
+}
+
+// The line of the first "[k]" for every k that can be an entry (at most one entry per line), 0 where none:
+// one pass over the file, where looking each number up anew grew with the square of the entries.
+std::vector<int> abschnittszeilen(const Zeilenliste& liste)
+{
+    std::vector<int> zeile(static_cast<std::size_t>(liste.anzahl()) + 2, 0);
+    for (int i = 1; i <= liste.anzahl(); ++i) {
+        const int n = abschnittsnummer(liste.zeile(i));
+        if (n > 0 && n <= liste.anzahl() && zeile[static_cast<std::size_t>(n)] == 0)
+            zeile[static_cast<std::size_t>(n)] = i;
+    }
+    return zeile;
+}
+
+// The largest k for which "[1]" to "[k]" all exist.
+int zaehle(const std::vector<int>& abschnittszeile)
 {
     int k = 0;
-    while (liste.suche_abschnitt(verlauf_abschnitt(k + 1)) > 0)
+    while (abschnittszeile[static_cast<std::size_t>(k) + 1] > 0)
         ++k;
     return k;
+}
+
+int zaehle(const Zeilenliste& liste)
+{
+    return zaehle(abschnittszeilen(liste));
 }
 
 bool kuerze(Zeilenliste& liste)
@@ -104,4 +140,39 @@ Verlaufseintrag lese_verlaufseintrag(int nummer, const std::filesystem::path& da
     for (std::size_t i = 0; i < eintrag.parameter.size(); ++i)
         eintrag.parameter[i] = liste.lese_wert(abschnitt, parameterschluessel(i));
     return eintrag;
+}
+
+std::vector<Verlaufseintrag> lese_verlauf(const std::filesystem::path& datei)
+{
+    Zeilenliste liste;
+    liste.lade_zeilenliste(datei);
+    const std::vector<int> abschnittszeile = abschnittszeilen(liste);
+    const int anzahl = zaehle(abschnittszeile);
+    std::vector<int> eintrag_der_zeile(static_cast<std::size_t>(liste.anzahl()) + 1, 0);
+    for (int n = 1; n <= anzahl; ++n)
+        eintrag_der_zeile[static_cast<std::size_t>(abschnittszeile[static_cast<std::size_t>(n)])] = n;
+
+    // A key is looked for from the section line to the first empty line, as lese_wert does; walking the
+    // lines backwards, the next line of each key is known at every line, so no section is searched twice.
+    constexpr std::size_t schluesselzahl = 10;
+    std::array<std::string, schluesselzahl> schluessel = {"Gruppe=", "Name=", "OButton="};
+    for (std::size_t i = 0; i < 7; ++i)
+        schluessel[3 + i] = parameterschluessel(i);
+    std::array<int, schluesselzahl> naechste{};
+    std::vector<Verlaufseintrag> eintraege(static_cast<std::size_t>(anzahl));
+    for (int i = liste.anzahl(); i >= 1; --i) {
+        const std::string teil = schneide_nach_zeichen(liste.zeile(i), '=');
+        if (teil.empty()) naechste.fill(0);
+        for (std::size_t k = 0; k < schluesselzahl; ++k)
+            if (teil == schluessel[k]) naechste[k] = i;
+        const int n = eintrag_der_zeile[static_cast<std::size_t>(i)];
+        if (n == 0) continue;
+        Verlaufseintrag& e = eintraege[static_cast<std::size_t>(n - 1)];
+        e.gruppe = lies_ganzzahl(liste.lese_zeilenwert(naechste[0]));
+        e.name = liste.lese_zeilenwert(naechste[1]);
+        e.option = lies_ganzzahl(liste.lese_zeilenwert(naechste[2]));
+        for (std::size_t k = 0; k < e.parameter.size(); ++k)
+            e.parameter[k] = liste.lese_zeilenwert(naechste[3 + k]);
+    }
+    return eintraege;
 }

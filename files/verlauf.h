@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int verlauf_hoechstzahl = 20;
 
@@ -53,3 +54,6 @@ struct Verlaufseintrag
 bool ist_oeffenbar(const Verlaufseintrag& eintrag);
 
 Verlaufseintrag lese_verlaufseintrag(int nummer, const std::filesystem::path& datei = datei_verlauf);
+
+// Die Einträge 1 bis zaehle_verlaufseintraege(), jeder wie lese_verlaufseintrag ihn gäbe, in einem Lesen.
+std::vector<Verlaufseintrag> lese_verlauf(const std::filesystem::path& datei = datei_verlauf);

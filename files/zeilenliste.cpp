@@ -149,6 +149,9 @@ bool Zeilenliste::entferne_zeilen_bis(std::string_view zeile)
 void Zeilenliste::wie_neu_geladen()
 {
     gespeichert_.reset();
+    // No line holds a line break; with a non-empty first and an empty last line, loading the list's own
+    // bytes gives it back unchanged. Most changes keep it so: a long file is not copied twice per change.
+    if (zeilen_.empty() || (!zeilen_.front().empty() && zeilen_.back().empty())) return;
     std::string bytes = als_bytes();
     *this = aus_bytes(bytes);
     gespeichert_ = std::move(bytes);

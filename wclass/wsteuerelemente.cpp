@@ -196,8 +196,14 @@ class Laengenbegrenzer : public QValidator
         QObject::connect(feld, &QLineEdit::textChanged, this,
                          [this](const QString& t) { bisher_ = t.size(); });
     }
-    State validate(QString& s, int&) const override
+    State validate(QString& s, int& pos) const override
     {
+        // The box holds one line: a pasted line break would split what is read (the text before it) from
+        // what the history stores (the whole text without it).
+        const auto umbruch = [](QChar c) { return c == u'\n' || c == u'\r'; };
+        pos -= static_cast<int>(
+            std::count_if(s.cbegin(), s.cbegin() + std::clamp<qsizetype>(pos, 0, s.size()), umbruch));
+        s.removeIf(umbruch);
         if (d_->textlimit > 0 && s.size() > d_->textlimit && s.size() > bisher_) return Invalid;
         return Acceptable;
     }
@@ -319,6 +325,28 @@ class Liste : public Tastenwidget<QListWidget>
         if (e->button() == Qt::LeftButton) besitzer_->RaiseEvent(DoubleClickEvent);
     }
 };
+
+// Every paragraph of a text document costs a few hundred bytes: a text of millions of short lines would take
+// gigabytes and minutes as one paragraph per line. Beyond a few thousand lines, short lines share a
+// paragraph, divided by line separators, which the plain text gives back as line breaks. Each paragraph
+// stays small, so a key still lays out little text.
+QString als_absaetze(QString text)
+{
+    constexpr qsizetype zeilen_je_absatz_ab = 4096; // fewer lines: one paragraph each, as typed
+    constexpr qsizetype absatz_zeichen = 1024, absatz_zeilen = 128;
+    if (text.count(u'\n') < zeilen_je_absatz_ab) return text;
+    qsizetype anfang = 0, zeilen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\n') continue;
+        if (++zeilen < absatz_zeilen && i - anfang < absatz_zeichen) {
+            text[i] = QChar::LineSeparator;
+        } else {
+            anfang = i + 1;
+            zeilen = 0;
+        }
+    }
+    return text;
+}
 
 // Tab moves the focus on, as in every other control; Ctrl+Tab types a tab character.
 class Notizfeld : public QPlainTextEdit
@@ -714,13 +742,16 @@ bool WRichTextBox::LoadWindow(WForm* parent, const WVorlage& v)
     d_->w = t;
     d_->id = v.id;
     t->setReadOnly(v.stil & StilNurLesen);
+    // Wrapping a long word without a blank also costs time that grows with the square of its length, at the
+    // first show and again on every key; a box that scrolls sideways never wraps.
+    if (v.stil & StilWaagrechtRollen) t->setLineWrapMode(QPlainTextEdit::NoWrap);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platziere(t, v);
     return true;
 }
 void WRichTextBox::SetText(const WString& text)
 {
-    if (auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data())) t->setPlainText(zuQString(text));
+    if (auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data())) t->setPlainText(als_absaetze(zuQString(text)));
 }
 WString WRichTextBox::GetText() const
 {

@@ -36,7 +36,8 @@ enum WStil : unsigned {
     StilZentriert = 1u << 5,
     StilRahmen = 1u << 6,
     StilBildZentriert = 1u << 7,
-    StilKeineAuswahl = 1u << 8, // list box: shows its lines, selects none
+    StilKeineAuswahl = 1u << 8,    // list box: shows its lines, selects none
+    StilWaagrechtRollen = 1u << 9, // rich text box: lines scroll sideways instead of wrapping
 };
 
 // Dialog units to pixels: the one place where the template's units are converted.

@@ -5,8 +5,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -202,6 +205,28 @@ TEST_F(Hauptfenster, NotizenUeberlebenDenNeustart)
     loesche_hauptfenster();
     Form1_Zalvano& g = oeffne();
     EXPECT_EQ(g.rtb_notizen->GetText(), "Prüfung am Montag: {Formel} C:\\daten\n\tZeile 2 – 5 €");
+}
+
+TEST_F(Hauptfenster, NotizenMitLangemWortUndVielenZeilenBleibenKlein)
+{
+    // A word without a blank stays one line (the box scrolls sideways), and many line breaks do not cost a
+    // paragraph each: both took minutes and gigabytes at start-up when they were large.
+    const std::string wort(5000, 'A');
+    const std::string zeilen(50000, '\n');
+    {
+        std::ofstream aus("notizen.txt", std::ios::binary);
+        aus << wort << zeilen;
+    }
+    Form1_Zalvano& f = oeffne();
+    auto* feld = qobject_cast<QPlainTextEdit*>(qwidget(*f.rtb_notizen));
+    ASSERT_NE(feld, nullptr);
+    f.Show();
+    QCoreApplication::processEvents();
+    const QTextBlock erste = feld->document()->firstBlock();
+    ASSERT_NE(erste.layout(), nullptr);
+    EXPECT_EQ(erste.layout()->lineCount(), 1);
+    EXPECT_LE(feld->document()->blockCount(), 1000);
+    EXPECT_EQ(f.rtb_notizen->GetText(), wort + zeilen);
 }
 
 TEST_F(Hauptfenster, KleineFensterSchliessenEinanderNachTabelle)

@@ -1,5 +1,7 @@
 // Kosten der Dateizugriffe, die bei jeder Berechnung anfallen: das Neuschreiben des aktuellen
-// Verlaufseintrags auf einem vollen Verlauf und das Lesen der Kommastellen.
+// Verlaufseintrags auf einem vollen Verlauf und das Lesen der Kommastellen. Dazu ein fremder Verlauf mit
+// sehr vielen Einträgen: ein neuer Eintrag (Öffnen einer Formel) und das Zählen (erstes "<<") wachsen linear
+// mit der Datei.
 #include "files/einstellungen.h"
 #include "files/verlauf.h"
 #include "files/zeilenliste.h"
@@ -8,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -60,6 +63,49 @@ void kommastellen_lesen(benchmark::State& state)
         benchmark::DoNotOptimize(lese_kommastellen(datei));
 }
 BENCHMARK(kommastellen_lesen);
+
+void schreibe_langen_verlauf(const std::filesystem::path& datei, std::int64_t eintraege)
+{
+    std::string inhalt;
+    for (std::int64_t i = 1; i <= eintraege; ++i)
+        inhalt += "[" + std::to_string(i) +
+                  "]\r\nGruppe=1\r\nName=Kaufm\xe4nnisches Rechnen - Prozentrechnung"
+                  "\r\nOButton=1\r\nParameter1=200\r\nParameter2=15\r\n\r\n";
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+void neuer_eintrag_im_langen_verlauf(benchmark::State& state)
+{
+    const Arbeitsverzeichnis verzeichnis;
+    const auto datei = verzeichnis.datei(datei_verlauf);
+    schreibe_langen_verlauf(datei, state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            lege_verlaufseintrag_an(1, "Kaufmännisches Rechnen - Prozentrechnung", 1, datei));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(neuer_eintrag_im_langen_verlauf)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+void langen_verlauf_zaehlen(benchmark::State& state)
+{
+    const Arbeitsverzeichnis verzeichnis;
+    const auto datei = verzeichnis.datei(datei_verlauf);
+    schreibe_langen_verlauf(datei, state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zaehle_verlaufseintraege(datei));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(langen_verlauf_zaehlen)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,6 +8,9 @@
 #include "tests/benchmarks/bench_fenster.h"
 #include <QTest>
 
+#include <fstream>
+#include <string>
+
 static void BM_Rechenfunktion(benchmark::State& state)
 {
     Treiber t;
@@ -34,6 +37,29 @@ static void BM_Tastendruck(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Tastendruck)->Unit(benchmark::kMicrosecond);
+
+// A foreign history with very many entries: opening a formula starts a new entry, "<<" counts and restores.
+static void BM_OeffnenUndZurueckImLangenVerlauf(benchmark::State& state)
+{
+    std::string inhalt;
+    for (std::int64_t i = 1; i <= state.range(0); ++i)
+        inhalt += "[" + std::to_string(i) +
+                  "]\r\nGruppe=1\r\nName=Kaufm\xe4nnisches Rechnen - Prozentrechnung"
+                  "\r\nOButton=1\r\nParameter1=200\r\nParameter2=15\r\n\r\n";
+    std::ofstream("zalv_log.log", std::ios::binary | std::ios::trunc) << inhalt;
+    Treiber t;
+    for (auto _ : state) {
+        t.oeffne(1, "Kaufmännisches Rechnen - Währungsrechnen");
+        t.zurueck();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OeffnenUndZurueckImLangenVerlauf)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

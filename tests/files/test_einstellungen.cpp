@@ -91,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
         Einstellungsfall{"text_hinter_ziffern", "[KOMMA]\r\nparameter=  3abc\r\nergebnis=+10\r\n", 3, 10, 1,
                          1},
         Einstellungsfall{"riesig", "[KOMMA]\r\nparameter=99999999999999\r\nergebnis=-99999999999999\r\n",
-                         INT_MAX, INT_MIN, 1, 1},
+                         INT_MAX, 0, 1, 1},
+        // Result decimals out of 0 to 10 read as the nearest value the options window allows.
+        Einstellungsfall{"ergebnis_11", "[KOMMA]\r\nergebnis=11\r\n", 2, 10, 1, 1},
+        Einstellungsfall{"ergebnis_999", "[KOMMA]\r\nergebnis=999\r\n", 2, 10, 1, 1},
+        Einstellungsfall{"ergebnis_minus_1", "[KOMMA]\r\nergebnis=-1\r\n", 2, 0, 1, 1},
+        Einstellungsfall{"ergebnis_int_min", "[KOMMA]\r\nergebnis=-2147483648\r\n", 2, 0, 1, 1},
         Einstellungsfall{"schluessel_im_falschen_abschnitt", "[SOUND]\r\nparameter=5\r\n\r\n[KOMMA]\r\n", 2,
                          2, 1, 1},
         Einstellungsfall{"kaputt", std::string("[KOMMA\r\n\0\0\xFF=", 12) + std::string(600, '='), 2, 2, 1,

@@ -168,6 +168,42 @@ TEST(Verlauf, beschaedigter_verlauf_zaehlt_bis_zur_luecke)
     EXPECT_EQ(zaehle_verlaufseintraege(), 4);
 }
 
+TEST(Verlauf, alle_eintraege_in_einem_lesen_wie_einzeln)
+{
+    // Damaged logs: gaps, repeated and odd section lines, sections without the empty line between them (a
+    // key is then looked for on into the next section), values with "=".
+    struct Fall
+    {
+        std::string datei;
+        int anzahl;
+    };
+    const Fall faelle[] = {
+        {"", 0},
+        {"[2]\r\nName=b\r\n", 0},
+        {"[1]\r\nName=a\r\nGruppe=2\r\n\r\n[2]\r\nName=b\r\n\r\n[4]\r\nName=d\r\n", 2},
+        {"[3]\nName=c\n[2]\nOButton=5\n[1]\nName=a\nParameter7=x=y\n", 3},
+        {"[1]\r\nName=erster\r\n\r\n[1]\r\nName=zweiter\r\n\r\n[2]\r\nGruppe=3\r\n", 2},
+        {"[01]\r\nName=a\r\n[+1]\r\n [1]\r\n[1] \r\n", 0},
+        {"[1]\r\nName=a\r\n\r\nGruppe=4\r\n[2]\r\nName\r\nName=b\r\nName=c\r\n", 2},
+        {"[1]\r\nOButton=99999999999999\r\nGruppe=-7\r\nName=\xe4\xfc\r\n[99999999999]\r\n", 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.datei));
+        lege_datei_an("zalv_log.log", f.datei);
+        ASSERT_EQ(zaehle_verlaufseintraege(), f.anzahl);
+        const std::vector<Verlaufseintrag> alle = lese_verlauf();
+        ASSERT_EQ(static_cast<int>(alle.size()), f.anzahl);
+        for (int n = 1; n <= f.anzahl; ++n) {
+            const Verlaufseintrag einzeln = lese_verlaufseintrag(n);
+            const Verlaufseintrag& e = alle[static_cast<std::size_t>(n - 1)];
+            EXPECT_EQ(e.gruppe, einzeln.gruppe) << n;
+            EXPECT_EQ(e.name, einzeln.name) << n;
+            EXPECT_EQ(e.option, einzeln.option) << n;
+            EXPECT_EQ(e.parameter, einzeln.parameter) << n;
+        }
+    }
+}
+
 TEST(Verlauf, kuerzen_ohne_zweiten_eintrag_laesst_die_datei)
 {
     const std::string inhalt = "[1]\r\nName=a\r\n";

@@ -5,9 +5,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +114,94 @@ TEST(Textfeld, BackspaceUndStrgVKommenAlsSteuerzeichen)
     ASSERT_GE(t.spur.size(), 2u);
     EXPECT_EQ(t.spur[0], "Char:8");
     EXPECT_NE(std::find(t.spur.begin(), t.spur.end(), "Char:22"), t.spur.end());
+}
+
+TEST(Textfeld, EingefuegterZeilenumbruchEntfaellt)
+{
+    // The box holds one line: what is read and what is stored must be the same text.
+    struct Fall
+    {
+        const char* vorher;
+        int cursor;
+        QString einfuegen;
+        const char* nachher;
+        int cursor_nachher;
+    };
+    const Fall faelle[] = {
+        {"", 0, QStringLiteral("12\n34"), "1234", 4},
+        {"", 0, QStringLiteral("1\r\n2\r3\n"), "123", 3},
+        {"59", 1, QStringLiteral("\n6\n"), "569", 2},
+    };
+    for (const Fall& f : faelle) {
+        Testfenster t;
+        t.box.SetTextLimit(0);
+        t.box.SetText(f.vorher);
+        auto* feld = qobject_cast<QLineEdit*>(t.boxwidget());
+        ASSERT_NE(feld, nullptr);
+        feld->setCursorPosition(f.cursor);
+        feld->insert(f.einfuegen); // what a paste does with the clipboard's text
+        EXPECT_EQ(t.box.GetText(), f.nachher) << f.einfuegen.toStdString();
+        EXPECT_EQ(feld->cursorPosition(), f.cursor_nachher) << f.einfuegen.toStdString();
+    }
+}
+
+// The notes box of a small window.
+struct Notizfenster
+{
+    WForm form;
+    WRichTextBox notizen;
+    Notizfenster()
+    {
+        WVorlage f;
+        f.text = "Notizen";
+        f.breite = 300;
+        f.hoehe = 200;
+        form.LoadWindow(nullptr, f);
+        notizen.LoadWindow(&form, {1, 10, 10, 258, 102, "", true, true, StilWaagrechtRollen});
+        form.Show();
+    }
+    QPlainTextEdit* feld() { return qobject_cast<QPlainTextEdit*>(qwidget(notizen)); }
+};
+
+TEST(Notizfeld, LangesWortOhneLeerzeichenBleibtEineZeile)
+{
+    // The box scrolls sideways: a word wider than the box is not wrapped (wrapping it costs time that grows
+    // with the square of its length).
+    Notizfenster n;
+    n.notizen.SetText(std::string(3000, 'A') + "\nB");
+    QCoreApplication::processEvents();
+    const QTextBlock erste = n.feld()->document()->firstBlock();
+    ASSERT_NE(erste.layout(), nullptr);
+    EXPECT_EQ(erste.layout()->lineCount(), 1);
+    EXPECT_EQ(n.notizen.GetText(), std::string(3000, 'A') + "\nB");
+}
+
+TEST(Notizfeld, VieleZeilenTeilenSichAbsaetzeUndBleibenZeilen)
+{
+    // One paragraph per line costs a few hundred bytes a line: millions of line breaks took gigabytes.
+    struct Fall
+    {
+        std::string text;
+        int hoechstens_absaetze;
+    };
+    std::string gemischt;
+    for (int i = 0; i < 20000; ++i)
+        gemischt += (i % 7 ? std::string(i % 50, 'x') : std::string()) + "\n";
+    const Fall faelle[] = {
+        {std::string(100000, '\n'), 1000},
+        {gemischt, 2000},
+        {std::string(3000, '\n'), 3001},                        // a few thousand lines stay as typed
+        {std::string(5000, '\n') + std::string(5000, 'A'), 60}, // the long last line stays whole
+    };
+    for (const Fall& f : faelle) {
+        Notizfenster n;
+        n.notizen.SetText(f.text);
+        EXPECT_LE(n.feld()->document()->blockCount(), f.hoechstens_absaetze);
+        EXPECT_EQ(n.notizen.GetText(), f.text);
+        EXPECT_EQ(n.notizen.GetTextLength(), static_cast<int>(f.text.size()));
+        EXPECT_EQ(n.notizen.GetLineFromChar(static_cast<int>(f.text.size())),
+                  static_cast<int>(std::count(f.text.begin(), f.text.end(), '\n')));
+    }
 }
 
 TEST(Symbolschrift, TextBleibtLateinischAnzeigeIstGriechisch)

@@ -56,7 +56,7 @@ const Formelfall faelle[] = {
     {mathematik, ax_b, 2, {"0,001", "100000000"}, "1,000000e+011", true, 2, 3},
     {mathematik, ax_b, 2, {"4", "0"}, "0", true, 0, 2},
     {mathematik, ax_b, 2, {"4", "0"}, "0,000000", true, 11, 2},
-    {mathematik, ax_b, 2, {"4", "10"}, "", true, 11, 2},
+    {mathematik, ax_b, 2, {"4", "10"}, "2,5000000000", true, 11, 2},
     {mathematik, ax_b, 2, {"0", "5"}, "inf", true, 11, 2},
     // a + x = b: x = b - a
     {mathematik, a_plus_x, 2, {"2", "5"}, "3,00", true},

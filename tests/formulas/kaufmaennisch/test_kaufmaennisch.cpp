@@ -95,7 +95,7 @@ TEST(Prozentrechnung, Ergebnisse)
         {mathematik, prozent, 1, {"-20000000000", "100"}, "-2,000000e+010"},
         {mathematik, prozent, 3, {"1000000000", "0,01"}, "1,000000e-009"},
         {mathematik, prozent, 3, {"0", "30"}, "inf"},
-        {mathematik, prozent, 1, {"200", "15"}, "", true, 11},
+        {mathematik, prozent, 1, {"200", "15"}, "30,0000000000", true, 11}, // read as 10 decimals
         {mathematik, prozent, 1, {"20000000000", "100"}, "2,000000e+010", true, 11},
     });
 }

@@ -156,7 +156,7 @@ TEST(Translation, NewtonWegGeschwindigkeitBeschleunigungImpuls)
         {physik, newton, 1, {"1,5", "2"}, "3,00"},
         {physik, newton, 1, {"-12345678901", "1"}, "-12345678901,00"},
         {physik, newton, 1, {"12345678901", "1"}, "1,234568e+010"},
-        {physik, newton, 1, {"2", "3"}, "", true, 11}, // more than ten result decimals: no text
+        {physik, newton, 1, {"2", "3"}, "6,0000000000", true, 11}, // over ten decimals: ten
         {physik, newton, 2, {"6", "3"}, "2,00", true, 2, 2, {{1, F}, {2, a}, {8, m}}},
         {physik, newton, 2, {"1", "3"}, "0,33"},
         {physik, newton, 2, {"1", "0"}, "inf"},

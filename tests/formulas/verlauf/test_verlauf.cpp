@@ -2,6 +2,7 @@
 #include "app/form1_zalvano.h"
 #include "files/verlauf.h"
 #include "tests/driver/treiber.h"
+#include "tests/formulas/gemeinsam/formeltabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -287,62 +288,123 @@ TEST(Verlaufsknoepfe, GespeicherteEingabeWirdAufDieKommastellenGekuerzt)
     EXPECT_EQ(t.ergebnis(), "20,02");
 }
 
-TEST(Verlaufsknoepfe, BeschaedigterEintragOeffnetNichts)
+namespace {
+
+void schreibe_verlauf(const std::string& inhalt)
 {
-    // Written by hand as the Windows program would (Windows-1252, CRLF): entries 2 to 5 are damaged.
-    const std::string name = "Kaufm\xe4nnisches Rechnen - Prozentrechnung";
-    std::string log =
-        "[1]\r\nGruppe=1\r\nName=" + name + "\r\nOButton=3\r\nParameter1=15\r\nParameter2=30\r\n";
-    log += "[2]\r\nGruppe=1\r\nName=" + name + "\r\nOButton=16\r\nParameter1=1\r\nParameter2=2\r\n";
-    log += "[3]\r\nGruppe=7\r\nName=" + name + "\r\nOButton=1\r\nParameter1=1\r\nParameter2=2\r\n";
-    log += "[4]\r\nGruppe=abc\r\nName=" + name + "\r\nOButton=1\r\n";
-    log += "[5]\r\nGruppe=1\r\nName=" + name + "\r\nOButton=0\r\nParameter1=1\r\n";
-    {
-        std::ofstream aus("zalv_log.log", std::ios::binary);
-        aus << log;
-    }
+    std::ofstream aus("zalv_log.log", std::ios::binary);
+    aus << inhalt;
+}
+
+// Written by hand as the Windows program would (Windows-1252, CRLF).
+std::string verlaufsabschnitt(int n, const std::string& gruppe, const std::string& name,
+                              const std::string& option, const std::string& parameter = "")
+{
+    return "[" + std::to_string(n) + "]\r\nGruppe=" + gruppe + "\r\nName=" + name + "\r\nOButton=" + option +
+           "\r\n" + parameter + "\r\n";
+}
+
+const std::string prozent_1252 = "Kaufm\xe4nnisches Rechnen - Prozentrechnung";
+const std::string waehrung_1252 = "Kaufm\xe4nnisches Rechnen - W\xe4hrungsrechnen";
+const std::string dreisatz_1252 = "Kaufm\xe4nnisches Rechnen - Dreisatz"; // ten option buttons
+
+} // namespace
+
+TEST(Verlaufsknoepfe, BeschaedigterEintragWirdUebersprungen)
+{
+    // Each damaged entry is applied not at all: no name, no rows, no values of it; a step goes on to the next
+    // entry that opens its formula.
+    std::string log = verlaufsabschnitt(1, "1", prozent_1252, "3", "Parameter1=15\r\nParameter2=30\r\n");
+    log += verlaufsabschnitt(2, "1", prozent, "1", "Parameter1=1\r\nParameter2=2\r\n"); // saved as UTF-8
+    log += verlaufsabschnitt(3, "1", dreisatz_1252, "12", "Parameter1=1\r\nParameter2=2\r\n"); // lacks 12
+    log += verlaufsabschnitt(4, "7", prozent_1252, "1", "Parameter1=1\r\n");
+    log += verlaufsabschnitt(5, "1", waehrung_1252, "1", "Parameter1=150\r\nParameter2=100\r\n");
+    log += verlaufsabschnitt(6, "1", prozent_1252, "15", "Parameter1=1\r\nParameter2=2\r\n"); // lacks 15
+    log += verlaufsabschnitt(7, "abc", prozent_1252, "1");
+    log += verlaufsabschnitt(8, "1", prozent_1252, "0", "Parameter1=1\r\n");
+    log += verlaufsabschnitt(9, "1", prozent_1252, "16", "Parameter1=1\r\n");
+    schreibe_verlauf(log);
     Treiber t;
     Form1_Zalvano& f = t.fenster();
-    ASSERT_TRUE(t.oeffne(1, waehrung)); // entry 6
-    ASSERT_EQ(zaehle_verlaufseintraege(), 6);
+    ASSERT_TRUE(t.oeffne(1, grundwert)); // entry 10
+    t.option(4);                         // entry 11
+    t.tippe(1, "10");
+    t.tippe(2, "200");
+    ASSERT_EQ(zaehle_verlaufseintraege(), 11);
     const std::string vorher = lies_datei("zalv_log.log");
-    for (int n = 5; n >= 2; --n) {
-        SCOPED_TRACE("Eintrag " + std::to_string(n));
-        t.zurueck();
-        EXPECT_EQ(f.verlauf_eintrag, n);
-        EXPECT_EQ(f.formelname, waehrung);
-        EXPECT_EQ(f.fachgruppe, 1);
-        EXPECT_EQ(f.gewaehlte_option, 1);
-        EXPECT_EQ(f.letzte_kennung, "m_1_1");
+
+    const Bild eintrag_1{
+        prozent, 3, {"p - Prozentsatz ( % )", "P - Prozentwert", "G - Grundwert"}, {"15", "30"}, "200,00"};
+    const Bild eintrag_5{
+        waehrung, 1, {"AW - Auslandswährung", "IW - Inlandswährung", "K - Kurs"}, {"150", "100"}, "1,50"};
+    const Bild eintrag_10{
+        grundwert, 1, {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermehrt)"}, {"", ""}, ""};
+    const Bild eintrag_11{grundwert,
+                          4,
+                          {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermindert)"},
+                          {"10", "200"},
+                          "180,00"};
+    struct Schritt
+    {
+        bool zurueck;
+        int eintrag;
+        const Bild& bild;
+        bool zurueck_frei, vor_frei;
+    };
+    const std::vector<Schritt> schritte = {
+        {true, 10, eintrag_10, true, true},  {true, 5, eintrag_5, true, true},
+        {true, 1, eintrag_1, false, true},   {false, 5, eintrag_5, true, true},
+        {false, 10, eintrag_10, true, true}, {false, 11, eintrag_11, true, false},
+    };
+    for (const Schritt& s : schritte) {
+        s.zurueck ? t.zurueck() : t.vor();
+        SCOPED_TRACE("Eintrag " + std::to_string(s.eintrag));
+        EXPECT_EQ(f.verlauf_eintrag, s.eintrag);
+        erwarte(t, s.bild);
+        EXPECT_EQ(f.cb_zurueck->GetEnabled(), s.zurueck_frei);
+        EXPECT_EQ(f.cb_vor->GetEnabled(), s.vor_frei);
         EXPECT_EQ(lies_datei("zalv_log.log"), vorher);
     }
+}
+
+TEST(Verlaufsknoepfe, OhneOeffenbarenEintragBleibtDasBildWieVorher)
+{
+    // The only older entry names an option its formula lacks: the click changes nothing the user sees, and
+    // recording goes on into the newest entry.
+    schreibe_verlauf(verlaufsabschnitt(1, "1", dreisatz_1252, "12", "Parameter1=1\r\nParameter2=2\r\n"));
+    Treiber t;
+    Form1_Zalvano& f = t.fenster();
+    ASSERT_TRUE(t.oeffne(1, prozent)); // entry 2
+    t.tippe(1, "200");
+    t.tippe(2, "15");
+    ASSERT_TRUE(f.cb_zurueck->GetEnabled());
+    const std::string vorher = lies_datei("zalv_log.log");
     t.zurueck();
     erwarte(
         t,
-        {prozent, 3, {"p - Prozentsatz ( % )", "P - Prozentwert", "G - Grundwert"}, {"15", "30"}, "200,00"});
+        {prozent, 1, {"G - Grundwert", "p - Prozentsatz ( % )", "P - Prozentwert"}, {"200", "15"}, "30,00"});
     EXPECT_FALSE(f.cb_zurueck->GetEnabled());
+    EXPECT_FALSE(f.cb_vor->GetEnabled());
+    EXPECT_EQ(f.verlauf_eintrag, 2);
     EXPECT_EQ(lies_datei("zalv_log.log"), vorher);
+    t.leere(2);
+    t.tippe(2, "20");
+    EXPECT_EQ(t.ergebnis(), "40,00");
+    EXPECT_EQ(lese_verlaufseintrag(2).parameter[1], "20");
 }
 
-TEST(Verlaufsknoepfe, EintragMitOptionOhneRechnungZeigtNurZeilenUndBeschriftungen)
+TEST(Verlaufsknoepfe, EingefuegterZeilenumbruchRechnetWieGespeichert)
 {
-    // Option 12 of the rule of three is a button that exists but runs no calculation.
-    const std::string name = "Kaufm\xe4nnisches Rechnen - Dreisatz";
-    {
-        std::ofstream aus("zalv_log.log", std::ios::binary);
-        aus << "[1]\r\nGruppe=1\r\nName=" + name +
-                   "\r\nOButton=12\r\nParameter1=1\r\nParameter2=2\r\nParameter3=3\r\n";
-    }
+    // Pasting "12", a line break and "34": what is calculated is what "<<" brings back.
     Treiber t;
-    Form1_Zalvano& f = t.fenster();
     ASSERT_TRUE(t.oeffne(1, prozent));
     t.tippe(1, "200");
-    t.tippe(2, "15");
+    fuege_ein(t, 2, "12\n34");
+    EXPECT_EQ(t.text(2), "1234");
+    EXPECT_EQ(t.ergebnis(), "2468,00");
+    EXPECT_EQ(lese_verlaufseintrag(1).parameter[1], "1234");
+    ASSERT_TRUE(t.oeffne(1, waehrung));
     t.zurueck();
-    EXPECT_EQ(f.formelname, "Kaufmännisches Rechnen - Dreisatz");
-    EXPECT_EQ(f.gewaehlte_option, 12);
-    EXPECT_TRUE(f.optb_fumstellen_12->GetChecked());
-    EXPECT_EQ(f.optb_fumstellen_2->GetText(), "di nach a1");
-    EXPECT_EQ(t.text(3), "3");
-    EXPECT_EQ(t.ergebnis(), "");
+    EXPECT_EQ(t.text(2), "1234");
+    EXPECT_EQ(t.ergebnis(), "2468,00");
 }

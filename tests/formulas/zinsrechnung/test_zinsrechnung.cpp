@@ -103,7 +103,7 @@ TEST(Zinsfaktor, Ergebnisse)
         {mathematik, zinsfaktor, 1, {"123356,78"}, "1234,57"},
         {mathematik, zinsfaktor, 1, {"123356,78"}, "1235", true, 0},
         {mathematik, zinsfaktor, 1, {"999999999800"}, "9999999999,00"},
-        {mathematik, zinsfaktor, 1, {"5"}, "", true, 11}, // decimals outside 0 to 10 leave the text empty
+        {mathematik, zinsfaktor, 1, {"5"}, "1,0500000000", true, 11}, // more than 10 decimals read as 10
     });
 }
 
