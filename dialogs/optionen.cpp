@@ -6,6 +6,8 @@
 #include "files/zeilenliste.h"
 #include "framework/texte/texttabelle.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -286,7 +288,11 @@ void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& 
 {
     const std::string parameter = lese_ini_wert(datei, abschnitt_komma, schluessel_parameter);
     textb_nachkomma_parameter->SetText(parameter.empty() ? "2" : parameter);
-    const std::string ergebnis = lese_ini_wert(datei, abschnitt_komma, schluessel_ergebnis);
+    // Shows the result decimals the program computes with: a value outside 0 to 10 as its nearest one.
+    std::string ergebnis = lese_ini_wert(datei, abschnitt_komma, schluessel_ergebnis);
+    const int stellen = lies_ganzzahl(ergebnis);
+    if (stellen < 0 || stellen > hoechste_kommastellen)
+        ergebnis = std::to_string(std::clamp(stellen, 0, hoechste_kommastellen));
     textb_nachkomma_ergebnis->SetText(ergebnis.empty() ? "2" : ergebnis);
 
     const std::string effekt = lese_ini_wert(datei, abschnitt_sound, schluessel_effekt);

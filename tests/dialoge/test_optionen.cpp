@@ -1,5 +1,6 @@
 #include "dialogs/optionen.h"
 
+#include "files/einstellungen.h"
 #include "tests/dialoge/hauptfenster_fixture.h"
 
 #include <QCloseEvent>
@@ -231,6 +232,36 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, TippeKommastellen,
                                          Tippfall{"1a", "1", 1}, Tippfall{"-5", "5", 1}, Tippfall{"x", "", 0},
                                          Tippfall{"123", "1", 1}, Tippfall{"", "", 0}));
 
+struct Dateiwert
+{
+    const char* in_der_datei;
+    const char* gezeigt;
+};
+
+void PrintTo(const Dateiwert& d, std::ostream* os)
+{
+    *os << d.in_der_datei;
+}
+
+class ErgebnisstellenAusDerDatei : public Optionen, public testing::WithParamInterface<Dateiwert>
+{
+};
+
+// The window shows what the formulas compute with, so that OK does not store another value.
+TEST_P(ErgebnisstellenAusDerDatei, zeigt_den_wert_mit_dem_gerechnet_wird)
+{
+    schreibe_datei("zalv.ini", std::string("[KOMMA]\r\nparameter=2\r\nergebnis=") + GetParam().in_der_datei +
+                                   "\r\n");
+    Form2_ZVoptionen& o = oeffne();
+    EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), GetParam().gezeigt);
+    EXPECT_EQ(std::to_string(lese_kommastellen("zalv.ini").ergebnis), GetParam().gezeigt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, ErgebnisstellenAusDerDatei,
+                         testing::Values(Dateiwert{"3", "3"}, Dateiwert{"10", "10"}, Dateiwert{"11", "10"},
+                                         Dateiwert{"999", "10"}, Dateiwert{"-1", "0"},
+                                         Dateiwert{"-2147483648", "0"}));
+
 TEST_F(Optionen, ein_leeres_feld_sperrt_ok)
 {
     Form2_ZVoptionen& o = oeffne();
@@ -292,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tabelle, LeseOptionen,
     testing::Values(Lesefall{"", "2", "2", true, true, true, true},
                     Lesefall{"[KOMMA]\nparameter=15\nergebnis=10\n", "1", "10", true, true, true, true},
-                    Lesefall{"[KOMMA]\nparameter=007\nergebnis=-1\n", "007", "-1", true, true, true, true},
+                    Lesefall{"[KOMMA]\nparameter=007\nergebnis=-1\n", "007", "0", true, true, true, true},
                     Lesefall{"[KOMMA]\nparameter=abc\n", "abc", "2", true, true, true, true},
                     Lesefall{"[SOUND]\neffekt=\n", "2", "2", true, true, true, true},
                     Lesefall{"[SOUND]\neffekt=0\n", "2", "2", false, true, true, true},
