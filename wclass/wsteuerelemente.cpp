@@ -715,12 +715,16 @@ bool WRichTextBox::LoadWindow(WForm* parent, const WVorlage& v)
     d_->id = v.id;
     t->setReadOnly(v.stil & StilNurLesen);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QObject::connect(t, &QPlainTextEdit::textChanged, [this] { RaiseEvent(ChangeEvent); });
     platziere(t, v);
     return true;
 }
 void WRichTextBox::SetText(const WString& text)
 {
-    if (auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data())) t->setPlainText(zuQString(text));
+    auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data());
+    if (!t) return;
+    const QSignalBlocker still(t); // only user edits raise the change event
+    t->setPlainText(zuQString(text));
 }
 WString WRichTextBox::GetText() const
 {
