@@ -21,6 +21,7 @@ struct Schreibfehler
     enum class Art { keiner, system, schreibgeschuetzt, keine_normale_datei };
     Art art = Art::keiner;
     int fehlernummer = 0; // errno, bei Art::system
+    bool operator==(const Schreibfehler&) const = default;
 };
 // Warum das letzte misslungene schreibe_datei_atomar dieses Fadens misslang.
 Schreibfehler letzter_schreibfehler();

@@ -2,7 +2,7 @@
 
 #include "files/dateizugriff.h"
 
-#include <set>
+#include <map>
 
 std::string beschreibe_speicherfehler(const std::filesystem::path& datei)
 {
@@ -14,11 +14,14 @@ std::string beschreibe_speicherfehler(const std::filesystem::path& datei)
 
 std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert)
 {
-    static std::set<std::string> gemeldet;
+    static std::map<std::string, Schreibfehler> gemeldet;
     if (gespeichert) {
         gemeldet.erase(datei.string());
         return {};
     }
-    if (!gemeldet.insert(datei.string()).second) return {};
+    const Schreibfehler fehler = letzter_schreibfehler();
+    const auto [eintrag, neu] = gemeldet.try_emplace(datei.string(), fehler);
+    if (!neu && eintrag->second == fehler) return {};
+    eintrag->second = fehler;
     return beschreibe_speicherfehler(datei);
 }

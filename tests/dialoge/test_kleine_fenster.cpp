@@ -51,6 +51,17 @@ struct Befehlsfall
     bool optionen, hilfe, info, legende; // open afterwards
 };
 
+// GCC's vptr check reports this call through a pointer to member as one on an object of the wrong type; the
+// object is a Form1_Zalvano and the call is sound, so the check is off for this one call.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((no_sanitize("vptr")))
+#endif
+bool
+rufe_befehl(Form1_Zalvano& f, bool (Form1_Zalvano::*befehl)(WObject*, WEventData*))
+{
+    return (f.*befehl)(nullptr, nullptr);
+}
+
 void PrintTo(const Befehlsfall& b, std::ostream* os)
 {
     *os << b.name;
@@ -69,7 +80,7 @@ TEST_P(Menuebefehl, schliesst_die_anderen_wie_vorgesehen)
         SCOPED_TRACE(selbst_offen ? "all open" : "own window closed");
         oeffne_ausser(selbst_offen ? "" : b.fenster);
         verarbeite();
-        (f->*b.befehl)(nullptr, nullptr);
+        rufe_befehl(*f, b.befehl);
         verarbeite();
         EXPECT_EQ(offen(), erwartet);
         for (WForm* w : std::initializer_list<WForm*>{f->fenster_optionen, f->fenster_hilfe, f->fenster_info,

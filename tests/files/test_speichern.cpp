@@ -125,7 +125,8 @@ TEST(Speichern, meldung_nennt_datei_und_grund)
     EXPECT_EQ(zaehle_dateien(), 1); // zalv_log.log, and no temporary file
 }
 
-// Rewritten at every key, a file that cannot be saved is told once, and again only after it worked once.
+// Rewritten at every key, a file that cannot be saved is told once, and again only after it worked once or
+// for another cause.
 TEST(Speichern, meldung_einmal_bis_es_wieder_gelingt)
 {
     ::mkfifo("zalv_log.log", 0644);
@@ -143,7 +144,13 @@ TEST(Speichern, meldung_einmal_bis_es_wieder_gelingt)
     fs::rename("zalv_log.log.neu", "zalv_log.log");
     speichere();
     speichere();
-    EXPECT_EQ(gemeldet, (std::vector<bool>{true, false, false, false, true, false}));
+    // Another cause is news: told again.
+    fs::remove("zalv_log.log");
+    lege_datei_an("zalv_log.log", "");
+    fs::permissions("zalv_log.log", fs::perms::owner_read);
+    speichere();
+    speichere();
+    EXPECT_EQ(gemeldet, (std::vector<bool>{true, false, false, false, true, false, true, false}));
 }
 
 pid_t beendeter_prozess()
