@@ -84,12 +84,13 @@ std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen()
 
 void Form1_Zalvano::melde_ausgewichene_notizen()
 {
-    WMessageBox::Message(this,
-                         "Die Notizen in \"" + notizenablage.datei().string() +
-                             "\" wurden seit dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie "
-                             "sind. Die Notizen dieses Fensters stehen in \"" +
-                             notizenablage.ziel().string() + "\".",
-                         Texttabelle::titel_fehler, MBWarning);
+    WMessageBox::Message(
+        this,
+        "Die Notizen in \"" + notizenablage.datei().string() +
+            "\" wurden seit dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie "
+            "sind. Die Notizen dieses Fensters stehen in \"" +
+            notizenablage.ziel().string() + "\".",
+        Texttabelle::titel_fehler, MBWarning);
 }
 
 void Form1_Zalvano::speichere_notizen()
@@ -105,8 +106,9 @@ void Form1_Zalvano::speichere_notizen()
     const std::string meldung = speichermeldung(ziel, *ergebnis == Notizenablage::Ergebnis::gespeichert);
     if (!meldung.empty())
         WMessageBox::Message(this,
-                             meldung + " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen "
-                                       "und beim Beenden erneut.",
+                             meldung +
+                                 " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen "
+                                 "und beim Beenden erneut.",
                              Texttabelle::titel_fehler, MBError);
 }
 
@@ -126,11 +128,12 @@ bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
     // The window stays open, so the notes can still be copied or the cause removed.
     schliessen_ohne_notizen = true;
     speichermeldung(ziel, false);
-    WMessageBox::Message(this,
-                         beschreibe_speicherfehler(ziel) +
-                             " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache beheben "
-                             "können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.",
-                         Texttabelle::titel_fehler, MBError);
+    WMessageBox::Message(
+        this,
+        beschreibe_speicherfehler(ziel) +
+            " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache beheben "
+            "können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.",
+        Texttabelle::titel_fehler, MBError);
     return false;
 }
 

@@ -398,8 +398,8 @@ bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
     if (!cb_ok->GetEnabled()) return false;
     // A settings file that cannot be written is told, and the window stays open to try again.
     if (!schreibe_einstellungen_optionen(::datei_einstellungen)) {
-        WMessageBox::Message(this, beschreibe_speicherfehler(::datei_einstellungen), Texttabelle::titel_fehler,
-                             MBError);
+        WMessageBox::Message(this, beschreibe_speicherfehler(::datei_einstellungen),
+                             Texttabelle::titel_fehler, MBError);
         return false;
     }
     Close();

@@ -7,5 +7,6 @@
 std::string beschreibe_speicherfehler(const std::filesystem::path& datei);
 
 // Nach jedem Speichern aufrufen. Der Meldungstext beim ersten Misslingen seit dem letzten Gelingen derselben
-// Datei (oder bei einem anderen Grund als dem gemeldeten), sonst leer: eine Meldung, nicht eine je Tastendruck.
+// Datei (oder bei einem anderen Grund als dem gemeldeten), sonst leer: eine Meldung, nicht eine je
+// Tastendruck.
 std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert);

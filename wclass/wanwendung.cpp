@@ -4,10 +4,10 @@
 #include "wclass/wplattform.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTranslator>
 

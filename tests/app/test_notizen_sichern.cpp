@@ -89,13 +89,15 @@ class NotizenSichern : public testing::Test
     }
 };
 
-// Notes not edited since the start are not written at all: whatever another program wrote stays byte for byte.
+// Notes not edited since the start are not written at all: whatever another program wrote stays byte for
+// byte.
 TEST_F(NotizenSichern, UnberuehrteNotizenBleibenByteGenau)
 {
     const std::string faelle[] = {
         "nur Klartext\n",
         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\b fett}\\par{\\pict\\pngblip 89504e47}\\par}",
-        "gesch\xC3\xBC" "tztes\xC2\xA0Leerzeichen und \xE2\x80\xA8 Zeilentrenner",
+        "gesch\xC3\xBC"
+        "tztes\xC2\xA0Leerzeichen und \xE2\x80\xA8 Zeilentrenner",
         "fast UTF-8 \xC3\xA4 mit einem \xE4",
         "{\\rtf1 vor\\bin999999999 nach}",
     };

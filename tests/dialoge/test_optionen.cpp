@@ -63,8 +63,8 @@ TEST_F(Optionen, erstes_ok_schreibt_die_neun_zeilen)
                                         "[COLOR]", "color=1", "[SPRACHE]", "deutsch=1"}));
 }
 
-// A settings file that cannot be replaced stays as it is; the user is told which and why, and the window stays
-// open to try again.
+// A settings file that cannot be replaced stays as it is; the user is told which and why, and the window
+// stays open to try again.
 TEST_F(Optionen, ok_auf_schreibgeschuetzte_einstellungen_meldet_und_bleibt_offen)
 {
     const std::string alt = "[KOMMA]\r\nparameter=3\r\n";
@@ -84,8 +84,9 @@ TEST_F(Optionen, ok_auf_schreibgeschuetzte_einstellungen_meldet_und_bleibt_offen
     WMessageBox::SetAbfang(nullptr);
     EXPECT_TRUE(o.IsValid());
     EXPECT_EQ(lies_datei("zalv.ini"), alt);
-    EXPECT_EQ(meldungen, std::vector<std::string>{"Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Die "
-                                                  "Datei ist schreibgeschützt. Sie bleibt, wie sie war."});
+    EXPECT_EQ(meldungen,
+              std::vector<std::string>{"Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Die "
+                                       "Datei ist schreibgeschützt. Sie bleibt, wie sie war."});
 }
 
 TEST_F(Optionen, ok_schreibt_die_aenderungen_und_das_hauptfenster_uebernimmt_die_farbe)

@@ -29,9 +29,9 @@ TEST(Speichern, nur_normale_beschreibbare_dateien_werden_ersetzt)
     const struct
     {
         const char* name;
-        bool (*lege_an)();           // false: cannot be set up here (skipped)
-        fs::file_type danach;        // the path's type afterwards, not following links
-        const char* ziel;            // what the path (or its link target) must still be
+        bool (*lege_an)();    // false: cannot be set up here (skipped)
+        fs::file_type danach; // the path's type afterwards, not following links
+        const char* ziel;     // what the path (or its link target) must still be
         fs::file_type ziel_art;
         Schreibfehler::Art grund;
     } faelle[] = {
@@ -113,15 +113,17 @@ TEST(Speichern, meldung_nennt_datei_und_grund)
     EXPECT_FALSE(schreibe_datei_atomar("notizen.txt", "x"));
     const std::string meldung_weg = beschreibe_speicherfehler("notizen.txt");
     fs::current_path(hier);
-    EXPECT_EQ(meldung_weg, "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht "
-                           "nicht mehr. Sie bleibt, wie sie war.");
+    EXPECT_EQ(meldung_weg,
+              "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht "
+              "nicht mehr. Sie bleibt, wie sie war.");
 
     lege_datei_an("zalv_log.log", "");
     fs::permissions("zalv_log.log", fs::perms::owner_read);
     EXPECT_FALSE(schreibe_datei_atomar("zalv_log.log", "x"));
-    EXPECT_EQ(beschreibe_speicherfehler("zalv_log.log"),
-              "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. Die Datei ist schreibgeschützt. Sie "
-              "bleibt, wie sie war.");
+    EXPECT_EQ(
+        beschreibe_speicherfehler("zalv_log.log"),
+        "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. Die Datei ist schreibgeschützt. Sie "
+        "bleibt, wie sie war.");
     EXPECT_EQ(zaehle_dateien(), 1); // zalv_log.log, and no temporary file
 }
 
@@ -174,7 +176,7 @@ TEST(Speichern, verwaiste_temporaere_dateien_werden_entfernt)
     } faelle[] = {
         {".notizen.txt.tmp" + tot + "-12345-0", false},
         {".notizen.txt.tmp" + tot + "-1-7", false},
-        {".notizen.txt.tmp" + lebt + "-12345-0", true},                     // another window is saving
+        {".notizen.txt.tmp" + lebt + "-12345-0", true},                       // another window is saving
         {".notizen.txt.tmp" + std::to_string(::getpid()) + "-12345-0", true}, // this process
         {".notizen.txt.tmpabc-1-0", true},
         {".notizen.txt.tmp" + tot, true},
