@@ -102,34 +102,42 @@ void behandle_signal_rohr()
     QCoreApplication::exit(128 + nummer);
 }
 
-void richte_endesignale_ein()
+bool richte_signalrohr_ein()
 {
     static bool eingerichtet = false;
-    if (eingerichtet || !QCoreApplication::instance()) return;
-    if (::pipe2(signalrohr, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    if (eingerichtet) return true;
+    if (!QCoreApplication::instance() || ::pipe2(signalrohr, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     eingerichtet = true;
     auto* melder = new QSocketNotifier(signalrohr[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(melder, &QSocketNotifier::activated, [] { behandle_signal_rohr(); });
-    struct sigaction aktion
-    {
-    };
-    aktion.sa_handler = merke_signal;
-    sigemptyset(&aktion.sa_mask);
-    aktion.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &aktion, nullptr);
-    sigaction(SIGHUP, &aktion, nullptr);
     // An exit() from inside the message loop (the display is gone) still saves.
     std::atexit([] {
         if (schleife_laeuft) rufe_ende_handler();
     });
+    return true;
+}
+
+// With a handler the signals go through the pipe; without one they end the process as usual.
+void setze_endesignale(bool abfangen)
+{
+    if (abfangen && !richte_signalrohr_ein()) return;
+    struct sigaction aktion
+    {
+    };
+    aktion.sa_handler = abfangen ? merke_signal : SIG_DFL;
+    sigemptyset(&aktion.sa_mask);
+    aktion.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &aktion, nullptr);
+    sigaction(SIGHUP, &aktion, nullptr);
 }
 
 } // namespace
 
 void WExeApplication::SetEndingHandler(std::function<void()> handler)
 {
+    const bool vorher = static_cast<bool>(ende_handler);
     ende_handler = std::move(handler);
-    if (ende_handler) richte_endesignale_ein();
+    if (static_cast<bool>(ende_handler) != vorher) setze_endesignale(static_cast<bool>(ende_handler));
 }
 
 int WExeApplication::Execute(int argc, char** argv)
