@@ -51,8 +51,9 @@ struct Befehlsfall
     bool optionen, hilfe, info, legende; // open afterwards
 };
 
-// GCC's vptr check reports this call through a pointer to member as one on an object of the wrong type; the
-// object is a Form1_Zalvano and the call is sound, so the check is off for this one call.
+// GCC's vptr check, on a call through a pointer to member written inside the fixture's test body, takes a
+// wrong address for the fixture and reports an object of the wrong type (a fault of the compiler). The call is
+// sound: made here, outside the fixture, with the check off for this one function.
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((no_sanitize("vptr")))
 #endif
