@@ -52,8 +52,8 @@ struct Befehlsfall
 };
 
 // GCC's vptr check, on a call through a pointer to member written inside the fixture's test body, takes a
-// wrong address for the fixture and reports an object of the wrong type (a fault of the compiler). The call is
-// sound: made here, outside the fixture, with the check off for this one function.
+// wrong address for the fixture and reports an object of the wrong type (a fault of the compiler). The call
+// is sound: made here, outside the fixture, with the check off for this one function.
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((no_sanitize("vptr")))
 #endif
