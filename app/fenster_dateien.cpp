@@ -2,10 +2,15 @@
 #include "app/form1_zalvano.h"
 #include "files/einstellungen.h"
 #include "files/notizen.h"
+#include "files/speichermeldung.h"
+#include "framework/texte/texttabelle.h"
+
+#include <cstdio>
 
 namespace {
 constexpr WColor farbe_design{255, 255, 204};
 constexpr WColor farbe_rahmen{212, 208, 200}; // the system colour of an active window border
+constexpr int notizen_pause_ms = 2000;
 } // namespace
 
 void Form1_Zalvano::lese_kommastellen()
@@ -44,19 +49,98 @@ void Form1_Zalvano::aktualisiere_farben()
 void Form1_Zalvano::lade_notizen()
 {
     if (!rtb_notizen) return;
-    rtb_notizen->SetText(lade_notizen_text());
+    rtb_notizen->SetText(notizenablage.lade());
     notizen_geladen = true;
+    notizen_bearbeitet = false;
+    notizen_zeitgeber.SetInterval(notizen_pause_ms);
+    notizen_zeitgeber.SetHandler([this] { speichere_notizen(); });
+    // Ended from outside (signal, lost display): no window to tell, so the reason goes to stderr.
+    WExeApplication::SetEndingHandler([this] {
+        const std::filesystem::path ziel = notizenablage.ziel();
+        const auto ergebnis = sichere_notizen();
+        if (ergebnis == Notizenablage::Ergebnis::misslungen)
+            std::fprintf(stderr, "%s\n", beschreibe_speicherfehler(ziel).c_str());
+    });
+}
+
+bool Form1_Zalvano::merke_notizaenderung(WObject*, WEventData*)
+{
+    notizen_bearbeitet = true;
+    schliessen_ohne_notizen = false;
+    notizen_zeitgeber.Start();
+    return false;
+}
+
+std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen()
+{
+    // Notes never loaded (a start-up that ended early) are not the user's, and untouched notes are not
+    // written at all: a file another program wrote keeps its formatting and encoding.
+    if (!rtb_notizen || !notizen_geladen || !notizen_bearbeitet) return std::nullopt;
+    notizen_zeitgeber.Stop();
+    const Notizenablage::Ergebnis ergebnis = notizenablage.speichere(rtb_notizen->GetText());
+    if (ergebnis != Notizenablage::Ergebnis::misslungen) notizen_bearbeitet = false;
+    return ergebnis;
+}
+
+void Form1_Zalvano::melde_ausgewichene_notizen()
+{
+    WMessageBox::Message(
+        this,
+        "Die Notizen in \"" + notizenablage.datei().string() +
+            "\" wurden seit dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie "
+            "sind. Die Notizen dieses Fensters stehen in \"" +
+            notizenablage.ziel().string() + "\".",
+        Texttabelle::titel_fehler, MBWarning);
 }
 
 void Form1_Zalvano::speichere_notizen()
 {
-    // A failed save keeps the old file (written to a temporary file first, then renamed). Notes that were
-    // never loaded (a start-up that ended early) are not the user's: the file stays untouched.
-    if (rtb_notizen && notizen_geladen) speichere_notizen_text(datei_notizen, rtb_notizen->GetText());
+    const std::filesystem::path ziel = notizenablage.ziel();
+    const auto ergebnis = sichere_notizen();
+    if (!ergebnis) return;
+    if (*ergebnis == Notizenablage::Ergebnis::ausgewichen) {
+        melde_ausgewichene_notizen();
+        return;
+    }
+    // Saved again after every pause in typing: a failure is told once, not at every pause.
+    const std::string meldung = speichermeldung(ziel, *ergebnis == Notizenablage::Ergebnis::gespeichert);
+    if (!meldung.empty())
+        WMessageBox::Message(this,
+                             meldung +
+                                 " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen "
+                                 "und beim Beenden erneut.",
+                             Texttabelle::titel_fehler, MBError);
+}
+
+bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
+{
+    const std::filesystem::path ziel = notizenablage.ziel();
+    const auto ergebnis = sichere_notizen();
+    if (ergebnis == Notizenablage::Ergebnis::ausgewichen) melde_ausgewichene_notizen();
+    if (ergebnis != Notizenablage::Ergebnis::misslungen) {
+        if (ergebnis) speichermeldung(ziel, true);
+        return true;
+    }
+    if (schliessen_ohne_notizen) {
+        notizen_bearbeitet = false; // the user has been told and closes anyway
+        return true;
+    }
+    // The window stays open, so the notes can still be copied or the cause removed.
+    schliessen_ohne_notizen = true;
+    speichermeldung(ziel, false);
+    WMessageBox::Message(
+        this,
+        beschreibe_speicherfehler(ziel) +
+            " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache beheben "
+            "können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.",
+        Texttabelle::titel_fehler, MBError);
+    return false;
 }
 
 bool Form1_Zalvano::speichere_notizen_beim_ende()
 {
+    notizen_zeitgeber.Stop();
+    WExeApplication::SetEndingHandler(nullptr);
     speichere_notizen();
     return false;
 }

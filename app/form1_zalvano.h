@@ -2,9 +2,11 @@
 // The main window object: every control of the main window, the four small windows, the three picture
 // libraries and the calculation state that the framework, the dispatchers and every formula share.
 #include "dialogs/kleine_fenster.h"
+#include "files/notizen.h"
 #include "pictures/bildbibliotheken.h"
 #include "wclass/wclass.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,12 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     int start_abbruch_code = 0;
     // Set once the notes box holds the file's notes; only then does the end save them back.
     bool notizen_geladen = false;
+    // Notes are written only when the user has edited them since they were loaded or last saved.
+    bool notizen_bearbeitet = false;
+    // Set when a close was refused because the notes could not be saved: closing again ends without them.
+    bool schliessen_ohne_notizen = false;
+    Notizenablage notizenablage;
+    WTimer notizen_zeitgeber; // saves shortly after typing pauses
     // True while a recalculation runs: no event starts another one inside it.
     bool in_neuberechnung = false;
     // Recalculations run so far (for tests: a typed key recalculates twice, a refused one once).
@@ -163,6 +171,10 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void lade_notizen();
     void speichere_notizen();
     bool speichere_notizen_beim_ende();
+    std::optional<Notizenablage::Ergebnis> sichere_notizen();
+    bool speichere_notizen_vor_dem_schliessen();
+    void melde_ausgewichene_notizen();
+    bool merke_notizaenderung(WObject* quelle, WEventData* daten);
 
     // Start-up
     bool initialisiere_hauptfenster(WObject* quelle, WEventData* daten);

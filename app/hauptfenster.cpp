@@ -123,6 +123,7 @@ bool Form1_Zalvano::behandle_erzeugen_hauptfenster(WObject* quelle, WEventData* 
 
 bool Form1_Zalvano::behandle_schliessen_hauptfenster(WObject*, WEventData*)
 {
+    if (!speichere_notizen_vor_dem_schliessen()) return true;
     Destroy();
     if (!IsValid() && hauptfenster == this) WExeApplication::Quit(0);
     return true;
@@ -155,6 +156,7 @@ using Zeile = WEventGenerator::TableEntry<Form1_Zalvano>;
     }
 
 const Zeile tabelle_fenster[] = {{ActivateEvent, &Z::behandle_aktivieren_hauptfenster}, ZV_ENDE};
+const Zeile tabelle_notizen[] = {{ChangeEvent, &Z::merke_notizaenderung}, ZV_ENDE};
 const Zeile tabelle_lb[6][4] = {
     {{DoubleClickEvent, &Z::oeffne_formel_mathematik},
      {KeyDownEvent, &Z::oeffne_formel_mathematik_taste},
@@ -275,6 +277,7 @@ void Form1_Zalvano::verbinde_ereignistabellen(bool anhaengen)
     bindungen.push_back({optb_vorzeichen_minus, tabelle_minus});
     bindungen.push_back({optb_vorzeichen_plus, tabelle_plus});
     bindungen.push_back({cb_drucken, tabelle_drucken});
+    bindungen.push_back({rtb_notizen, tabelle_notizen});
     for (const Bindung& b : bindungen) {
         if (!b.quelle) continue;
         if (anhaengen)

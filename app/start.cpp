@@ -1,5 +1,6 @@
 // Start-up of the main window: work area, placement, left panel, settings and notes, idle panel, captions.
 #include "app/form1_zalvano.h"
+#include "files/dateizugriff.h"
 #include "framework/texte/texttabelle.h"
 
 namespace T = Texttabelle;
@@ -61,7 +62,9 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     zeige_liste_mathematik(quelle, daten);
     markiere_startzeit("Liste Mathematik");
 
-    // 6.
+    // 6. Temporary files an aborted save of an earlier run left behind go first.
+    for (const char* datei : {datei_einstellungen, datei_notizen, datei_verlauf})
+        entferne_verwaiste_temporaere_dateien(datei);
     lese_kommastellen();
     lese_soundeinstellung();
     lese_farbeinstellung();

@@ -3,6 +3,7 @@
 
 #include "dialogs/fensterrahmen.h"
 #include "files/einstellungen.h"
+#include "files/speichermeldung.h"
 #include "files/zeilenliste.h"
 #include "framework/texte/texttabelle.h"
 
@@ -311,11 +312,11 @@ void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& 
     pruefe_kommastellen_optionen();
 }
 
-void Form2_ZVoptionen::schreibe_einstellungen_optionen(const std::filesystem::path& datei)
+bool Form2_ZVoptionen::schreibe_einstellungen_optionen(const std::filesystem::path& datei)
 {
     const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
     // One read and one atomic write; the file ends as five single writes in this order would leave it.
-    schreibe_ini_werte(
+    return schreibe_ini_werte(
         datei, {{abschnitt_komma, schluessel_parameter + textb_nachkomma_parameter->GetText()},
                 {abschnitt_komma, schluessel_ergebnis + textb_nachkomma_ergebnis->GetText()},
                 {abschnitt_sound, schluessel_effekt + zahl(checkbox_sound->GetChecked())},
@@ -401,7 +402,12 @@ bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
 {
     // Only while both boxes are filled, however the handler is reached: no empty value reaches the file.
     if (!cb_ok->GetEnabled()) return false;
-    schreibe_einstellungen_optionen(::datei_einstellungen);
+    // A settings file that cannot be written is told, and the window stays open to try again.
+    if (!schreibe_einstellungen_optionen(::datei_einstellungen)) {
+        WMessageBox::Message(this, beschreibe_speicherfehler(::datei_einstellungen),
+                             Texttabelle::titel_fehler, MBError);
+        return false;
+    }
     Close();
     return false;
 }

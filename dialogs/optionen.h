@@ -50,7 +50,7 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     bool schliesse_optionen(WObject* quelle, WEventData* daten);
 
     void lese_einstellungen_optionen(const std::filesystem::path& datei);
-    void schreibe_einstellungen_optionen(const std::filesystem::path& datei);
+    bool schreibe_einstellungen_optionen(const std::filesystem::path& datei);
     void lese_farbeinstellung_optionen();
     void setze_farbschema_optionen(int modus);
 

@@ -3,6 +3,17 @@
 #include "files/verlauf.h"
 #include "app/form1_zalvano.h"
 #include "dispatch/formelaufruf.h"
+#include "files/speichermeldung.h"
+#include "framework/texte/texttabelle.h"
+
+namespace {
+// The history is rewritten at every key: a failure is told once, not per key.
+void melde_verlauf_gespeichert(WForm* fenster, bool gespeichert)
+{
+    const std::string meldung = speichermeldung(datei_verlauf, gespeichert);
+    if (!meldung.empty()) WMessageBox::Message(fenster, meldung, Texttabelle::titel_fehler, MBError);
+}
+} // namespace
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +25,7 @@ void Form1_Zalvano::lege_verlaufseintrag_an()
     verlauf_aufzeichnen = true;
     cb_zurueck->SetEnabled(neu.zurueck_moeglich);
     cb_vor->SetEnabled(false);
+    melde_verlauf_gespeichert(this, neu.gespeichert);
 }
 
 void Form1_Zalvano::aktualisiere_verlaufseintrag()
@@ -22,7 +34,8 @@ void Form1_Zalvano::aktualisiere_verlaufseintrag()
     Parametertexte texte;
     for (int k = 1; k <= 7; ++k)
         if (parameterbox(k)->GetVisible()) texte[static_cast<size_t>(k - 1)] = parameterbox(k)->GetText();
-    ::aktualisiere_verlaufseintrag(verlauf_eintrag, gewaehlte_option, texte);
+    const bool gespeichert = ::aktualisiere_verlaufseintrag(verlauf_eintrag, gewaehlte_option, texte);
+    if (verlauf_eintrag >= 1) melde_verlauf_gespeichert(this, gespeichert);
 }
 
 namespace {

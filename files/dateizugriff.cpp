@@ -2,12 +2,27 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+thread_local Schreibfehler letzter_fehler;
+
+bool scheitere(Schreibfehler::Art art, int fehlernummer = 0)
+{
+    letzter_fehler = {art, fehlernummer};
+    return false;
+}
+
+std::string temporaerer_praefix(const std::filesystem::path& datei)
+{
+    return "." + datei.filename().string() + ".tmp";
+}
 
 class Dateideskriptor
 {
@@ -38,6 +53,7 @@ bool schreibe_alles(int fd, const std::string& inhalt)
     while (geschrieben < inhalt.size()) {
         const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
         if (n <= 0) return false;
         geschrieben += static_cast<std::size_t>(n);
     }
@@ -48,7 +64,7 @@ std::filesystem::path temporaerer_name(const std::filesystem::path& datei)
 {
     static std::atomic<unsigned> zaehler{0};
     static const unsigned zufall = std::random_device{}();
-    const std::string name = "." + datei.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+    const std::string name = temporaerer_praefix(datei) + std::to_string(::getpid()) + "-" +
                              std::to_string(zufall) + "-" + std::to_string(zaehler++);
     return datei.parent_path() / name;
 }
@@ -80,7 +96,7 @@ bool lies_datei(const std::filesystem::path& datei, std::string& inhalt)
 
 bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string& inhalt, bool dauerhaft)
 {
-    if (pfad.filename().empty()) return false;
+    if (pfad.filename().empty()) return scheitere(Schreibfehler::Art::keine_normale_datei);
     // Ein symbolischer Link bleibt erhalten: ersetzt wird die Datei, auf die er zeigt.
     std::error_code ec;
     std::filesystem::path datei = pfad;
@@ -88,27 +104,40 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
         const auto ziel = std::filesystem::canonical(pfad, ec);
         if (!ec) datei = ziel;
     }
+    struct stat alt
+    {
+    };
+    const bool vorhanden = ::stat(datei.c_str(), &alt) == 0;
+    if (!vorhanden && errno != ENOENT) return scheitere(Schreibfehler::Art::system, errno);
+    if (vorhanden) {
+        // Das Umbenennen ersetzte auch eine FIFO, ein Gerät oder eine Datei ohne Schreibrecht.
+        if (!S_ISREG(alt.st_mode)) return scheitere(Schreibfehler::Art::keine_normale_datei);
+        // Die Rechtebits gelten auch für root, dem access() alles erlaubt.
+        if ((alt.st_mode & 0222) == 0) return scheitere(Schreibfehler::Art::schreibgeschuetzt);
+        if (::access(datei.c_str(), W_OK) != 0)
+            return errno == EACCES ? scheitere(Schreibfehler::Art::schreibgeschuetzt)
+                                   : scheitere(Schreibfehler::Art::system, errno);
+    }
+
     std::filesystem::path temp;
     int roh = -1;
     for (int versuch = 0; versuch < 16 && roh < 0; ++versuch) {
         temp = temporaerer_name(datei);
         // 0666 vor umask: die neue Datei bekommt dieselben Rechte, die ein einfaches Anlegen ergäbe.
         roh = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (roh < 0 && errno != EEXIST) return false;
+        if (roh < 0 && errno != EEXIST) return scheitere(Schreibfehler::Art::system, errno);
     }
-    if (roh < 0) return false;
+    if (roh < 0) return scheitere(Schreibfehler::Art::system, EEXIST);
     Dateideskriptor fd(roh);
-    struct stat alt
-    {
-    };
-    if (::stat(datei.c_str(), &alt) == 0 && S_ISREG(alt.st_mode)) ::fchmod(fd.get(), alt.st_mode & 07777);
+    if (vorhanden) ::fchmod(fd.get(), alt.st_mode & 07777);
 
-    bool ok = schreibe_alles(fd.get(), inhalt) && (!dauerhaft || ::fsync(fd.get()) == 0);
-    ok = fd.schliesse() && ok;
-    ok = ok && ::rename(temp.c_str(), datei.c_str()) == 0;
-    if (!ok) {
+    int fehler = 0;
+    if (!schreibe_alles(fd.get(), inhalt) || (dauerhaft && ::fsync(fd.get()) != 0)) fehler = errno;
+    if (!fd.schliesse() && fehler == 0) fehler = errno;
+    if (fehler == 0 && ::rename(temp.c_str(), datei.c_str()) != 0) fehler = errno;
+    if (fehler != 0) {
         ::unlink(temp.c_str());
-        return false;
+        return scheitere(Schreibfehler::Art::system, fehler);
     }
     if (!dauerhaft) return true;
     // Damit auch der neue Verzeichniseintrag einen Absturz übersteht.
@@ -116,4 +145,85 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
     Dateideskriptor dir(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     return true;
+}
+
+Schreibfehler letzter_schreibfehler()
+{
+    return letzter_fehler;
+}
+
+std::string beschreibe_schreibfehler(const Schreibfehler& f)
+{
+    switch (f.art) {
+    case Schreibfehler::Art::keiner:
+        return {};
+    case Schreibfehler::Art::schreibgeschuetzt:
+        return "Die Datei ist schreibgeschützt.";
+    case Schreibfehler::Art::keine_normale_datei:
+        return "An ihrer Stelle steht keine normale Datei (sondern etwa ein Verzeichnis, eine FIFO oder ein "
+               "Gerät).";
+    case Schreibfehler::Art::system:
+        break;
+    }
+    switch (f.fehlernummer) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "Der Datenträger ist voll.";
+    case EACCES:
+    case EPERM:
+        return "Im Verzeichnis fehlt das Schreibrecht.";
+    case EROFS:
+        return "Das Dateisystem ist nur lesbar eingehängt.";
+    case ENOENT:
+    case ENOTDIR:
+        return "Das Verzeichnis besteht nicht mehr.";
+    case EIO:
+        return "Beim Schreiben trat ein Ein-/Ausgabefehler auf.";
+    default:
+        return "Systemfehler " + std::to_string(f.fehlernummer) + " (" + std::strerror(f.fehlernummer) + ").";
+    }
+}
+
+Dateistand lies_dateistand(const std::filesystem::path& datei)
+{
+    struct stat info
+    {
+    };
+    if (::stat(datei.c_str(), &info) != 0) return {};
+    return {true,
+            static_cast<unsigned long long>(info.st_dev),
+            static_cast<unsigned long long>(info.st_ino),
+            static_cast<long long>(info.st_size),
+            static_cast<long long>(info.st_mtim.tv_sec),
+            static_cast<long long>(info.st_mtim.tv_nsec)};
+}
+
+int entferne_verwaiste_temporaere_dateien(const std::filesystem::path& datei)
+{
+    if (datei.filename().empty()) return 0;
+    const std::string praefix = temporaerer_praefix(datei);
+    const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(verzeichnis, ec), ende;
+    int entfernt = 0;
+    for (; !ec && it != ende; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, praefix.size(), praefix) != 0) continue;
+        // ".notizen.txt.tmp<pid>-<zufall>-<zähler>"
+        long long pid = 0;
+        std::size_t i = praefix.size();
+        for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 1'000'000'000; ++i)
+            pid = pid * 10 + (name[i] - '0');
+        if (i == praefix.size() || i >= name.size() || name[i] != '-' || pid <= 0) continue;
+        const auto prozess = static_cast<pid_t>(pid);
+        if (prozess == ::getpid() || ::kill(prozess, 0) == 0 || errno != ESRCH) continue;
+        struct stat info
+        {
+        };
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        if (::unlink(it->path().c_str()) == 0) ++entfernt;
+    }
+    return entfernt;
 }

@@ -8,8 +8,38 @@
 bool lies_datei(const std::filesystem::path& datei, std::string& inhalt);
 
 // Ersetzt die Datei atomar: temporäre Datei im selben Verzeichnis, fsync, rename. Bei false ist die alte
-// Datei unverändert und keine temporäre Datei bleibt zurück.
+// Datei unverändert und keine temporäre Datei bleibt zurück; letzter_schreibfehler() sagt, warum.
+// Ersetzt wird nur eine normale Datei mit Schreibrecht: eine schreibgeschützte Datei, ein Verzeichnis, eine
+// FIFO oder ein Gerät (auch hinter einem symbolischen Link) bleibt, wie es ist.
 // dauerhaft: also flushed to the disk before the rename (notes, settings). The history, rewritten at every
 // keystroke, skips that: the rename alone already keeps the old or the new file whole.
 bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string& inhalt,
                            bool dauerhaft = true);
+
+struct Schreibfehler
+{
+    enum class Art { keiner, system, schreibgeschuetzt, keine_normale_datei };
+    Art art = Art::keiner;
+    int fehlernummer = 0; // errno, bei Art::system
+    bool operator==(const Schreibfehler&) const = default;
+};
+// Warum das letzte misslungene schreibe_datei_atomar dieses Fadens misslang.
+Schreibfehler letzter_schreibfehler();
+// Der Grund auf Deutsch, als ganzer Satz.
+std::string beschreibe_schreibfehler(const Schreibfehler& fehler);
+
+// Wie die Datei auf der Platte steht: so fällt auf, dass ein anderes Programm sie seit dem Lesen ersetzt oder
+// geändert hat.
+struct Dateistand
+{
+    bool vorhanden = false;
+    unsigned long long geraet = 0, knoten = 0;
+    long long groesse = 0, geaendert_s = 0, geaendert_ns = 0;
+    bool operator==(const Dateistand&) const = default;
+};
+Dateistand lies_dateistand(const std::filesystem::path& datei);
+
+// Entfernt die temporären Dateien, die ein abgebrochenes Speichern der Datei in ihrem Verzeichnis
+// hinterlassen hat (nur normale Dateien des Benutzers, deren Prozess nicht mehr läuft: das Speichern eines
+// zweiten Fensters bleibt unberührt). Gibt zurück, wie viele es waren.
+int entferne_verwaiste_temporaere_dateien(const std::filesystem::path& datei);

@@ -3,6 +3,10 @@
 #include "files/dateizugriff.h"
 #include "wclass/kodierung/rtf.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 std::string lade_notizen_text(const std::filesystem::path& datei)
 {
     std::string inhalt;
@@ -13,4 +17,59 @@ std::string lade_notizen_text(const std::filesystem::path& datei)
 bool speichere_notizen_text(const std::filesystem::path& datei, const std::string& text)
 {
     return schreibe_datei_atomar(datei, schreibe_rtf(text));
+}
+
+Notizenablage::Notizenablage(std::filesystem::path datei) : datei_(std::move(datei)), ziel_(datei_) {}
+
+std::string Notizenablage::lade()
+{
+    ziel_ = datei_;
+    // Der Stand vor dem Lesen: ändert sich die Datei dazwischen, gilt sie als geändert, nie umgekehrt.
+    stand_ = lies_dateistand(datei_);
+    return lade_notizen_text(datei_);
+}
+
+namespace {
+
+struct Nachbardatei
+{
+    std::filesystem::path pfad;
+    bool angelegt = false;
+};
+
+// Legt die erste freie "notizen (k).txt" leer an, so greifen zwei Fenster nie nach derselben. Misslingt das
+// Anlegen, bleibt der Pfad: das Speichern dorthin nennt dann den Grund.
+Nachbardatei lege_nachbardatei_an(const std::filesystem::path& datei)
+{
+    const std::string stamm = datei.stem().string(), endung = datei.extension().string();
+    std::filesystem::path kandidat;
+    for (int k = 2; k < 1000; ++k) {
+        kandidat = datei.parent_path() / (stamm + " (" + std::to_string(k) + ")" + endung);
+        const int fd = ::open(kandidat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return {kandidat, true};
+        }
+        if (errno != EEXIST) return {kandidat, false};
+    }
+    return {};
+}
+
+} // namespace
+
+Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text)
+{
+    if (lies_dateistand(ziel_) == stand_) {
+        if (!speichere_notizen_text(ziel_, text)) return Ergebnis::misslungen;
+        stand_ = lies_dateistand(ziel_);
+        return Ergebnis::gespeichert;
+    }
+    const Nachbardatei nachbar = lege_nachbardatei_an(ziel_);
+    if (nachbar.pfad.empty() || !speichere_notizen_text(nachbar.pfad, text)) {
+        if (nachbar.angelegt) ::unlink(nachbar.pfad.c_str());
+        return Ergebnis::misslungen;
+    }
+    ziel_ = nachbar.pfad;
+    stand_ = lies_dateistand(ziel_);
+    return Ergebnis::ausgewichen;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Die Notizen in "notizen.txt": Rich Text Format trotz des Namens.
 #include "files/dateinamen.h"
+#include "files/dateizugriff.h"
 
 #include <filesystem>
 #include <string>
@@ -11,3 +12,25 @@ std::string lade_notizen_text(const std::filesystem::path& datei = datei_notizen
 
 // Speichert den Text als RTF, atomar: misslingt es, bleibt die alte Datei unverändert.
 bool speichere_notizen_text(const std::filesystem::path& datei, const std::string& text);
+
+// Die Notizen eines Fensters und ihre Datei. Eine Datei, die seit dem Lesen ein anderes Fenster oder Programm
+// geändert hat, wird nie überschrieben: die Notizen dieses Fensters gehen dann in die erste freie Datei
+// "notizen (2).txt", "notizen (3).txt", ... daneben, und dorthin auch jedes weitere Speichern.
+class Notizenablage
+{
+  public:
+    explicit Notizenablage(std::filesystem::path datei = datei_notizen);
+
+    std::string lade();
+
+    enum class Ergebnis { gespeichert, ausgewichen, misslungen };
+    Ergebnis speichere(const std::string& text);
+
+    const std::filesystem::path& datei() const { return datei_; }
+    // Wohin gespeichert wird: die Datei, nach dem Ausweichen die Nachbardatei.
+    const std::filesystem::path& ziel() const { return ziel_; }
+
+  private:
+    std::filesystem::path datei_, ziel_;
+    Dateistand stand_; // des Ziels, als es zuletzt gelesen oder geschrieben wurde
+};

@@ -88,8 +88,8 @@ NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view fo
     liste.schreibe_wert(abschnitt, "Gruppe=" + std::to_string(fachgruppe));
     liste.schreibe_wert(abschnitt, "Name=" + std::string(formelname));
     liste.schreibe_wert(abschnitt, "OButton=" + std::to_string(gewaehlte_option));
-    liste.speichere_zeilenliste(datei, false);
-    return {n, zurueck_moeglich};
+    const bool gespeichert = liste.speichere_zeilenliste(datei, false);
+    return {n, zurueck_moeglich, gespeichert};
 }
 
 bool aktualisiere_verlaufseintrag(int verlauf_eintrag, int gewaehlte_option, const Parametertexte& parameter,

@@ -23,6 +23,7 @@ struct NeuerVerlaufseintrag
 {
     int verlauf_eintrag = 0;       // Nummer des neuen, nun aktuellen Eintrags
     bool zurueck_moeglich = false; // "<<" freigeben; ">>" ist nach einem neuen Eintrag immer gesperrt
+    bool gespeichert = true;
 };
 
 // Hängt einen Eintrag an (beim vollen Verlauf entfällt vorher der älteste, die übrigen rücken auf). Der

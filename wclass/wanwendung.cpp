@@ -7,11 +7,17 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTranslator>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 
 #ifdef ZV_MIT_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -68,7 +74,71 @@ Hilfsfaden lies_schriftenliste_vor()
     return t;
 }
 
+std::function<void()> ende_handler;
+bool schleife_laeuft = false;
+int signalrohr[2] = {-1, -1};
+
+void merke_signal(int signal)
+{
+    // Only what is async-signal-safe: the user-interface thread picks the number up from the pipe.
+    const int alt = errno;
+    const unsigned char nummer = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t n = ::write(signalrohr[1], &nummer, 1);
+    errno = alt;
+}
+
+void rufe_ende_handler()
+{
+    if (!ende_handler) return;
+    const std::function<void()> h = ende_handler; // the handler may remove itself
+    h();
+}
+
+void behandle_signal_rohr()
+{
+    unsigned char nummer = 0;
+    if (::read(signalrohr[0], &nummer, 1) != 1) return;
+    rufe_ende_handler();
+    QCoreApplication::exit(128 + nummer);
+}
+
+bool richte_signalrohr_ein()
+{
+    static bool eingerichtet = false;
+    if (eingerichtet) return true;
+    if (!QCoreApplication::instance() || ::pipe2(signalrohr, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    eingerichtet = true;
+    auto* melder = new QSocketNotifier(signalrohr[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(melder, &QSocketNotifier::activated, [] { behandle_signal_rohr(); });
+    // An exit() from inside the message loop (the display is gone) still saves.
+    std::atexit([] {
+        if (schleife_laeuft) rufe_ende_handler();
+    });
+    return true;
+}
+
+// With a handler the signals go through the pipe; without one they end the process as usual.
+void setze_endesignale(bool abfangen)
+{
+    if (abfangen && !richte_signalrohr_ein()) return;
+    struct sigaction aktion
+    {
+    };
+    aktion.sa_handler = abfangen ? merke_signal : SIG_DFL;
+    sigemptyset(&aktion.sa_mask);
+    aktion.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &aktion, nullptr);
+    sigaction(SIGHUP, &aktion, nullptr);
+}
+
 } // namespace
+
+void WExeApplication::SetEndingHandler(std::function<void()> handler)
+{
+    const bool vorher = static_cast<bool>(ende_handler);
+    ende_handler = std::move(handler);
+    if (static_cast<bool>(ende_handler) != vorher) setze_endesignale(static_cast<bool>(ende_handler));
+}
 
 int WExeApplication::Execute(int argc, char** argv)
 {
@@ -95,7 +165,10 @@ int WExeApplication::Execute(int argc, char** argv)
 
 int WExeApplication::RunMessageLoop()
 {
-    return QApplication::exec();
+    schleife_laeuft = true;
+    const int code = QApplication::exec();
+    schleife_laeuft = false;
+    return code;
 }
 void WExeApplication::Quit(int exitCode)
 {

@@ -2,6 +2,8 @@
 // Application object and run driver: Start, Run only if Start did not abort, End always.
 #include "wclass/wereignis.h"
 
+#include <functional>
+
 class WExeApplication : public WEventGenerator
 {
   public:
@@ -12,4 +14,10 @@ class WExeApplication : public WEventGenerator
     static void Quit(int exitCode);
     // Handles pending events (tests, repaint during the picture change).
     static void ProcessEvents();
+
+    // Runs when the program is ended from outside, so nothing typed is lost: on SIGTERM and SIGHUP on the
+    // user-interface thread, after which the message loop ends with 128 + the signal number; and when the
+    // process exits while the message loop runs (Qt ends it so when the display connection is lost).
+    // nullptr removes it.
+    static void SetEndingHandler(std::function<void()> handler);
 };

@@ -8,4 +8,5 @@
 #include "wclass/wmenue.h"
 #include "wclass/wplattform.h"
 #include "wclass/wsteuerelemente.h"
+#include "wclass/wtimer.h"
 #include "wclass/wtypen.h"

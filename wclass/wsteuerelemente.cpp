@@ -746,12 +746,16 @@ bool WRichTextBox::LoadWindow(WForm* parent, const WVorlage& v)
     // first show and again on every key; a box that scrolls sideways never wraps.
     if (v.stil & StilWaagrechtRollen) t->setLineWrapMode(QPlainTextEdit::NoWrap);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QObject::connect(t, &QPlainTextEdit::textChanged, [this] { RaiseEvent(ChangeEvent); });
     platziere(t, v);
     return true;
 }
 void WRichTextBox::SetText(const WString& text)
 {
-    if (auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data())) t->setPlainText(als_absaetze(zuQString(text)));
+    auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data());
+    if (!t) return;
+    const QSignalBlocker still(t); // only user edits raise the change event
+    t->setPlainText(als_absaetze(zuQString(text)));
 }
 WString WRichTextBox::GetText() const
 {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -200,7 +201,18 @@ TEST_F(Hauptfenster, BeendenUndSchliessfeldEndenMitCodeNull)
 TEST_F(Hauptfenster, NotizenUeberlebenDenNeustart)
 {
     Form1_Zalvano& f = oeffne();
-    f.rtb_notizen->SetText("Prüfung am Montag: {Formel} C:\\daten\n\tZeile 2 – 5 €");
+    // Typed, as a user does: text the program sets is no edit and is not saved.
+    QWidget* w = qwidget(*f.rtb_notizen);
+    const auto tippe = [w](const QString& text) {
+        for (const QChar c : text) { // QTest's own key clicks know only ASCII
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &druck);
+        }
+    };
+    tippe(QString::fromUtf8("Prüfung am Montag: {Formel} C:\\daten"));
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier);
+    tippe(QString::fromUtf8("Zeile 2 – 5 €"));
     f.Destroy();
     loesche_hauptfenster();
     Form1_Zalvano& g = oeffne();

@@ -51,6 +51,18 @@ struct Befehlsfall
     bool optionen, hilfe, info, legende; // open afterwards
 };
 
+// GCC's vptr check, on a call through a pointer to member written inside the fixture's test body, takes a
+// wrong address for the fixture and reports an object of the wrong type (a fault of the compiler). The call
+// is sound: made here, outside the fixture, with the check off for this one function.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((no_sanitize("vptr")))
+#endif
+bool
+rufe_befehl(Form1_Zalvano& f, bool (Form1_Zalvano::*befehl)(WObject*, WEventData*))
+{
+    return (f.*befehl)(nullptr, nullptr);
+}
+
 void PrintTo(const Befehlsfall& b, std::ostream* os)
 {
     *os << b.name;
@@ -69,7 +81,7 @@ TEST_P(Menuebefehl, schliesst_die_anderen_wie_vorgesehen)
         SCOPED_TRACE(selbst_offen ? "all open" : "own window closed");
         oeffne_ausser(selbst_offen ? "" : b.fenster);
         verarbeite();
-        (f->*b.befehl)(nullptr, nullptr);
+        rufe_befehl(*f, b.befehl);
         verarbeite();
         EXPECT_EQ(offen(), erwartet);
         for (WForm* w : std::initializer_list<WForm*>{f->fenster_optionen, f->fenster_hilfe, f->fenster_info,

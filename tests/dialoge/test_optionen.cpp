@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 
+#include <filesystem>
+
 namespace {
 
 class Optionen : public MitHauptfenster
@@ -60,6 +62,32 @@ TEST_F(Optionen, erstes_ok_schreibt_die_neun_zeilen)
     EXPECT_EQ(zeilen_von(lies_datei("zalv.ini")),
               (std::vector<std::string>{"[KOMMA]", "ergebnis=2", "parameter=2", "[SOUND]", "effekt=1",
                                         "[COLOR]", "color=1", "[SPRACHE]", "deutsch=1"}));
+}
+
+// A settings file that cannot be replaced stays as it is; the user is told which and why, and the window
+// stays open to try again.
+TEST_F(Optionen, ok_auf_schreibgeschuetzte_einstellungen_meldet_und_bleibt_offen)
+{
+    const std::string alt = "[KOMMA]\r\nparameter=3\r\n";
+    {
+        std::ofstream aus("zalv.ini", std::ios::binary);
+        aus << alt;
+    }
+    std::filesystem::permissions("zalv.ini", std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::others_read);
+    std::vector<std::string> meldungen;
+    WMessageBox::SetAbfang(
+        [&](const WString& text, const WString&, WMessageBoxIcon) { meldungen.push_back(text); });
+    Form2_ZVoptionen& o = oeffne();
+    klicke(*o.cb_ok);
+    verarbeite();
+    WMessageBox::SetAbfang(nullptr);
+    EXPECT_TRUE(o.IsValid());
+    EXPECT_EQ(lies_datei("zalv.ini"), alt);
+    EXPECT_EQ(meldungen,
+              std::vector<std::string>{"Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Die "
+                                       "Datei ist schreibgeschützt. Sie bleibt, wie sie war."});
 }
 
 TEST_F(Optionen, ok_schreibt_die_aenderungen_und_das_hauptfenster_uebernimmt_die_farbe)

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -391,6 +394,49 @@ TEST(Verlaufsknoepfe, OhneOeffenbarenEintragBleibtDasBildWieVorher)
     t.tippe(2, "20");
     EXPECT_EQ(t.ergebnis(), "40,00");
     EXPECT_EQ(lese_verlaufseintrag(2).parameter[1], "20");
+}
+
+// The history is rewritten at every key. Where it cannot be (not a regular file, or made read-only), what is
+// there stays, and the user is told once, not once per key; calculating goes on.
+TEST(Verlaufsknoepfe, NichtSchreibbarerVerlaufBleibtUndWirdEinmalGemeldet)
+{
+    namespace fs = std::filesystem;
+    const struct
+    {
+        const char* name;
+        void (*lege_an)();
+        fs::file_type art;
+        const char* grund;
+    } faelle[] = {
+        {"fifo", [] { ::mkfifo("zalv_log.log", 0644); }, fs::file_type::fifo,
+         "An ihrer Stelle steht keine normale Datei"},
+        {"schreibgeschuetzt",
+         [] {
+             std::ofstream("zalv_log.log", std::ios::binary) << "[1]\r\nGruppe=1\r\n";
+             fs::permissions("zalv_log.log", fs::perms::owner_read | fs::perms::group_read);
+         },
+         fs::file_type::regular, "Die Datei ist schreibgeschützt."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove("zalv_log.log");
+        f.lege_an();
+        const std::string vorher = f.art == fs::file_type::regular ? lies_datei("zalv_log.log") : "";
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(1, prozent));
+        t.tippe(1, "200");
+        t.tippe(2, "15");
+        EXPECT_EQ(t.ergebnis(), "30,00");
+        const std::string m = t.meldungen();
+        EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1) << m;
+        EXPECT_NE(m.find("\"zalv_log.log\" konnte nicht gespeichert werden. " + std::string(f.grund)),
+                  std::string::npos)
+            << m;
+        EXPECT_EQ(fs::symlink_status("zalv_log.log").type(), f.art);
+        if (f.art == fs::file_type::regular) {
+            EXPECT_EQ(lies_datei("zalv_log.log"), vorher);
+        }
+    }
 }
 
 TEST(Verlaufsknoepfe, EingefuegterZeilenumbruchRechnetWieGespeichert)

@@ -1,0 +1,12 @@
+#pragma once
+// Was der Benutzer über ein misslungenes Speichern erfährt: welche Datei und warum.
+#include <filesystem>
+#include <string>
+
+// Der Meldungstext zum letzten misslungenen Schreiben der Datei (letzter_schreibfehler()).
+std::string beschreibe_speicherfehler(const std::filesystem::path& datei);
+
+// Nach jedem Speichern aufrufen. Der Meldungstext beim ersten Misslingen seit dem letzten Gelingen derselben
+// Datei (oder bei einem anderen Grund als dem gemeldeten), sonst leer: eine Meldung, nicht eine je
+// Tastendruck.
+std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert);

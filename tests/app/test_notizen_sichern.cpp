@@ -1,0 +1,301 @@
+// The notes box and its file: untouched notes are never rewritten, typed notes are saved soon, on a signal
+// and when the display is lost, never over another window's notes, and a failed save is told and keeps them.
+#include "app/anwendung.h"
+#include "app/form1_zalvano.h"
+#include "files/notizen.h"
+#include "wclass/qt/wfenster_qt.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string inhalt_von(const fs::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+void lege_an(const fs::path& datei, const std::string& inhalt)
+{
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+class NotizenSichern : public testing::Test
+{
+  protected:
+    std::vector<std::string> meldungen;
+    void SetUp() override
+    {
+        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
+        schalte_wartezeiten(false);
+        WMessageBox::SetAbfang(
+            [this](const WString& t, const WString&, WMessageBoxIcon) { meldungen.push_back(t); });
+    }
+    void TearDown() override
+    {
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+        WMessageBox::SetAbfang(nullptr);
+        setze_arbeitsbereich_fuer_tests(std::nullopt);
+    }
+    static Form1_Zalvano& oeffne()
+    {
+        Form1_Zalvano* f = erzeuge_hauptfenster();
+        if (!f) throw std::runtime_error("kein Hauptfenster");
+        return *f;
+    }
+    // As the user types: at the end of what the box holds.
+    static void tippe(Form1_Zalvano& f, const QString& text)
+    {
+        QWidget* w = qwidget(*f.rtb_notizen);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+        for (const QChar c : text) {
+            // QTest's own key clicks know only ASCII.
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &druck);
+            QCoreApplication::sendEvent(w, &los);
+        }
+    }
+    // As the close box: the request is posted, then delivered.
+    static void schliesse(Form1_Zalvano& f)
+    {
+        f.Close();
+        QCoreApplication::processEvents();
+    }
+    static int starte_programm_lauf()
+    {
+        char name[] = "zalvano";
+        char* argv[] = {name, nullptr};
+        return anwendung.Execute(1, argv);
+    }
+};
+
+// Notes not edited since the start are not written at all: whatever another program wrote stays byte for
+// byte.
+TEST_F(NotizenSichern, UnberuehrteNotizenBleibenByteGenau)
+{
+    const std::string faelle[] = {
+        "nur Klartext\n",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\b fett}\\par{\\pict\\pngblip 89504e47}\\par}",
+        "gesch\xC3\xBC"
+        "tztes\xC2\xA0Leerzeichen und \xE2\x80\xA8 Zeilentrenner",
+        "fast UTF-8 \xC3\xA4 mit einem \xE4",
+        "{\\rtf1 vor\\bin999999999 nach}",
+    };
+    for (const std::string& bytes : faelle) {
+        SCOPED_TRACE(bytes);
+        lege_an("notizen.txt", bytes);
+        Form1_Zalvano& f = oeffne();
+        f.menue_beenden->Click();
+        QCoreApplication::processEvents();
+        loesche_hauptfenster();
+        EXPECT_EQ(inhalt_von("notizen.txt"), bytes);
+    }
+    EXPECT_TRUE(meldungen.empty());
+}
+
+// Edited notes are saved as RTF, as before, and come back at the next start.
+TEST_F(NotizenSichern, BearbeiteteNotizenUeberlebenDenNeustart)
+{
+    lege_an("notizen.txt", "Klartext");
+    Form1_Zalvano& f = oeffne();
+    tippe(f, QString::fromUtf8(" – Prüfung {Montag} C:\\daten"));
+    schliesse(f);
+    EXPECT_FALSE(f.IsValid());
+    loesche_hauptfenster();
+    EXPECT_EQ(inhalt_von("notizen.txt").rfind("{\\rtf1", 0), 0u);
+    Form1_Zalvano& g = oeffne();
+    EXPECT_EQ(g.rtb_notizen->GetText(), "Klartext – Prüfung {Montag} C:\\daten");
+    EXPECT_TRUE(meldungen.empty());
+}
+
+// A pause in typing saves while the window stays open.
+TEST_F(NotizenSichern, PauseBeimTippenSpeichert)
+{
+    Form1_Zalvano& f = oeffne();
+    tippe(f, "erste Notiz");
+    EXPECT_TRUE(QTest::qWaitFor([] { return lade_notizen_text() == "erste Notiz"; }, 15000));
+    tippe(f, ", mehr");
+    EXPECT_TRUE(QTest::qWaitFor([] { return lade_notizen_text() == "erste Notiz, mehr"; }, 15000));
+    EXPECT_NE(hauptfenster, nullptr);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+// SIGTERM and SIGHUP end the program in order, with the typed notes saved.
+TEST_F(NotizenSichern, SignalSpeichertUndBeendet)
+{
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        fs::remove("notizen.txt");
+        QTimer::singleShot(0, [signal] {
+            tippe(*hauptfenster, "vor dem Signal");
+            ::raise(signal);
+        });
+        EXPECT_EQ(starte_programm_lauf(), 128 + signal);
+        EXPECT_EQ(lade_notizen_text(), "vor dem Signal");
+    }
+}
+
+// Qt ends the process with exit() when the display connection breaks; the typed notes are saved first.
+TEST_F(NotizenSichern, VerlorenerBildschirmSpeichert)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(0, [] {
+                tippe(*hauptfenster, "vor dem Ende");
+                std::exit(1);
+            });
+            starte_programm_lauf();
+        },
+        testing::ExitedWithCode(1), "");
+    EXPECT_EQ(lade_notizen_text(), "vor dem Ende");
+}
+
+// A save that fails keeps the old file, tells which file and why, and keeps the window open once, so the
+// notes can be copied or the cause removed; closing again ends without them.
+TEST_F(NotizenSichern, MisslungenesSpeichernMeldetUndHaeltDasFensterOffen)
+{
+    const struct
+    {
+        const char* name;
+        void (*lege_an)();
+        const char* grund;
+    } faelle[] = {
+        {"verzeichnis", [] { fs::create_directory("notizen.txt"); },
+         "An ihrer Stelle steht keine normale Datei"},
+        {"fifo", [] { ::mkfifo("notizen.txt", 0644); }, "An ihrer Stelle steht keine normale Datei"},
+        {"schreibgeschuetzt",
+         [] {
+             lege_an("notizen.txt", "alt");
+             fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::group_read);
+         },
+         "Die Datei ist schreibgeschützt."},
+        {"platte_voll", [] {}, "Der Datenträger ist voll."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        meldungen.clear();
+        fall.lege_an();
+        const auto art = fs::symlink_status("notizen.txt").type();
+        Form1_Zalvano& f = oeffne();
+        tippe(f, "Wichtig");
+
+        rlimit vorher{};
+        getrlimit(RLIMIT_FSIZE, &vorher);
+        const auto alter_handler = std::signal(SIGXFSZ, SIG_IGN);
+        if (std::string(fall.name) == "platte_voll") {
+            rlimit eng = vorher;
+            eng.rlim_cur = 8;
+            setrlimit(RLIMIT_FSIZE, &eng);
+        }
+        schliesse(f);
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, alter_handler);
+
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_NE(meldungen[0].find("Die Datei \"notizen.txt\" konnte nicht gespeichert werden. " +
+                                    std::string(fall.grund)),
+                  std::string::npos)
+            << meldungen[0];
+        ASSERT_EQ(hauptfenster, &f);
+        EXPECT_TRUE(f.IsValid());
+        EXPECT_EQ(f.rtb_notizen->GetText().substr(f.rtb_notizen->GetText().size() - 7), "Wichtig");
+        EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
+        if (art == fs::file_type::regular) {
+            EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
+        }
+        schliesse(f);
+        EXPECT_FALSE(f.IsValid());
+        EXPECT_EQ(meldungen.size(), 1u);
+        loesche_hauptfenster();
+    }
+}
+
+// The working directory removed while the program runs: told, and the removed cause lets the next try save.
+TEST_F(NotizenSichern, GeloeschtesArbeitsverzeichnisMeldetEinmal)
+{
+    const fs::path hier = fs::current_path();
+    fs::create_directory("ordner");
+    fs::current_path("ordner");
+    Form1_Zalvano& f = oeffne();
+    fs::remove(hier / "ordner");
+    tippe(f, "a");
+    f.speichere_notizen();
+    tippe(f, "b");
+    f.speichere_notizen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("\"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht "
+                                "nicht mehr."),
+              std::string::npos)
+        << meldungen[0];
+    fs::create_directory(hier / "ordner");
+    fs::current_path(hier / "ordner");
+    tippe(f, "c");
+    f.speichere_notizen();
+    EXPECT_EQ(lade_notizen_text(), "abc");
+    EXPECT_EQ(meldungen.size(), 1u);
+    fs::current_path(hier);
+}
+
+// Two windows in one directory: notes another window saved after this one read them are not overwritten;
+// this window's go beside them, and the user is told where.
+TEST_F(NotizenSichern, FremdGeaenderteNotizenWerdenNichtUeberschrieben)
+{
+    lege_an("notizen.txt", "vom Start");
+    Form1_Zalvano& f = oeffne();
+    ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
+    tippe(f, ", von diesem");
+    schliesse(f);
+    EXPECT_EQ(lade_notizen_text("notizen.txt"), "vom anderen Fenster");
+    EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start, von diesem");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("\"notizen (2).txt\""), std::string::npos) << meldungen[0];
+}
+
+pid_t beendeter_prozess()
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return kind;
+}
+
+// What a kill -9 during a save left behind goes at the next start.
+TEST_F(NotizenSichern, StartEntferntVerwaisteTemporaereDateien)
+{
+    const std::string tot = std::to_string(beendeter_prozess());
+    const std::string reste[] = {".notizen.txt.tmp" + tot + "-77-0", ".zalv_log.log.tmp" + tot + "-77-3",
+                                 ".zalv.ini.tmp" + tot + "-5-1"};
+    for (const std::string& r : reste)
+        lege_an(r, std::string(1000, 'x'));
+    lege_an("notizen.txt", "bleibt");
+    oeffne();
+    for (const std::string& r : reste)
+        EXPECT_FALSE(fs::exists(r)) << r;
+    EXPECT_EQ(inhalt_von("notizen.txt"), "bleibt");
+}
+
+} // namespace

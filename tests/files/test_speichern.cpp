@@ -1,0 +1,226 @@
+// Saving under a hostile file system: what is not ours to replace stays, every failure has a reason, and
+// stale temporary files of dead processes go.
+#include "files/dateizugriff.h"
+#include "files/notizen.h"
+#include "files/speichermeldung.h"
+
+#include "tests/files/testdateien.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::file_type art_von(const fs::path& p)
+{
+    return fs::symlink_status(p).type();
+}
+
+// Only a regular file with write permission is replaced; anything else stays as it was, with its reason.
+TEST(Speichern, nur_normale_beschreibbare_dateien_werden_ersetzt)
+{
+    const struct
+    {
+        const char* name;
+        bool (*lege_an)();    // false: cannot be set up here (skipped)
+        fs::file_type danach; // the path's type afterwards, not following links
+        const char* ziel;     // what the path (or its link target) must still be
+        fs::file_type ziel_art;
+        Schreibfehler::Art grund;
+    } faelle[] = {
+        {"schreibgeschuetzt",
+         [] {
+             lege_datei_an("d", "alt");
+             fs::permissions("d", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return true;
+         },
+         fs::file_type::regular, "d", fs::file_type::regular, Schreibfehler::Art::schreibgeschuetzt},
+        {"fifo", [] { return ::mkfifo("d", 0644) == 0; }, fs::file_type::fifo, "d", fs::file_type::fifo,
+         Schreibfehler::Art::keine_normale_datei},
+        {"verzeichnis", [] { return fs::create_directory("d"); }, fs::file_type::directory, "d",
+         fs::file_type::directory, Schreibfehler::Art::keine_normale_datei},
+        {"link_auf_fifo",
+         [] {
+             fs::create_symlink("rohr", "d");
+             return ::mkfifo("rohr", 0644) == 0;
+         },
+         fs::file_type::symlink, "rohr", fs::file_type::fifo, Schreibfehler::Art::keine_normale_datei},
+        // A device node of our own (only root may make one): never the system's /dev/null.
+        {"link_auf_geraet",
+         [] {
+             if (::mknod("geraet", S_IFCHR | 0666, makedev(1, 3)) != 0) return false;
+             fs::create_symlink("geraet", "d");
+             return true;
+         },
+         fs::file_type::symlink, "geraet", fs::file_type::character, Schreibfehler::Art::keine_normale_datei},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        if (!f.lege_an()) continue;
+        const std::string vorher = art_von(f.ziel) == fs::file_type::regular ? inhalt_von(f.ziel) : "";
+        EXPECT_FALSE(schreibe_datei_atomar("d", "neu"));
+        EXPECT_EQ(letzter_schreibfehler().art, f.grund);
+        EXPECT_EQ(art_von("d"), f.danach);
+        EXPECT_EQ(art_von(f.ziel), f.ziel_art);
+        if (f.ziel_art == fs::file_type::regular) {
+            EXPECT_EQ(inhalt_von(f.ziel), vorher);
+        }
+        EXPECT_FALSE(beschreibe_schreibfehler(letzter_schreibfehler()).empty());
+    }
+    // A link to a regular file is still written through.
+    for (const auto& e : fs::directory_iterator("."))
+        fs::remove_all(e.path());
+    lege_datei_an("echt", "alt");
+    fs::create_symlink("echt", "d");
+    EXPECT_TRUE(schreibe_datei_atomar("d", "neu"));
+    EXPECT_EQ(art_von("d"), fs::file_type::symlink);
+    EXPECT_EQ(inhalt_von("echt"), "neu");
+}
+
+// The message names the file and the cause, for causes a user meets.
+TEST(Speichern, meldung_nennt_datei_und_grund)
+{
+    // A full disk, through the file size limit.
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto alter_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = vorher;
+    eng.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const bool voll = schreibe_datei_atomar("zalv.ini", std::string(1000, 'x'));
+    const std::string meldung_voll = beschreibe_speicherfehler("zalv.ini");
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, alter_handler);
+    EXPECT_FALSE(voll);
+    EXPECT_EQ(meldung_voll,
+              "Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Der Datenträger ist voll. Sie bleibt, "
+              "wie sie war.");
+
+    // The working directory deleted while the program runs.
+    const fs::path hier = fs::current_path();
+    fs::create_directory("weg");
+    fs::current_path("weg");
+    fs::remove(hier / "weg");
+    EXPECT_FALSE(schreibe_datei_atomar("notizen.txt", "x"));
+    const std::string meldung_weg = beschreibe_speicherfehler("notizen.txt");
+    fs::current_path(hier);
+    EXPECT_EQ(meldung_weg,
+              "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht "
+              "nicht mehr. Sie bleibt, wie sie war.");
+
+    lege_datei_an("zalv_log.log", "");
+    fs::permissions("zalv_log.log", fs::perms::owner_read);
+    EXPECT_FALSE(schreibe_datei_atomar("zalv_log.log", "x"));
+    EXPECT_EQ(
+        beschreibe_speicherfehler("zalv_log.log"),
+        "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. Die Datei ist schreibgeschützt. Sie "
+        "bleibt, wie sie war.");
+    EXPECT_EQ(zaehle_dateien(), 1); // zalv_log.log, and no temporary file
+}
+
+// Rewritten at every key, a file that cannot be saved is told once, and again only after it worked once or
+// for another cause.
+TEST(Speichern, meldung_einmal_bis_es_wieder_gelingt)
+{
+    ::mkfifo("zalv_log.log", 0644);
+    std::vector<bool> gemeldet;
+    const auto speichere = [&] {
+        const bool ok = schreibe_datei_atomar("zalv_log.log", "x");
+        gemeldet.push_back(!speichermeldung("zalv_log.log", ok).empty());
+    };
+    speichere();
+    speichere();
+    speichere();
+    fs::remove("zalv_log.log");
+    speichere();
+    ::mkfifo("zalv_log.log.neu", 0644);
+    fs::rename("zalv_log.log.neu", "zalv_log.log");
+    speichere();
+    speichere();
+    // Another cause is news: told again.
+    fs::remove("zalv_log.log");
+    lege_datei_an("zalv_log.log", "");
+    fs::permissions("zalv_log.log", fs::perms::owner_read);
+    speichere();
+    speichere();
+    EXPECT_EQ(gemeldet, (std::vector<bool>{true, false, false, false, true, false, true, false}));
+}
+
+pid_t beendeter_prozess()
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return kind;
+}
+
+// What a kill -9 during a save leaves behind goes at the next start; a save that is running stays.
+TEST(Speichern, verwaiste_temporaere_dateien_werden_entfernt)
+{
+    const std::string tot = std::to_string(beendeter_prozess());
+    const std::string lebt = std::to_string(::getppid());
+    const struct
+    {
+        std::string name;
+        bool bleibt;
+    } faelle[] = {
+        {".notizen.txt.tmp" + tot + "-12345-0", false},
+        {".notizen.txt.tmp" + tot + "-1-7", false},
+        {".notizen.txt.tmp" + lebt + "-12345-0", true},                       // another window is saving
+        {".notizen.txt.tmp" + std::to_string(::getpid()) + "-12345-0", true}, // this process
+        {".notizen.txt.tmpabc-1-0", true},
+        {".notizen.txt.tmp" + tot, true},
+        {".zalv.ini.tmp" + tot + "-1-0", true}, // another file's: its own call removes it
+        {"notizen.txt", true},
+        {"notizen.txt.tmp" + tot + "-1-0", true}, // not hidden: not one of ours
+    };
+    for (const auto& f : faelle)
+        lege_datei_an(f.name, "x");
+    fs::create_directory(".notizen.txt.tmp" + tot + "-9-9"); // only files go
+    EXPECT_EQ(entferne_verwaiste_temporaere_dateien("notizen.txt"), 2);
+    for (const auto& f : faelle)
+        EXPECT_EQ(fs::exists(f.name), f.bleibt) << f.name;
+    EXPECT_TRUE(fs::is_directory(".notizen.txt.tmp" + tot + "-9-9"));
+}
+
+// Two windows in one directory: neither overwrites what the other saved; the later one keeps its notes
+// beside it.
+TEST(Speichern, zwei_fenster_ueberschreiben_einander_nicht)
+{
+    lege_datei_an("notizen.txt", "vom Start");
+    Notizenablage a, b;
+    EXPECT_EQ(a.lade(), "vom Start");
+    EXPECT_EQ(b.lade(), "vom Start");
+    EXPECT_EQ(a.speichere("von A"), Notizenablage::Ergebnis::gespeichert);
+    EXPECT_EQ(a.speichere("von A, mehr"), Notizenablage::Ergebnis::gespeichert);
+    EXPECT_EQ(b.speichere("von B"), Notizenablage::Ergebnis::ausgewichen);
+    EXPECT_EQ(b.ziel(), fs::path("notizen (2).txt"));
+    EXPECT_EQ(b.speichere("von B, mehr"), Notizenablage::Ergebnis::gespeichert);
+    EXPECT_EQ(lade_notizen_text("notizen.txt"), "von A, mehr");
+    EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "von B, mehr");
+
+    // Without a file at the start, the first window to save creates it; the second goes beside it.
+    Notizenablage c("neu.txt"), d("neu.txt"), e("neu.txt");
+    EXPECT_EQ(c.lade(), "");
+    EXPECT_EQ(d.lade(), "");
+    e.lade();
+    EXPECT_EQ(c.speichere("C"), Notizenablage::Ergebnis::gespeichert);
+    EXPECT_EQ(d.speichere("D"), Notizenablage::Ergebnis::ausgewichen);
+    EXPECT_EQ(e.speichere("E"), Notizenablage::Ergebnis::ausgewichen);
+    EXPECT_EQ(d.ziel(), fs::path("neu (2).txt"));
+    EXPECT_EQ(e.ziel(), fs::path("neu (3).txt"));
+    EXPECT_EQ(lade_notizen_text("neu.txt"), "C");
+    EXPECT_EQ(lade_notizen_text("neu (3).txt"), "E");
+}
+
+} // namespace
