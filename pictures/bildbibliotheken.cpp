@@ -33,7 +33,8 @@ Zeichnungen& zeichnungen()
 // Unter dem Schloss der Zeichnungen aufzurufen.
 const Zeichnung& zerlegte_zeichnung(Zeichnungen& z, const std::string& kennung, const std::string& svg)
 {
-    auto it = std::find_if(z.zerlegt.begin(), z.zerlegt.end(), [&](const auto& e) { return e.first == kennung; });
+    auto it =
+        std::find_if(z.zerlegt.begin(), z.zerlegt.end(), [&](const auto& e) { return e.first == kennung; });
     if (it == z.zerlegt.end()) {
         if (z.zerlegt.size() >= zerlegte_zeichnungen) z.zerlegt.pop_back();
         z.zerlegt.emplace_back(kennung, std::make_unique<const Zeichnung>(svg));
@@ -116,8 +117,8 @@ Zwischenspeicher& zwischenspeicher()
 // Unter dem Schloss: rückt einen Eintrag nach vorn und gibt sein Bild zurück.
 const WBitmap* finde_und_ruecke_vor(Zwischenspeicher& z, const std::string& kennung)
 {
-    const auto it = std::find_if(z.bilder.begin(), z.bilder.end(),
-                                 [&](const auto& e) { return e.first == kennung; });
+    const auto it =
+        std::find_if(z.bilder.begin(), z.bilder.end(), [&](const auto& e) { return e.first == kennung; });
     if (it == z.bilder.end()) return nullptr;
     std::rotate(z.bilder.begin(), it, it + 1);
     return &z.bilder.front().second;
@@ -156,8 +157,7 @@ std::vector<Bilddatenfehler> pruefe_bilddaten()
     std::vector<Bilddatenfehler> fehler = lies_einlesefehler();
     for (const std::string& kennung : liste_bildkennungen()) {
         if (const auto svg = lies_zeichnung(kennung)) {
-            if (!Zeichnung(*svg).gueltig())
-                fehler.push_back(melde_fehler(kennung, "kein gültiges SVG"));
+            if (!Zeichnung(*svg).gueltig()) fehler.push_back(melde_fehler(kennung, "kein gültiges SVG"));
         } else if (const auto text = lies_formeltext(kennung)) {
             if (const Zerlegung z = zerlege_formel(*text); !z.ok)
                 fehler.push_back(melde_fehler(kennung, z.fehler));

@@ -66,7 +66,7 @@ struct Kasten
     void setze(const Kasten& k, double x, double y)
     {
         for (Element e : k.elemente) {
-            // Pfade werden erst beim Zeichnen verschoben: sie hier zu verschieben, kopierte sie auf jeder Ebene
+            // Pfade erst beim Zeichnen verschieben: hier verschoben, würden sie auf jeder Ebene kopiert
             e.p += QPointF(x, y);
             e.balken.translate(x, y);
             elemente.push_back(std::move(e));

@@ -2,8 +2,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTransform>
@@ -65,8 +65,8 @@ std::optional<QTransform> lies_transform(const QString& s)
                                   QRegularExpression::AnchorAtOffsetMatchOption);
         if (!m.hasMatch()) return s.mid(pos).trimmed().isEmpty() ? std::optional(t) : std::nullopt;
         std::vector<double> w;
-        for (const QString& a : m.captured(2).split(QRegularExpression(QStringLiteral("[\\s,]+")),
-                                                     Qt::SkipEmptyParts)) {
+        for (const QString& a :
+             m.captured(2).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
             const auto z = zahl(a);
             if (!z) return std::nullopt;
             w.push_back(*z);
@@ -113,10 +113,14 @@ bool setze_schriftangabe(Stil& s, QStringView name, const QString& wert)
     } else if (name == u"stroke") {
         s.mit_strich = wert != u"none";
     } else if (name == u"text-anchor") {
-        if (wert == u"start") s.anker = 0;
-        else if (wert == u"middle") s.anker = 1;
-        else if (wert == u"end") s.anker = 2;
-        else return false;
+        if (wert == u"start")
+            s.anker = 0;
+        else if (wert == u"middle")
+            s.anker = 1;
+        else if (wert == u"end")
+            s.anker = 2;
+        else
+            return false;
     } else {
         return false;
     }

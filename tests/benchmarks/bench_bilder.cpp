@@ -8,8 +8,8 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +26,9 @@ double prozessorzeit_ms()
 }
 
 // Jedes Bild der Bilddaten einmal zum ersten Mal gezeichnet (Zeichnungen eingeschlossen), jedes für sich
-// gestoppt (Rechenzeit): wie lange der Nutzer beim Öffnen einer Formel auf ihr Bild wartet. Die fünf langsamsten stehen
-// im Etikett. Muss als erster Benchmark laufen: jede Kennung wird einmal geholt, also einmal gezeichnet.
+// gestoppt (Rechenzeit): wie lange der Nutzer beim Öffnen einer Formel auf ihr Bild wartet. Die fünf
+// langsamsten stehen im Etikett. Muss als erster Benchmark laufen: jede Kennung wird einmal geholt, also
+// einmal gezeichnet.
 void BM_ErstesZeichnenAllerBilder(benchmark::State& state)
 {
     const std::vector<std::string> kennungen = liste_bildkennungen();
