@@ -117,11 +117,12 @@ Zwischenspeicher& zwischenspeicher()
 // Unter dem Schloss: rückt einen Eintrag nach vorn und gibt sein Bild zurück.
 const WBitmap* finde_und_ruecke_vor(Zwischenspeicher& z, const std::string& kennung)
 {
-    const auto it =
-        std::find_if(z.bilder.begin(), z.bilder.end(), [&](const auto& e) { return e.first == kennung; });
-    if (it == z.bilder.end()) return nullptr;
-    std::rotate(z.bilder.begin(), it, it + 1);
-    return &z.bilder.front().second;
+    for (auto it = z.bilder.begin(); it != z.bilder.end(); ++it) {
+        if (it->first != kennung) continue;
+        if (it != z.bilder.begin()) std::rotate(z.bilder.begin(), it, it + 1);
+        return &z.bilder.front().second;
+    }
+    return nullptr;
 }
 
 } // namespace
