@@ -11,9 +11,16 @@ void Form1_Zalvano::verstecke_fachlisten()
 
 void Form1_Zalvano::zeige_fachliste(int gruppe)
 {
-    verstecke_fachlisten();
-    if (WListBox* l = fachliste(gruppe)) l->SetVisible(true);
-    if (WLabel* l = fachlabel(gruppe)) l->SetVisible(true);
+    // The list already shown stays shown: hiding and showing it again would repaint it whole.
+    WListBox* liste = fachliste(gruppe);
+    WLabel* ueberschrift = fachlabel(gruppe);
+    for (int g = 1; g <= 6; ++g) {
+        if (g == gruppe) continue;
+        if (WListBox* l = fachliste(g)) l->SetVisible(false);
+        if (WLabel* l = fachlabel(g)) l->SetVisible(false);
+    }
+    if (liste) liste->SetVisible(true);
+    if (ueberschrift) ueberschrift->SetVisible(true);
 }
 
 bool Form1_Zalvano::zeige_liste_mathematik(WObject*, WEventData*)

@@ -2,27 +2,76 @@
 
 #include "pictures/formelsatz.h"
 #include "pictures/formelsetzer.h"
+#include "pictures/zeichnung.h"
 #include "wclass/qt/wbitmap_qt.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
+#include <algorithm>
+#include <memory>
 #include <mutex>
-#include <unordered_map>
+#include <utility>
 
 namespace {
 
-QImage zeichne_svg(const std::string& svg)
+// Die zuletzt gezeichneten Zeichnungen bleiben zerlegt: wer ein Bild wieder braucht, das schon aus dem
+// Bildspeicher gefallen ist, zeichnet es nur neu. Alle zerlegt zu halten, kostete mehr als alle Bilder.
+constexpr std::size_t zerlegte_zeichnungen = 8;
+
+struct Zeichnungen
 {
-    QSvgRenderer r(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
-    QImage bild(formelbild_breite, formelbild_hoehe, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    if (!r.isValid()) return {};
-    r.setAspectRatioMode(Qt::KeepAspectRatio);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    r.render(&p, QRectF(0, 0, formelbild_breite, formelbild_hoehe));
-    return bild;
+    std::mutex schloss; // eine Zeichnung zeichnet nicht auf zwei Fäden zugleich
+    std::vector<std::pair<std::string, std::unique_ptr<const Zeichnung>>> zerlegt; // die neueste vorn
+};
+
+Zeichnungen& zeichnungen()
+{
+    static Zeichnungen z;
+    return z;
+}
+
+// Unter dem Schloss der Zeichnungen aufzurufen.
+const Zeichnung& zerlegte_zeichnung(Zeichnungen& z, const std::string& kennung, const std::string& svg)
+{
+    auto it =
+        std::find_if(z.zerlegt.begin(), z.zerlegt.end(), [&](const auto& e) { return e.first == kennung; });
+    if (it == z.zerlegt.end()) {
+        if (z.zerlegt.size() >= zerlegte_zeichnungen) z.zerlegt.pop_back();
+        z.zerlegt.emplace_back(kennung, std::make_unique<const Zeichnung>(svg));
+        it = z.zerlegt.end() - 1;
+    }
+    std::rotate(z.zerlegt.begin(), it, it + 1);
+    return *z.zerlegt.front().second;
+}
+
+// Schwarz auf Weiß braucht nur Graustufen: ein Viertel des Speichers eines 32-Bit-Bilds. Ein Bild mit
+// Farbe bleibt, wie es ist. Von Hand, weil Qts allgemeine Umwandlung ein Vielfaches des Zeichnens kostet.
+QImage verdichte(const QImage& bild)
+{
+    // feste Zeilenlänge, damit der Übersetzer die Schleife in Vektorbefehle fassen kann
+    if (bild.format() != QImage::Format_RGB32 || bild.width() != formelbild_breite) return bild;
+    const int hoehe = bild.height();
+    QImage grau(formelbild_breite, hoehe, QImage::Format_Grayscale8);
+    for (int y = 0; y < hoehe; ++y) {
+        const auto* quelle = reinterpret_cast<const quint32*>(bild.constScanLine(y));
+        uchar* ziel = grau.scanLine(y);
+        quint32 bunt = 0; // Bits, in denen Rot von Grün oder Grün von Blau abweicht
+        for (int x = 0; x < formelbild_breite; ++x) {
+            const quint32 p = quelle[x];
+            bunt |= (p ^ (p >> 8)) & 0xFFFFu;
+            ziel[x] = static_cast<uchar>(p);
+        }
+        if (bunt) return bild;
+    }
+    return grau;
+}
+
+QImage zeichne_svg(const std::string& kennung, const std::string& svg)
+{
+    Zeichnungen& z = zeichnungen();
+    std::lock_guard lock(z.schloss);
+    // in der Größe, in der das Bild gezeigt wird
+    return zerlegte_zeichnung(z, kennung, svg).zeichne(QSize(formelbild_breite, formelbild_hoehe));
 }
 
 QImage fehlerbild(const std::string& kennung, const std::string& meldung)
@@ -37,30 +86,43 @@ QImage zeichne_text(std::string_view formeltext, const std::string& kennung)
 {
     const Zerlegung z = zerlege_formel(formeltext);
     if (!z.ok) return fehlerbild(kennung, z.fehler);
-    return setze_formelbaum(z.baum);
+    return verdichte(setze_formelbaum(z.baum));
 }
 
 QImage zeichne_kennung(const std::string& kennung)
 {
     if (const auto svg = lies_zeichnung(kennung)) {
-        QImage bild = zeichne_svg(*svg);
-        return bild.isNull() ? fehlerbild(kennung, "Zeichnung ist kein gültiges SVG") : bild;
+        QImage bild = zeichne_svg(kennung, *svg);
+        return bild.isNull() ? fehlerbild(kennung, "Zeichnung ist kein gültiges SVG") : verdichte(bild);
     }
     if (const auto text = lies_formeltext(kennung)) return zeichne_text(*text, kennung);
     return zeichne_hinweisbild(QStringLiteral("Bild fehlt: ") + QString::fromStdString(kennung), {},
                                QColor(90, 90, 90));
 }
 
+// Die zuletzt geholten Bilder, das neueste vorn. Mehr braucht es nicht: gezeigt wird ein Bild, und wer
+// zurückblättert, findet die letzten wieder; jedes andere ist in unter einer Millisekunde neu gezeichnet.
 struct Zwischenspeicher
 {
     std::mutex schloss;
-    std::unordered_map<std::string, WBitmap> bilder;
+    std::vector<std::pair<std::string, WBitmap>> bilder;
 };
 
 Zwischenspeicher& zwischenspeicher()
 {
     static Zwischenspeicher z;
     return z;
+}
+
+// Unter dem Schloss: rückt einen Eintrag nach vorn und gibt sein Bild zurück.
+const WBitmap* finde_und_ruecke_vor(Zwischenspeicher& z, const std::string& kennung)
+{
+    for (auto it = z.bilder.begin(); it != z.bilder.end(); ++it) {
+        if (it->first != kennung) continue;
+        if (it != z.bilder.begin()) std::rotate(z.bilder.begin(), it, it + 1);
+        return &z.bilder.front().second;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -70,12 +132,20 @@ WBitmap hole_formelbild(const std::string& kennung)
     Zwischenspeicher& z = zwischenspeicher();
     {
         std::lock_guard lock(z.schloss);
-        if (const auto it = z.bilder.find(kennung); it != z.bilder.end()) return it->second;
+        if (const WBitmap* b = finde_und_ruecke_vor(z, kennung)) return *b;
     }
     // außerhalb des Schlosses zeichnen; bei einem Wettlauf gewinnt das erste Bild
     WBitmap neu = zuWBitmap(zeichne_kennung(kennung));
     std::lock_guard lock(z.schloss);
-    return z.bilder.emplace(kennung, std::move(neu)).first->second;
+    if (const WBitmap* b = finde_und_ruecke_vor(z, kennung)) return *b;
+    if (z.bilder.size() >= formelbilder_im_speicher) z.bilder.pop_back();
+    z.bilder.emplace(z.bilder.begin(), kennung, std::move(neu));
+    return z.bilder.front().second;
+}
+
+WBitmap zeichne_formelbild(const std::string& kennung)
+{
+    return zuWBitmap(zeichne_kennung(kennung));
 }
 
 WBitmap zeichne_formeltext(std::string_view formeltext, const std::string& kennung)
@@ -88,8 +158,7 @@ std::vector<Bilddatenfehler> pruefe_bilddaten()
     std::vector<Bilddatenfehler> fehler = lies_einlesefehler();
     for (const std::string& kennung : liste_bildkennungen()) {
         if (const auto svg = lies_zeichnung(kennung)) {
-            if (!QSvgRenderer(QByteArray(svg->data(), static_cast<qsizetype>(svg->size()))).isValid())
-                fehler.push_back(melde_fehler(kennung, "kein gültiges SVG"));
+            if (!Zeichnung(*svg).gueltig()) fehler.push_back(melde_fehler(kennung, "kein gültiges SVG"));
         } else if (const auto text = lies_formeltext(kennung)) {
             if (const Zerlegung z = zerlege_formel(*text); !z.ok)
                 fehler.push_back(melde_fehler(kennung, z.fehler));

@@ -5,6 +5,7 @@
 #include "pictures/bilddaten.h"
 #include "wclass/wbitmap.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,15 @@ class dll_zv_b
     WBitmap setze_formel(const std::string& kennung) const;
 };
 
+// So viele der zuletzt geholten Bilder hält der Zwischenspeicher; ältere werden bei Bedarf neu gezeichnet.
+inline constexpr std::size_t formelbilder_im_speicher = 16;
+
 // Bild einer Kennung, aus dem Zwischenspeicher; unbekannte Kennung: Platzhalter "Bild fehlt: <kennung>",
-// Formeltext mit Fehler: rotes "Formelfehler: <kennung>".
+// Formeltext mit Fehler: rotes "Formelfehler: <kennung>". Schwarz auf Weiß liegt es in 8 Bit Graustufen.
 WBitmap hole_formelbild(const std::string& kennung);
+
+// Dasselbe Bild, immer frisch gezeichnet, ohne den Zwischenspeicher zu berühren.
+WBitmap zeichne_formelbild(const std::string& kennung);
 
 // Setzt einen Formeltext direkt, ohne Zwischenspeicher. `kennung` erscheint nur im Fehlerbild.
 WBitmap zeichne_formeltext(std::string_view formeltext, const std::string& kennung = {});

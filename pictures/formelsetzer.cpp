@@ -52,7 +52,7 @@ struct Element
     QString text;
     const Schrift* schrift = nullptr;
     QRectF balken;     // waagrechter Strich, beim Zeichnen aufs Pixelraster gelegt
-    QPainterPath pfad; // Linienzug (Stärke) oder gefüllte Fläche
+    QPainterPath pfad; // Linienzug (Stärke) oder gefüllte Fläche, um p verschoben gezeichnet
     double staerke = 0;
 };
 
@@ -66,9 +66,9 @@ struct Kasten
     void setze(const Kasten& k, double x, double y)
     {
         for (Element e : k.elemente) {
+            // Pfade erst beim Zeichnen verschieben: hier verschoben, würden sie auf jeder Ebene kopiert
             e.p += QPointF(x, y);
             e.balken.translate(x, y);
-            if (!e.pfad.isEmpty()) e.pfad.translate(x, y);
             elemente.push_back(std::move(e));
         }
         hoehe = std::max(hoehe, k.hoehe - y);
@@ -107,12 +107,30 @@ struct Stil
     Stil bruchteil() const { return {im_bruch ? std::max(px * innenbruchfaktor, min_px) : px, min_px, true}; }
 };
 
+struct Textmass
+{
+    QRectF eng;
+    double vorschub;
+};
+
+// Eine Formel wird für jede Schriftgröße, die sie probiert, neu gesetzt, mit immer denselben Wörtern:
+// gemessen wird jedes nur einmal. Unter dem Zeichenschloss; wächst die Tabelle zu sehr, beginnt sie neu.
+const Textmass& miss_text(const Schrift& s, const QString& text)
+{
+    static std::map<std::pair<const Schrift*, QString>, Textmass> tabelle;
+    if (tabelle.size() > 4096) tabelle.clear();
+    auto [it, neu] = tabelle.try_emplace({&s, text});
+    if (neu) it->second = {s.fm.tightBoundingRect(text), s.fm.horizontalAdvance(text)};
+    return it->second;
+}
+
 Kasten text_kasten(const QString& text, const Stil& stil, bool kursiv)
 {
     const Schrift& s = schrift(stil.pixel(), kursiv);
     Kasten k;
-    const QRectF eng = s.fm.tightBoundingRect(text);
-    k.breite = s.fm.horizontalAdvance(text);
+    const Textmass& mass = miss_text(s, text);
+    const QRectF eng = mass.eng;
+    k.breite = mass.vorschub;
     k.hoehe = std::max(-eng.top(), s.xhoehe);
     k.tiefe = std::max(eng.bottom(), 0.0);
     // kursive Buchstaben ragen rechts über ihren Vorschub hinaus
@@ -456,12 +474,12 @@ void zeichne(QPainter& p, const Kasten& k, QPointF ursprung)
         case Element::Typ::Linien:
             p.setPen(QPen(Qt::black, e.staerke, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             p.setBrush(Qt::NoBrush);
-            p.drawPath(e.pfad.translated(ursprung));
+            p.drawPath(e.pfad.translated(ursprung + e.p));
             break;
         case Element::Typ::Flaeche:
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
-            p.drawPath(e.pfad.translated(ursprung));
+            p.drawPath(e.pfad.translated(ursprung + e.p));
             break;
         }
     }

@@ -324,6 +324,29 @@ class Liste : public Tastenwidget<QListWidget>
         QListWidget::mouseDoubleClickEvent(e);
         if (e->button() == Qt::LeftButton) besitzer_->RaiseEvent(DoubleClickEvent);
     }
+    // Qt repaints the whole list when it gains or loses the focus, every name laid out anew; the focus
+    // shows only on the current line and the border, so only they are repainted.
+    void focusInEvent(QFocusEvent* e) override
+    {
+        nur_fokusteile_neu([&] { QListWidget::focusInEvent(e); });
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        nur_fokusteile_neu([&] { QListWidget::focusOutEvent(e); });
+    }
+
+  private:
+    template <class F> void nur_fokusteile_neu(F&& wechsel)
+    {
+        if (!updatesEnabled() || !viewport()->updatesEnabled()) return wechsel();
+        setAttribute(Qt::WA_UpdatesDisabled, true);
+        viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
+        wechsel();
+        viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+        setAttribute(Qt::WA_UpdatesDisabled, false);
+        if (const QModelIndex i = currentIndex(); i.isValid()) viewport()->update(visualRect(i));
+        update(QRegion(rect()) - viewport()->geometry());
+    }
 };
 
 // Every paragraph of a text document costs a few hundred bytes: a text of millions of short lines would take

@@ -107,6 +107,34 @@ TEST_F(Hauptfenster, JederFachknopfZeigtSeineListeUndVerstecktDieAnderen)
     }
 }
 
+// Clicking the button of the list already shown leaves it shown: hidden and shown again, the list and its
+// heading would be repainted whole for nothing.
+TEST_F(Hauptfenster, FachknopfDerGezeigtenListeVerstecktSieNicht)
+{
+    struct Verstecken : QObject
+    {
+        int mal = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide) ++mal;
+            return false;
+        }
+    };
+    Form1_Zalvano& f = oeffne();
+    f.cb_physik->Click();
+    Verstecken liste, ueberschrift;
+    qwidget(*f.lb_physik)->installEventFilter(&liste);
+    qwidget(*f.label_physik)->installEventFilter(&ueberschrift);
+    f.cb_physik->Click();
+    EXPECT_EQ(liste.mal, 0);
+    EXPECT_EQ(ueberschrift.mal, 0);
+    EXPECT_TRUE(f.lb_physik->GetVisible());
+    f.cb_chemie->Click();
+    EXPECT_EQ(liste.mal, 1);
+    EXPECT_FALSE(f.lb_physik->GetVisible());
+    EXPECT_TRUE(f.lb_chemie->GetVisible());
+}
+
 TEST_F(Hauptfenster, StrgFSuchtInBerufAuchAusDenNotizen)
 {
     Form1_Zalvano& f = oeffne();

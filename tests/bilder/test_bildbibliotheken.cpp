@@ -1,13 +1,18 @@
 #include "pictures/bildbibliotheken.h"
+#include "pictures/zeichnung.h"
 #include "wclass/qt/wbitmap_qt.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
+#include <QSvgRenderer>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +168,114 @@ TEST(Bildbibliotheken, zeichnungWirdGerendert)
     const QRect t = tinte(b);
     EXPECT_GT(t.width(), 200); // das Dreieck, nicht nur ein Text
     EXPECT_GT(t.height(), 90);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Bildbibliotheken, zwischenspeicherHaeltNurDieLetztenBilder)
+{
+    const std::vector<std::string> k = liste_bildkennungen();
+    const std::size_t n = formelbilder_im_speicher;
+    ASSERT_GT(k.size(), n + 1);
+    const WBitmap erstes = hole_formelbild(k[0]);
+    std::vector<WBitmap> danach;
+    for (std::size_t i = 1; i <= n; ++i)
+        danach.push_back(hole_formelbild(k[i]));
+    // die zuletzt geholten kommen ohne neues Zeichnen
+    for (std::size_t i = 2; i <= n; ++i)
+        EXPECT_EQ(hole_formelbild(k[i]).daten.get(), danach[i - 1].daten.get()) << k[i];
+    // das älteste ist aufgegeben und wird gleich neu gezeichnet
+    const WBitmap wieder = hole_formelbild(k[0]);
+    EXPECT_NE(wieder.daten.get(), erstes.daten.get());
+    EXPECT_EQ(zuQImage(wieder), zuQImage(erstes));
+}
+
+TEST(Bildbibliotheken, schwarzAufWeissLiegtIn8Bit)
+{
+    for (const char* k : {"m_3_1", "m_48_bild"}) {
+        const QImage b = zuQImage(hole_formelbild(k));
+        EXPECT_EQ(b.format(), QImage::Format_Grayscale8) << k;
+        EXPECT_LE(b.sizeInBytes(), 528 * 135) << k;
+    }
+    // Farbe bleibt Farbe
+    const QImage fehler = zuQImage(zeichne_formeltext("a = (b", "m_1_1"));
+    EXPECT_NE(fehler.format(), QImage::Format_Grayscale8);
+    EXPECT_TRUE(hat_rot(fehler));
+}
+
+QImage mit_qtsvg(const std::string& svg)
+{
+    QSvgRenderer r(QByteArray::fromStdString(svg));
+    QImage bild(528, 135, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    r.setAspectRatioMode(Qt::KeepAspectRatio);
+    r.render(&p, QRectF(0, 0, 528, 135));
+    return bild;
+}
+
+std::string svg_mit(const std::string& inhalt)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" width=\"528\" "
+           "height=\"135\" viewBox=\"0 0 528 135\">" +
+           inhalt + "</svg>";
+}
+
+class Beschriftung : public testing::TestWithParam<const char*>
+{
+};
+
+// Die Zeichnung setzt ihre Beschriftungen selbst: sie stehen, wo QSvgRenderer sie hinsetzte.
+TEST_P(Beschriftung, stehtWieBeiQtSvg)
+{
+    const std::string svg = svg_mit(GetParam());
+    const QRect eigen = tinte(Zeichnung(svg).zeichne(QSize(528, 135)));
+    const QRect qt = tinte(mit_qtsvg(svg));
+    ASSERT_FALSE(qt.isEmpty());
+    EXPECT_LE(std::abs(eigen.left() - qt.left()), 1) << GetParam();
+    EXPECT_LE(std::abs(eigen.right() - qt.right()), 1) << GetParam();
+    EXPECT_LE(std::abs(eigen.top() - qt.top()), 1) << GetParam();
+    EXPECT_LE(std::abs(eigen.bottom() - qt.bottom()), 1) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angaben, Beschriftung,
+    testing::Values(
+        "<text x=\"40\" y=\"60\" font-family=\"DejaVu Serif\" font-size=\"19\">Fläche</text>",
+        "<text x=\"264\" y=\"60\" font-family=\"DejaVu Serif\" font-style=\"italic\" font-size=\"15\" "
+        "text-anchor=\"middle\" fill=\"#000000\">h</text>",
+        "<text x=\"500\" y=\"120\" font-family=\"DejaVu Sans\" font-size=\"9\" text-anchor=\"end\">B2</text>",
+        "<g font-family=\"DejaVu Serif\" font-size=\"17\" fill=\"#000000\" stroke=\"none\">"
+        "<text x=\"100\" y=\"30\">  a  b </text></g>",
+        "<g transform=\"translate(26.4,6.75) scale(0.9)\"><text x=\"264\" y=\"140\" font-family=\"DejaVu "
+        "Serif\" "
+        "font-style=\"italic\" font-size=\"19\" text-anchor=\"middle\">a</text></g>"));
+
+TEST(Zeichnung, tiefgestelltesStueckSitztTiefer)
+{
+    const auto bild = [](const char* dy) {
+        return tinte(Zeichnung(svg_mit(std::string("<text x=\"100\" y=\"60\" font-family=\"DejaVu Serif\" "
+                                                   "font-size=\"18\">h<tspan font-size=\"12\" dy=\"") +
+                                       dy + "\">a</tspan></text>"))
+                         .zeichne(QSize(528, 135)));
+    };
+    EXPECT_EQ(bild("4").bottom(), bild("0").bottom() + 4);
+}
+
+TEST(Zeichnung, unbekannteAngabeZeichnetQtSvg)
+{
+    // Was die Zeichnung nicht kennt, überlässt sie QSvgRenderer ganz: nichts fehlt, nichts steht falsch.
+    for (const char* inhalt :
+         {"<text x=\"40\" y=\"60\" font-size=\"19\" letter-spacing=\"3\">abc</text>",
+          "<g stroke=\"#000000\"><text x=\"40\" y=\"60\" font-size=\"19\">abc</text></g>",
+          "<text x=\"40\" y=\"60\" font-size=\"19\" transform=\"rotate(10)\">abc</text>"}) {
+        const std::string svg = svg_mit(inhalt);
+        EXPECT_EQ(Zeichnung(svg).zeichne(QSize(528, 135)), mit_qtsvg(svg)) << inhalt;
+    }
+    EXPECT_FALSE(Zeichnung("<svg><text>").gueltig());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -288,6 +291,46 @@ TEST(Liste, LinkeTasteMeldetSichVorDerAuswahl)
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(auswahl_beim_druck, -1);
     EXPECT_EQ(t.liste.GetSelected(), 1);
+}
+
+// Where a list repaints itself: every region painted on it is collected.
+struct Malspur : QObject
+{
+    QRegion gemalt;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) gemalt += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+TEST(Liste, FokuswechselMaltNurDieAktuelleZeile)
+{
+    // Gaining or losing the focus changes only the focus frame of the current line: the other names are
+    // not laid out and painted again.
+    Testfenster t;
+    for (const char* s : {"a1", "a2", "a3", "a4", "a5", "a6", "a7"})
+        t.liste.AddString(s);
+    auto* l = qobject_cast<QAbstractItemView*>(qwidget(t.liste));
+    QWidget* fenster = l->window();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    t.liste.SetSelected(1);
+    const QRect aktuell = l->visualRect(l->model()->index(1, 0));
+    const QRect fern = l->visualRect(l->model()->index(5, 0));
+    ASSERT_TRUE(l->viewport()->rect().contains(fern));
+    for (const auto& [wohin, name] :
+         {std::pair{qwidget(t.liste), "hinein"}, std::pair{t.boxwidget(), "hinaus"}}) {
+        QCoreApplication::processEvents();
+        Malspur spur;
+        l->viewport()->installEventFilter(&spur);
+        wohin->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(l->hasFocus(), wohin == qwidget(t.liste)) << name;
+        QCoreApplication::processEvents();
+        l->viewport()->removeEventFilter(&spur);
+        EXPECT_TRUE(spur.gemalt.intersects(aktuell)) << name;
+        EXPECT_FALSE(spur.gemalt.intersects(fern)) << name;
+    }
 }
 
 TEST(Optionsknoepfe, KlickPrueftNurDieEigeneGruppe)
