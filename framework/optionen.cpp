@@ -34,7 +34,8 @@ void Form1_Zalvano::setze_optionsbeschriftung(int k, std::string beschriftung, c
     buchstabe->SetVisible(true);
     knopf->SetText(beschriftung);
     buchstabe->SetText(symbol);
-    const int links = knopf->KeepRoomAfterText(buchstabe->GetTextWidth(symbol));
+    const std::string sichtbar = symbol.substr(0, symbol.find_last_not_of(' ') + 1);
+    const int links = knopf->KeepRoomAfterText(buchstabe->GetTextWidth(sichtbar));
     buchstabe->SetTop(knopf->GetRectangle().top + 1);
     buchstabe->SetLeft(links);
     buchstabe->Repaint();

@@ -21,7 +21,9 @@ void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& sy
         text->SetText(beschriftung);
         buchstabe->SetVisible(true);
         buchstabe->SetText(symbol);
-        text->KeepRoomBeforeText(symbol.empty() ? 0 : buchstabe->GetTextWidth(symbol) + buchstabenabstand);
+        // Blanks behind the letter ("D " for delta) show nothing and need no room.
+        const std::string sichtbar = symbol.substr(0, symbol.find_last_not_of(' ') + 1);
+        text->KeepRoomBeforeText(sichtbar.empty() ? 0 : buchstabe->GetTextWidth(sichtbar) + buchstabenabstand);
         const WRect r = text->GetRectangle();
         buchstabe->SetTop(r.top);
         buchstabe->SetLeft(r.left);

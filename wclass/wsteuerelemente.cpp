@@ -228,7 +228,7 @@ QString ohne_blanks_am_ende(const QString& t)
 }
 
 // Static text that is never cut: a text wider than the label is drawn in a face just small enough, down to
-// three quarters of the given size; room kept before the text indents it. Measured only once the label
+// three quarters of the given size; room kept before the text moves it right. Measured only once the label
 // is shown, as a hidden control lays out no text.
 class Beschriftung : public QLabel
 {
@@ -258,7 +258,7 @@ class Beschriftung : public QLabel
         offen_ = false;
         // Captions are written again on every calculation, mostly unchanged: measure only what changed.
         const QString t = text();
-        const int raum = contentsRect().width();
+        const int raum = width();
         if (t == gemessen_.text && raum == gemessen_.raum && vorraum_ == gemessen_.vorraum) return;
         gemessen_ = {t, raum, vorraum_};
         QFont f = basis_;
@@ -280,7 +280,8 @@ class Beschriftung : public QLabel
             setFont(f);
             eigene_schrift_ = false;
         }
-        if (std::max(0, indent()) != einzug) setIndent(einzug);
+        // A margin, not QLabel's indent: with the text aligned to the top an indent would move it down too.
+        if (contentsMargins().left() != einzug) setContentsMargins(einzug, 0, 0, 0);
     }
 
   protected:

@@ -128,7 +128,8 @@ TEST(GanzeTexte, RaumVorDemTextRuecktNurWoDieBlanksNichtReichen)
     for (const int breite : {0, blanks, blanks + 5, 30}) {
         SCOPED_TRACE(breite);
         l.KeepRoomBeforeText(breite);
-        EXPECT_EQ(std::max(0, q->indent()), std::max(0, breite - blanks));
+        EXPECT_EQ(q->contentsRect().left(), std::max(0, breite - blanks));
+        EXPECT_EQ(q->contentsRect().top(), 0);
     }
 }
 
