@@ -23,7 +23,8 @@ void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& sy
         buchstabe->SetText(symbol);
         // Blanks behind the letter ("D " for delta) show nothing and need no room.
         const std::string sichtbar = symbol.substr(0, symbol.find_last_not_of(' ') + 1);
-        text->KeepRoomBeforeText(sichtbar.empty() ? 0 : buchstabe->GetTextWidth(sichtbar) + buchstabenabstand);
+        text->KeepRoomBeforeText(sichtbar.empty() ? 0
+                                                  : buchstabe->GetTextWidth(sichtbar) + buchstabenabstand);
         const WRect r = text->GetRectangle();
         buchstabe->SetTop(r.top);
         buchstabe->SetLeft(r.left);

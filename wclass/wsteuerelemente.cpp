@@ -570,7 +570,7 @@ class Optionsknopf : public QRadioButton
     QString beschriftung_; // as the program set it
     int nachraum_ = 0;
     std::optional<int> raumanfang_; // measured for nachraum_, in the place gesetzt_
-    QRect vorgabe_, gesetzt_; // the place the program gave; the place last given here
+    QRect vorgabe_, gesetzt_;       // the place the program gave; the place last given here
     bool offen_ = false;
 };
 
@@ -826,7 +826,7 @@ int WOptionButton::KeepRoomAfterText(int breite)
 {
     auto* k = dynamic_cast<Optionsknopf*>(d_->w.data());
     if (!k) return 0;
-    vollende_darstellung(*d_); // measured in the font it shows
+    vollende_darstellung(*d_);                   // measured in the font it shows
     const int links = k->halte_nachraum(breite); // may widen the button
     return k->x() + links;
 }

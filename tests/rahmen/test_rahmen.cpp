@@ -105,7 +105,8 @@ void pruefe_optionsbuchstabe(WOptionButton* knopf, WLabel* buchstabe, const std:
     auto* b = qobject_cast<QRadioButton*>(qwidget(*knopf));
     QStyleOptionButton o;
     o.initFrom(b);
-    const QRect kreis = b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, b).translated(b->pos());
+    const QRect kreis =
+        b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, b).translated(b->pos());
     const WRect r = buchstabe->GetRectangle();
     EXPECT_EQ(r.top, knopf->GetRectangle().top + 1);
     EXPECT_GE(r.left, knopf->GetRectangle().left + knopf->GetTextWidth(vorsatz));

@@ -63,8 +63,8 @@ TEST(GanzeTexte, OptionsknopfSchneidetSeineBeschriftungNieUndDerKreisBleibt)
             EXPECT_EQ(stilrechteck(b, QStyle::SE_RadioButtonIndicator), kreis);
             // A short caption afterwards gives the button its own place back.
             o.SetText("m");
-            EXPECT_EQ(b->geometry(), QRect(dialogeinheiten_x(200), dialogeinheiten_y(10), dialogeinheiten_x(50),
-                                           dialogeinheiten_y(10)));
+            EXPECT_EQ(b->geometry(), QRect(dialogeinheiten_x(200), dialogeinheiten_y(10),
+                                           dialogeinheiten_x(50), dialogeinheiten_y(10)));
         }
     }
 }
