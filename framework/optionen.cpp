@@ -25,17 +25,19 @@ void Form1_Zalvano::verstecke_optionsbuttons()
 
 void Form1_Zalvano::setze_optionsbeschriftung(int k, std::string beschriftung, const std::string& symbol)
 {
-    // The letter stands in the three blanks after the caption, 50 pixels right of the button's left edge.
+    // The letter stands in the three blanks after the caption, one blank behind its text; the button keeps
+    // the room the letter needs there, so that it never covers the radio circle.
     beschriftung += "   ";
     WOptionButton* knopf = optionsbutton(k);
     WLabel* buchstabe = optionssymbol(k);
     if (!knopf || !buchstabe) return;
-    const WRect r = knopf->GetRectangle();
     buchstabe->SetVisible(true);
-    buchstabe->SetTop(r.top + 1);
-    buchstabe->SetLeft(r.left + 50);
     knopf->SetText(beschriftung);
     buchstabe->SetText(symbol);
+    const std::string sichtbar = symbol.substr(0, symbol.find_last_not_of(' ') + 1);
+    const int links = knopf->KeepRoomAfterText(buchstabe->GetTextWidth(sichtbar));
+    buchstabe->SetTop(knopf->GetRectangle().top + 1);
+    buchstabe->SetLeft(links);
     buchstabe->Repaint();
 }
 

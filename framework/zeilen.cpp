@@ -2,10 +2,18 @@
 #include "app/form1_zalvano.h"
 #include "framework/zahlen/zahlen.h"
 
+#include <algorithm>
+
+namespace {
+// Between a Greek letter and the text behind it: one pixel, so that no face's bearings make them touch.
+constexpr int buchstabenabstand = 1;
+} // namespace
+
 void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& symbol,
                                                 std::string beschriftung)
 {
-    // A label cannot mix fonts: the Greek letter is a label of its own laid over two leading blanks.
+    // A label cannot mix fonts: the Greek letter is a label of its own laid over two leading blanks, which
+    // the caption widens to the letter's measured width.
     if (!symbol.empty()) beschriftung = "  " + beschriftung;
     WLabel* text = parameterlabel(zeile);
     WLabel* buchstabe = symbollabel(zeile);
@@ -13,6 +21,10 @@ void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& sy
         text->SetText(beschriftung);
         buchstabe->SetVisible(true);
         buchstabe->SetText(symbol);
+        // Blanks behind the letter ("D " for delta) show nothing and need no room.
+        const std::string sichtbar = symbol.substr(0, symbol.find_last_not_of(' ') + 1);
+        text->KeepRoomBeforeText(sichtbar.empty() ? 0
+                                                  : buchstabe->GetTextWidth(sichtbar) + buchstabenabstand);
         const WRect r = text->GetRectangle();
         buchstabe->SetTop(r.top);
         buchstabe->SetLeft(r.left);
@@ -24,6 +36,8 @@ void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& sy
 void Form1_Zalvano::setze_symbol_versetzt(int zeile, const std::string& symbol, int versatz,
                                           const std::string& beschriftung)
 {
+    // The letter stands in the blanks behind the caption's first word ("W"): at the given offset, or
+    // further right where the face draws that word wider.
     WLabel* text = parameterlabel(zeile);
     WLabel* buchstabe = symbollabel(zeile);
     if (!text || !buchstabe) return;
@@ -31,8 +45,9 @@ void Form1_Zalvano::setze_symbol_versetzt(int zeile, const std::string& symbol, 
     buchstabe->SetVisible(true);
     buchstabe->SetText(symbol);
     const WRect r = text->GetRectangle();
+    const int wort = text->GetTextWidth(beschriftung.substr(0, beschriftung.find(' ')));
     buchstabe->SetTop(r.top);
-    buchstabe->SetLeft(r.left + versatz);
+    buchstabe->SetLeft(r.left + std::max(versatz, wort + buchstabenabstand));
     buchstabe->Repaint();
 }
 
@@ -42,6 +57,8 @@ void Form1_Zalvano::loesche_parametersymbole()
         symbollabel(k)->SetVisible(false);
     for (int k = 1; k <= 8; ++k)
         symbollabel(k)->SetText("");
+    for (int k = 1; k <= 8; ++k)
+        parameterlabel(k)->KeepRoomBeforeText(0);
     flag_beschriftung = true;
     zeige_vorzeichenwahl(false);
     optb_vorzeichen_plus->SetChecked(true);

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -221,6 +222,13 @@ void WWindow::SetFont(const WString& beschreibung)
 WString WWindow::GetFont() const
 {
     return d_->schrift;
+}
+
+int WWindow::GetTextWidth(const WString& text) const
+{
+    if (!d_->w) return 0;
+    const QFont f = d_->schrift_offen ? *d_->schrift_offen : d_->w->font();
+    return QFontMetrics(f).horizontalAdvance(d_->symbolschrift ? symbolanzeige(text) : zuQString(text));
 }
 
 void WWindow::SetBackColor(WColor farbe)

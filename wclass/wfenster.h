@@ -27,6 +27,8 @@ class WWindow : public WEventGenerator
     // Font description of the class library: "8.MS Sans Serif.Bold", "8.Symbol.CharSet=2", "10.Arial".
     void SetFont(const WString& beschreibung);
     WString GetFont() const;
+    // Width in pixels of text in the font the control draws with (a Symbol label measures its Greek).
+    int GetTextWidth(const WString& text) const;
     void SetBackColor(WColor farbe);
     WColor GetBackColor() const;
     void SetForeColor(WColor farbe);

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QValidator>
 #ifdef ZV_MIT_MULTIMEDIA
@@ -23,6 +25,8 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -213,18 +217,125 @@ class Laengenbegrenzer : public QValidator
     qsizetype bisher_ = 0;
 };
 
+qsizetype fuehrende_blanks(const QString& t)
+{
+    qsizetype n = 0;
+    while (n < t.size() && t[n] == u' ')
+        ++n;
+    return n;
+}
+
+QString ohne_blanks_am_ende(const QString& t)
+{
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1] == u' ')
+        --n;
+    return t.left(n);
+}
+
+// Static text that is never cut: a text wider than the label is drawn in a face just small enough, down to
+// three quarters of the given size; room kept before the text moves it right. Measured only once the label
+// is shown, as a hidden control lays out no text.
 class Beschriftung : public QLabel
 {
   public:
-    Beschriftung(WWindow* besitzer, QWidget* eltern) : QLabel(eltern), besitzer_(besitzer) {}
+    Beschriftung(WWindow* besitzer, QWidget* eltern) : QLabel(eltern), besitzer_(besitzer), basis_(font()) {}
     WWindow* besitzer_;
 
+    void halte_vorraum(int breite)
+    {
+        vorraum_ = std::max(0, breite);
+        passe_an();
+    }
+    // An auto-sized label takes the width of its text and is never made smaller.
+    void setze_autosize(bool an)
+    {
+        autosize_ = an;
+        gemessen_ = {};
+        passe_an();
+    }
+
+    void passe_an()
+    {
+        if (!isVisible()) {
+            offen_ = true;
+            return;
+        }
+        offen_ = false;
+        // Captions are written again on every calculation, mostly unchanged: measure only what changed.
+        const QString t = text();
+        const int raum = width();
+        if (t == gemessen_.text && raum == gemessen_.raum && vorraum_ == gemessen_.vorraum) return;
+        gemessen_ = {t, raum, vorraum_};
+        QFont f = basis_;
+        int einzug = 0;
+        if (!autosize_ || vorraum_ > 0) {
+            const QString vorn = t.left(fuehrende_blanks(t));
+            const qreal kleinste = basis_.pointSizeF() * 0.75;
+            for (;;) {
+                const QFontMetrics fm(f);
+                einzug = std::max(0, vorraum_ - fm.horizontalAdvance(vorn));
+                const int noetig = einzug + textbreite(fm, t);
+                if (autosize_ || noetig <= raum || f.pointSizeF() <= kleinste) break;
+                const qreal kleiner = std::min(f.pointSizeF() - 0.25, f.pointSizeF() * raum / noetig);
+                f.setPointSizeF(std::max(kleinste, std::floor(kleiner * 10) / 10));
+            }
+        }
+        if (f != font()) {
+            eigene_schrift_ = true;
+            setFont(f);
+            eigene_schrift_ = false;
+        }
+        // A margin, not QLabel's indent: with the text aligned to the top an indent would move it down too.
+        if (contentsMargins().left() != einzug) setContentsMargins(einzug, 0, 0, 0);
+    }
+
   protected:
+    void changeEvent(QEvent* e) override
+    {
+        QLabel::changeEvent(e);
+        if (e->type() != QEvent::FontChange || eigene_schrift_) return;
+        basis_ = font();
+        gemessen_ = {};
+        passe_an();
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QLabel::resizeEvent(e);
+        passe_an();
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QLabel::showEvent(e);
+        if (offen_) passe_an();
+    }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton && besitzer_->RaiseEvent(LeftButtonDoubleEvent)) return;
         QLabel::mouseDoubleClickEvent(e);
     }
+
+  private:
+    // The widest line; trailing blanks of a left-aligned line show nothing and need no room.
+    int textbreite(const QFontMetrics& fm, const QString& t) const
+    {
+        const bool links = !(alignment() & (Qt::AlignRight | Qt::AlignHCenter));
+        int breite = 0;
+        for (const QString& zeile : t.split(u'\n'))
+            breite = std::max(breite, fm.horizontalAdvance(links ? ohne_blanks_am_ende(zeile) : zeile));
+        return breite;
+    }
+
+    QFont basis_; // the font the program gave the label
+    struct Messung
+    {
+        QString text;
+        int raum = -1, vorraum = -1;
+    } gemessen_;
+    int vorraum_ = 0;
+    bool autosize_ = false;
+    bool offen_ = false;
+    bool eigene_schrift_ = false;
 };
 
 // German, case-insensitive order: umlauts sort with their base letter, ß as ss.
@@ -399,6 +510,33 @@ class Optionsknopf : public QRadioButton
     WWindow* besitzer_;
     int gruppe_;
 
+    // Captions are written again on every calculation: the same caption keeps its place and its room.
+    void setze_beschriftung(const QString& t)
+    {
+        if (t == beschriftung_) return;
+        beschriftung_ = t;
+        nachraum_ = 0;
+        raumanfang_.reset();
+        setText(t);
+        passe_an();
+    }
+    // The room's left edge in the button's coordinates.
+    int halte_nachraum(int breite)
+    {
+        breite = std::max(0, breite);
+        if (raumanfang_ && breite == nachraum_ && geometry() == gesetzt_) return *raumanfang_;
+        nachraum_ = breite;
+        zeige_beschriftung();
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        const QRect inhalt = style()->subElementRect(QStyle::SE_RadioButtonContents, &o, this);
+        const QFontMetrics fm(font());
+        const int anfang =
+            isRightToLeft() ? inhalt.right() + 1 - fm.horizontalAdvance(text()) : inhalt.left();
+        raumanfang_ = anfang + fm.horizontalAdvance(ohne_blanks_am_ende(beschriftung_) + u' ');
+        return *raumanfang_;
+    }
+
   protected:
     void nextCheckState() override
     {
@@ -408,6 +546,83 @@ class Optionsknopf : public QRadioButton
         for (auto* k : parentWidget()->findChildren<Optionsknopf*>(Qt::FindDirectChildrenOnly))
             if (k != this && k->gruppe_ == gruppe_) k->setChecked(false);
     }
+    void changeEvent(QEvent* e) override
+    {
+        QRadioButton::changeEvent(e);
+        if (e->type() != QEvent::FontChange) return;
+        raumanfang_.reset();
+        if (nachraum_ > 0)
+            zeige_beschriftung();
+        else
+            passe_an();
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QRadioButton::resizeEvent(e);
+        if (geometry() == gesetzt_) return;
+        raumanfang_.reset();
+        passe_an();
+    }
+    void moveEvent(QMoveEvent* e) override
+    {
+        QRadioButton::moveEvent(e);
+        if (geometry() == gesetzt_) return;
+        raumanfang_.reset();
+        passe_an();
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QRadioButton::showEvent(e);
+        if (offen_) passe_an();
+    }
+
+  private:
+    // The caption with as many more blanks as the room kept after its text needs.
+    void zeige_beschriftung()
+    {
+        const QFontMetrics fm(font());
+        QString t = beschriftung_;
+        if (nachraum_ > 0 && fm.horizontalAdvance(u' ') > 0) {
+            const int kern = fm.horizontalAdvance(ohne_blanks_am_ende(t));
+            const int noetig = fm.horizontalAdvance(u' ') + nachraum_;
+            while (fm.horizontalAdvance(t) - kern < noetig)
+                t += u' ';
+        }
+        if (text() != t) setText(t);
+        passe_breite_an();
+    }
+    void passe_an()
+    {
+        if (!isVisible()) {
+            offen_ = true;
+            return;
+        }
+        passe_breite_an();
+    }
+    // The place the program gave, widened on the caption's side by what the caption lacks.
+    void passe_breite_an()
+    {
+        offen_ = false;
+        if (geometry() != gesetzt_) vorgabe_ = geometry();
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        o.rect = QRect(QPoint(), vorgabe_.size());
+        const int raum = style()->subElementRect(QStyle::SE_RadioButtonContents, &o, this).width();
+        const int fehlt = std::max(0, QFontMetrics(font()).horizontalAdvance(text()) - raum);
+        QRect r = vorgabe_;
+        if (isRightToLeft())
+            r.setLeft(r.left() - fehlt);
+        else
+            r.setRight(r.right() + fehlt);
+        gesetzt_ = r;
+        if (geometry() != r) setGeometry(r);
+    }
+
+    QString beschriftung_; // as the program set it
+    int nachraum_ = 0;
+    std::optional<int> raumanfang_; // measured for nachraum_, in the place gesetzt_
+    QRect vorgabe_, gesetzt_;       // the place the program gave; the place last given here
+    bool offen_ = false;
 };
 
 } // namespace
@@ -501,7 +716,10 @@ void WLabel::SetText(const WString& text)
     auto* l = qobject_cast<QLabel*>(d_->w.data());
     if (!l) return;
     l->setText(d_->symbolschrift ? symbolanzeige(text) : zuQString(text));
-    if (d_->autosize) passe_groesse_an();
+    if (d_->autosize)
+        passe_groesse_an();
+    else if (auto* b = dynamic_cast<Beschriftung*>(l))
+        b->passe_an();
 }
 WString WLabel::GetText() const
 {
@@ -515,6 +733,7 @@ WString WLabel::GetDisplayText() const
 void WLabel::SetAutoSize(bool an)
 {
     d_->autosize = an;
+    if (auto* b = dynamic_cast<Beschriftung*>(d_->w.data())) b->setze_autosize(an);
     if (an)
         passe_groesse_an();
     else
@@ -525,6 +744,10 @@ void WLabel::passe_groesse_an()
     if (!d_->w) return;
     d_->groesse_offen = true;
     if (!ist_versteckt(d_->w)) vollende_darstellung(*d_);
+}
+void WLabel::KeepRoomBeforeText(int breite)
+{
+    if (auto* b = dynamic_cast<Beschriftung*>(d_->w.data())) b->halte_vorraum(breite);
 }
 void WLabel::SetTransparent(bool an)
 {
@@ -644,6 +867,19 @@ bool WOptionButton::LoadWindow(WForm* parent, const WVorlage& v)
     SetText(v.text);
     QObject::connect(b, &QAbstractButton::clicked, [this]() { RaiseEvent(ClickEvent); });
     return true;
+}
+void WOptionButton::SetText(const WString& text)
+{
+    d_->text = text;
+    if (auto* k = dynamic_cast<Optionsknopf*>(d_->w.data())) k->setze_beschriftung(zuQString(text));
+}
+int WOptionButton::KeepRoomAfterText(int breite)
+{
+    auto* k = dynamic_cast<Optionsknopf*>(d_->w.data());
+    if (!k) return 0;
+    vollende_darstellung(*d_);                   // measured in the font it shows
+    const int links = k->halte_nachraum(breite); // may widen the button
+    return k->x() + links;
 }
 void WOptionButton::SetChecked(bool an)
 {

@@ -28,6 +28,7 @@ class WTextBox : public WControl
 };
 
 // Static text. A label in the "Symbol" font keeps its Latin code text; only the display shows Greek.
+// A text wider than the label is drawn in a face just small enough to show it whole.
 class WLabel : public WControl
 {
   public:
@@ -37,6 +38,9 @@ class WLabel : public WControl
     void SetAutoSize(bool an);
     void SetTransparent(bool an);
     WString GetDisplayText() const; // what the user sees
+    // The text's leading blanks take at least breite pixels, so that a label laid over them never covers
+    // the text behind them (0: the blanks as the face draws them).
+    void KeepRoomBeforeText(int breite);
 
   private:
     void passe_groesse_an();
@@ -57,10 +61,17 @@ class WListBox : public WControl
     void SetSelected(int index);        // -1 clears the selection
 };
 
+// A caption that needs more room than the button's place gives widens the button on its caption's side;
+// the radio circle stays where it was placed.
 class WOptionButton : public WControl
 {
   public:
     bool LoadWindow(WForm* parent, const WVorlage& vorlage) override;
+    void SetText(const WString& text) override;
+    // Keeps breite pixels free after the caption's visible text and one blank, for a label laid over the
+    // caption's trailing blanks, until the caption changes. Returns the left edge of that room in the
+    // parent's coordinates.
+    int KeepRoomAfterText(int breite);
     void SetChecked(bool an); // sets only this button; a user click unchecks the others of its group
     bool GetChecked() const;
     void Click(); // as a user click

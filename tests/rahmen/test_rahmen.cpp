@@ -4,8 +4,14 @@
 #include "tests/driver/treiber.h"
 #include "wclass/qt/wfenster_qt.h"
 
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -93,13 +99,24 @@ TEST_F(Rahmen, EinmalFlagsWirkenNurEinmal)
     EXPECT_EQ(f.pictb_1->GetBitmap().GetWidth(), 528);
 }
 
-TEST_F(Rahmen, OptionsbeschriftungStehtFuenfzigPixelRechts)
+// The letter of an option stands behind the caption's text and ends before the radio circle.
+void pruefe_optionsbuchstabe(WOptionButton* knopf, WLabel* buchstabe, const std::string& vorsatz)
+{
+    auto* b = qobject_cast<QRadioButton*>(qwidget(*knopf));
+    QStyleOptionButton o;
+    o.initFrom(b);
+    const QRect kreis =
+        b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, b).translated(b->pos());
+    const WRect r = buchstabe->GetRectangle();
+    EXPECT_EQ(r.top, knopf->GetRectangle().top + 1);
+    EXPECT_GE(r.left, knopf->GetRectangle().left + knopf->GetTextWidth(vorsatz));
+    EXPECT_LE(r.left + buchstabe->GetTextWidth(buchstabe->GetText()), kreis.left());
+}
+
+TEST_F(Rahmen, OptionsbuchstabeStehtHinterDemTextVorDemKreis)
 {
     oeffne_testformel(f);
-    const WRect knopf = f.optb_fumstellen_2->GetRectangle();
-    const WRect buchstabe = f.label_symbol_optionsbutton_2->GetRectangle();
-    EXPECT_EQ(buchstabe.left, knopf.left + 50);
-    EXPECT_EQ(buchstabe.top, knopf.top + 1);
+    pruefe_optionsbuchstabe(f.optb_fumstellen_2, f.label_symbol_optionsbutton_2, "nach");
     EXPECT_TRUE(f.label_symbol_optionsbutton_2->GetVisible());
     EXPECT_EQ(f.label_symbol_optionsbutton_2->GetDisplayText(), "ω");
     // An empty letter still appends the blanks and shows an empty label.
@@ -132,15 +149,15 @@ TEST_F(Rahmen, VersetzterBuchstabeUndOptionMitVorsatz)
     Rechnung r(f, 1, "m_3_1");
     r.beschrifte_griechisch_versetzt(8, "a", 10, "W  ", " - Winkelhalbierende");
     EXPECT_EQ(f.label_ergebnis_2->GetText(), "W   - Winkelhalbierende");
-    EXPECT_EQ(f.label_symbol_ergebnis->GetRectangle().left, f.label_ergebnis_2->GetRectangle().left + 10);
+    EXPECT_GE(f.label_symbol_ergebnis->GetRectangle().left,
+              f.label_ergebnis_2->GetRectangle().left + std::max(10, f.label_ergebnis_2->GetTextWidth("W")));
     EXPECT_EQ(f.label_symbol_ergebnis->GetDisplayText(), "α");
     EXPECT_TRUE(f.flag_beschriftung); // the caller decides when the labels are done
     Formel h(f, 3, 2);
     h.option_griechisch(1, "A1 nach", "g");
     EXPECT_EQ(f.optb_fumstellen_1->GetText(), "A1 nach   ");
     EXPECT_EQ(f.label_symbol_optionsbutton_1->GetDisplayText(), "γ");
-    EXPECT_EQ(f.label_symbol_optionsbutton_1->GetRectangle().left,
-              f.optb_fumstellen_1->GetRectangle().left + 50);
+    pruefe_optionsbuchstabe(f.optb_fumstellen_1, f.label_symbol_optionsbutton_1, "A1 nach");
 }
 
 TEST_F(Rahmen, ZwischenwertUndEingabelaenge)

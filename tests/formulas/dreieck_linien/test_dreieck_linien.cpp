@@ -410,12 +410,12 @@ TEST(DreieckWinkelhalbierende, BuchstabeHinterDemW)
     Form1_Zalvano& f = t.fenster();
     EXPECT_EQ(buchstabe(t, 8), "α");
     EXPECT_EQ(buchstabe(t, 1), "α");
-    EXPECT_EQ(f.symbollabel(8)->GetRectangle().left, f.label_ergebnis_2->GetRectangle().left + 10);
+    EXPECT_TRUE(buchstabe_hinter_erstem_wort(t, 8));
     EXPECT_FALSE(vorzeichenwahl_sichtbar(t));
     t.option(7);
     EXPECT_EQ(buchstabe(t, 2), "β");
     EXPECT_EQ(buchstabe(t, 3), "β");
-    EXPECT_EQ(f.symbollabel(2)->GetRectangle().left, f.label_parameter_2->GetRectangle().left + 10);
+    EXPECT_TRUE(buchstabe_hinter_erstem_wort(t, 2));
     EXPECT_FALSE(vorzeichenwahl_sichtbar(t));
     t.option(12);
     EXPECT_TRUE(vorzeichenwahl_sichtbar(t));

@@ -196,8 +196,7 @@ TEST(Dreiecke, WinkelhalbierendeGriechischerIndexUndVorzeichen)
     Form1_Zalvano& f = t.fenster();
     EXPECT_EQ(f.label_symbol_ergebnis->GetDisplayText(), "α");
     EXPECT_TRUE(f.label_symbol_ergebnis->GetVisible());
-    EXPECT_EQ(f.label_symbol_ergebnis->GetRectangle().left, f.label_ergebnis_2->GetRectangle().left + 10);
-    EXPECT_EQ(f.label_symbol_ergebnis->GetRectangle().top, f.label_ergebnis_2->GetRectangle().top);
+    EXPECT_TRUE(buchstabe_hinter_erstem_wort(t, 8));
     EXPECT_EQ(f.optionsbutton(1)->GetText(), "nach W   ");
     EXPECT_EQ(f.optionssymbol(5)->GetDisplayText(), "γ");
     EXPECT_EQ(f.optionsbutton(7)->GetText(), "s entspricht");

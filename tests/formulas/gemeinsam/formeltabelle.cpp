@@ -261,3 +261,19 @@ void pruefe_feindliche_eingaben(int fach, const std::vector<std::string>& namen)
     for (const std::string& name : namen)
         pruefe_feindliche_eingaben(fach, name);
 }
+
+bool buchstabe_hinter_erstem_wort(Treiber& t, int zeile)
+{
+    Form1_Zalvano& f = t.fenster();
+    const WLabel* text = f.parameterlabel(zeile);
+    const WLabel* buchstabe = f.symbollabel(zeile);
+    const std::string beschriftung = text->GetText();
+    const std::size_t wortende = beschriftung.find(' ');
+    const std::size_t blanksende = beschriftung.find_first_not_of(' ', wortende);
+    const int links = text->GetRectangle().left;
+    const int x = buchstabe->GetRectangle().left;
+    return text->GetRectangle().top == buchstabe->GetRectangle().top &&
+           x >= links + text->GetTextWidth(beschriftung.substr(0, wortende)) &&
+           x + buchstabe->GetTextWidth(buchstabe->GetText()) <=
+               links + text->GetTextWidth(beschriftung.substr(0, blanksende));
+}

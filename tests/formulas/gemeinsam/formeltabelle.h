@@ -97,3 +97,7 @@ void fuege_ein(Treiber& t, int k, const std::string& text);
 
 // True for the text of an undefined value.
 bool ist_undefiniert(const std::string& text);
+
+// The Greek letter of row zeile (8: result row) stands behind the caption's first word, within the blanks
+// that follow it ("W   - Winkelhalbierende": the letter after the W, before the hyphen).
+bool buchstabe_hinter_erstem_wort(Treiber& t, int zeile);
