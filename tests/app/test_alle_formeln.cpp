@@ -3,6 +3,7 @@
 #include "app/form1_zalvano.h"
 #include "pictures/bilddaten.h"
 #include "selection/formelkatalog.h"
+#include "tests/app/listenteile.h"
 #include "tests/driver/treiber.h"
 #include "tests/formulas/gemeinsam/formeltabelle.h"
 
@@ -39,37 +40,8 @@ TEST(AlleFormeln, JedeOptionZeigtEinVorhandenesBild)
 }
 
 // Every formula of the catalogue, opened through its list, survives hostile input in every option it
-// shows. Each list is cut into parts of a fixed size, each part a test of its own, so that ctest runs them
-// side by side and a list that grows only adds parts.
-struct Listenteil
-{
-    int gruppe;
-    std::size_t anfang, ende; // entries [anfang, ende) of the group
-};
-
+// shows.
 constexpr std::size_t teilgroesse = 50;
-
-void PrintTo(const Listenteil& t, std::ostream* aus)
-{
-    *aus << "Liste " << t.gruppe << ", Einträge " << t.anfang + 1 << " bis " << t.ende;
-}
-
-std::vector<Listenteil> alle_listenteile()
-{
-    std::vector<Listenteil> teile;
-    for (const Fachgruppe& g : fachgruppen()) {
-        const std::size_t n = eintraege_der_gruppe(g.nummer).size();
-        for (std::size_t a = 0; a < n; a += teilgroesse)
-            teile.push_back({g.nummer, a, std::min(n, a + teilgroesse)});
-    }
-    return teile;
-}
-
-std::string teilname(const testing::TestParamInfo<Listenteil>& i)
-{
-    const char* const namen[] = {"Mathematik", "Physik", "Chemie", "Informatik", "Biologie", "Beruf"};
-    return std::string(namen[i.param.gruppe - 1]) + "_" + std::to_string(i.param.anfang / teilgroesse + 1);
-}
 
 class FeindlicheEingaben : public testing::TestWithParam<Listenteil>
 {
@@ -78,7 +50,7 @@ class FeindlicheEingaben : public testing::TestWithParam<Listenteil>
 TEST_P(FeindlicheEingaben, KeinAbsturzKeineNegativeNullFormelBleibt)
 {
     const Listenteil teil = GetParam();
-    const auto eintraege = eintraege_der_gruppe(teil.gruppe).subspan(teil.anfang, teil.ende - teil.anfang);
+    const auto eintraege = teil.eintraege();
     Treiber t;
     for (const Katalogeintrag& e : eintraege) {
         SCOPED_TRACE(e.name);
@@ -87,6 +59,7 @@ TEST_P(FeindlicheEingaben, KeinAbsturzKeineNegativeNullFormelBleibt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Katalog, FeindlicheEingaben, testing::ValuesIn(alle_listenteile()), teilname);
+INSTANTIATE_TEST_SUITE_P(Katalog, FeindlicheEingaben, testing::ValuesIn(alle_listenteile(teilgroesse)),
+                         teilname);
 
 } // namespace

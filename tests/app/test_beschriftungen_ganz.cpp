@@ -3,6 +3,7 @@
 // control. Measured in the fonts the controls draw with, whatever face the machine resolves them to.
 #include "app/form1_zalvano.h"
 #include "selection/formelkatalog.h"
+#include "tests/app/listenteile.h"
 #include "tests/driver/treiber.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -212,37 +213,7 @@ class Pruefer
     Form1_Zalvano& f_;
 };
 
-// Each list is cut into parts of a fixed size, each part a test of its own, so that ctest runs them side by
-// side.
-struct Listenteil
-{
-    int gruppe;
-    std::size_t anfang, ende; // entries [anfang, ende) of the group
-};
-
 constexpr std::size_t teilgroesse = 60;
-
-void PrintTo(const Listenteil& t, std::ostream* aus)
-{
-    *aus << "Liste " << t.gruppe << ", Einträge " << t.anfang + 1 << " bis " << t.ende;
-}
-
-std::vector<Listenteil> alle_listenteile()
-{
-    std::vector<Listenteil> teile;
-    for (const Fachgruppe& g : fachgruppen()) {
-        const std::size_t n = eintraege_der_gruppe(g.nummer).size();
-        for (std::size_t a = 0; a < n; a += teilgroesse)
-            teile.push_back({g.nummer, a, std::min(n, a + teilgroesse)});
-    }
-    return teile;
-}
-
-std::string teilname(const testing::TestParamInfo<Listenteil>& i)
-{
-    const char* const namen[] = {"Mathematik", "Physik", "Chemie", "Informatik", "Biologie", "Beruf"};
-    return std::string(namen[i.param.gruppe - 1]) + "_" + std::to_string(i.param.anfang / teilgroesse + 1);
-}
 
 class GanzeBeschriftungen : public testing::TestWithParam<Listenteil>
 {
@@ -251,7 +222,7 @@ class GanzeBeschriftungen : public testing::TestWithParam<Listenteil>
 TEST_P(GanzeBeschriftungen, TexteGanzUndBuchstabenFrei)
 {
     const Listenteil teil = GetParam();
-    const auto eintraege = eintraege_der_gruppe(teil.gruppe).subspan(teil.anfang, teil.ende - teil.anfang);
+    const auto eintraege = teil.eintraege();
     Treiber t;
     Form1_Zalvano& f = t.fenster();
     const Pruefer pruefer(f);
@@ -274,6 +245,7 @@ TEST_P(GanzeBeschriftungen, TexteGanzUndBuchstabenFrei)
     EXPECT_GT(ansichten, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Katalog, GanzeBeschriftungen, testing::ValuesIn(alle_listenteile()), teilname);
+INSTANTIATE_TEST_SUITE_P(Katalog, GanzeBeschriftungen, testing::ValuesIn(alle_listenteile(teilgroesse)),
+                         teilname);
 
 } // namespace

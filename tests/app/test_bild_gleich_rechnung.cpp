@@ -6,6 +6,7 @@
 #include "pictures/bilddaten.h"
 #include "selection/formelkatalog.h"
 #include "tests/app/bildrechnung.h"
+#include "tests/app/listenteile.h"
 #include "tests/driver/treiber.h"
 
 #include <gtest/gtest.h>
@@ -336,35 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"F_N = F_R / mu", {{"Fn", 4}, {"Fr", 2}, {"μ", 0.5}}, true},
         Lesefall{"pH = -lg[\"H₃O⁺\"]", {{"pH", 3}, {"[H3O]", 0.001}}, true}));
 
-struct Listenteil
-{
-    int gruppe;
-    std::size_t anfang, ende; // entries [anfang, ende) of the group
-};
-
 constexpr std::size_t teilgroesse = 40;
-
-void PrintTo(const Listenteil& t, std::ostream* aus)
-{
-    *aus << "Liste " << t.gruppe << ", Einträge " << t.anfang + 1 << " bis " << t.ende;
-}
-
-std::vector<Listenteil> alle_listenteile()
-{
-    std::vector<Listenteil> teile;
-    for (const Fachgruppe& g : fachgruppen()) {
-        const std::size_t n = eintraege_der_gruppe(g.nummer).size();
-        for (std::size_t a = 0; a < n; a += teilgroesse)
-            teile.push_back({g.nummer, a, std::min(n, a + teilgroesse)});
-    }
-    return teile;
-}
-
-std::string teilname(const testing::TestParamInfo<Listenteil>& i)
-{
-    const char* const namen[] = {"Mathematik", "Physik", "Chemie", "Informatik", "Biologie", "Beruf"};
-    return std::string(namen[i.param.gruppe - 1]) + "_" + std::to_string(i.param.anfang / teilgroesse + 1);
-}
 
 class BildGleichRechnung : public testing::TestWithParam<Listenteil>
 {
@@ -373,7 +346,7 @@ class BildGleichRechnung : public testing::TestWithParam<Listenteil>
 TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
 {
     const Listenteil teil = GetParam();
-    const auto eintraege = eintraege_der_gruppe(teil.gruppe).subspan(teil.anfang, teil.ende - teil.anfang);
+    const auto eintraege = teil.eintraege();
     Treiber t;
     t.einstellung("KOMMA", "ergebnis", "10");
     Form1_Zalvano& f = t.fenster();
@@ -490,6 +463,7 @@ TEST(BildGleichRechnung, AusnahmenSindFormelbilderMitGrund)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Katalog, BildGleichRechnung, testing::ValuesIn(alle_listenteile()), teilname);
+INSTANTIATE_TEST_SUITE_P(Katalog, BildGleichRechnung, testing::ValuesIn(alle_listenteile(teilgroesse)),
+                         teilname);
 
 } // namespace
