@@ -6,6 +6,9 @@
 #include "files/speichermeldung.h"
 #include "framework/texte/texttabelle.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 // The history is rewritten at every key: a failure is told once, not per key.
 void melde_verlauf_gespeichert(WForm* fenster, bool gespeichert)
@@ -14,9 +17,6 @@ void melde_verlauf_gespeichert(WForm* fenster, bool gespeichert)
     if (!meldung.empty()) WMessageBox::Message(fenster, meldung, Texttabelle::titel_fehler, MBError);
 }
 } // namespace
-
-#include <algorithm>
-#include <vector>
 
 void Form1_Zalvano::lege_verlaufseintrag_an()
 {
@@ -47,6 +47,16 @@ bool nennt_formel(const Verlaufseintrag& e)
     return ist_oeffenbar(e) && ist_formel_gebaut(e.gruppe, e.name);
 }
 
+// One step of "<<" or ">>": the panel is cleared and the entry applied, as long as its formula has its option.
+bool oeffne_schritt(Form1_Zalvano& f, const Verlaufseintrag& e, int n)
+{
+    f.leere_rechenflaeche();
+    f.eingabemodus = 4;
+    f.verlauf_aufzeichnen = false;
+    f.verlauf_eintrag = n;
+    return f.oeffne_verlaufseintrag(e);
+}
+
 bool nennt_formel_zwischen(const std::vector<Verlaufseintrag>& verlauf, int von, int bis)
 {
     for (int n = std::max(von, 1); n <= bis && n <= static_cast<int>(verlauf.size()); ++n)
@@ -68,12 +78,8 @@ bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
     for (int n = std::min(start, anzahl + 1) - 1; n >= 1; --n) {
         const Verlaufseintrag& e = verlauf[static_cast<size_t>(n - 1)];
         if (!nennt_formel(e)) continue;
-        leere_rechenflaeche();
-        eingabemodus = 4;
-        verlauf_aufzeichnen = false;
-        verlauf_eintrag = n;
         geoeffnet = true;
-        if (!oeffne_verlaufseintrag(e)) continue;
+        if (!oeffne_schritt(*this, e, n)) continue;
         if (n < 20 && anzahl > n && anzahl > 1) cb_vor->SetEnabled(true);
         if (!nennt_formel_zwischen(verlauf, 1, n - 1)) cb_zurueck->SetEnabled(false);
         return false;
@@ -92,12 +98,8 @@ bool Form1_Zalvano::blaettere_vor(WObject*, WEventData*)
     for (int n = std::max(verlauf_eintrag, 0) + 1; n <= anzahl; ++n) {
         const Verlaufseintrag& e = verlauf[static_cast<size_t>(n - 1)];
         if (!nennt_formel(e)) continue;
-        leere_rechenflaeche();
-        eingabemodus = 4;
-        verlauf_aufzeichnen = false;
-        verlauf_eintrag = n;
         geoeffnet = true;
-        if (!oeffne_verlaufseintrag(e)) continue;
+        if (!oeffne_schritt(*this, e, n)) continue;
         if (anzahl <= n || !nennt_formel_zwischen(verlauf, n + 1, anzahl)) cb_vor->SetEnabled(false);
         cb_zurueck->SetEnabled(true);
         return false;
