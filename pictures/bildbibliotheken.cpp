@@ -118,6 +118,11 @@ WBitmap hole_formelbild(const std::string& kennung)
     return z.bilder.front().second;
 }
 
+void richte_bilder_ein()
+{
+    richte_formelsatz_ein();
+}
+
 WBitmap zeichne_formelbild(const std::string& kennung)
 {
     return zuWBitmap(zeichne_kennung(kennung));
