@@ -656,8 +656,9 @@ void richte_formelsatz_ein()
     // die Grundgröße und die Größen, die Hochzahlen, Indizes und Brüche in ihr annehmen; kleinere
     // Größen braucht nur eine lange Formel, und alle einzurichten kostete ein Vielfaches.
     const Stil grund{grundgroesse, grundgroesse * 0.45};
-    for (const int px : {grund.pixel(), grund.skript().pixel(), grund.skript().skript().pixel(),
-                         grund.bruchteil().bruchteil().pixel(), grund.bruchteil().bruchteil().skript().pixel()}) {
+    for (const int px :
+         {grund.pixel(), grund.skript().pixel(), grund.skript().skript().pixel(),
+          grund.bruchteil().bruchteil().pixel(), grund.bruchteil().bruchteil().skript().pixel()}) {
         for (const bool kursiv : {false, true}) {
             const Schrift& s = schrift(px, kursiv);
             p.setFont(s.font);

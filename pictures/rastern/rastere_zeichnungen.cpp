@@ -39,8 +39,10 @@ int main(int argc, char** argv)
         const Zeichnung z(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
         // Ein ungültiges SVG bekommt leere Daten: das Programm zeigt dafür sein Fehlerbild.
         const QByteArray daten =
-            z.gueltig() ? schreibe_rasterbild(z.zeichne(QSize(formelbild_breite, formelbild_hoehe))) : QByteArray();
-        QSaveFile aus(ziel.filePath(QFileInfo(svg.fileName()).completeBaseName() + QStringLiteral(".raster")));
+            z.gueltig() ? schreibe_rasterbild(z.zeichne(QSize(formelbild_breite, formelbild_hoehe)))
+                        : QByteArray();
+        QSaveFile aus(
+            ziel.filePath(QFileInfo(svg.fileName()).completeBaseName() + QStringLiteral(".raster")));
         if (!aus.open(QIODevice::WriteOnly) || aus.write(daten) != daten.size() || !aus.commit()) {
             std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(aus.fileName()));
             ++fehler;
