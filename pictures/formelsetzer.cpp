@@ -667,6 +667,13 @@ void richte_formelsatz_ein()
             static_cast<void>(s.fm.tightBoundingRect(zeichen));
         }
     }
+    // Eine lange Formel probiert kleinere Größen durch und misst in jeder: deren Schriften und Maße
+    // einrichten; gezeichnet wird nur in der einen, die passt.
+    static const QString buchstaben =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789()+=");
+    for (int px = kleinste_groesse; px < grundgroesse; ++px)
+        for (const bool kursiv : {false, true})
+            static_cast<void>(schrift(px, kursiv).fm.tightBoundingRect(buchstaben));
 }
 
 QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const QColor& farbe)
