@@ -1,6 +1,8 @@
 #include "app/anwendung.h"
 
 #include "app/form1_zalvano.h"
+#include "pictures/bildbibliotheken.h"
+#include "wclass/wtimer.h"
 
 ApplicationClass anwendung;
 Form1_Zalvano* hauptfenster = nullptr;
@@ -25,6 +27,12 @@ bool ApplicationClass::behandle_start_anwendung(WObject*, WEventData* daten)
 
 bool ApplicationClass::behandle_lauf_anwendung(WObject*, WEventData* daten)
 {
+    // Kurz nachdem das Fenster steht, bevor jemand eine Formel wählt: so zahlt kein Formelbild die
+    // Einrichtung der Schriften, und der Start wartet nicht auf sie.
+    WTimer einrichtung;
+    einrichtung.SetInterval(200);
+    einrichtung.SetHandler(richte_bilder_ein);
+    einrichtung.Start();
     daten->exitCode = WExeApplication::RunMessageLoop();
     return true;
 }

@@ -2,47 +2,18 @@
 
 #include "pictures/formelsatz.h"
 #include "pictures/formelsetzer.h"
+#include "pictures/rasterbild.h"
 #include "pictures/zeichnung.h"
 #include "wclass/qt/wbitmap_qt.h"
 
 #include <QPainter>
+#include <QResource>
 
 #include <algorithm>
-#include <memory>
 #include <mutex>
 #include <utility>
 
 namespace {
-
-// Die zuletzt gezeichneten Zeichnungen bleiben zerlegt: wer ein Bild wieder braucht, das schon aus dem
-// Bildspeicher gefallen ist, zeichnet es nur neu. Alle zerlegt zu halten, kostete mehr als alle Bilder.
-constexpr std::size_t zerlegte_zeichnungen = 8;
-
-struct Zeichnungen
-{
-    std::mutex schloss; // eine Zeichnung zeichnet nicht auf zwei Fäden zugleich
-    std::vector<std::pair<std::string, std::unique_ptr<const Zeichnung>>> zerlegt; // die neueste vorn
-};
-
-Zeichnungen& zeichnungen()
-{
-    static Zeichnungen z;
-    return z;
-}
-
-// Unter dem Schloss der Zeichnungen aufzurufen.
-const Zeichnung& zerlegte_zeichnung(Zeichnungen& z, const std::string& kennung, const std::string& svg)
-{
-    auto it =
-        std::find_if(z.zerlegt.begin(), z.zerlegt.end(), [&](const auto& e) { return e.first == kennung; });
-    if (it == z.zerlegt.end()) {
-        if (z.zerlegt.size() >= zerlegte_zeichnungen) z.zerlegt.pop_back();
-        z.zerlegt.emplace_back(kennung, std::make_unique<const Zeichnung>(svg));
-        it = z.zerlegt.end() - 1;
-    }
-    std::rotate(z.zerlegt.begin(), it, it + 1);
-    return *z.zerlegt.front().second;
-}
 
 // Schwarz auf Weiß braucht nur Graustufen: ein Viertel des Speichers eines 32-Bit-Bilds. Ein Bild mit
 // Farbe bleibt, wie es ist. Von Hand, weil Qts allgemeine Umwandlung ein Vielfaches des Zeichnens kostet.
@@ -66,12 +37,16 @@ QImage verdichte(const QImage& bild)
     return grau;
 }
 
+// Jede Zeichnung ist beim Bauen in Bildgröße gerastert worden (pictures/rastern): sie zu zeigen heißt nur
+// entpacken. Fehlt die kompakte Form (ein ungültiges SVG), wird das SVG hier zerlegt und gibt ein Nullbild.
 QImage zeichne_svg(const std::string& kennung, const std::string& svg)
 {
-    Zeichnungen& z = zeichnungen();
-    std::lock_guard lock(z.schloss);
-    // in der Größe, in der das Bild gezeigt wird
-    return zerlegte_zeichnung(z, kennung, svg).zeichne(QSize(formelbild_breite, formelbild_hoehe));
+    const QResource raster(QStringLiteral(":/zeichnungen/%1.raster").arg(QString::fromStdString(kennung)));
+    if (raster.isValid()) {
+        QImage bild = lies_rasterbild(raster.uncompressedData());
+        if (!bild.isNull()) return bild;
+    }
+    return Zeichnung(svg).zeichne(QSize(formelbild_breite, formelbild_hoehe));
 }
 
 QImage fehlerbild(const std::string& kennung, const std::string& meldung)
@@ -141,6 +116,11 @@ WBitmap hole_formelbild(const std::string& kennung)
     if (z.bilder.size() >= formelbilder_im_speicher) z.bilder.pop_back();
     z.bilder.emplace(z.bilder.begin(), kennung, std::move(neu));
     return z.bilder.front().second;
+}
+
+void richte_bilder_ein()
+{
+    richte_formelsatz_ein();
 }
 
 WBitmap zeichne_formelbild(const std::string& kennung)

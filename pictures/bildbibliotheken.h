@@ -34,6 +34,10 @@ class dll_zv_b
 // So viele der zuletzt geholten Bilder hält der Zwischenspeicher; ältere werden bei Bedarf neu gezeichnet.
 inline constexpr std::size_t formelbilder_im_speicher = 16;
 
+// Einmalige Einrichtung, die sonst das erste Bild einer Schriftgröße zahlt: aufzurufen, wenn der Nutzer
+// nicht wartet (nachdem das Fenster steht).
+void richte_bilder_ein();
+
 // Bild einer Kennung, aus dem Zwischenspeicher; unbekannte Kennung: Platzhalter "Bild fehlt: <kennung>",
 // Formeltext mit Fehler: rotes "Formelfehler: <kennung>". Schwarz auf Weiß liegt es in 8 Bit Graustufen.
 WBitmap hole_formelbild(const std::string& kennung);

@@ -2,19 +2,23 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr int grundgroesse = 36; // Pixel; kleiner nur, wenn die Formel sonst nicht passt
+constexpr int kleinste_groesse = 6;
 constexpr double rand_x = 10, rand_y = 6;
 constexpr double skriptfaktor = 0.7;
 constexpr double innenbruchfaktor = 0.85;
@@ -63,21 +67,12 @@ struct Kasten
     bool kursiv_ende = false;
     std::vector<Element> elemente;
 
-    void setze(const Kasten& k, double x, double y)
-    {
-        for (Element e : k.elemente) {
-            // Pfade erst beim Zeichnen verschieben: hier verschoben, würden sie auf jeder Ebene kopiert
-            e.p += QPointF(x, y);
-            e.balken.translate(x, y);
-            elemente.push_back(std::move(e));
-        }
-        hoehe = std::max(hoehe, k.hoehe - y);
-        tiefe = std::max(tiefe, k.tiefe + y);
-    }
+    // k als Wert: ein frisch gesetzter Kasten gibt seine Elemente ab, statt sie kopieren zu lassen.
+    void setze(Kasten k, double x, double y) { nimm(k, x, y); }
     // hängt k rechts an, mit Abstand davor
-    void haenge_an(const Kasten& k, double abstand = 0)
+    void haenge_an(Kasten k, double abstand = 0)
     {
-        setze(k, breite + abstand, 0);
+        nimm(k, breite + abstand, 0);
         breite += abstand + k.breite;
         kursiv_ende = k.kursiv_ende;
     }
@@ -93,6 +88,20 @@ struct Kasten
     void flaeche(QPainterPath p)
     {
         elemente.push_back(Element{Element::Typ::Flaeche, {}, {}, nullptr, {}, std::move(p), 0});
+    }
+
+  private:
+    void nimm(Kasten& k, double x, double y)
+    {
+        for (Element& e : k.elemente) {
+            // Pfade erst beim Zeichnen verschieben: hier verschoben, würden sie auf jeder Ebene kopiert
+            e.p += QPointF(x, y);
+            e.balken.translate(x, y);
+            elemente.push_back(std::move(e));
+        }
+        k.elemente.clear();
+        hoehe = std::max(hoehe, k.hoehe - y);
+        tiefe = std::max(tiefe, k.tiefe + y);
     }
 };
 
@@ -111,17 +120,36 @@ struct Textmass
 {
     QRectF eng;
     double vorschub;
+    // beim ersten Zeichnen geformt: drawText formte jedes Wort bei jedem Zeichnen neu
+    std::optional<QList<QGlyphRun>> glyphen;
+    double grundlinie = 0; // y der Grundlinie in den Glyphenläufen
 };
 
 // Eine Formel wird für jede Schriftgröße, die sie probiert, neu gesetzt, mit immer denselben Wörtern:
 // gemessen wird jedes nur einmal. Unter dem Zeichenschloss; wächst die Tabelle zu sehr, beginnt sie neu.
-const Textmass& miss_text(const Schrift& s, const QString& text)
+Textmass& miss_text(const Schrift& s, const QString& text)
 {
     static std::map<std::pair<const Schrift*, QString>, Textmass> tabelle;
     if (tabelle.size() > 4096) tabelle.clear();
     auto [it, neu] = tabelle.try_emplace({&s, text});
-    if (neu) it->second = {s.fm.tightBoundingRect(text), s.fm.horizontalAdvance(text)};
+    if (neu) it->second = {s.fm.tightBoundingRect(text), s.fm.horizontalAdvance(text), std::nullopt, 0};
     return it->second;
+}
+
+// Wie drawText(ort, text): Grundlinie bei ort, dieselbe Formung und Ersatzschrift.
+void zeichne_wort(QPainter& p, const Schrift& s, const QString& text, QPointF ort)
+{
+    Textmass& m = miss_text(s, text);
+    if (!m.glyphen) {
+        QTextLayout satz(text, s.font);
+        satz.beginLayout();
+        const QTextLine zeile = satz.createLine();
+        satz.endLayout();
+        m.grundlinie = zeile.ascent();
+        m.glyphen = satz.glyphRuns();
+    }
+    for (const QGlyphRun& lauf : *m.glyphen)
+        p.drawGlyphRun(ort - QPointF(0, m.grundlinie), lauf);
 }
 
 Kasten text_kasten(const QString& text, const Stil& stil, bool kursiv)
@@ -461,8 +489,7 @@ void zeichne(QPainter& p, const Kasten& k, QPointF ursprung)
         switch (e.typ) {
         case Element::Typ::Text:
             p.setPen(Qt::black); // Flächen setzen NoPen, Text zeichnet mit dem Stift
-            p.setFont(e.schrift->font);
-            p.drawText(e.p + ursprung, e.text);
+            zeichne_wort(p, *e.schrift, e.text, e.p + ursprung);
             break;
         case Element::Typ::Balken: {
             // ganze Pixel, damit Bruchstriche scharf bleiben
@@ -580,9 +607,9 @@ Satz setze_passend(const Knoten& baum, int zeilen)
     Kasten k = setze_umbrochen(baum, {px, px * 0.45}, zeilen);
     for (int versuch = 0; versuch < 12; ++versuch) {
         const double faktor = std::min(platz_b / k.breite, platz_h / (k.hoehe + k.tiefe));
-        if (faktor >= 1 || px <= 6) break;
-        px = std::max(6.0, std::floor(px * std::min(faktor, 0.97)));
-        k = setze_umbrochen(baum, {px, std::max(px * 0.45, 6.0)}, zeilen);
+        if (faktor >= 1 || px <= kleinste_groesse) break;
+        px = std::max<double>(kleinste_groesse, std::floor(px * std::min(faktor, 0.97)));
+        k = setze_umbrochen(baum, {px, std::max<double>(px * 0.45, kleinste_groesse)}, zeilen);
     }
     return {std::move(k), px};
 }
@@ -607,6 +634,46 @@ QImage setze_formelbaum(const Knoten& baum)
     p.setPen(Qt::black);
     zeichne(p, k, ursprung);
     return bild;
+}
+
+void richte_formelsatz_ein()
+{
+    // Was Formeln zeigen: Buchstaben, Ziffern, Zeichen, Umlaute, griechische Buchstaben und Rechenzeichen.
+    static const QString zeichen = [] {
+        QString z;
+        for (char16_t c = 0x21; c < 0x7F; ++c)
+            z += QChar(c);
+        for (char16_t c = 0x391; c <= 0x3C9; ++c)
+            if (c != 0x3A2) z += QChar(c);
+        return z + QStringLiteral("äöüÄÖÜß°ûŷ…⁺⁻₃²³\u2212\u00B1\u2213\u00B7\u00D7\u2264\u2265\u2260\u2248"
+                                  "\u2192\u21CC\u2032\u221E\u221A");
+    }();
+    std::lock_guard lock(zeichenschloss());
+    QImage bild = leeres_bild();
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    // die Grundgröße und die Größen, die Hochzahlen, Indizes und Brüche in ihr annehmen; kleinere
+    // Größen braucht nur eine lange Formel, und alle einzurichten kostete ein Vielfaches.
+    const Stil grund{grundgroesse, grundgroesse * 0.45};
+    for (const int px :
+         {grund.pixel(), grund.skript().pixel(), grund.skript().skript().pixel(),
+          grund.bruchteil().bruchteil().pixel(), grund.bruchteil().bruchteil().skript().pixel()}) {
+        for (const bool kursiv : {false, true}) {
+            const Schrift& s = schrift(px, kursiv);
+            p.setFont(s.font);
+            p.drawText(QPointF(0, grundgroesse), zeichen);
+            // die Maße, die das Setzen braucht, lädt die Schrift getrennt vom Zeichnen
+            static_cast<void>(s.fm.tightBoundingRect(zeichen));
+        }
+    }
+    // Eine lange Formel probiert kleinere Größen durch und misst in jeder: deren Schriften und Maße
+    // einrichten; gezeichnet wird nur in der einen, die passt.
+    static const QString buchstaben =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789()+=");
+    for (int px = kleinste_groesse; px < grundgroesse; ++px)
+        for (const bool kursiv : {false, true})
+            static_cast<void>(schrift(px, kursiv).fm.tightBoundingRect(buchstaben));
 }
 
 QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const QColor& farbe)

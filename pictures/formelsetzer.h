@@ -15,3 +15,7 @@ QImage setze_formelbaum(const Knoten& baum);
 // Hinweisbild statt einer Formel (Formelfehler, fehlendes Bild): erste Zeile groß in `farbe`,
 // zweite klein darunter, mit gestricheltem Rahmen, damit es niemand für eine Formel hält.
 QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const QColor& farbe);
+
+// Richtet einmal die Schriften aller Größen ein, in denen Formeln gesetzt werden, mit den Zeichen, die
+// sie zeigen: danach zahlt kein Bild mehr dafür, eine Schrift als erstes zu brauchen.
+void richte_formelsatz_ein();

@@ -33,6 +33,12 @@ void BM_ErstesZeichnenAllerBilder(benchmark::State& state)
 {
     const std::vector<std::string> kennungen = liste_bildkennungen();
     std::vector<std::pair<double, std::string>> zeiten;
+    // Die einmalige Einrichtung zählt für sich, nicht als Bild: das Programm erledigt sie, nachdem sein
+    // Fenster steht.
+    const double speicher_vorher = residenter_speicher_mb(), einrichtung_start = prozessorzeit_ms();
+    richte_bilder_ein();
+    const double einrichtung = prozessorzeit_ms() - einrichtung_start;
+    const double einrichtung_mb = residenter_speicher_mb() - speicher_vorher;
     for (auto _ : state) {
         zeiten.clear();
         for (const std::string& k : kennungen) {
@@ -55,7 +61,9 @@ void BM_ErstesZeichnenAllerBilder(benchmark::State& state)
         std::count_if(zeiten.begin(), zeiten.end(), [](const auto& z) { return z.first >= 1.0; }));
     state.counters["max_ms"] = zeiten.front().first;
     state.counters["median_ms"] = zeiten[zeiten.size() / 2].first;
-    state.counters["erstes_ms"] = erstes; // das erste Bild des Laufs richtet die Schriften ein
+    state.counters["erstes_ms"] = erstes;
+    state.counters["einrichtung_ms"] = einrichtung;
+    state.counters["einrichtung_mb"] = einrichtung_mb;
 }
 BENCHMARK(BM_ErstesZeichnenAllerBilder)->Iterations(1)->Unit(benchmark::kMillisecond);
 

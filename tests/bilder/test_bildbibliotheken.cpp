@@ -1,4 +1,5 @@
 #include "pictures/bildbibliotheken.h"
+#include "pictures/rasterbild.h"
 #include "pictures/zeichnung.h"
 #include "wclass/qt/wbitmap_qt.h"
 
@@ -10,6 +11,7 @@
 #include <QRect>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -279,3 +281,48 @@ TEST(Zeichnung, unbekannteAngabeZeichnetQtSvg)
 }
 
 } // namespace
+
+// Jede Zeichnung wird beim Bauen gerastert: das gezeigte Bild ist das der Zeichnung aus ihrem SVG, in
+// Bildgröße; höchstens die Kantenglättung der Beschriftungen darf um ein paar Stufen abweichen.
+TEST(Zeichnung, gezeigtesBildIstDasGerasterteSvg)
+{
+    int zeichnungen = 0;
+    for (const std::string& kennung : liste_bildkennungen()) {
+        const auto svg = lies_zeichnung(kennung);
+        if (!svg) continue;
+        ++zeichnungen;
+        const QImage gezeigt = zuQImage(zeichne_formelbild(kennung)).convertToFormat(QImage::Format_RGB32);
+        const QImage frisch = Zeichnung(*svg).zeichne(QSize(528, 135));
+        ASSERT_EQ(gezeigt.size(), frisch.size()) << kennung;
+        int groesste = 0;
+        for (int y = 0; y < frisch.height(); ++y)
+            for (int x = 0; x < frisch.width(); ++x)
+                groesste =
+                    std::max(groesste, std::abs(qGray(gezeigt.pixel(x, y)) - qGray(frisch.pixel(x, y))));
+        EXPECT_LE(groesste, 32) << kennung;
+        EXPECT_EQ(tinte(gezeigt), tinte(frisch)) << kennung;
+    }
+    EXPECT_GT(zeichnungen, 0);
+}
+
+TEST(Rasterbild, liestWasEsSchreibt)
+{
+    QImage grau(528, 135, QImage::Format_RGB32);
+    grau.fill(Qt::white);
+    QPainter(&grau).fillRect(10, 20, 30, 40, QColor(90, 90, 90));
+    const QImage gelesen = lies_rasterbild(schreibe_rasterbild(grau));
+    EXPECT_EQ(gelesen.format(), QImage::Format_Grayscale8); // schwarz auf weiß: 8 Bit
+    EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), grau);
+
+    QImage bunt = grau;
+    bunt.setPixel(3, 4, qRgb(200, 0, 0));
+    EXPECT_EQ(lies_rasterbild(schreibe_rasterbild(bunt)), bunt);
+
+    for (const QByteArray& kaputt :
+         {QByteArray(), QByteArray("kein Bild"), qCompress(QByteArray("\x01\x10\x00"))})
+        EXPECT_TRUE(lies_rasterbild(kaputt).isNull());
+    // Maße, zu denen die Zeilen nicht passen
+    QByteArray roh = qUncompress(schreibe_rasterbild(grau));
+    roh.chop(1);
+    EXPECT_TRUE(lies_rasterbild(qCompress(roh)).isNull());
+}
