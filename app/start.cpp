@@ -63,8 +63,8 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     markiere_startzeit("Liste Mathematik");
 
     // 6. Temporary files an aborted save of an earlier run left behind go first.
-    for (const char* datei : {datei_einstellungen, datei_notizen, datei_verlauf})
-        entferne_verwaiste_temporaere_dateien(datei);
+    const std::filesystem::path dateien[] = {datei_einstellungen, datei_notizen, datei_verlauf};
+    entferne_verwaiste_temporaere_dateien(dateien);
     lese_kommastellen();
     lese_soundeinstellung();
     lese_farbeinstellung();

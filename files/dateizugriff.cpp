@@ -1,5 +1,6 @@
 #include "files/dateizugriff.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -8,6 +9,8 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -199,31 +202,56 @@ Dateistand lies_dateistand(const std::filesystem::path& datei)
             static_cast<long long>(info.st_mtim.tv_nsec)};
 }
 
-int entferne_verwaiste_temporaere_dateien(const std::filesystem::path& datei)
+namespace {
+
+// ".notizen.txt.tmp<pid>-<zufall>-<zähler>": eine unserer temporären Dateien, deren Prozess nicht mehr läuft?
+bool ist_verwaist(const std::string& name, const std::string& praefix)
 {
-    if (datei.filename().empty()) return 0;
-    const std::string praefix = temporaerer_praefix(datei);
-    const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
-    std::error_code ec;
-    std::filesystem::directory_iterator it(verzeichnis, ec), ende;
+    if (name.compare(0, praefix.size(), praefix) != 0) return false;
+    long long pid = 0;
+    std::size_t i = praefix.size();
+    for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 1'000'000'000; ++i)
+        pid = pid * 10 + (name[i] - '0');
+    if (i == praefix.size() || i >= name.size() || name[i] != '-' || pid <= 0) return false;
+    const auto prozess = static_cast<pid_t>(pid);
+    return prozess != ::getpid() && ::kill(prozess, 0) != 0 && errno == ESRCH;
+}
+
+} // namespace
+
+int entferne_verwaiste_temporaere_dateien(std::span<const std::filesystem::path> dateien)
+{
+    std::vector<std::pair<std::filesystem::path, std::vector<std::string>>> verzeichnisse;
+    for (const std::filesystem::path& datei : dateien) {
+        if (datei.filename().empty()) continue;
+        const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
+        auto it = std::find_if(verzeichnisse.begin(), verzeichnisse.end(),
+                               [&](const auto& v) { return v.first == verzeichnis; });
+        if (it == verzeichnisse.end()) it = verzeichnisse.insert(it, {verzeichnis, {}});
+        it->second.push_back(temporaerer_praefix(datei));
+    }
     int entfernt = 0;
-    for (; !ec && it != ende; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.compare(0, praefix.size(), praefix) != 0) continue;
-        // ".notizen.txt.tmp<pid>-<zufall>-<zähler>"
-        long long pid = 0;
-        std::size_t i = praefix.size();
-        for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 1'000'000'000; ++i)
-            pid = pid * 10 + (name[i] - '0');
-        if (i == praefix.size() || i >= name.size() || name[i] != '-' || pid <= 0) continue;
-        const auto prozess = static_cast<pid_t>(pid);
-        if (prozess == ::getpid() || ::kill(prozess, 0) == 0 || errno != ESRCH) continue;
-        struct stat info
-        {
-        };
-        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
-            continue;
-        if (::unlink(it->path().c_str()) == 0) ++entfernt;
+    for (const auto& [verzeichnis, praefixe] : verzeichnisse) {
+        std::error_code ec;
+        std::filesystem::directory_iterator it(verzeichnis, ec), ende;
+        for (; !ec && it != ende; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (std::none_of(praefixe.begin(), praefixe.end(),
+                             [&](const std::string& p) { return ist_verwaist(name, p); }))
+                continue;
+            struct stat info
+            {
+            };
+            if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+                info.st_uid != ::geteuid())
+                continue;
+            if (::unlink(it->path().c_str()) == 0) ++entfernt;
+        }
     }
     return entfernt;
+}
+
+int entferne_verwaiste_temporaere_dateien(const std::filesystem::path& datei)
+{
+    return entferne_verwaiste_temporaere_dateien(std::span(&datei, 1));
 }

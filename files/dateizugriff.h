@@ -1,6 +1,7 @@
 #pragma once
 // Ganze Dateien lesen und ersetzen, Bytes unverändert.
 #include <filesystem>
+#include <span>
 #include <string>
 
 // Liest die ganze Datei nach inhalt; false (und inhalt leer), wenn sie fehlt, keine normale Datei ist oder
@@ -41,5 +42,7 @@ Dateistand lies_dateistand(const std::filesystem::path& datei);
 
 // Entfernt die temporären Dateien, die ein abgebrochenes Speichern der Datei in ihrem Verzeichnis
 // hinterlassen hat (nur normale Dateien des Benutzers, deren Prozess nicht mehr läuft: das Speichern eines
-// zweiten Fensters bleibt unberührt). Gibt zurück, wie viele es waren.
+// zweiten Fensters bleibt unberührt). Gibt zurück, wie viele es waren. Mehrere Dateien eines Verzeichnisses
+// kosten einen Durchgang durch das Verzeichnis.
+int entferne_verwaiste_temporaere_dateien(std::span<const std::filesystem::path> dateien);
 int entferne_verwaiste_temporaere_dateien(const std::filesystem::path& datei);
