@@ -15,25 +15,29 @@
 
 namespace {
 
+// Eine Zeile von 32 Bit auf 8 Bit; gibt die Bits zurück, in denen Rot von Grün oder Grün von Blau
+// abweicht. Feste Länge und getrennte Zeiger, damit der Übersetzer die Schleife in Vektorbefehle fasst.
+quint32 verdichte_zeile(const quint32* __restrict quelle, uchar* __restrict ziel)
+{
+    quint32 bunt = 0;
+    for (int x = 0; x < formelbild_breite; ++x) {
+        const quint32 p = quelle[x];
+        bunt |= (p ^ (p >> 8)) & 0xFFFFu;
+        ziel[x] = static_cast<uchar>(p);
+    }
+    return bunt;
+}
+
 // Schwarz auf Weiß braucht nur Graustufen: ein Viertel des Speichers eines 32-Bit-Bilds. Ein Bild mit
 // Farbe bleibt, wie es ist. Von Hand, weil Qts allgemeine Umwandlung ein Vielfaches des Zeichnens kostet.
 QImage verdichte(const QImage& bild)
 {
-    // feste Zeilenlänge, damit der Übersetzer die Schleife in Vektorbefehle fassen kann
     if (bild.format() != QImage::Format_RGB32 || bild.width() != formelbild_breite) return bild;
     const int hoehe = bild.height();
     QImage grau(formelbild_breite, hoehe, QImage::Format_Grayscale8);
-    for (int y = 0; y < hoehe; ++y) {
-        const auto* quelle = reinterpret_cast<const quint32*>(bild.constScanLine(y));
-        uchar* ziel = grau.scanLine(y);
-        quint32 bunt = 0; // Bits, in denen Rot von Grün oder Grün von Blau abweicht
-        for (int x = 0; x < formelbild_breite; ++x) {
-            const quint32 p = quelle[x];
-            bunt |= (p ^ (p >> 8)) & 0xFFFFu;
-            ziel[x] = static_cast<uchar>(p);
-        }
-        if (bunt) return bild;
-    }
+    for (int y = 0; y < hoehe; ++y)
+        if (verdichte_zeile(reinterpret_cast<const quint32*>(bild.constScanLine(y)), grau.scanLine(y)))
+            return bild;
     return grau;
 }
 

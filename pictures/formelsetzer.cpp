@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -116,40 +117,135 @@ struct Stil
     Stil bruchteil() const { return {im_bruch ? std::max(px * innenbruchfaktor, min_px) : px, min_px, true}; }
 };
 
+// Ein Wort, einmal in der Grundgröße geformt und gemessen: welche Glyphen aus welcher Schrift, wo,
+// relativ zur Grundlinie, und ihr Umriss. Kleinere Größen skalieren Lagen und Maße, statt neu zu formen
+// und jede Glyphe in jeder Größe zu laden: beides kostet ein Vielfaches des Zeichnens, und eine lange
+// Formel probiert mehrere Größen durch, bevor sie in einer zeichnet.
+struct Formung
+{
+    QList<QGlyphRun> laeufe;
+    double vorschub = 0;
+    QRectF eng; // Glyphenumriss um die Grundlinie
+};
+
+const Schrift& schrift(int px, bool kursiv);
+
+// Über den Textsatz: Ersatzschriften, Ligaturen, zusammengesetzte Zeichen.
+void forme_mit_textsatz(Formung& f, const QString& text, bool kursiv)
+{
+    QTextLayout satz(text, schrift(grundgroesse, kursiv).font);
+    satz.beginLayout();
+    const QTextLine zeile = satz.createLine();
+    satz.endLayout();
+    f.vorschub = zeile.horizontalAdvance();
+    f.laeufe = satz.glyphRuns();
+    for (QGlyphRun& lauf : f.laeufe) {
+        QList<QPointF> lagen = lauf.positions();
+        for (QPointF& l : lagen)
+            l.ry() -= zeile.ascent();
+        lauf.setPositions(lagen);
+    }
+}
+
+// Die meisten Wörter einer Formel sind einzelne Buchstaben, Ziffern und Zeichen der Grundschrift: deren
+// Glyphen und unterschnittene Vorschübe liefert die Schrift selbst, gleich wie der Textsatz, in einem
+// Bruchteil seiner Zeit. Alles andere (Ersatzschrift, Zusammensetzungen, f-Ligaturen) formt der Textsatz.
+bool forme_einfach(Formung& f, const QString& text, bool kursiv)
+{
+    static const QRawFont grundschrift[2] = {QRawFont::fromFont(schrift(grundgroesse, false).font),
+                                             QRawFont::fromFont(schrift(grundgroesse, true).font)};
+    const QRawFont& roh = grundschrift[kursiv];
+    if (text.isEmpty() || !roh.isValid() || (text.size() > 1 && text.contains(u'f'))) return false;
+    for (const QChar c : text)
+        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Format || !roh.supportsCharacter(c))
+            return false;
+    const QList<quint32> glyphen = roh.glyphIndexesForString(text);
+    if (glyphen.size() != text.size()) return false;
+    const QList<QPointF> vorschuebe = roh.advancesForGlyphIndexes(glyphen, QRawFont::KernedAdvances);
+    QList<QPointF> lagen;
+    lagen.reserve(glyphen.size());
+    double x = 0;
+    for (const QPointF& v : vorschuebe) {
+        lagen.append(QPointF(x, 0));
+        x += v.x();
+    }
+    QGlyphRun lauf;
+    lauf.setRawFont(roh);
+    lauf.setGlyphIndexes(glyphen);
+    lauf.setPositions(lagen);
+    f.laeufe = {lauf};
+    f.vorschub = x;
+    return true;
+}
+
+const Formung& forme(const QString& text, bool kursiv, bool mit_textsatz = false)
+{
+    static std::map<std::tuple<QString, bool, bool>, Formung> tabelle;
+    if (tabelle.size() > 4096) tabelle.clear();
+    auto [it, neu] = tabelle.try_emplace({text, kursiv, mit_textsatz});
+    Formung& f = it->second;
+    if (neu) {
+        if (mit_textsatz || !forme_einfach(f, text, kursiv)) forme_mit_textsatz(f, text, kursiv);
+        for (const QGlyphRun& lauf : f.laeufe) {
+            const QList<QPointF> lagen = lauf.positions();
+            const QList<quint32> glyphen = lauf.glyphIndexes();
+            for (qsizetype i = 0; i < lagen.size(); ++i)
+                f.eng |= lauf.rawFont().boundingRect(glyphen[i]).translated(lagen[i]);
+        }
+    }
+    return f;
+}
+
+// Dieselbe Schrift wie `grund` in px Pixeln; einmal je Größe angelegt, damit ihre Glyphen, einmal
+// gerastert, im Speicher der Schrift bleiben.
+const QRawFont& in_groesse(const QRawFont& grund, int px)
+{
+    static std::map<std::tuple<QString, QString, int>, QRawFont> tabelle;
+    auto [it, neu] = tabelle.try_emplace({grund.familyName(), grund.styleName(), px});
+    if (neu) {
+        it->second = grund;
+        it->second.setPixelSize(px);
+    }
+    return it->second;
+}
+
 struct Textmass
 {
     QRectF eng;
-    double vorschub;
-    // beim ersten Zeichnen geformt: drawText formte jedes Wort bei jedem Zeichnen neu
-    std::optional<QList<QGlyphRun>> glyphen;
-    double grundlinie = 0; // y der Grundlinie in den Glyphenläufen
+    double vorschub = 0;
+    QList<QGlyphRun> glyphen; // Lagen relativ zur Grundlinie
 };
 
 // Eine Formel wird für jede Schriftgröße, die sie probiert, neu gesetzt, mit immer denselben Wörtern:
 // gemessen wird jedes nur einmal. Unter dem Zeichenschloss; wächst die Tabelle zu sehr, beginnt sie neu.
-Textmass& miss_text(const Schrift& s, const QString& text)
+const Textmass& miss_text(const Schrift& s, const QString& text)
 {
     static std::map<std::pair<const Schrift*, QString>, Textmass> tabelle;
     if (tabelle.size() > 4096) tabelle.clear();
     auto [it, neu] = tabelle.try_emplace({&s, text});
-    if (neu) it->second = {s.fm.tightBoundingRect(text), s.fm.horizontalAdvance(text), std::nullopt, 0};
-    return it->second;
+    Textmass& m = it->second;
+    if (!neu) return m;
+    const Formung& f = forme(text, s.font.italic());
+    const double faktor = s.em / grundgroesse;
+    m.vorschub = f.vorschub * faktor;
+    m.eng = QRectF(f.eng.topLeft() * faktor, f.eng.size() * faktor);
+    m.glyphen = f.laeufe;
+    if (faktor == 1) return m;
+    for (QGlyphRun& lauf : m.glyphen) {
+        QList<QPointF> lagen = lauf.positions();
+        for (QPointF& l : lagen)
+            l *= faktor;
+        lauf.setRawFont(in_groesse(lauf.rawFont(), s.font.pixelSize()));
+        lauf.setPositions(lagen);
+    }
+    return m;
 }
 
 // Wie drawText(ort, text): Grundlinie bei ort, dieselbe Formung und Ersatzschrift.
 void zeichne_wort(QPainter& p, const Schrift& s, const QString& text, QPointF ort)
 {
-    Textmass& m = miss_text(s, text);
-    if (!m.glyphen) {
-        QTextLayout satz(text, s.font);
-        satz.beginLayout();
-        const QTextLine zeile = satz.createLine();
-        satz.endLayout();
-        m.grundlinie = zeile.ascent();
-        m.glyphen = satz.glyphRuns();
-    }
-    for (const QGlyphRun& lauf : *m.glyphen)
-        p.drawGlyphRun(ort - QPointF(0, m.grundlinie), lauf);
+    for (const QGlyphRun& lauf : miss_text(s, text).glyphen)
+        p.drawGlyphRun(ort, lauf);
 }
 
 Kasten text_kasten(const QString& text, const Stil& stil, bool kursiv)
@@ -518,6 +614,15 @@ std::mutex& zeichenschloss()
     return m;
 }
 
+// Jede Formel wird auf dieselbe Leinwand gezeichnet: ein neues Bild dieser Größe hieße jedes Mal frische
+// Speicherseiten. Hält jemand das letzte Ergebnis noch, legt das Füllen eine neue Leinwand an.
+QImage& leere_leinwand()
+{
+    static QImage leinwand(formelbild_breite, formelbild_hoehe, QImage::Format_RGB32);
+    leinwand.fill(Qt::white);
+    return leinwand;
+}
+
 QImage leeres_bild()
 {
     QImage bild(formelbild_breite, formelbild_hoehe, QImage::Format_RGB32);
@@ -529,6 +634,12 @@ bool ist_summe(const Knoten& k)
 {
     return k.art == KnotenArt::Operator &&
            (k.text == "+" || k.text == "-" || k.text == "+-" || k.text == "-+");
+}
+
+// Umbrechen lässt sich nur eine Summe, allein oder rechts einer Beziehung.
+bool umbrechbar(const Knoten& baum)
+{
+    return ist_summe(baum) || (baum.art == KnotenArt::Beziehung && ist_summe(baum.kinder[1]));
 }
 
 // a + b - c als Glieder [a, (+ b), (- c)]: nur an diesen Stellen darf eine Zeile umbrechen.
@@ -546,9 +657,8 @@ void sammle_glieder(const Knoten& k, std::vector<std::pair<std::string, const Kn
 // stehen unter dem ersten Glied hinter dem Gleichheitszeichen.
 Kasten setze_umbrochen(const Knoten& baum, const Stil& stil, int zeilen)
 {
-    if (zeilen <= 1) return setze(baum, stil);
-    const bool mit_beziehung = baum.art == KnotenArt::Beziehung && ist_summe(baum.kinder[1]);
-    if (!mit_beziehung && !ist_summe(baum)) return setze(baum, stil);
+    if (zeilen <= 1 || !umbrechbar(baum)) return setze(baum, stil);
+    const bool mit_beziehung = !ist_summe(baum);
     const double em = stil.px;
     Kasten kopf;
     if (mit_beziehung) {
@@ -621,18 +731,19 @@ QImage setze_formelbaum(const Knoten& baum)
     std::lock_guard lock(zeichenschloss());
     Satz satz = setze_passend(baum, 1);
     // Eine Zeile, solange sie gut lesbar bleibt; sonst lange Summen umbrechen, wenn das größer wird.
-    for (int zeilen = 2; zeilen <= 3 && satz.px < grundgroesse * 0.7; ++zeilen) {
+    for (int zeilen = 2; zeilen <= 3 && satz.px < grundgroesse * 0.7 && umbrechbar(baum); ++zeilen) {
         Satz umbrochen = setze_passend(baum, zeilen);
         if (umbrochen.px < satz.px * 1.15) break;
         satz = std::move(umbrochen);
     }
     const Kasten& k = satz.kasten;
-    QImage bild = leeres_bild();
+    QImage& bild = leere_leinwand();
     QPainter p(&bild);
     const QPointF ursprung(std::round((formelbild_breite - k.breite) / 2),
                            std::round((formelbild_hoehe - k.hoehe - k.tiefe) / 2 + k.hoehe));
     p.setPen(Qt::black);
     zeichne(p, k, ursprung);
+    p.end();
     return bild;
 }
 
@@ -649,8 +760,7 @@ void richte_formelsatz_ein()
                                   "\u2192\u21CC\u2032\u221E\u221A");
     }();
     std::lock_guard lock(zeichenschloss());
-    QImage bild = leeres_bild();
-    QPainter p(&bild);
+    QPainter p(&leere_leinwand());
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     // die Grundgröße und die Größen, die Hochzahlen, Indizes und Brüche in ihr annehmen; kleinere
@@ -659,21 +769,25 @@ void richte_formelsatz_ein()
     for (const int px :
          {grund.pixel(), grund.skript().pixel(), grund.skript().skript().pixel(),
           grund.bruchteil().bruchteil().pixel(), grund.bruchteil().bruchteil().skript().pixel()}) {
-        for (const bool kursiv : {false, true}) {
-            const Schrift& s = schrift(px, kursiv);
-            p.setFont(s.font);
-            p.drawText(QPointF(0, grundgroesse), zeichen);
-            // die Maße, die das Setzen braucht, lädt die Schrift getrennt vom Zeichnen
-            static_cast<void>(s.fm.tightBoundingRect(zeichen));
-        }
+        for (const bool kursiv : {false, true})
+            zeichne_wort(p, schrift(px, kursiv), zeichen, QPointF(0, grundgroesse));
     }
-    // Eine lange Formel probiert kleinere Größen durch und misst in jeder: deren Schriften und Maße
-    // einrichten; gezeichnet wird nur in der einen, die passt.
-    static const QString buchstaben =
-        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789()+=");
+    // Eine lange Formel probiert kleinere Größen durch: deren Schriften einrichten; gemessen wird in der
+    // Grundgröße, gezeichnet nur in der einen Größe, die passt.
     for (int px = kleinste_groesse; px < grundgroesse; ++px)
         for (const bool kursiv : {false, true})
-            static_cast<void>(schrift(px, kursiv).fm.tightBoundingRect(buchstaben));
+            static_cast<void>(miss_text(schrift(px, kursiv), zeichen));
+}
+
+Wortform forme_wort(const QString& wort, bool kursiv, bool mit_textsatz)
+{
+    std::lock_guard lock(zeichenschloss());
+    const Formung& f = forme(wort, kursiv, mit_textsatz);
+    Wortform w{{}, f.vorschub};
+    for (const QGlyphRun& lauf : f.laeufe)
+        for (qsizetype i = 0; i < lauf.glyphIndexes().size(); ++i)
+            w.glyphen.emplace_back(lauf.glyphIndexes()[i], lauf.positions()[i]);
+    return w;
 }
 
 QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const QColor& farbe)

@@ -4,7 +4,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 inline constexpr int formelbild_breite = 528;
 inline constexpr int formelbild_hoehe = 135;
@@ -19,3 +23,12 @@ QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const Q
 // Richtet einmal die Schriften aller Größen ein, in denen Formeln gesetzt werden, mit den Zeichen, die
 // sie zeigen: danach zahlt kein Bild mehr dafür, eine Schrift als erstes zu brauchen.
 void richte_formelsatz_ein();
+
+// Wie das Setzen ein Wort in der Grundgröße formt: Glyphen mit Lage zur Grundlinie, und sein Vorschub.
+// mit_textsatz nimmt immer den allgemeinen Weg über den Textsatz, damit sich beide Wege vergleichen lassen.
+struct Wortform
+{
+    std::vector<std::pair<quint32, QPointF>> glyphen;
+    double vorschub = 0;
+};
+Wortform forme_wort(const QString& wort, bool kursiv, bool mit_textsatz);

@@ -1,4 +1,5 @@
 #include "pictures/bildbibliotheken.h"
+#include "pictures/formelsetzer.h"
 #include "pictures/rasterbild.h"
 #include "pictures/zeichnung.h"
 #include "wclass/qt/wbitmap_qt.h"
@@ -192,6 +193,44 @@ TEST(Bildbibliotheken, zwischenspeicherHaeltNurDieLetztenBilder)
     const WBitmap wieder = hole_formelbild(k[0]);
     EXPECT_NE(wieder.daten.get(), erstes.daten.get());
     EXPECT_EQ(zuQImage(wieder), zuQImage(erstes));
+}
+
+// Einfache Wörter formt die Schrift selbst, alle anderen der Textsatz: beides muss dieselben Glyphen an
+// dieselben Stellen legen, aufrecht und kursiv. Ligaturen, Ersatzschrift und Zusammensetzungen stehen
+// mit in der Tabelle: für sie muss der Weg zum Textsatz führen.
+class Wortformung : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(Wortformung, gleichWieDerTextsatz)
+{
+    const QString wort = QString::fromUtf8(GetParam());
+    for (const bool kursiv : {false, true}) {
+        const Wortform schnell = forme_wort(wort, kursiv, false);
+        const Wortform textsatz = forme_wort(wort, kursiv, true);
+        ASSERT_EQ(schnell.glyphen.size(), textsatz.glyphen.size()) << GetParam() << " kursiv " << kursiv;
+        EXPECT_NEAR(schnell.vorschub, textsatz.vorschub, 0.01) << GetParam() << " kursiv " << kursiv;
+        for (std::size_t i = 0; i < schnell.glyphen.size(); ++i) {
+            EXPECT_EQ(schnell.glyphen[i].first, textsatz.glyphen[i].first) << GetParam() << " Glyphe " << i;
+            EXPECT_NEAR(schnell.glyphen[i].second.x(), textsatz.glyphen[i].second.x(), 0.01) << GetParam();
+            EXPECT_NEAR(schnell.glyphen[i].second.y(), textsatz.glyphen[i].second.y(), 0.01) << GetParam();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Woerter, Wortformung,
+                         testing::Values("x", "AW", "1,2", "36000", "ln", "arcsin", "AV", "To", "Wa",
+                                         "\u03b1", "\u0394", "\u2212", "\u00b1", "\u00b7", "m/s", "Ohm",
+                                         "Lösung", "ŷ", "fi", "ffl", "Kraft", "\u21cc", "\u221e", "y\u0302"));
+
+// Die Leinwand wird für die nächste Formel wiederverwendet: ein Bild, das jemand noch hält, bleibt.
+TEST(Formelbild, gehaltenesBildBleibtBeimNaechstenZeichnen)
+{
+    const QImage erstes = setze_formelbaum(zerlege_formel("x = a + b").baum);
+    const QImage kopie = erstes.copy();
+    const QImage zweites = setze_formelbaum(zerlege_formel("y = sqrt(c/d)").baum);
+    EXPECT_EQ(erstes, kopie);
+    EXPECT_NE(erstes, zweites);
 }
 
 TEST(Bildbibliotheken, schwarzAufWeissLiegtIn8Bit)
