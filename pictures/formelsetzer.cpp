@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,11 +26,19 @@ constexpr double rand_x = 10, rand_y = 6;
 constexpr double skriptfaktor = 0.7;
 constexpr double innenbruchfaktor = 0.85;
 
+struct Textmass
+{
+    QRectF eng;
+    double vorschub = 0;
+    QList<QGlyphRun> glyphen; // Lagen relativ zur Grundlinie
+};
+
 struct Schrift
 {
     QFont font;
     QFontMetricsF fm;
     double em, achse, xhoehe, klammer_oben, klammer_unten;
+    mutable QHash<QString, Textmass> texte; // gemessene Wörter, siehe miss_text
 };
 
 // Schriften werden nur unter dem Zeichenschloss benutzt, daher reicht eine einfache Tabelle.
@@ -45,7 +55,7 @@ const Schrift& schrift(int px, bool kursiv)
         const QRectF minus = fm.tightBoundingRect(QStringLiteral("\u2212"));
         const QRectF klammer = fm.tightBoundingRect(QStringLiteral("("));
         s.reset(new Schrift{f, fm, static_cast<double>(px), -minus.center().y(), fm.xHeight(), -klammer.top(),
-                            klammer.bottom()});
+                            klammer.bottom(), {}});
     }
     return *s;
 }
@@ -68,10 +78,10 @@ struct Kasten
     bool kursiv_ende = false;
     std::vector<Element> elemente;
 
-    // k als Wert: ein frisch gesetzter Kasten gibt seine Elemente ab, statt sie kopieren zu lassen.
-    void setze(Kasten k, double x, double y) { nimm(k, x, y); }
+    // Ein gesetzter Kasten gibt seine Elemente ab, statt sie kopieren zu lassen.
+    void setze(Kasten&& k, double x, double y) { nimm(k, x, y); }
     // hängt k rechts an, mit Abstand davor
-    void haenge_an(Kasten k, double abstand = 0)
+    void haenge_an(Kasten&& k, double abstand = 0)
     {
         nimm(k, breite + abstand, 0);
         breite += abstand + k.breite;
@@ -98,7 +108,13 @@ struct Kasten
             // Pfade erst beim Zeichnen verschieben: hier verschoben, würden sie auf jeder Ebene kopiert
             e.p += QPointF(x, y);
             e.balken.translate(x, y);
-            elemente.push_back(std::move(e));
+        }
+        if (elemente.empty()) {
+            elemente.swap(k.elemente);
+        } else {
+            if (elemente.capacity() < elemente.size() + k.elemente.size())
+                elemente.reserve(std::max(2 * elemente.capacity(), elemente.size() + k.elemente.size()));
+            std::move(k.elemente.begin(), k.elemente.end(), std::back_inserter(elemente));
         }
         k.elemente.clear();
         hoehe = std::max(hoehe, k.hoehe - y);
@@ -209,22 +225,13 @@ const QRawFont& in_groesse(const QRawFont& grund, int px)
     return it->second;
 }
 
-struct Textmass
-{
-    QRectF eng;
-    double vorschub = 0;
-    QList<QGlyphRun> glyphen; // Lagen relativ zur Grundlinie
-};
-
 // Eine Formel wird für jede Schriftgröße, die sie probiert, neu gesetzt, mit immer denselben Wörtern:
-// gemessen wird jedes nur einmal. Unter dem Zeichenschloss; wächst die Tabelle zu sehr, beginnt sie neu.
+// gemessen wird jedes nur einmal. Unter dem Zeichenschloss; wächst eine Tabelle zu sehr, beginnt sie neu.
 const Textmass& miss_text(const Schrift& s, const QString& text)
 {
-    static std::map<std::pair<const Schrift*, QString>, Textmass> tabelle;
-    if (tabelle.size() > 4096) tabelle.clear();
-    auto [it, neu] = tabelle.try_emplace({&s, text});
-    Textmass& m = it->second;
-    if (!neu) return m;
+    if (const auto it = s.texte.constFind(text); it != s.texte.cend()) return *it;
+    if (s.texte.size() > 1024) s.texte.clear();
+    Textmass& m = s.texte[text];
     const Formung& f = forme(text, s.font.italic());
     const double faktor = s.em / grundgroesse;
     m.vorschub = f.vorschub * faktor;
@@ -301,7 +308,7 @@ bool beginnt_mit_text(const Knoten& k)
 Kasten setze_zweistellig(const Knoten& k, const Stil& stil)
 {
     Kasten links = setze(k.kinder[0], stil);
-    const Kasten rechts = setze(k.kinder[1], stil);
+    Kasten rechts = setze(k.kinder[1], stil);
     const double em = stil.px;
     if (k.text == "juxt") {
         // Einheiten stehen mit Wortabstand, Faktoren dicht mit einem Hauch Luft
@@ -310,21 +317,20 @@ Kasten setze_zweistellig(const Knoten& k, const Stil& stil)
             luft = 0.25;
         else if (k.kinder[1].art == KnotenArt::Symbol && k.kinder[1].text == "%")
             luft = 0.15;
-        links.haenge_an(rechts, luft * em);
+        links.haenge_an(std::move(rechts), luft * em);
         return links;
     }
     const double luft = abstand_um(k.text, k.art == KnotenArt::Beziehung) * em;
-    const Kasten op = text_kasten(zeichen_fuer(k.text), stil, false);
-    links.haenge_an(op, luft);
-    links.haenge_an(rechts, luft);
+    links.haenge_an(text_kasten(zeichen_fuer(k.text), stil, false), luft);
+    links.haenge_an(std::move(rechts), luft);
     return links;
 }
 
 Kasten setze_bruch(const Knoten& k, const Stil& stil)
 {
     const Stil teil = stil.bruchteil();
-    const Kasten z = setze(k.kinder[0], teil);
-    const Kasten n = setze(k.kinder[1], teil);
+    Kasten z = setze(k.kinder[0], teil);
+    Kasten n = setze(k.kinder[1], teil);
     const Schrift& s = schrift(stil.pixel(), false);
     const double em = s.em;
     const double staerke = std::max(1.0, 0.05 * em);
@@ -333,15 +339,18 @@ Kasten setze_bruch(const Knoten& k, const Stil& stil)
     const double achse = -s.achse;
     Kasten b;
     b.breite = innen + 2 * aussen;
-    b.setze(z, aussen + (innen - z.breite) / 2, achse - staerke / 2 - luecke - z.tiefe);
-    b.setze(n, aussen + (innen - n.breite) / 2, achse + staerke / 2 + luecke + n.hoehe);
+    const QPointF oben(aussen + (innen - z.breite) / 2, achse - staerke / 2 - luecke - z.tiefe);
+    const QPointF unten(aussen + (innen - n.breite) / 2, achse + staerke / 2 + luecke + n.hoehe);
+    b.setze(std::move(z), oben.x(), oben.y());
+    b.setze(std::move(n), unten.x(), unten.y());
     b.balken(aussen, achse, innen, staerke);
     return b;
 }
 
 Kasten setze_wurzel(const Knoten& k, const Stil& stil)
 {
-    const Kasten r = setze(k.kinder[0], stil);
+    Kasten r = setze(k.kinder[0], stil);
+    const double r_breite = r.breite;
     const Schrift& s = schrift(stil.pixel(), false);
     const double em = s.em;
     const double staerke = std::max(1.0, 0.05 * em);
@@ -374,13 +383,15 @@ Kasten setze_wurzel(const Knoten& k, const Stil& stil)
     QPainterPath aufstrich;
     aufstrich.moveTo(x0 + 0.5 * zeichenbreite, unten);
     aufstrich.lineTo(x0 + zeichenbreite, oben);
-    aufstrich.lineTo(x0 + zeichenbreite + r.breite + 0.2 * em, oben);
+    aufstrich.lineTo(x0 + zeichenbreite + r_breite + 0.2 * em, oben);
     w.linienzug(aufstrich, staerke);
-    w.setze(r, x0 + zeichenbreite + 0.1 * em, 0);
-    if (mit_index)
-        w.setze(index, x0 + 0.45 * zeichenbreite - index.breite,
-                std::min(haken_y - 0.16 * em, unten - 0.55 * hoehe) - index.tiefe);
-    w.breite = x0 + zeichenbreite + r.breite + 0.2 * em + 0.06 * em;
+    w.setze(std::move(r), x0 + zeichenbreite + 0.1 * em, 0);
+    if (mit_index) {
+        const QPointF ort(x0 + 0.45 * zeichenbreite - index.breite,
+                          std::min(haken_y - 0.16 * em, unten - 0.55 * hoehe) - index.tiefe);
+        w.setze(std::move(index), ort.x(), ort.y());
+    }
+    w.breite = x0 + zeichenbreite + r_breite + 0.2 * em + 0.06 * em;
     w.hoehe = std::max(w.hoehe, -oben + staerke);
     w.tiefe = std::max(w.tiefe, unten + staerke);
     return w;
@@ -406,12 +417,12 @@ Kasten setze_skript(const Knoten& k, const Stil& stil)
     double ende = x;
     if (hat_oben) {
         const double xo = x + (b.kursiv_ende ? 0.06 * em : 0.02 * em);
-        b.setze(o, xo, -hoch);
         ende = std::max(ende, xo + o.breite);
+        b.setze(std::move(o), xo, -hoch);
     }
     if (hat_unten) {
-        b.setze(u, x, tief);
         ende = std::max(ende, x + u.breite);
+        b.setze(std::move(u), x, tief);
     }
     b.breite = ende + 0.03 * em;
     b.kursiv_ende = false;
@@ -438,7 +449,7 @@ QPainterPath klammer_pfad(double breite, double oben, double unten, double staer
 
 Kasten setze_klammer(const Knoten& k, const Stil& stil)
 {
-    const Kasten inhalt = setze(k.kinder[0], stil);
+    Kasten inhalt = setze(k.kinder[0], stil);
     const Schrift& s = schrift(stil.pixel(), false);
     const double em = s.em;
     Kasten kl;
@@ -452,7 +463,7 @@ Kasten setze_klammer(const Knoten& k, const Stil& stil)
                            : k.text == "(" ? QStringLiteral(")")
                                            : QStringLiteral("]");
         kl.haenge_an(text_kasten(auf, stil, false));
-        kl.haenge_an(inhalt, (betrag ? 0.08 : 0.03) * em);
+        kl.haenge_an(std::move(inhalt), (betrag ? 0.08 : 0.03) * em);
         kl.haenge_an(text_kasten(zu, stil, false), (betrag ? 0.08 : 0.03) * em);
         kl.hoehe = std::max(kl.hoehe, s.klammer_oben);
         kl.tiefe = std::max(kl.tiefe, s.klammer_unten);
@@ -474,8 +485,8 @@ Kasten setze_klammer(const Knoten& k, const Stil& stil)
         Kasten r;
         r.flaeche(klammer_pfad(breite, oben, unten, dicke, true));
         kl.breite = breite;
-        kl.haenge_an(inhalt, 0.04 * em);
-        kl.setze(r, kl.breite + 0.04 * em, 0);
+        kl.haenge_an(std::move(inhalt), 0.04 * em);
+        kl.setze(std::move(r), kl.breite + 0.04 * em, 0);
         kl.breite += 0.04 * em + breite;
     } else {
         const double haken = k.text == "[" ? 0.22 * em : 0.0;
@@ -487,7 +498,7 @@ Kasten setze_klammer(const Knoten& k, const Stil& stil)
         links.lineTo(x + haken, unten);
         kl.linienzug(links, staerke * 1.2);
         kl.breite = breite;
-        kl.haenge_an(inhalt, 0.04 * em);
+        kl.haenge_an(std::move(inhalt), 0.04 * em);
         const double xr = kl.breite + 0.04 * em + breite - x;
         rechts.moveTo(xr - haken, oben);
         rechts.lineTo(xr, oben);
@@ -505,11 +516,11 @@ Kasten setze_klammer(const Knoten& k, const Stil& stil)
 Kasten setze_funktion(const Knoten& k, const Stil& stil)
 {
     Kasten f = setze(k.kinder[0], stil);
-    const Kasten arg = setze(k.kinder[1], stil);
+    Kasten arg = setze(k.kinder[1], stil);
     const bool klammer =
         k.kinder[1].art == KnotenArt::Klammer ||
         (k.kinder[1].art == KnotenArt::Skript && k.kinder[1].kinder[0].art == KnotenArt::Klammer);
-    f.haenge_an(arg, (klammer ? 0.04 : 0.17) * stil.px);
+    f.haenge_an(std::move(arg), (klammer ? 0.04 : 0.17) * stil.px);
     return f;
 }
 
@@ -679,26 +690,28 @@ Kasten setze_umbrochen(const Knoten& baum, const Stil& stil, int zeilen)
         teile.push_back(std::move(t));
     }
     const double ziel = summe / zeilen;
-    Kasten block, zeile = kopf;
+    const double kopf_breite = kopf.breite;
+    Kasten block, zeile = std::move(kopf);
     double y = 0, inhalt = 0;
     int zeilennr = 0;
     for (std::size_t i = 0; i < teile.size(); ++i) {
         if (inhalt > 0 && inhalt + teile[i].breite / 2 > ziel && zeilennr + 1 < zeilen) {
-            block.setze(zeile, 0, y);
             block.breite = std::max(block.breite, zeile.breite);
             const double vorher = zeile.tiefe;
+            block.setze(std::move(zeile), 0, y);
             zeile = Kasten{};
-            zeile.breite = kopf.breite;
+            zeile.breite = kopf_breite;
             zeile.hoehe = teile[i].hoehe;
             y += vorher + teile[i].hoehe + 0.3 * em;
             inhalt = 0;
             ++zeilennr;
         }
-        zeile.haenge_an(teile[i], inhalt > 0 ? abstand_um("+", false) * em : 0);
+        const double abstand = inhalt > 0 ? abstand_um("+", false) * em : 0;
         inhalt += teile[i].breite;
+        zeile.haenge_an(std::move(teile[i]), abstand);
     }
-    block.setze(zeile, 0, y);
     block.breite = std::max(block.breite, zeile.breite);
+    block.setze(std::move(zeile), 0, y);
     return block;
 }
 
