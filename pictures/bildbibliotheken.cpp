@@ -125,6 +125,10 @@ WBitmap hole_formelbild(const std::string& kennung)
 void richte_bilder_ein()
 {
     richte_formelsatz_ein();
+    // Einmal den ganzen Weg gehen, mit allem, was Formeln zeigen: so zahlt nicht das erste Bild dafür,
+    // dass Zerlegen, Setzen und Zeichnen zum ersten Mal laufen.
+    static_cast<void>(
+        zeichne_text("x_1,2 = (-b +- sqrt(b^2 - 4 a c))/(2 a) * [root(3)(|y|)] - Delta l^2", {}));
 }
 
 WBitmap zeichne_formelbild(const std::string& kennung)

@@ -54,8 +54,14 @@ const Schrift& schrift(int px, bool kursiv)
         QFontMetricsF fm(f);
         const QRectF minus = fm.tightBoundingRect(QStringLiteral("\u2212"));
         const QRectF klammer = fm.tightBoundingRect(QStringLiteral("("));
-        s.reset(new Schrift{f, fm, static_cast<double>(px), -minus.center().y(), fm.xHeight(), -klammer.top(),
-                            klammer.bottom(), {}});
+        s.reset(new Schrift{f,
+                            fm,
+                            static_cast<double>(px),
+                            -minus.center().y(),
+                            fm.xHeight(),
+                            -klammer.top(),
+                            klammer.bottom(),
+                            {}});
     }
     return *s;
 }
@@ -166,11 +172,16 @@ void forme_mit_textsatz(Formung& f, const QString& text, bool kursiv)
 // Die meisten Wörter einer Formel sind einzelne Buchstaben, Ziffern und Zeichen der Grundschrift: deren
 // Glyphen und unterschnittene Vorschübe liefert die Schrift selbst, gleich wie der Textsatz, in einem
 // Bruchteil seiner Zeit. Alles andere (Ersatzschrift, Zusammensetzungen, f-Ligaturen) formt der Textsatz.
+const QRawFont& grundschrift(bool kursiv)
+{
+    static const QRawFont schriften[2] = {QRawFont::fromFont(schrift(grundgroesse, false).font),
+                                          QRawFont::fromFont(schrift(grundgroesse, true).font)};
+    return schriften[kursiv];
+}
+
 bool forme_einfach(Formung& f, const QString& text, bool kursiv)
 {
-    static const QRawFont grundschrift[2] = {QRawFont::fromFont(schrift(grundgroesse, false).font),
-                                             QRawFont::fromFont(schrift(grundgroesse, true).font)};
-    const QRawFont& roh = grundschrift[kursiv];
+    const QRawFont& roh = grundschrift(kursiv);
     if (text.isEmpty() || !roh.isValid() || (text.size() > 1 && text.contains(u'f'))) return false;
     for (const QChar c : text)
         if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Format || !roh.supportsCharacter(c))
@@ -784,6 +795,7 @@ void richte_formelsatz_ein()
           grund.bruchteil().bruchteil().pixel(), grund.bruchteil().bruchteil().skript().pixel()}) {
         for (const bool kursiv : {false, true})
             zeichne_wort(p, schrift(px, kursiv), zeichen, QPointF(0, grundgroesse));
+        static_cast<void>(grundschrift(false));
     }
     // Eine lange Formel probiert kleinere Größen durch: deren Schriften einrichten; gemessen wird in der
     // Grundgröße, gezeichnet nur in der einen Größe, die passt.
