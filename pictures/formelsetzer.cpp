@@ -795,8 +795,8 @@ void richte_formelsatz_ein()
           grund.bruchteil().bruchteil().pixel(), grund.bruchteil().bruchteil().skript().pixel()}) {
         for (const bool kursiv : {false, true})
             zeichne_wort(p, schrift(px, kursiv), zeichen, QPointF(0, grundgroesse));
-        static_cast<void>(grundschrift(false));
     }
+    static_cast<void>(grundschrift(false)); // die Schrift, mit der einfache Wörter geformt werden
     // Eine lange Formel probiert kleinere Größen durch: deren Schriften einrichten; gemessen wird in der
     // Grundgröße, gezeichnet nur in der einen Größe, die passt.
     for (int px = kleinste_groesse; px < grundgroesse; ++px)

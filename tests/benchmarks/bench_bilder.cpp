@@ -1,15 +1,17 @@
-// Zeichnen eines Formelbilds, erstes Zeichnen aller Bilder, Speicher beim Holen aller Bilder und Treffer
-// im Zwischenspeicher.
+// Zeichnen eines Formelbilds, erstes Zeichnen aller Bilder (in frischen Prozessen), Speicher beim Holen
+// aller Bilder und Treffer im Zwischenspeicher.
 #include "pictures/bildbibliotheken.h"
 #include "tests/benchmarks/speicher.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,29 +27,86 @@ double prozessorzeit_ms()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// Jedes Bild der Bilddaten einmal zum ersten Mal gezeichnet (Zeichnungen eingeschlossen), jedes für sich
-// gestoppt (Rechenzeit): wie lange der Nutzer beim Öffnen einer Formel auf ihr Bild wartet. Die fünf
-// langsamsten stehen im Etikett. Muss als erster Benchmark laufen: jede Kennung wird einmal geholt, also
-// einmal gezeichnet.
-void BM_ErstesZeichnenAllerBilder(benchmark::State& state)
+// Ein Durchgang in einem frischen Prozess: die einmalige Einrichtung, dann jedes Bild der Bilddaten
+// (Zeichnungen eingeschlossen) zum ersten Mal geholt, jedes für sich gestoppt (Rechenzeit): wie lange der
+// Nutzer beim Öffnen einer Formel auf ihr Bild wartet. Ausgabe: "#einrichtung <ms> <mb>", dann je Bild
+// "<kennung> <ms>" in der Reihenfolge des Holens.
+int zeichne_alle_zum_ersten_mal()
 {
     const std::vector<std::string> kennungen = liste_bildkennungen();
-    std::vector<std::pair<double, std::string>> zeiten;
-    // Die einmalige Einrichtung zählt für sich, nicht als Bild: das Programm erledigt sie, nachdem sein
-    // Fenster steht.
+    // Die Einrichtung zählt für sich, nicht als Bild: das Programm erledigt sie, nachdem sein Fenster steht.
     const double speicher_vorher = residenter_speicher_mb(), einrichtung_start = prozessorzeit_ms();
     richte_bilder_ein();
-    const double einrichtung = prozessorzeit_ms() - einrichtung_start;
-    const double einrichtung_mb = residenter_speicher_mb() - speicher_vorher;
-    for (auto _ : state) {
-        zeiten.clear();
-        for (const std::string& k : kennungen) {
-            const double start = prozessorzeit_ms();
-            benchmark::DoNotOptimize(hole_formelbild(k));
-            zeiten.emplace_back(prozessorzeit_ms() - start, k);
+    std::printf("#einrichtung %.4f %.4f\n", prozessorzeit_ms() - einrichtung_start,
+                residenter_speicher_mb() - speicher_vorher);
+    for (const std::string& k : kennungen) {
+        const double start = prozessorzeit_ms();
+        benchmark::DoNotOptimize(hole_formelbild(k));
+        std::printf("%s %.4f\n", k.c_str(), prozessorzeit_ms() - start);
+    }
+    return 0;
+}
+
+struct Durchgang
+{
+    double einrichtung_ms = 0, einrichtung_mb = 0;
+    std::vector<std::pair<std::string, double>> zeiten; // in der Reihenfolge des Holens
+};
+
+Durchgang fuehre_durchgang_aus()
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--erstes-zeichnen")});
+    Durchgang d;
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return d;
+    for (const QByteArray& zeile : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> teile = zeile.split(' ');
+        if (teile.size() == 3 && teile[0] == "#einrichtung") {
+            d.einrichtung_ms = teile[1].toDouble();
+            d.einrichtung_mb = teile[2].toDouble();
+        } else if (teile.size() == 2) {
+            d.zeiten.emplace_back(teile[0].toStdString(), teile[1].toDouble());
         }
     }
-    const double erstes = zeiten.front().first;
+    return d;
+}
+
+double median(std::vector<double> werte)
+{
+    if (werte.empty()) return 0;
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
+}
+
+// Jedes Bild zum ersten Mal gezeichnet, in drei frischen Prozessen; je Bild zählt der Median der drei:
+// ein anderer Prozess, der dem Zeichnen für einen Augenblick den Prozessor nimmt, trifft selten dasselbe
+// Bild zweimal. Die fünf langsamsten stehen im Etikett; max_einzeln_ms ist die langsamste Einzelmessung.
+void BM_ErstesZeichnenAllerBilder(benchmark::State& state)
+{
+    constexpr int durchgaenge = 3;
+    std::vector<Durchgang> alle;
+    for (auto _ : state)
+        for (int i = 0; i < durchgaenge; ++i)
+            alle.push_back(fuehre_durchgang_aus());
+    std::map<std::string, std::vector<double>> je_bild;
+    std::vector<double> einrichtung_ms, einrichtung_mb, erstes;
+    double max_einzeln = 0;
+    for (const Durchgang& d : alle) {
+        if (d.zeiten.empty()) {
+            state.SkipWithError("ein Durchgang ist nicht gelaufen");
+            return;
+        }
+        einrichtung_ms.push_back(d.einrichtung_ms);
+        einrichtung_mb.push_back(d.einrichtung_mb);
+        erstes.push_back(d.zeiten.front().second);
+        for (const auto& [k, ms] : d.zeiten) {
+            je_bild[k].push_back(ms);
+            max_einzeln = std::max(max_einzeln, ms);
+        }
+    }
+    std::vector<std::pair<double, std::string>> zeiten;
+    for (const auto& [k, ms] : je_bild)
+        zeiten.emplace_back(median(ms), k);
     std::sort(zeiten.begin(), zeiten.end(), std::greater<>());
     std::string langsamste;
     for (std::size_t i = 0; i < 5 && i < zeiten.size(); ++i) {
@@ -60,10 +119,11 @@ void BM_ErstesZeichnenAllerBilder(benchmark::State& state)
     state.counters["ab_1ms"] = static_cast<double>(
         std::count_if(zeiten.begin(), zeiten.end(), [](const auto& z) { return z.first >= 1.0; }));
     state.counters["max_ms"] = zeiten.front().first;
+    state.counters["max_einzeln_ms"] = max_einzeln;
     state.counters["median_ms"] = zeiten[zeiten.size() / 2].first;
-    state.counters["erstes_ms"] = erstes;
-    state.counters["einrichtung_ms"] = einrichtung;
-    state.counters["einrichtung_mb"] = einrichtung_mb;
+    state.counters["erstes_ms"] = median(erstes);
+    state.counters["einrichtung_ms"] = median(einrichtung_ms);
+    state.counters["einrichtung_mb"] = median(einrichtung_mb);
 }
 BENCHMARK(BM_ErstesZeichnenAllerBilder)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -123,6 +183,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv); // Schriften brauchen eine Gui-Anwendung
+    if (argc == 2 && std::string(argv[1]) == "--erstes-zeichnen") return zeichne_alle_zum_ersten_mal();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
