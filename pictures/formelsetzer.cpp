@@ -796,12 +796,13 @@ void richte_formelsatz_ein()
         for (const bool kursiv : {false, true})
             zeichne_wort(p, schrift(px, kursiv), zeichen, QPointF(0, grundgroesse));
     }
-    static_cast<void>(grundschrift(false)); // die Schrift, mit der einfache Wörter geformt werden
     // Eine lange Formel probiert kleinere Größen durch: deren Schriften einrichten; gemessen wird in der
     // Grundgröße, gezeichnet nur in der einen Größe, die passt.
     for (int px = kleinste_groesse; px < grundgroesse; ++px)
-        for (const bool kursiv : {false, true})
-            static_cast<void>(miss_text(schrift(px, kursiv), zeichen));
+        for (const bool kursiv : {false, true}) {
+            static_cast<void>(schrift(px, kursiv));
+            static_cast<void>(in_groesse(grundschrift(kursiv), px));
+        }
 }
 
 Wortform forme_wort(const QString& wort, bool kursiv, bool mit_textsatz)
