@@ -20,7 +20,10 @@
 #include <QTextBlock>
 #include <QValidator>
 #ifdef ZV_MIT_MULTIMEDIA
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 #endif
 
@@ -1089,6 +1092,17 @@ bool WMediaPlayer::Play(const WString& datei)
     auto* ton = d_->w->findChild<QSoundEffect*>();
     if (!ton) ton = new QSoundEffect(d_->w);
     ton->setSource(QUrl::fromLocalFile(f.fileName()));
+    // Qt lädt einen Ton in einem eigenen Faden. Endet der Prozess, während er lädt, warten dieser Faden und
+    // das Aufräumen am Prozessende aufeinander, und das Programm hängt beim Beenden. Ein kurzer Ton ist in
+    // Millisekunden geladen: so lange warten, und dabei nur die Nachrichten des Tons zustellen, keine
+    // Eingaben und kein Zeichnen.
+    const QDeadlineTimer frist(2000);
+    while (ton->status() == QSoundEffect::Loading && !frist.hasExpired()) {
+        QThread::msleep(1);
+        QCoreApplication::sendPostedEvents(ton, QEvent::MetaCall);
+        for (QObject* teil : ton->findChildren<QObject*>())
+            QCoreApplication::sendPostedEvents(teil, QEvent::MetaCall);
+    }
     ton->play();
 #endif
     return true;

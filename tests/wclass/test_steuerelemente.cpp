@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPaintEvent>
+#include <QPlainTextEdit>
 #include <QRegion>
 #include <QTest>
 #include <QTextBlock>
@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -368,6 +370,51 @@ TEST(Form, CloseIstGepostetUndDestroyMeldetSich)
     QCoreApplication::processEvents();
     EXPECT_EQ(spur, (std::vector<std::string>{"Close", "Destroy"}));
     EXPECT_FALSE(t.form.IsValid());
+}
+
+// Ein kurzer Ton (16 Bit, mono, 8 kHz, stumm) als Wave-Datei.
+void schreibe_ton(const char* name)
+{
+    const std::uint32_t proben = 800, daten = proben * 2;
+    std::ofstream f(name, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + daten);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(daten);
+    const std::string stille(daten, '\0');
+    f.write(stille.data(), static_cast<std::streamsize>(stille.size()));
+}
+
+// Endet der Prozess, während Qt einen Ton noch lädt, hängt das Programm beim Beenden: nach Play ist der
+// Ton geladen, nicht mehr im Laden.
+TEST(Medienspieler, TonIstNachPlayFertigGeladen)
+{
+    schreibe_ton("ton.wav");
+    WForm form;
+    WVorlage f;
+    f.breite = 100;
+    f.hoehe = 100;
+    form.LoadWindow(nullptr, f);
+    WMediaPlayer spieler;
+    spieler.LoadWindow(&form, {1, 0, 0, 10, 10});
+    EXPECT_FALSE(spieler.Play("fehlt.wav"));
+    ASSERT_TRUE(spieler.Play("ton.wav"));
+    QObject* ton = nullptr;
+    for (QObject* o : qwidget(form)->findChildren<QObject*>())
+        if (std::string(o->metaObject()->className()) == "QSoundEffect") ton = o;
+    if (!ton) GTEST_SKIP() << "ohne Qt Multimedia gebaut";
+    constexpr int laedt = 1; // QSoundEffect::Loading
+    EXPECT_NE(ton->property("status").toInt(), laedt);
 }
 
 TEST(Menue, ErsterEintragEinerTasteGewinnt)
