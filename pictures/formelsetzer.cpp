@@ -169,9 +169,7 @@ void forme_mit_textsatz(Formung& f, const QString& text, bool kursiv)
     }
 }
 
-// Die meisten Wörter einer Formel sind einzelne Buchstaben, Ziffern und Zeichen der Grundschrift: deren
-// Glyphen und unterschnittene Vorschübe liefert die Schrift selbst, gleich wie der Textsatz, in einem
-// Bruchteil seiner Zeit. Alles andere (Ersatzschrift, Zusammensetzungen, f-Ligaturen) formt der Textsatz.
+// Die Schrift der Formeln in der Grundgröße, für einfache Wörter.
 const QRawFont& grundschrift(bool kursiv)
 {
     static const QRawFont schriften[2] = {QRawFont::fromFont(schrift(grundgroesse, false).font),
@@ -179,6 +177,9 @@ const QRawFont& grundschrift(bool kursiv)
     return schriften[kursiv];
 }
 
+// Die meisten Wörter einer Formel sind einzelne Buchstaben, Ziffern und Zeichen der Grundschrift: deren
+// Glyphen und unterschnittene Vorschübe liefert die Schrift selbst, gleich wie der Textsatz, in einem
+// Bruchteil seiner Zeit. Alles andere (Ersatzschrift, Zusammensetzungen, f-Ligaturen) formt der Textsatz.
 bool forme_einfach(Formung& f, const QString& text, bool kursiv)
 {
     const QRawFont& roh = grundschrift(kursiv);
