@@ -3,6 +3,7 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/notizen.h"
+#include "tests/gemeinsam/systemgrenzen.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -202,17 +202,11 @@ TEST_F(NotizenSichern, MisslungenesSpeichernMeldetUndHaeltDasFensterOffen)
         Form1_Zalvano& f = oeffne();
         tippe(f, "Wichtig");
 
-        rlimit vorher{};
-        getrlimit(RLIMIT_FSIZE, &vorher);
-        const auto alter_handler = std::signal(SIGXFSZ, SIG_IGN);
-        if (std::string(fall.name) == "platte_voll") {
-            rlimit eng = vorher;
-            eng.rlim_cur = 8;
-            setrlimit(RLIMIT_FSIZE, &eng);
+        {
+            std::optional<Dateigroessengrenze> grenze;
+            if (std::string(fall.name) == "platte_voll") grenze.emplace(8);
+            schliesse(f);
         }
-        schliesse(f);
-        setrlimit(RLIMIT_FSIZE, &vorher);
-        std::signal(SIGXFSZ, alter_handler);
 
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_NE(meldungen[0].find("Die Datei \"notizen.txt\" konnte nicht gespeichert werden. " +
@@ -272,15 +266,6 @@ TEST_F(NotizenSichern, FremdGeaenderteNotizenWerdenNichtUeberschrieben)
     EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start, von diesem");
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_NE(meldungen[0].find("\"notizen (2).txt\""), std::string::npos) << meldungen[0];
-}
-
-pid_t beendeter_prozess()
-{
-    const pid_t kind = ::fork();
-    if (kind == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    return kind;
 }
 
 // What a kill -9 during a save left behind goes at the next start.

@@ -1,10 +1,9 @@
 #include "files/notizen.h"
 
 #include "tests/files/testdateien.h"
+#include "tests/gemeinsam/systemgrenzen.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -81,15 +80,12 @@ TEST(Notizen, misslungenes_speichern_behaelt_die_alte_datei)
     ASSERT_TRUE(speichere_notizen_text(datei_notizen, "alte Notiz"));
     const std::string alt = inhalt_von("notizen.txt");
 
-    rlimit vorher{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto alter_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = vorher;
-    eng.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const bool gespeichert = speichere_notizen_text(datei_notizen, std::string(100000, 'n'));
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, alter_handler);
+    bool gespeichert = true;
+    {
+        const Dateigroessengrenze grenze(1024);
+        ASSERT_TRUE(grenze.gesetzt());
+        gespeichert = speichere_notizen_text(datei_notizen, std::string(100000, 'n'));
+    }
 
     EXPECT_FALSE(gespeichert);
     EXPECT_EQ(inhalt_von("notizen.txt"), alt);

@@ -5,13 +5,11 @@
 #include "files/speichermeldung.h"
 
 #include "tests/files/testdateien.h"
+#include "tests/gemeinsam/systemgrenzen.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -90,16 +88,14 @@ TEST(Speichern, nur_normale_beschreibbare_dateien_werden_ersetzt)
 TEST(Speichern, meldung_nennt_datei_und_grund)
 {
     // A full disk, through the file size limit.
-    rlimit vorher{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto alter_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = vorher;
-    eng.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const bool voll = schreibe_datei_atomar("zalv.ini", std::string(1000, 'x'));
-    const std::string meldung_voll = beschreibe_speicherfehler("zalv.ini");
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, alter_handler);
+    bool voll = true;
+    std::string meldung_voll;
+    {
+        const Dateigroessengrenze grenze(16);
+        ASSERT_TRUE(grenze.gesetzt());
+        voll = schreibe_datei_atomar("zalv.ini", std::string(1000, 'x'));
+        meldung_voll = beschreibe_speicherfehler("zalv.ini");
+    }
     EXPECT_FALSE(voll);
     EXPECT_EQ(meldung_voll,
               "Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Der Datenträger ist voll. Sie bleibt, "
@@ -153,15 +149,6 @@ TEST(Speichern, meldung_einmal_bis_es_wieder_gelingt)
     speichere();
     speichere();
     EXPECT_EQ(gemeldet, (std::vector<bool>{true, false, false, false, true, false, true, false}));
-}
-
-pid_t beendeter_prozess()
-{
-    const pid_t kind = ::fork();
-    if (kind == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    return kind;
 }
 
 // What a kill -9 during a save leaves behind goes at the next start; a save that is running stays.

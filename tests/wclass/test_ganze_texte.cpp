@@ -16,14 +16,7 @@ namespace {
 struct Fenster
 {
     WForm form;
-    Fenster()
-    {
-        WVorlage f;
-        f.text = "Test";
-        f.breite = 500;
-        f.hoehe = 200;
-        form.LoadWindow(nullptr, f);
-    }
+    Fenster() { form.LoadWindow(nullptr, {0, 0, 0, 500, 200, "Test"}); }
 };
 
 QRadioButton* knopf(WOptionButton& b)

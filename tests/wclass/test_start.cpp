@@ -19,14 +19,7 @@ namespace {
 struct Fenster
 {
     WForm form;
-    Fenster()
-    {
-        WVorlage f;
-        f.text = "Test";
-        f.breite = 300;
-        f.hoehe = 200;
-        form.LoadWindow(nullptr, f);
-    }
+    Fenster() { form.LoadWindow(nullptr, {0, 0, 0, 300, 200, "Test"}); }
 };
 
 // A Greek letter label as the main window makes them: auto-sized, in the Symbol font, visible or not.

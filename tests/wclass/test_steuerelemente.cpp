@@ -36,11 +36,7 @@ struct Testfenster
 
     Testfenster()
     {
-        WVorlage f;
-        f.text = "Test";
-        f.breite = 300;
-        f.hoehe = 200;
-        form.LoadWindow(nullptr, f);
+        form.LoadWindow(nullptr, {0, 0, 0, 300, 200, "Test"});
         box.LoadWindow(&form, {1, 10, 10, 70, 13, "", true, true, StilRechtsbuendig});
         box.SetTextLimit(4);
         symbol.LoadWindow(&form, {2, 10, 30, 0, 8});
@@ -157,11 +153,7 @@ struct Notizfenster
     WRichTextBox notizen;
     Notizfenster()
     {
-        WVorlage f;
-        f.text = "Notizen";
-        f.breite = 300;
-        f.hoehe = 200;
-        form.LoadWindow(nullptr, f);
+        form.LoadWindow(nullptr, {0, 0, 0, 300, 200, "Notizen"});
         notizen.LoadWindow(&form, {1, 10, 10, 258, 102, "", true, true, StilWaagrechtRollen});
         form.Show();
     }
@@ -401,10 +393,7 @@ TEST(Medienspieler, TonIstNachPlayFertigGeladen)
 {
     schreibe_ton("ton.wav");
     WForm form;
-    WVorlage f;
-    f.breite = 100;
-    f.hoehe = 100;
-    form.LoadWindow(nullptr, f);
+    form.LoadWindow(nullptr, {0, 0, 0, 100, 100});
     WMediaPlayer spieler;
     spieler.LoadWindow(&form, {1, 0, 0, 10, 10});
     EXPECT_FALSE(spieler.Play("fehlt.wav"));
