@@ -1,0 +1,9 @@
+#pragma once
+// Writes a formula's parse tree (pictures/formelsatz.h) as MathML, so that a browser typesets it as the
+// pictures do: fraction bars, roots, scripts, upright Greek letters, functions and quoted text.
+#include "pictures/formelsatz.h"
+
+#include <string>
+
+// <math display="block">…</math>; every text is escaped for HTML.
+std::string schreibe_mathml(const Knoten& baum);
