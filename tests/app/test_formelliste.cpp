@@ -164,6 +164,8 @@ constexpr const char* messung = R"(<script>
     const b = s.getBoundingClientRect(); return !(b.width > 0 && b.height > 0); }).length;
   r.verweise = [...document.querySelectorAll('nav a')].filter(a => document.querySelector(a.getAttribute('href')))
                  .map(a => a.textContent);
+  const ids = [...document.querySelectorAll('[id]')].map(e => e.id);
+  r.doppelte_ids = ids.filter((id, i) => ids.indexOf(id) !== i);
   r.text = document.body.innerText;
   const aus = document.createElement('pre');
   aus.id = 'befund';
@@ -223,6 +225,8 @@ TEST(Formelliste, ImBrowserJedeFormelGesetztKeineRohschreibweiseAlleNamenInListe
     EXPECT_GT(r["brueche"].toInt(), 500);
     EXPECT_EQ(r["brueche_nicht_gestapelt"].toInt(), 0) << "Brüche nicht als MathML gesetzt";
     EXPECT_EQ(r["zeichnungen_ohne_groesse"].toInt(), 0);
+    EXPECT_EQ(r["doppelte_ids"].toArray().size(), 0)
+        << QJsonDocument(r["doppelte_ids"].toArray()).toJson().toStdString();
     EXPECT_EQ(r["ohne_formel"].toArray().size(), 0)
         << QJsonDocument(r["ohne_formel"].toArray()).toJson().toStdString();
 

@@ -179,8 +179,9 @@ bool schreibe_seite(const std::string& datei, const std::vector<std::vector<Form
             << " <span class=\"anzahl\">(" << g.anzahl << ")</span></h2>\n<ol class=\"formeln\">\n";
         for (const Formelseite& s : gruppen[static_cast<std::size_t>(g.nummer - 1)]) {
             const std::string name = s.eintrag->name;
-            aus << "<li id=\"" << html(s.eintrag->stamm) << "\"><span class=\"name\">" << html(name)
-                << "</span>\n";
+            // a formula may stand in two lists, and in one under two names: the place in the list is the key
+            aus << "<li id=\"formel-" << g.nummer << "-" << s.eintrag->position << "\"><span class=\"name\">"
+                << html(name) << "</span>\n";
             for (const Bild& b : s.bilder) {
                 if (const auto svg = lies_zeichnung(b.kennung)) {
                     aus << "<div class=z>" << zeichnungen.schreibe(b.kennung, *svg, name) << "</div>\n";
