@@ -1,7 +1,5 @@
 #include "tools/formelliste/formel_mathml.h"
 
-#include <string_view>
-
 namespace {
 
 void haenge_text_an(std::string& aus, std::string_view text)
@@ -229,6 +227,13 @@ void schreibe(const Knoten& k, std::string& aus)
 }
 
 } // namespace
+
+std::string maskiere_html(std::string_view text)
+{
+    std::string aus;
+    haenge_text_an(aus, text);
+    return aus;
+}
 
 std::string schreibe_mathml(const Knoten& baum)
 {

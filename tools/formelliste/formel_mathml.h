@@ -4,6 +4,10 @@
 #include "pictures/formelsatz.h"
 
 #include <string>
+#include <string_view>
 
-// <math display="block">…</math>; every text is escaped for HTML.
+// <math display=block>…</math>; every text is escaped for HTML.
 std::string schreibe_mathml(const Knoten& baum);
+
+// & < > " as HTML writes them, in text and in quoted attributes.
+std::string maskiere_html(std::string_view text);

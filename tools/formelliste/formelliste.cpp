@@ -25,30 +25,6 @@
 
 namespace {
 
-std::string html(const std::string& s)
-{
-    std::string a;
-    for (char c : s) {
-        switch (c) {
-        case '&':
-            a += "&amp;";
-            break;
-        case '<':
-            a += "&lt;";
-            break;
-        case '>':
-            a += "&gt;";
-            break;
-        case '"':
-            a += "&quot;";
-            break;
-        default:
-            a += c;
-        }
-    }
-    return a;
-}
-
 // Blanks that place a caption on screen (runs, leading, trailing) mean nothing on the page.
 std::string ohne_fuellblanks(const std::string& s)
 {
@@ -119,7 +95,7 @@ class Zeichnungen
         const std::size_t anfang = svg.find("<svg");
         if (anfang == std::string::npos) return {};
         const std::string id = "zeichnung-" + kennung;
-        std::string kopf = " role=\"img\" aria-label=\"" + html(name) + "\"";
+        std::string kopf = " role=\"img\" aria-label=\"" + maskiere_html(name) + "\"";
         if (geschrieben_.insert(kennung).second) {
             std::string text = svg.substr(anfang);
             text.insert(4, " id=\"" + id + "\"" + kopf);
@@ -169,19 +145,19 @@ bool schreibe_seite(const std::string& datei, const std::vector<std::vector<Form
         << stil << "</style>\n</head>\n<body>\n<h1>Zalvano 1.0 - alle Formeln</h1>\n<p class=\"anzahl\">"
         << alle_eintraege().size() << " Formeln in sechs Fachgebieten</p>\n<nav>\n<ul>\n";
     for (const Fachgruppe& g : fachgruppen())
-        aus << "<li><a href=\"#gruppe" << g.nummer << "\">" << html(g.name) << "</a> <span class=\"anzahl\">("
-            << g.anzahl << ")</span></li>\n";
+        aus << "<li><a href=\"#gruppe" << g.nummer << "\">" << maskiere_html(g.name)
+            << "</a> <span class=\"anzahl\">(" << g.anzahl << ")</span></li>\n";
     aus << "</ul>\n</nav>\n";
     Zeichnungen zeichnungen;
     bool gut = true;
     for (const Fachgruppe& g : fachgruppen()) {
-        aus << "<section id=\"gruppe" << g.nummer << "\">\n<h2>" << html(g.name)
+        aus << "<section id=\"gruppe" << g.nummer << "\">\n<h2>" << maskiere_html(g.name)
             << " <span class=\"anzahl\">(" << g.anzahl << ")</span></h2>\n<ol class=\"formeln\">\n";
         for (const Formelseite& s : gruppen[static_cast<std::size_t>(g.nummer - 1)]) {
             const std::string name = s.eintrag->name;
             // a formula may stand in two lists, and in one under two names: the place in the list is the key
             aus << "<li id=\"formel-" << g.nummer << "-" << s.eintrag->position << "\"><span class=\"name\">"
-                << html(name) << "</span>\n";
+                << maskiere_html(name) << "</span>\n";
             for (const Bild& b : s.bilder) {
                 if (const auto svg = lies_zeichnung(b.kennung)) {
                     aus << "<div class=z>" << zeichnungen.schreibe(b.kennung, *svg, name) << "</div>\n";
@@ -195,12 +171,12 @@ bool schreibe_seite(const std::string& datei, const std::vector<std::vector<Form
                     continue;
                 }
                 aus << "<div class=f>";
-                if (!b.option.empty()) aus << "<span class=o>" << html(b.option) << "</span>";
+                if (!b.option.empty()) aus << "<span class=o>" << maskiere_html(b.option) << "</span>";
                 aus << schreibe_mathml(z.baum) << "</div>\n";
             }
             if (!s.eingabe.empty())
-                aus << "<p class=\"umrechnung\">Rechnet " << html(s.eingabe) << " in " << html(s.ergebnis)
-                    << " um.</p>\n";
+                aus << "<p class=\"umrechnung\">Rechnet " << maskiere_html(s.eingabe) << " in "
+                    << maskiere_html(s.ergebnis) << " um.</p>\n";
             aus << "</li>\n";
         }
         aus << "</ol>\n</section>\n";
