@@ -76,6 +76,7 @@ Hilfsfaden lies_schriftenliste_vor()
 
 std::function<void()> ende_handler;
 bool schleife_laeuft = false;
+bool endet_von_aussen = false;
 int signalrohr[2] = {-1, -1};
 
 void merke_signal(int signal)
@@ -98,7 +99,9 @@ void behandle_signal_rohr()
 {
     unsigned char nummer = 0;
     if (::read(signalrohr[0], &nummer, 1) != 1) return;
+    endet_von_aussen = true;
     rufe_ende_handler();
+    // Also leaves every modal loop, so an open box does not hold the end.
     QCoreApplication::exit(128 + nummer);
 }
 
@@ -127,8 +130,8 @@ void setze_endesignale(bool abfangen)
     aktion.sa_handler = abfangen ? merke_signal : SIG_DFL;
     sigemptyset(&aktion.sa_mask);
     aktion.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &aktion, nullptr);
-    sigaction(SIGHUP, &aktion, nullptr);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(signal, &aktion, nullptr);
 }
 
 } // namespace
@@ -163,8 +166,14 @@ int WExeApplication::Execute(int argc, char** argv)
     return d.exitCode;
 }
 
+bool WExeApplication::IsEndingFromOutside()
+{
+    return endet_von_aussen;
+}
+
 int WExeApplication::RunMessageLoop()
 {
+    endet_von_aussen = false;
     schleife_laeuft = true;
     const int code = QApplication::exec();
     schleife_laeuft = false;

@@ -1,6 +1,7 @@
 #include "wclass/wdialoge.h"
 #include "wclass/qt/wbitmap_qt.h"
 #include "wclass/qt/wfenster_qt.h"
+#include "wclass/wanwendung.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -12,7 +13,9 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <cstdio>
 #include <optional>
+#include <string>
 
 namespace {
 WMessageBox::Abfang nachrichtenabfang;
@@ -28,6 +31,10 @@ void WMessageBox::Message(WForm* owner, const WString& text, const WString& tite
 {
     if (nachrichtenabfang) {
         nachrichtenabfang(text, titel, icon);
+        return;
+    }
+    if (WExeApplication::IsEndingFromOutside()) {
+        std::fprintf(stderr, "%s\n", text.c_str());
         return;
     }
     const QMessageBox::Icon i = icon == MBError     ? QMessageBox::Critical
