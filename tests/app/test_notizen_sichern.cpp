@@ -185,33 +185,32 @@ TEST_F(NotizenSichern, SignalOhneSpeichernEndetOhneMeldung)
     }
 }
 
-// Under a file-size limit a save too large fails and is told like any other; the program goes on.
+// Under a file-size limit a save too large fails and is told like any other; the program goes on, and the
+// old file stays with no temporary file beside it. Without that the signal ends this test process.
 TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
     lege_an("notizen.txt", "alt");
-    EXPECT_EXIT(
-        {
-            rlimit vorher{};
-            ::getrlimit(RLIMIT_FSIZE, &vorher);
-            rlimit eng = vorher;
-            eng.rlim_cur = 4096;
-            std::signal(SIGXFSZ, SIG_DFL);
-            ::setrlimit(RLIMIT_FSIZE, &eng);
-            QTimer::singleShot(0, [] {
-                tippe(*hauptfenster, QString(5000, QLatin1Char('n')));
-                hauptfenster->speichere_notizen();
-                WExeApplication::Quit(0);
-            });
-            const int code = starte_programm_lauf();
-            ::setrlimit(RLIMIT_FSIZE, &vorher); // the captured standard error is a file, too
-            for (const std::string& m : meldungen)
-                std::fprintf(stderr, "%s\n", m.c_str());
-            std::exit(code);
-        },
-        testing::ExitedWithCode(0),
-        "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei wäre größer als die erlaubte "
-        "Dateigröße. Sie bleibt, wie sie war.");
+    const auto alter_handler = std::signal(SIGXFSZ, SIG_DFL); // as in a freshly started program
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    rlimit eng = vorher;
+    eng.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+    QTimer::singleShot(0, [] {
+        tippe(*hauptfenster, QString(5000, QLatin1Char('n')));
+        hauptfenster->speichere_notizen();
+        WExeApplication::Quit(0);
+    });
+    const int code = starte_programm_lauf();
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, alter_handler);
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].rfind("Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei wäre "
+                                 "größer als die erlaubte Dateigröße. Sie bleibt, wie sie war.",
+                                 0),
+              0u)
+        << meldungen[0];
     EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
