@@ -54,6 +54,17 @@ void Form1_Zalvano::lade_notizen()
     notizen_bearbeitet = false;
     notizen_zeitgeber.SetInterval(notizen_pause_ms);
     notizen_zeitgeber.SetHandler([this] { speichere_notizen(); });
+    // Told before signals are caught: one during the box ends the program at once, with nothing typed yet.
+    if (notizenablage.lesefehler() != 0) {
+        ausweichdatei_angekuendigt = notizenablage.erste_freie_nachbardatei();
+        WMessageBox::Message(
+            this,
+            "Die Notizen in \"" + notizenablage.datei().string() + "\" können nicht gelesen werden. " +
+                beschreibe_lesefehler(notizenablage.lesefehler()) +
+                " Die Datei bleibt, wie sie ist; was Sie in die Notizen schreiben, wird in \"" +
+                ausweichdatei_angekuendigt.string() + "\" gespeichert.",
+            Texttabelle::titel_fehler, MBWarning);
+    }
     // Ended from outside (signal, lost display): one try, no window to tell, so the reason goes to stderr;
     // the teardown that follows does not try again.
     WExeApplication::SetEndingHandler([this] {
@@ -66,16 +77,6 @@ void Form1_Zalvano::lade_notizen()
                          notizenablage.ziel().c_str());
         notizen_bearbeitet = false;
     });
-    if (notizenablage.lesefehler() != 0) {
-        ausweichdatei_angekuendigt = notizenablage.erste_freie_nachbardatei();
-        WMessageBox::Message(
-            this,
-            "Die Notizen in \"" + notizenablage.datei().string() + "\" können nicht gelesen werden. " +
-                beschreibe_lesefehler(notizenablage.lesefehler()) +
-                " Die Datei bleibt, wie sie ist; was Sie in die Notizen schreiben, wird in \"" +
-                ausweichdatei_angekuendigt.string() + "\" gespeichert.",
-            Texttabelle::titel_fehler, MBWarning);
-    }
 }
 
 bool Form1_Zalvano::merke_notizaenderung(WObject*, WEventData*)

@@ -76,7 +76,6 @@ Hilfsfaden lies_schriftenliste_vor()
 
 std::function<void()> ende_handler;
 bool schleife_laeuft = false;
-bool endet_von_aussen = false;
 int signalrohr[2] = {-1, -1};
 
 void merke_signal(int signal)
@@ -99,7 +98,6 @@ void behandle_signal_rohr()
 {
     unsigned char nummer = 0;
     if (::read(signalrohr[0], &nummer, 1) != 1) return;
-    endet_von_aussen = true;
     rufe_ende_handler();
     // Also leaves every modal loop, so an open box does not hold the end.
     QCoreApplication::exit(128 + nummer);
@@ -166,14 +164,8 @@ int WExeApplication::Execute(int argc, char** argv)
     return d.exitCode;
 }
 
-bool WExeApplication::IsEndingFromOutside()
-{
-    return endet_von_aussen;
-}
-
 int WExeApplication::RunMessageLoop()
 {
-    endet_von_aussen = false;
     schleife_laeuft = true;
     const int code = QApplication::exec();
     schleife_laeuft = false;

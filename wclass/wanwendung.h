@@ -20,6 +20,4 @@ class WExeApplication : public WEventGenerator
     // when the process exits while the message loop runs (Qt ends it so when the display connection is
     // lost). nullptr removes it.
     static void SetEndingHandler(std::function<void()> handler);
-    // True from such a signal until the next message loop: no dialog may wait for an answer then.
-    static bool IsEndingFromOutside();
 };

@@ -1,7 +1,6 @@
 #include "wclass/wdialoge.h"
 #include "wclass/qt/wbitmap_qt.h"
 #include "wclass/qt/wfenster_qt.h"
-#include "wclass/wanwendung.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -13,9 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include <cstdio>
 #include <optional>
-#include <string>
 
 namespace {
 WMessageBox::Abfang nachrichtenabfang;
@@ -31,10 +28,6 @@ void WMessageBox::Message(WForm* owner, const WString& text, const WString& tite
 {
     if (nachrichtenabfang) {
         nachrichtenabfang(text, titel, icon);
-        return;
-    }
-    if (WExeApplication::IsEndingFromOutside()) {
-        std::fprintf(stderr, "%s\n", text.c_str());
         return;
     }
     const QMessageBox::Icon i = icon == MBError     ? QMessageBox::Critical
