@@ -311,6 +311,7 @@ std::string lies_rtf(const std::string& bytes)
         constexpr std::string_view bom = "\xEF\xBB\xBF";
         std::string_view rest = bytes;
         if (rest.starts_with(bom)) rest.remove_prefix(bom.size());
+        if (ist_gueltiges_utf8(rest)) return vereinheitliche_zeilenenden(std::string(rest));
         std::string text;
         text.reserve(rest.size());
         while (!rest.empty()) {
