@@ -242,13 +242,11 @@ Verzeichnissperre::Verzeichnissperre(const std::filesystem::path& datei)
     fd_ = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
     for (int versuch = 0; versuch < 500; ++versuch) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-            gesperrt_ = true;
-            return;
-        }
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
         if (errno != EWOULDBLOCK && errno != EINTR) return;
         ::usleep(1000);
     }
+    belegt_ = true;
 }
 
 Verzeichnissperre::~Verzeichnissperre()

@@ -46,7 +46,7 @@ Dateistand lies_dateistand(const std::filesystem::path& datei);
 // Solange sie besteht, hält sie eine Sperre (flock) auf das Verzeichnis der Datei: wer seine Datei unter
 // ihr vergleicht, schreibt und umbenennt, sieht, was ein anderer Prozess vorher unter ihr geschrieben hat.
 // Ein Verzeichnis statt einer Sperrdatei daneben, damit nichts liegen bleibt. Wartet höchstens eine halbe
-// Sekunde; ohne Sperre (Dateisystem ohne flock, anderer Prozess hängt) geht es ohne sie weiter.
+// Sekunde. Kennt das Dateisystem kein flock, geht es ohne Sperre weiter.
 class Verzeichnissperre
 {
   public:
@@ -54,11 +54,12 @@ class Verzeichnissperre
     ~Verzeichnissperre();
     Verzeichnissperre(const Verzeichnissperre&) = delete;
     Verzeichnissperre& operator=(const Verzeichnissperre&) = delete;
-    bool gesperrt() const { return gesperrt_; }
+    // Ein anderer Prozess hielt die Sperre länger als die Wartezeit: er speichert gerade (oder hängt).
+    bool belegt() const { return belegt_; }
 
   private:
     int fd_ = -1;
-    bool gesperrt_ = false;
+    bool belegt_ = false;
 };
 
 // Entfernt die temporären Dateien, die ein abgebrochenes Speichern der Datei in ihrem Verzeichnis

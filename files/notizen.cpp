@@ -82,8 +82,9 @@ std::filesystem::path Notizenablage::erste_freie_nachbardatei() const
 Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text)
 {
     const Verzeichnissperre sperre(ziel_);
+    // Wer die Sperre noch hält, schreibt die Datei vielleicht gerade: sie gilt als geändert.
     const bool unlesbar = lesefehler_ != 0 && ziel_ == datei_;
-    if (!unlesbar && lies_dateistand(ziel_) == stand_) {
+    if (!unlesbar && !sperre.belegt() && lies_dateistand(ziel_) == stand_) {
         if (!speichere_notizen_text(ziel_, text)) return Ergebnis::misslungen;
         stand_ = lies_dateistand(ziel_);
         return Ergebnis::gespeichert;

@@ -171,6 +171,22 @@ TEST(Notizen, zwei_prozesse_speichern_zugleich)
     }
 }
 
+// A saver that holds the lock longer than the wait (a slow disk) may be writing the file: it is not
+// overwritten, the notes go beside it.
+TEST(Notizen, belegte_sperre_zaehlt_als_aenderung)
+{
+    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "gemeinsam"));
+    const std::string vorher = inhalt_von("notizen.txt");
+    Notizenablage ablage;
+    ablage.lade();
+    {
+        const Verzeichnissperre anderer(datei_notizen);
+        EXPECT_EQ(ablage.speichere("dieses Fenster"), Notizenablage::Ergebnis::ausgewichen);
+    }
+    EXPECT_EQ(inhalt_von("notizen.txt"), vorher);
+    EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "dieses Fenster");
+}
+
 TEST(Notizen, ziel_ist_verzeichnis)
 {
     std::filesystem::create_directory("notizen.txt");
