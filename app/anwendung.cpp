@@ -4,6 +4,8 @@
 #include "pictures/bildbibliotheken.h"
 #include "wclass/wtimer.h"
 
+#include <csignal>
+
 ApplicationClass anwendung;
 Form1_Zalvano* hauptfenster = nullptr;
 
@@ -16,6 +18,9 @@ ApplicationClass::ApplicationClass()
 
 bool ApplicationClass::behandle_start_anwendung(WObject*, WEventData* daten)
 {
+    // A file-size limit (ulimit -f) makes a write fail with EFBIG, told as a failed save, instead of ending
+    // the program with the typed notes.
+    std::signal(SIGXFSZ, SIG_IGN);
     int abbruch = 0;
     erzeuge_hauptfenster(&abbruch);
     if (!hauptfenster) {

@@ -54,12 +54,28 @@ void Form1_Zalvano::lade_notizen()
     notizen_bearbeitet = false;
     notizen_zeitgeber.SetInterval(notizen_pause_ms);
     notizen_zeitgeber.SetHandler([this] { speichere_notizen(); });
-    // Ended from outside (signal, lost display): no window to tell, so the reason goes to stderr.
+    // Told before signals are caught: one during the box ends the program at once, with nothing typed yet.
+    if (notizenablage.lesefehler() != 0) {
+        ausweichdatei_angekuendigt = notizenablage.erste_freie_nachbardatei();
+        WMessageBox::Message(
+            this,
+            "Die Notizen in \"" + notizenablage.datei().string() + "\" können nicht gelesen werden. " +
+                beschreibe_lesefehler(notizenablage.lesefehler()) +
+                " Die Datei bleibt, wie sie ist; was Sie in die Notizen schreiben, wird in \"" +
+                ausweichdatei_angekuendigt.string() + "\" gespeichert.",
+            Texttabelle::titel_fehler, MBWarning);
+    }
+    // Ended from outside (signal, lost display): one try, no window to tell, so the reason goes to stderr;
+    // the teardown that follows does not try again.
     WExeApplication::SetEndingHandler([this] {
         const std::filesystem::path ziel = notizenablage.ziel();
         const auto ergebnis = sichere_notizen();
         if (ergebnis == Notizenablage::Ergebnis::misslungen)
             std::fprintf(stderr, "%s\n", beschreibe_speicherfehler(ziel).c_str());
+        else if (ergebnis == Notizenablage::Ergebnis::ausgewichen)
+            std::fprintf(stderr, "Die Notizen dieses Fensters stehen in \"%s\".\n",
+                         notizenablage.ziel().c_str());
+        notizen_bearbeitet = false;
     });
 }
 
@@ -84,13 +100,18 @@ std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen()
 
 void Form1_Zalvano::melde_ausgewichene_notizen()
 {
-    WMessageBox::Message(
-        this,
-        "Die Notizen in \"" + notizenablage.datei().string() +
-            "\" wurden seit dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie "
-            "sind. Die Notizen dieses Fensters stehen in \"" +
-            notizenablage.ziel().string() + "\".",
-        Texttabelle::titel_fehler, MBWarning);
+    // Where the start-up message already named the file, it is not told again.
+    if (notizenablage.lesefehler() != 0 && notizenablage.ziel() == ausweichdatei_angekuendigt) return;
+    const char* grund =
+        notizenablage.lesefehler() != 0
+            ? "\" können nicht gelesen werden und bleiben, wie sie sind."
+            : "\" wurden seit dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie "
+              "sind.";
+    WMessageBox::Message(this,
+                         "Die Notizen in \"" + notizenablage.datei().string() + grund +
+                             " Die Notizen dieses Fensters stehen in \"" + notizenablage.ziel().string() +
+                             "\".",
+                         Texttabelle::titel_fehler, MBWarning);
 }
 
 void Form1_Zalvano::speichere_notizen()
@@ -141,6 +162,9 @@ bool Form1_Zalvano::speichere_notizen_beim_ende()
 {
     notizen_zeitgeber.Stop();
     WExeApplication::SetEndingHandler(nullptr);
-    speichere_notizen();
+    // No box while the program ends: nobody could answer it, and it would keep the process alive.
+    const std::filesystem::path ziel = notizenablage.ziel();
+    if (sichere_notizen() == Notizenablage::Ergebnis::misslungen)
+        std::fprintf(stderr, "%s\n", beschreibe_speicherfehler(ziel).c_str());
     return false;
 }

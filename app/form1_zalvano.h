@@ -146,6 +146,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Set when a close was refused because the notes could not be saved: closing again ends without them.
     bool schliessen_ohne_notizen = false;
     Notizenablage notizenablage;
+    // The file the start-up message named for notes whose own file cannot be read.
+    std::filesystem::path ausweichdatei_angekuendigt;
     WTimer notizen_zeitgeber; // saves shortly after typing pauses
     // True while a recalculation runs: no event starts another one inside it.
     bool in_neuberechnung = false;

@@ -287,14 +287,16 @@ bool Form2_ZVoptionen::initialisiere_optionen()
 
 void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& datei)
 {
-    const std::string parameter = lese_ini_wert(datei, abschnitt_komma, schluessel_parameter);
-    textb_nachkomma_parameter->SetText(parameter.empty() ? "2" : parameter);
-    // Shows the result decimals the program computes with: a value outside 0 to 10 as its nearest one.
-    std::string ergebnis = lese_ini_wert(datei, abschnitt_komma, schluessel_ergebnis);
-    const int stellen = lies_ganzzahl(ergebnis);
-    if (stellen < 0 || stellen > hoechste_kommastellen)
-        ergebnis = std::to_string(std::clamp(stellen, 0, hoechste_kommastellen));
-    textb_nachkomma_ergebnis->SetText(ergebnis.empty() ? "2" : ergebnis);
+    // Shows the decimals the program computes with: a value outside 0 to 10 as its nearest one.
+    const auto zeige_stellen = [&](WTextBox& box, std::string_view schluessel) {
+        std::string wert = lese_ini_wert(datei, abschnitt_komma, schluessel);
+        const int stellen = lies_ganzzahl(wert);
+        if (stellen < 0 || stellen > hoechste_kommastellen)
+            wert = std::to_string(std::clamp(stellen, 0, hoechste_kommastellen));
+        box.SetText(wert.empty() ? "2" : wert);
+    };
+    zeige_stellen(*textb_nachkomma_parameter, schluessel_parameter);
+    zeige_stellen(*textb_nachkomma_ergebnis, schluessel_ergebnis);
 
     const std::string effekt = lese_ini_wert(datei, abschnitt_sound, schluessel_effekt);
     checkbox_sound->SetChecked(effekt.empty() || lies_ganzzahl(effekt) != 0);

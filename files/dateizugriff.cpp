@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -74,26 +75,50 @@ std::filesystem::path temporaerer_name(const std::filesystem::path& datei)
 
 } // namespace
 
-bool lies_datei(const std::filesystem::path& datei, std::string& inhalt)
+bool lies_datei(const std::filesystem::path& datei, std::string& inhalt, int* fehlernummer)
 {
     inhalt.clear();
+    int fehler_ablage = 0;
+    int& fehler = fehlernummer ? *fehlernummer : fehler_ablage;
+    fehler = 0;
     // O_NONBLOCK: eine FIFO an Stelle der Datei darf das Öffnen nicht aufhalten.
     Dateideskriptor fd(::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) return false;
+    if (fd.get() < 0) {
+        fehler = errno;
+        return false;
+    }
     struct stat info
     {
     };
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (::fstat(fd.get(), &info) != 0) {
+        fehler = errno;
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) return false;
     char puffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd.get(), puffer, sizeof puffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            fehler = errno;
             inhalt.clear();
             return false;
         }
         if (n == 0) return true;
         inhalt.append(puffer, static_cast<std::size_t>(n));
+    }
+}
+
+std::string beschreibe_lesefehler(int fehlernummer)
+{
+    switch (fehlernummer) {
+    case EACCES:
+    case EPERM:
+        return "Das Leserecht fehlt.";
+    case EIO:
+        return "Beim Lesen trat ein Ein-/Ausgabefehler auf.";
+    default:
+        return "Systemfehler " + std::to_string(fehlernummer) + " (" + std::strerror(fehlernummer) + ").";
     }
 }
 
@@ -104,8 +129,11 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
     std::error_code ec;
     std::filesystem::path datei = pfad;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, ec))) {
-        const auto ziel = std::filesystem::canonical(pfad, ec);
-        if (!ec) datei = ziel;
+        // Ein Link ins Leere bleibt auch: weder er noch sein Ziel wird angelegt.
+        datei = std::filesystem::canonical(pfad, ec);
+        if (ec)
+            return ec.value() == ENOENT ? scheitere(Schreibfehler::Art::keine_normale_datei)
+                                        : scheitere(Schreibfehler::Art::system, ec.value());
     }
     struct stat alt
     {
@@ -132,7 +160,12 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
     }
     if (roh < 0) return scheitere(Schreibfehler::Art::system, EEXIST);
     Dateideskriptor fd(roh);
-    if (vorhanden) ::fchmod(fd.get(), alt.st_mode & 07777);
+    if (vorhanden) {
+        // Erst der Besitzer, denn chown löscht Set-User-ID. Wer ihn nicht setzen darf, dem gehört die Datei
+        // ohnehin schon oder der das Verzeichnis, in dem er sie ersetzt.
+        [[maybe_unused]] const int besitzer = ::fchown(fd.get(), alt.st_uid, alt.st_gid);
+        ::fchmod(fd.get(), alt.st_mode & 07777);
+    }
 
     int fehler = 0;
     if (!schreibe_alles(fd.get(), inhalt) || (dauerhaft && ::fsync(fd.get()) != 0)) fehler = errno;
@@ -171,8 +204,9 @@ std::string beschreibe_schreibfehler(const Schreibfehler& f)
     switch (f.fehlernummer) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
         return "Der Datenträger ist voll.";
+    case EFBIG:
+        return "Die Datei wäre größer als die erlaubte Dateigröße.";
     case EACCES:
     case EPERM:
         return "Im Verzeichnis fehlt das Schreibrecht.";
@@ -200,6 +234,24 @@ Dateistand lies_dateistand(const std::filesystem::path& datei)
             static_cast<long long>(info.st_size),
             static_cast<long long>(info.st_mtim.tv_sec),
             static_cast<long long>(info.st_mtim.tv_nsec)};
+}
+
+Verzeichnissperre::Verzeichnissperre(const std::filesystem::path& datei)
+{
+    const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
+    fd_ = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    for (int versuch = 0; versuch < 500; ++versuch) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        if (errno != EWOULDBLOCK && errno != EINTR) return;
+        ::usleep(1000);
+    }
+    belegt_ = true;
+}
+
+Verzeichnissperre::~Verzeichnissperre()
+{
+    if (fd_ >= 0) ::close(fd_); // gibt die Sperre frei
 }
 
 namespace {

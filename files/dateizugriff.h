@@ -5,13 +5,16 @@
 #include <string>
 
 // Liest die ganze Datei nach inhalt; false (und inhalt leer), wenn sie fehlt, keine normale Datei ist oder
-// nicht lesbar ist.
-bool lies_datei(const std::filesystem::path& datei, std::string& inhalt);
+// nicht lesbar ist. fehlernummer erhält dann errno (ENOENT: sie fehlt), bei keiner normalen Datei 0.
+bool lies_datei(const std::filesystem::path& datei, std::string& inhalt, int* fehlernummer = nullptr);
+// Warum eine vorhandene Datei nicht gelesen werden konnte, als ganzer Satz.
+std::string beschreibe_lesefehler(int fehlernummer);
 
 // Ersetzt die Datei atomar: temporäre Datei im selben Verzeichnis, fsync, rename. Bei false ist die alte
 // Datei unverändert und keine temporäre Datei bleibt zurück; letzter_schreibfehler() sagt, warum.
 // Ersetzt wird nur eine normale Datei mit Schreibrecht: eine schreibgeschützte Datei, ein Verzeichnis, eine
-// FIFO oder ein Gerät (auch hinter einem symbolischen Link) bleibt, wie es ist.
+// FIFO oder ein Gerät (auch hinter einem symbolischen Link) und ein Link ins Leere bleiben, wie sie sind.
+// Besitzer, Gruppe und Rechte der alten Datei gehen auf die neue über, soweit der Prozess sie setzen darf.
 // dauerhaft: also flushed to the disk before the rename (notes, settings). The history, rewritten at every
 // keystroke, skips that: the rename alone already keeps the old or the new file whole.
 bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string& inhalt,
@@ -39,6 +42,25 @@ struct Dateistand
     bool operator==(const Dateistand&) const = default;
 };
 Dateistand lies_dateistand(const std::filesystem::path& datei);
+
+// Solange sie besteht, hält sie eine Sperre (flock) auf das Verzeichnis der Datei: wer seine Datei unter
+// ihr vergleicht, schreibt und umbenennt, sieht, was ein anderer Prozess vorher unter ihr geschrieben hat.
+// Ein Verzeichnis statt einer Sperrdatei daneben, damit nichts liegen bleibt. Wartet höchstens eine halbe
+// Sekunde. Kennt das Dateisystem kein flock, geht es ohne Sperre weiter.
+class Verzeichnissperre
+{
+  public:
+    explicit Verzeichnissperre(const std::filesystem::path& datei);
+    ~Verzeichnissperre();
+    Verzeichnissperre(const Verzeichnissperre&) = delete;
+    Verzeichnissperre& operator=(const Verzeichnissperre&) = delete;
+    // Ein anderer Prozess hielt die Sperre länger als die Wartezeit: er speichert gerade (oder hängt).
+    bool belegt() const { return belegt_; }
+
+  private:
+    int fd_ = -1;
+    bool belegt_ = false;
+};
 
 // Entfernt die temporären Dateien, die ein abgebrochenes Speichern der Datei in ihrem Verzeichnis
 // hinterlassen hat (nur normale Dateien des Benutzers, deren Prozess nicht mehr läuft: das Speichern eines

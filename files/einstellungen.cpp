@@ -43,10 +43,11 @@ Kommastellen lese_kommastellen(const std::filesystem::path& datei)
 {
     Zeilenliste liste;
     liste.lade_zeilenliste(datei);
-    // Outside 0 to 10 the result text would stay empty for every formula.
-    return {
-        lies_zahl_oder(liste, abschnitt_komma, schluessel_parameter, 2),
-        std::clamp(lies_zahl_oder(liste, abschnitt_komma, schluessel_ergebnis, 2), 0, hoechste_kommastellen)};
+    // Outside 0 to 10 the result text would stay empty for every formula, and the boxes would keep 14 places.
+    const auto stellen = [&](std::string_view schluessel) {
+        return std::clamp(lies_zahl_oder(liste, abschnitt_komma, schluessel, 2), 0, hoechste_kommastellen);
+    };
+    return {stellen(schluessel_parameter), stellen(schluessel_ergebnis)};
 }
 
 int lese_soundeinstellung(const std::filesystem::path& datei)

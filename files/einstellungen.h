@@ -29,8 +29,8 @@ struct Kommastellen
 // Das Optionsfenster lässt 0 bis 10 Nachkommastellen zu.
 inline constexpr int hoechste_kommastellen = 10;
 
-// Fehlt ein Wert oder ist er leer, gilt der Standard (2, 2; Sound 1; Farbe 1); sonst seine Zahl. Die
-// Ergebnisstellen außerhalb von 0 bis 10 gelten als der nächste erlaubte Wert.
+// Fehlt ein Wert oder ist er leer, gilt der Standard (2, 2; Sound 1; Farbe 1); sonst seine Zahl. Stellen
+// außerhalb von 0 bis 10 gelten als der nächste erlaubte Wert.
 Kommastellen lese_kommastellen(const std::filesystem::path& datei = datei_einstellungen);
 // Alles außer 0 bedeutet: Sound an.
 int lese_soundeinstellung(const std::filesystem::path& datei = datei_einstellungen);

@@ -14,14 +14,20 @@ std::string lade_notizen_text(const std::filesystem::path& datei = datei_notizen
 bool speichere_notizen_text(const std::filesystem::path& datei, const std::string& text);
 
 // Die Notizen eines Fensters und ihre Datei. Eine Datei, die seit dem Lesen ein anderes Fenster oder Programm
-// geändert hat, wird nie überschrieben: die Notizen dieses Fensters gehen dann in die erste freie Datei
-// "notizen (2).txt", "notizen (3).txt", ... daneben, und dorthin auch jedes weitere Speichern.
+// geändert hat oder die sich nicht lesen ließ, wird nie überschrieben: die Notizen dieses Fensters gehen dann
+// in die erste freie Datei "notizen (2).txt", "notizen (3).txt", ... daneben, und dorthin auch jedes weitere
+// Speichern. Vergleichen, Schreiben und Umbenennen geschehen unter einer Verzeichnissperre, so sieht von zwei
+// Fenstern, die zugleich speichern, das zweite die Änderung des ersten.
 class Notizenablage
 {
   public:
     explicit Notizenablage(std::filesystem::path datei = datei_notizen);
 
     std::string lade();
+    // errno, wenn die Datei beim Laden bestand, aber nicht gelesen werden konnte; sonst 0.
+    int lesefehler() const { return lesefehler_; }
+    // Die Datei, in die das Ausweichen jetzt ginge (sie wird erst beim Speichern angelegt).
+    std::filesystem::path erste_freie_nachbardatei() const;
 
     enum class Ergebnis { gespeichert, ausgewichen, misslungen };
     Ergebnis speichere(const std::string& text);
@@ -33,4 +39,5 @@ class Notizenablage
   private:
     std::filesystem::path datei_, ziel_;
     Dateistand stand_; // des Ziels, als es zuletzt gelesen oder geschrieben wurde
+    int lesefehler_ = 0;
 };

@@ -28,9 +28,10 @@ quint32 verdichte_zeile(const quint32* __restrict quelle, uchar* __restrict ziel
     return bunt;
 }
 
-// Schwarz auf Weiß braucht nur Graustufen: ein Viertel des Speichers eines 32-Bit-Bilds. Ein Bild mit
-// Farbe bleibt, wie es ist. Von Hand, weil Qts allgemeine Umwandlung ein Vielfaches des Zeichnens kostet.
-QImage verdichte(const QImage& bild)
+} // namespace
+
+// Von Hand, weil Qts allgemeine Umwandlung ein Vielfaches des Zeichnens kostet.
+QImage verdichte_formelbild(const QImage& bild)
 {
     if (bild.format() != QImage::Format_RGB32 || bild.width() != formelbild_breite) return bild;
     const int hoehe = bild.height();
@@ -40,6 +41,8 @@ QImage verdichte(const QImage& bild)
             return bild;
     return grau;
 }
+
+namespace {
 
 // Jede Zeichnung ist beim Bauen in Bildgröße gerastert worden (pictures/rastern): sie zu zeigen heißt nur
 // entpacken. Fehlt die kompakte Form (ein ungültiges SVG), wird das SVG hier zerlegt und gibt ein Nullbild.
@@ -65,14 +68,15 @@ QImage zeichne_text(std::string_view formeltext, const std::string& kennung)
 {
     const Zerlegung z = zerlege_formel(formeltext);
     if (!z.ok) return fehlerbild(kennung, z.fehler);
-    return verdichte(setze_formelbaum(z.baum));
+    return verdichte_formelbild(setze_formelbaum(z.baum));
 }
 
 QImage zeichne_kennung(const std::string& kennung)
 {
     if (const auto svg = lies_zeichnung(kennung)) {
         QImage bild = zeichne_svg(kennung, *svg);
-        return bild.isNull() ? fehlerbild(kennung, "Zeichnung ist kein gültiges SVG") : verdichte(bild);
+        return bild.isNull() ? fehlerbild(kennung, "Zeichnung ist kein gültiges SVG")
+                             : verdichte_formelbild(bild);
     }
     if (const auto text = lies_formeltext(kennung)) return zeichne_text(*text, kennung);
     return zeichne_hinweisbild(QStringLiteral("Bild fehlt: ") + QString::fromStdString(kennung), {},

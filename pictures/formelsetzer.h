@@ -16,6 +16,10 @@ inline constexpr int formelbild_hoehe = 135;
 // Schwarz auf Weiß, in der Grundgröße aller Bilder; zu lange Formeln werden gleichmäßig verkleinert.
 QImage setze_formelbaum(const Knoten& baum);
 
+// Schwarz auf Weiß (Formel oder Zeichnung, 32 Bit in Bildbreite) in 8 Bit Graustufen, ein Viertel des
+// Speichers; ein Bild mit Farbe und jedes andere Format bleiben, wie sie sind.
+QImage verdichte_formelbild(const QImage& bild);
+
 // Hinweisbild statt einer Formel (Formelfehler, fehlendes Bild): erste Zeile groß in `farbe`,
 // zweite klein darunter, mit gestricheltem Rahmen, damit es niemand für eine Formel hält.
 QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const QColor& farbe);

@@ -99,6 +99,7 @@ void behandle_signal_rohr()
     unsigned char nummer = 0;
     if (::read(signalrohr[0], &nummer, 1) != 1) return;
     rufe_ende_handler();
+    // Also leaves every modal loop, so an open box does not hold the end.
     QCoreApplication::exit(128 + nummer);
 }
 
@@ -127,8 +128,8 @@ void setze_endesignale(bool abfangen)
     aktion.sa_handler = abfangen ? merke_signal : SIG_DFL;
     sigemptyset(&aktion.sa_mask);
     aktion.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &aktion, nullptr);
-    sigaction(SIGHUP, &aktion, nullptr);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(signal, &aktion, nullptr);
 }
 
 } // namespace

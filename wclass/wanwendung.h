@@ -15,9 +15,9 @@ class WExeApplication : public WEventGenerator
     // Handles pending events (tests, repaint during the picture change).
     static void ProcessEvents();
 
-    // Runs when the program is ended from outside, so nothing typed is lost: on SIGTERM and SIGHUP on the
-    // user-interface thread, after which the message loop ends with 128 + the signal number; and when the
-    // process exits while the message loop runs (Qt ends it so when the display connection is lost).
-    // nullptr removes it.
+    // Runs when the program is ended from outside, so nothing typed is lost: on SIGTERM, SIGHUP and SIGINT
+    // on the user-interface thread, after which the message loop ends with 128 + the signal number; and
+    // when the process exits while the message loop runs (Qt ends it so when the display connection is
+    // lost). nullptr removes it.
     static void SetEndingHandler(std::function<void()> handler);
 };

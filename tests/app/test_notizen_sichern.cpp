@@ -13,11 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -140,10 +143,10 @@ TEST_F(NotizenSichern, PauseBeimTippenSpeichert)
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
-// SIGTERM and SIGHUP end the program in order, with the typed notes saved.
+// SIGTERM, SIGHUP and SIGINT end the program in order, with the typed notes saved.
 TEST_F(NotizenSichern, SignalSpeichertUndBeendet)
 {
-    for (int signal : {SIGTERM, SIGHUP}) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
         fs::remove("notizen.txt");
         QTimer::singleShot(0, [signal] {
@@ -153,6 +156,63 @@ TEST_F(NotizenSichern, SignalSpeichertUndBeendet)
         EXPECT_EQ(starte_programm_lauf(), 128 + signal);
         EXPECT_EQ(lade_notizen_text(), "vor dem Signal");
     }
+}
+
+// A signal while the notes cannot be saved: one try, the reason on standard error, no box while ending,
+// and the program ends with 128 + the signal.
+TEST_F(NotizenSichern, SignalOhneSpeichernEndetOhneMeldung)
+{
+    lege_an("notizen.txt", "alt");
+    fs::permissions("notizen.txt", fs::perms::owner_read);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        meldungen.clear();
+        QTimer::singleShot(0, [signal] {
+            tippe(*hauptfenster, "verloren");
+            ::raise(signal);
+        });
+        testing::internal::CaptureStderr();
+        const int code = starte_programm_lauf();
+        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 128 + signal);
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        const std::string grund = "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
+                                  "schreibgeschützt. Sie bleibt, wie sie war.\n";
+        const std::size_t stelle = fehlerausgabe.find(grund);
+        EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
+        EXPECT_EQ(fehlerausgabe.find(grund, stelle + 1), std::string::npos) << fehlerausgabe; // once
+        EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
+    }
+}
+
+// Under a file-size limit a save too large fails and is told like any other; the program goes on, and the
+// old file stays with no temporary file beside it. Without that the signal ends this test process.
+TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
+{
+    lege_an("notizen.txt", "alt");
+    const auto alter_handler = std::signal(SIGXFSZ, SIG_DFL); // as in a freshly started program
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    rlimit eng = vorher;
+    eng.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+    QTimer::singleShot(0, [] {
+        tippe(*hauptfenster, QString(5000, QLatin1Char('n')));
+        hauptfenster->speichere_notizen();
+        WExeApplication::Quit(0);
+    });
+    const int code = starte_programm_lauf();
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, alter_handler);
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].rfind("Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei wäre "
+                                 "größer als die erlaubte Dateigröße. Sie bleibt, wie sie war.",
+                                 0),
+              0u)
+        << meldungen[0];
+    EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
 // Qt ends the process with exit() when the display connection breaks; the typed notes are saved first.
@@ -190,7 +250,9 @@ TEST_F(NotizenSichern, MisslungenesSpeichernMeldetUndHaeltDasFensterOffen)
              fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::group_read);
          },
          "Die Datei ist schreibgeschützt."},
-        {"platte_voll", [] {}, "Der Datenträger ist voll."},
+        {"link_ins_leere", [] { fs::create_symlink("fehlt", "notizen.txt"); },
+         "An ihrer Stelle steht keine normale Datei"},
+        {"groessengrenze", [] {}, "Die Datei wäre größer als die erlaubte Dateigröße."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -204,7 +266,7 @@ TEST_F(NotizenSichern, MisslungenesSpeichernMeldetUndHaeltDasFensterOffen)
 
         {
             std::optional<Dateigroessengrenze> grenze;
-            if (std::string(fall.name) == "platte_voll") grenze.emplace(8);
+            if (std::string(fall.name) == "groessengrenze") grenze.emplace(8);
             schliesse(f);
         }
 
@@ -220,6 +282,7 @@ TEST_F(NotizenSichern, MisslungenesSpeichernMeldetUndHaeltDasFensterOffen)
         if (art == fs::file_type::regular) {
             EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
         }
+        EXPECT_FALSE(fs::exists("fehlt"));
         schliesse(f);
         EXPECT_FALSE(f.IsValid());
         EXPECT_EQ(meldungen.size(), 1u);
@@ -266,6 +329,59 @@ TEST_F(NotizenSichern, FremdGeaenderteNotizenWerdenNichtUeberschrieben)
     EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start, von diesem");
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_NE(meldungen[0].find("\"notizen (2).txt\""), std::string::npos) << meldungen[0];
+}
+
+// An existing notes file that cannot be read is told at the start, with the file that takes what is typed;
+// it is never written.
+TEST_F(NotizenSichern, UnlesbareNotizenWerdenNieUeberschrieben)
+{
+    const struct
+    {
+        const char* name;
+        void (*lege_an)();
+        const char* grund;
+    } faelle[] = {
+        {"kein_leserecht",
+         [] {
+             lege_an("notizen.txt", "alte Notizen");
+             fs::permissions("notizen.txt", fs::perms::owner_write);
+         },
+         "Das Leserecht fehlt."},
+        // Reading the own memory from address 0 fails with EIO: a real input/output error.
+        {"ein_ausgabefehler", [] { fs::create_symlink("/proc/self/mem", "notizen.txt"); },
+         "Beim Lesen trat ein Ein-/Ausgabefehler auf."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        meldungen.clear();
+        fall.lege_an();
+        const auto art = fs::symlink_status("notizen.txt").type();
+        Form1_Zalvano* f = nullptr;
+        {
+            const OhneRechteUmgehung ohne_root;
+            f = &oeffne();
+        }
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0],
+                  "Die Notizen in \"notizen.txt\" können nicht gelesen werden. " + std::string(fall.grund) +
+                      " Die Datei bleibt, wie sie ist; was Sie in die Notizen schreiben, wird in "
+                      "\"notizen (2).txt\" gespeichert.");
+        EXPECT_EQ(f->rtb_notizen->GetText(), "");
+        tippe(*f, "Neues");
+        f->speichere_notizen();
+        tippe(*f, " und mehr");
+        schliesse(*f);
+        EXPECT_FALSE(f->IsValid());
+        loesche_hauptfenster();
+        EXPECT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "Neues und mehr");
+        EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
+        if (art == fs::file_type::regular) {
+            EXPECT_EQ(inhalt_von("notizen.txt"), "alte Notizen");
+        }
+    }
 }
 
 // What a kill -9 during a save left behind goes at the next start.

@@ -240,10 +240,15 @@ TEST(Bildbibliotheken, schwarzAufWeissLiegtIn8Bit)
         EXPECT_EQ(b.format(), QImage::Format_Grayscale8) << k;
         EXPECT_LE(b.sizeInBytes(), 528 * 135) << k;
     }
-    // Farbe bleibt Farbe
-    const QImage fehler = zuQImage(zeichne_formeltext("a = (b", "m_1_1"));
-    EXPECT_NE(fehler.format(), QImage::Format_Grayscale8);
-    EXPECT_TRUE(hat_rot(fehler));
+    // Farbe bleibt Farbe, auch ein einzelner Punkt in der letzten Zeile
+    for (const QRgb farbe : {qRgb(200, 0, 0), qRgb(0, 0, 1), qRgb(7, 7, 8)}) {
+        QImage bunt = setze_formelbaum(zerlege_formel("x = a + b").baum);
+        ASSERT_EQ(bunt.format(), QImage::Format_RGB32);
+        bunt.setPixel(bunt.width() - 1, bunt.height() - 1, farbe);
+        const QImage verdichtet = verdichte_formelbild(bunt);
+        EXPECT_EQ(verdichtet.format(), QImage::Format_RGB32) << farbe;
+        EXPECT_EQ(verdichtet, bunt) << farbe;
+    }
 }
 
 QImage mit_qtsvg(const std::string& svg)

@@ -278,11 +278,21 @@ class ErgebnisstellenAusDerDatei : public Optionen, public testing::WithParamInt
 // The window shows what the formulas compute with, so that OK does not store another value.
 TEST_P(ErgebnisstellenAusDerDatei, zeigt_den_wert_mit_dem_gerechnet_wird)
 {
-    schreibe_datei("zalv.ini", std::string("[KOMMA]\r\nparameter=2\r\nergebnis=") + GetParam().in_der_datei +
-                                   "\r\n");
+    schreibe_datei("zalv.ini",
+                   std::string("[KOMMA]\r\nparameter=2\r\nergebnis=") + GetParam().in_der_datei + "\r\n");
     Form2_ZVoptionen& o = oeffne();
     EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), GetParam().gezeigt);
     EXPECT_EQ(std::to_string(lese_kommastellen("zalv.ini").ergebnis), GetParam().gezeigt);
+}
+
+// The same for the decimals of the parameter boxes.
+TEST_P(ErgebnisstellenAusDerDatei, parameterstellen_zeigen_den_wert_mit_dem_gerechnet_wird)
+{
+    schreibe_datei("zalv.ini",
+                   std::string("[KOMMA]\r\nergebnis=2\r\nparameter=") + GetParam().in_der_datei + "\r\n");
+    Form2_ZVoptionen& o = oeffne();
+    EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), GetParam().gezeigt);
+    EXPECT_EQ(std::to_string(lese_kommastellen("zalv.ini").parameter), GetParam().gezeigt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, ErgebnisstellenAusDerDatei,
@@ -350,7 +360,7 @@ TEST_P(LeseOptionen, zeigt_die_werte_der_datei)
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, LeseOptionen,
     testing::Values(Lesefall{"", "2", "2", true, true, true, true},
-                    Lesefall{"[KOMMA]\nparameter=15\nergebnis=10\n", "1", "10", true, true, true, true},
+                    Lesefall{"[KOMMA]\nparameter=15\nergebnis=10\n", "10", "10", true, true, true, true},
                     Lesefall{"[KOMMA]\nparameter=007\nergebnis=-1\n", "007", "0", true, true, true, true},
                     Lesefall{"[KOMMA]\nparameter=abc\n", "abc", "2", true, true, true, true},
                     Lesefall{"[SOUND]\neffekt=\n", "2", "2", true, true, true, true},

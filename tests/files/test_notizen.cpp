@@ -3,7 +3,9 @@
 #include "tests/files/testdateien.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -41,7 +43,7 @@ TEST(Notizen, windows_rtf_und_klartext_werden_gelesen)
     EXPECT_EQ(lade_notizen_text(), "Grüße\naus Windows");
 }
 
-// A plain notes file is UTF-8 when it is valid UTF-8 (as any Linux editor writes it), else Windows-1252.
+// A plain notes line is UTF-8 when it is valid UTF-8 (as any Linux editor writes it), else Windows-1252.
 TEST(Notizen, klartext_in_utf8_oder_windows_1252)
 {
     const struct
@@ -58,11 +60,131 @@ TEST(Notizen, klartext_in_utf8_oder_windows_1252)
          "Grüße €"},
         {"fast UTF-8 \xC3\xA4 und \xE4", "fast UTF-8 Ã¤ und ä"}, // one invalid byte: all of it is 1252
         {"\xC0\xAF", "À¯"},                                      // an overlong form is no UTF-8
+        // A file edited on both systems: each line keeps what it was written in.
+        {"UTF-8: \xC3\xA4\xE2\x82\xAC\r\nWindows: \xE4\x80\nwieder \xC3\xBC\n",
+         "UTF-8: ä€\nWindows: ä€\nwieder ü\n"},
+        {"\xEF\xBB\xBF\xE4\n\xC3\xA4\n\n\xFC", "ä\nä\n\nü"},
     };
     for (const auto& f : faelle) {
         lege_datei_an("notizen.txt", f.bytes);
         EXPECT_EQ(lade_notizen_text(), f.text) << f.bytes;
     }
+}
+
+// Loaded, edited and saved, a file of mixed lines keeps every character as it was shown.
+TEST(Notizen, gemischte_zeilen_ueberleben_eine_bearbeitung)
+{
+    lege_datei_an("notizen.txt", "Gr\xC3\xBC\xC3\x9F"
+                                 "e aus Linux\nGr\xFC\xDF"
+                                 "e aus Windows \x80\n");
+    const std::string text = lade_notizen_text();
+    EXPECT_EQ(text, "Grüße aus Linux\nGrüße aus Windows €\n");
+    ASSERT_TRUE(speichere_notizen_text(datei_notizen, text + "neu"));
+    EXPECT_EQ(lade_notizen_text(), "Grüße aus Linux\nGrüße aus Windows €\nneu");
+}
+
+// A notes file that exists but cannot be read is never written: what is typed goes beside it.
+TEST(Notizen, unlesbare_datei_wird_nie_geschrieben)
+{
+    const struct
+    {
+        const char* name;
+        void (*lege_an)();
+        int fehler;
+    } faelle[] = {
+        {"kein_leserecht",
+         [] {
+             lege_datei_an("notizen.txt", "alte Notizen");
+             std::filesystem::permissions("notizen.txt", std::filesystem::perms::owner_write);
+         },
+         EACCES},
+        {"ein_ausgabefehler", [] { std::filesystem::create_symlink("/proc/self/mem", "notizen.txt"); }, EIO},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& e : std::filesystem::directory_iterator("."))
+            std::filesystem::remove_all(e.path());
+        f.lege_an();
+        lege_datei_an("notizen (2).txt", "ein anderes Fenster");
+        const auto art = std::filesystem::symlink_status("notizen.txt").type();
+        Notizenablage ablage;
+        {
+            const OhneRechteUmgehung ohne_root;
+            EXPECT_EQ(ablage.lade(), "");
+        }
+        EXPECT_EQ(ablage.lesefehler(), f.fehler);
+        EXPECT_EQ(ablage.erste_freie_nachbardatei(), "notizen (3).txt");
+        EXPECT_EQ(ablage.speichere("neu"), Notizenablage::Ergebnis::ausgewichen);
+        EXPECT_EQ(ablage.ziel(), "notizen (3).txt");
+        EXPECT_EQ(ablage.speichere("neuer"), Notizenablage::Ergebnis::gespeichert);
+        EXPECT_EQ(lade_notizen_text("notizen (3).txt"), "neuer");
+        EXPECT_EQ(inhalt_von("notizen (2).txt"), "ein anderes Fenster");
+        EXPECT_EQ(std::filesystem::symlink_status("notizen.txt").type(), art);
+        if (art == std::filesystem::file_type::regular) {
+            EXPECT_EQ(inhalt_von("notizen.txt"), "alte Notizen");
+        }
+        EXPECT_EQ(zaehle_dateien(), 3);
+    }
+}
+
+// Two windows that loaded the same notes save at the same instant: both texts are kept, every time.
+TEST(Notizen, zwei_prozesse_speichern_zugleich)
+{
+    for (int runde = 0; runde < 100; ++runde) {
+        SCOPED_TRACE(runde);
+        for (const auto& e : std::filesystem::directory_iterator("."))
+            std::filesystem::remove_all(e.path());
+        ASSERT_TRUE(speichere_notizen_text(datei_notizen, "gemeinsam"));
+        int bereit[2], los[2];
+        ASSERT_EQ(::pipe(bereit), 0);
+        ASSERT_EQ(::pipe(los), 0);
+        pid_t kinder[2];
+        for (int i = 0; i < 2; ++i) {
+            kinder[i] = ::fork();
+            if (kinder[i] == 0) {
+                ::close(los[1]);
+                Notizenablage ablage;
+                ablage.lade();
+                char c = 0;
+                if (::write(bereit[1], &c, 1) != 1) ::_exit(3);
+                if (::read(los[0], &c, 1) != 0) ::_exit(3); // das Schließen gibt beide zugleich frei
+                const auto ergebnis = ablage.speichere("Fenster " + std::to_string(i));
+                ::_exit(ergebnis == Notizenablage::Ergebnis::misslungen ? 1 : 0);
+            }
+        }
+        ::close(bereit[1]);
+        ::close(los[0]);
+        char c = 0;
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(::read(bereit[0], &c, 1), 1);
+        ::close(los[1]);
+        ::close(bereit[0]);
+        for (const pid_t kind : kinder) {
+            int status = -1;
+            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        const std::string a = lade_notizen_text("notizen.txt"), b = lade_notizen_text("notizen (2).txt");
+        EXPECT_TRUE((a == "Fenster 0" && b == "Fenster 1") || (a == "Fenster 1" && b == "Fenster 0"))
+            << a << " / " << b;
+        if (testing::Test::HasFailure()) break;
+    }
+}
+
+// A saver that holds the lock longer than the wait (a slow disk) may be writing the file: it is not
+// overwritten, the notes go beside it.
+TEST(Notizen, belegte_sperre_zaehlt_als_aenderung)
+{
+    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "gemeinsam"));
+    const std::string vorher = inhalt_von("notizen.txt");
+    Notizenablage ablage;
+    ablage.lade();
+    {
+        const Verzeichnissperre anderer(datei_notizen);
+        EXPECT_EQ(ablage.speichere("dieses Fenster"), Notizenablage::Ergebnis::ausgewichen);
+    }
+    EXPECT_EQ(inhalt_von("notizen.txt"), vorher);
+    EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "dieses Fenster");
 }
 
 TEST(Notizen, ziel_ist_verzeichnis)

@@ -58,6 +58,13 @@ TEST(Speichern, nur_normale_beschreibbare_dateien_werden_ersetzt)
              return true;
          },
          fs::file_type::symlink, "geraet", fs::file_type::character, Schreibfehler::Art::keine_normale_datei},
+        // Nothing is made at the place a dangling link points to, and the link stays.
+        {"link_ins_leere",
+         [] {
+             fs::create_symlink("fehlt", "d");
+             return true;
+         },
+         fs::file_type::symlink, "fehlt", fs::file_type::not_found, Schreibfehler::Art::keine_normale_datei},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -84,22 +91,73 @@ TEST(Speichern, nur_normale_beschreibbare_dateien_werden_ersetzt)
     EXPECT_EQ(inhalt_von("echt"), "neu");
 }
 
+// Owner and group go over to the new file where the process may set them (here: as root).
+TEST(Speichern, besitzer_gruppe_und_rechte_bleiben)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "nur root darf den Besitzer einer Datei setzen";
+    lege_datei_an("d", "alt");
+    ASSERT_EQ(::chown("d", 4242, 4343), 0);
+    ASSERT_EQ(::chmod("d", 0640), 0);
+    ASSERT_TRUE(schreibe_datei_atomar("d", "neu"));
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat("d", &info), 0);
+    EXPECT_EQ(info.st_uid, 4242u);
+    EXPECT_EQ(info.st_gid, 4343u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(inhalt_von("d"), "neu");
+}
+
+// Why a file could not be read: missing, no read permission, an input/output error, no regular file.
+TEST(Speichern, lesen_nennt_den_grund)
+{
+    lege_datei_an("gesperrt", "geheim");
+    fs::permissions("gesperrt", fs::perms::none);
+    ::mkfifo("rohr", 0644);
+    // Reading the own memory from address 0 fails with EIO: a real input/output error.
+    fs::create_symlink("/proc/self/mem", "defekt");
+    const struct
+    {
+        const char* datei;
+        int fehler;
+        const char* grund;
+    } faelle[] = {
+        {"fehlt", ENOENT, nullptr},
+        {"gesperrt", EACCES, "Das Leserecht fehlt."},
+        {"defekt", EIO, "Beim Lesen trat ein Ein-/Ausgabefehler auf."},
+        {"rohr", 0, nullptr},
+    };
+    const OhneRechteUmgehung ohne_root;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        std::string inhalt = "vorher";
+        int fehler = -1;
+        EXPECT_FALSE(lies_datei(f.datei, inhalt, &fehler));
+        EXPECT_EQ(fehler, f.fehler);
+        EXPECT_EQ(inhalt, "");
+        if (f.grund) {
+            EXPECT_EQ(beschreibe_lesefehler(fehler), f.grund);
+        }
+    }
+}
+
 // The message names the file and the cause, for causes a user meets.
 TEST(Speichern, meldung_nennt_datei_und_grund)
 {
-    // A full disk, through the file size limit.
-    bool voll = true;
-    std::string meldung_voll;
+    // A file size limit (ulimit -f).
+    bool gross = true;
+    std::string meldung_gross;
     {
         const Dateigroessengrenze grenze(16);
         ASSERT_TRUE(grenze.gesetzt());
-        voll = schreibe_datei_atomar("zalv.ini", std::string(1000, 'x'));
-        meldung_voll = beschreibe_speicherfehler("zalv.ini");
+        gross = schreibe_datei_atomar("zalv.ini", std::string(1000, 'x'));
+        meldung_gross = beschreibe_speicherfehler("zalv.ini");
     }
-    EXPECT_FALSE(voll);
-    EXPECT_EQ(meldung_voll,
-              "Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Der Datenträger ist voll. Sie bleibt, "
-              "wie sie war.");
+    EXPECT_FALSE(gross);
+    EXPECT_EQ(meldung_gross,
+              "Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Die Datei wäre größer als "
+              "die erlaubte Dateigröße. Sie bleibt, wie sie war.");
 
     // The working directory deleted while the program runs.
     const fs::path hier = fs::current_path();

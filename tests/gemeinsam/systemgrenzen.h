@@ -1,7 +1,9 @@
 #pragma once
-// Für Tests, die eine volle Platte oder einen abgestürzten Prozess nachstellen.
+// Für Tests, die eine volle Platte, fehlende Rechte oder einen abgestürzten Prozess nachstellen.
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +34,33 @@ class Dateigroessengrenze
     rlimit vorher_{};
     void (*alter_handler_)(int) = SIG_DFL;
     bool gelesen_ = false, gesetzt_ = false;
+};
+
+// Solange sie besteht, gelten Dateirechte auch für root: dieser Faden verliert die Fähigkeiten, sie zu
+// übergehen (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), so wie ein gewöhnlicher Benutzer sie nie hat.
+class OhneRechteUmgehung
+{
+  public:
+    OhneRechteUmgehung()
+    {
+        gelesen_ = ::syscall(SYS_capget, &kopf_, vorher_) == 0;
+        if (!gelesen_) return;
+        __user_cap_data_struct ohne[2] = {vorher_[0], vorher_[1]};
+        for (const int faehigkeit : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            ohne[0].effective &= ~(1u << faehigkeit);
+        ::syscall(SYS_capset, &kopf_, ohne);
+    }
+    ~OhneRechteUmgehung()
+    {
+        if (gelesen_) ::syscall(SYS_capset, &kopf_, vorher_);
+    }
+    OhneRechteUmgehung(const OhneRechteUmgehung&) = delete;
+    OhneRechteUmgehung& operator=(const OhneRechteUmgehung&) = delete;
+
+  private:
+    __user_cap_header_struct kopf_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct vorher_[2]{};
+    bool gelesen_ = false;
 };
 
 // Die Kennung eines Prozesses, der schon beendet ist: wie die eines Programms, das abgestürzt ist.

@@ -7,8 +7,8 @@
 std::string schreibe_rtf(const std::string& utf8_text);
 
 // Liest den Text eines beliebigen RTF-Dokuments als UTF-8 mit LF als Zeilenumbruch. Eingaben, die nicht mit
-// "{\rtf" beginnen, gelten als Klartext: gültiges UTF-8 als UTF-8 (ohne Byte-Order-Mark), alles andere als
-// Windows-1252.
+// "{\rtf" beginnen, gelten als Klartext (ohne Byte-Order-Mark), Zeile für Zeile: eine Zeile aus gültigem
+// UTF-8 als UTF-8, jede andere als Windows-1252.
 std::string lies_rtf(const std::string& bytes);
 
 // CR LF und einzelnes CR werden zu LF.

@@ -306,13 +306,24 @@ std::string lies_rtf(const std::string& bytes)
 {
     if (bytes.rfind("{\\rtf", 0) != 0) {
         // Plain text: a Linux editor writes UTF-8 (perhaps with a byte order mark), the Windows program
-        // wrote Windows-1252. Text in Windows-1252 with umlauts is hardly ever valid UTF-8 as well.
-        if (!ist_gueltiges_utf8(bytes)) return vereinheitliche_zeilenenden(cp1252_nach_utf8(bytes));
+        // wrote Windows-1252, and a file edited by both holds lines of each. Text in Windows-1252 with
+        // umlauts is hardly ever valid UTF-8 as well, so each line is judged on its own.
         constexpr std::string_view bom = "\xEF\xBB\xBF";
-        const std::string_view text = std::string_view(bytes).starts_with(bom)
-                                          ? std::string_view(bytes).substr(bom.size())
-                                          : std::string_view(bytes);
-        return vereinheitliche_zeilenenden(std::string(text));
+        std::string_view rest = bytes;
+        if (rest.starts_with(bom)) rest.remove_prefix(bom.size());
+        if (ist_gueltiges_utf8(rest)) return vereinheitliche_zeilenenden(std::string(rest));
+        std::string text;
+        text.reserve(rest.size());
+        while (!rest.empty()) {
+            const std::size_t ende = std::min(rest.find('\n'), rest.size() - 1) + 1;
+            const std::string_view zeile = rest.substr(0, ende);
+            if (ist_gueltiges_utf8(zeile))
+                text.append(zeile);
+            else
+                text += cp1252_nach_utf8(zeile);
+            rest.remove_prefix(ende);
+        }
+        return vereinheitliche_zeilenenden(text);
     }
     return RtfLeser(bytes).lies();
 }
