@@ -121,3 +121,27 @@ TEST(Zahleingabe, VerlaufBringtEingefuegteTexteMitIhremErgebnisZurueck)
         EXPECT_EQ(t.fenster().parametericon(1)->GetIcon(), fall.symbol);
     }
 }
+
+TEST(Zahleingabe, TextOhneZahlWaehltKeinenRechenweg)
+{
+    // In the law of sines a filled box of the first way locks the second way's boxes; a box that holds no
+    // number yet counts as empty there too.
+    const std::string sinussatz = "Dreieck allgemein - Sinussatz";
+    for (const bool eingefuegt : {true, false}) {
+        SCOPED_TRACE(eingefuegt ? "eingefügt" : "getippt");
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(mathematik, sinussatz));
+        t.option(2);
+        if (eingefuegt)
+            fuege_ein(t, 1, "abc");
+        else
+            t.tippe(1, "-");
+        EXPECT_TRUE(ist_frei(t, 4));
+        EXPECT_TRUE(ist_frei(t, 5));
+        EXPECT_EQ(t.fenster().parametericon(1)->GetIcon(), leer);
+        if (eingefuegt) continue;
+        t.tippe(1, "5"); // "-5": now the first way is taken
+        EXPECT_TRUE(ist_gesperrt(t, 4));
+        EXPECT_TRUE(ist_gesperrt(t, 5));
+    }
+}
