@@ -238,6 +238,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void zeige_vorzeichenwahl(bool zeigen);
     void zeige_formelbild(int bibliothek, const std::string& kennung);
     void spiele_bildwechsel();
+    // Row k holds an input: an editable row in the number mode a text that begins with a number (as it is
+    // read), in the conversion modes and a locked row any text.
+    bool hat_eingabe(int k) const;
     bool pruefe_parameterzeilen();
     void schreibe_ergebnis(double wert);
     // The reset branch of a principal: empty, hide and release all rows, then show rows 1 to n.

@@ -102,6 +102,7 @@ bool Form1_Zalvano::filtere_taste_parameter(int k, WEventData* d)
     if (!d) return false;
     Tastendruck t;
     t.zeichen = d->character;
+    d->character = eingefuegtes_zeichen(eingabemodus, d->character);
     t.zustand = (d->shift ? taste_umschalt : 0u) | (d->ctrl ? taste_strg : 0u) | (d->alt ? taste_alt : 0u);
     // true refuses the character: it never reaches the box.
     return !nimmt_taste_an(eingabemodus, t, parameterbox(k)->GetText());

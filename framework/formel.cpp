@@ -172,7 +172,7 @@ std::string Rechnung::text(int zeile) const
 
 bool Rechnung::ist_leer(int zeile) const
 {
-    return text(zeile).empty();
+    return !f.hat_eingabe(zeile);
 }
 
 void Rechnung::fest(int zeile, const std::string& t)

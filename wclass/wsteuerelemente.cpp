@@ -174,6 +174,17 @@ template <class Basis> class Tastenwidget : public Basis
             WEventData z = d;
             z.character = c;
             if (besitzer_->RaiseEvent(CharacterPressEvent, &z) || !ich) return;
+            if (z.character != c && z.character >= ' ') {
+                // A handler replaced the character: the control types that one, as if its key was pressed.
+                const QString text = QString::fromUcs4(&z.character, 1);
+                const int taste =
+                    z.character < 0x80 ? int{text.at(0).toUpper().unicode()} : int{Qt::Key_unknown};
+                QKeyEvent ersatz(e->type(), taste, e->modifiers(), text, e->isAutoRepeat(),
+                                 static_cast<quint16>(e->count()));
+                Basis::keyPressEvent(&ersatz);
+                e->setAccepted(ersatz.isAccepted());
+                return;
+            }
         }
         Basis::keyPressEvent(e);
     }

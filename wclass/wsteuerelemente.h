@@ -12,7 +12,8 @@ class WControl : public WWindow
 };
 
 // Edit box: ChangeEvent only for user edits; CharacterPressEvent before the character is inserted
-// (handled = refused); KeyUpEvent once per physical release; the text limit binds user input only.
+// (handled = refused; a handler may replace `character`, and the box then inserts that one);
+// KeyUpEvent once per physical release; the text limit binds user input only.
 class WTextBox : public WControl
 {
   public:

@@ -19,6 +19,10 @@ bool ist_exponentbuchstabe(char c)
 {
     return c == 'e' || c == 'E';
 }
+bool ist_trenner(char c)
+{
+    return c == ',' || c == '.';
+}
 
 // Die Bearbeitungskürzel des Felds (Kopieren, Einfügen, ...) kommen als Steuerzeichen mit Strg allein.
 bool nur_strg(const Tastendruck& taste)
@@ -46,13 +50,14 @@ std::string bereinige_zahltext(const std::string& text)
     bool minus_erlaubt = true;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (i == 0 && (c == ',' || ist_exponentbuchstabe(c))) return {};
+        if (i == 0 && (ist_trenner(c) || ist_exponentbuchstabe(c))) return {};
         bool angenommen = false;
         if (i > 0 && ist_exponentbuchstabe(text[i - 1])) {
-            angenommen = c == '-' || c == '+';
+            // Eine Ziffer direkt hinter dem 'e' ist ein positiver Exponent.
+            angenommen = c == '-' || c == '+' || ist_ziffer(static_cast<unsigned char>(c));
         } else if (ist_ziffer(static_cast<unsigned char>(c)) || (c == '-' && minus_erlaubt)) {
             angenommen = true;
-        } else if (c == ',' && komma_erlaubt) {
+        } else if (ist_trenner(c) && komma_erlaubt) {
             angenommen = true;
             komma_erlaubt = false;
         } else if (ist_exponentbuchstabe(c) && exponent_erlaubt) {
@@ -90,10 +95,16 @@ bool filtere_taste_dezimal(const Tastendruck& taste)
     return !(ist_ziffer(taste.zeichen) || taste.zeichen == zeichen_ruecktaste);
 }
 
+char32_t eingefuegtes_zeichen(int modus, char32_t zeichen)
+{
+    return modus == eingabe_zahl && zeichen == '.' ? U',' : zeichen;
+}
+
 bool filtere_taste_zahl(const Tastendruck& taste, const std::string& feldtext)
 {
     if (!ist_druckbar(taste.zeichen)) return filtere_nicht_druckbar(taste);
-    const std::string kandidat = feldtext + static_cast<char>(taste.zeichen);
+    const char zeichen = static_cast<char>(eingefuegtes_zeichen(eingabe_zahl, taste.zeichen));
+    const std::string kandidat = feldtext + zeichen;
     return bereinige_zahltext(kandidat) != kandidat || beginnt_mit(kandidat, "00") ||
            beginnt_mit(kandidat, "-00");
 }

@@ -31,6 +31,10 @@ struct Tastendruck
 
 inline constexpr char32_t zeichen_ruecktaste = 8;
 
+// Das Zeichen, das ein Tastendruck ins Feld schreibt: im Zahlmodus wird ein getippter '.' zum ',', so
+// dass das Feld nur ',' enthält; die Filter beurteilen das Zeichen schon so.
+char32_t eingefuegtes_zeichen(int modus, char32_t zeichen);
+
 // Die Filter geben true zurück, wenn das Zeichen abgewiesen wird (das Feld erhält es nie).
 bool filtere_taste_hexadezimal(const Tastendruck& taste, const std::string& feldtext);
 bool filtere_taste_binaer(const Tastendruck& taste);
@@ -43,5 +47,6 @@ bool filtere_taste_ganzzahl(const Tastendruck& taste, const std::string& feldtex
 bool nimmt_taste_an(int modus, const Tastendruck& taste, const std::string& feldtext);
 
 // Längster Anfang von `text`, der der Zahlsyntax der Eingaben folgt:
-// [-]ziffern[,ziffern][(e|E)(+|-)ziffern], nicht mit ',' oder 'e'/'E' beginnend.
+// [-]ziffern[(,|.)ziffern][(e|E)[+|-]ziffern], nicht mit Trenner oder 'e'/'E' beginnend.
+// Ein '.' kommt nur eingefügt ins Feld und trennt dann wie ein ','.
 std::string bereinige_zahltext(const std::string& text);

@@ -12,6 +12,11 @@ bool ist_ziffer(char c)
     return c >= '0' && c <= '9';
 }
 
+bool ist_trenner(char c)
+{
+    return c == ',' || c == '.';
+}
+
 std::size_t lies_ziffern(const std::string& t, std::size_t i)
 {
     while (i < t.size() && ist_ziffer(t[i]))
@@ -19,11 +24,31 @@ std::size_t lies_ziffern(const std::string& t, std::size_t i)
     return i;
 }
 
+// Wie atof: Blanks und Tabs vor der Zahl zählen nicht.
+std::size_t ueberspringe_blanks(const std::string& t)
+{
+    std::size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t'))
+        ++i;
+    return i;
+}
+
 } // namespace
+
+bool beginnt_mit_zahl(const std::string& text)
+{
+    std::size_t i = ueberspringe_blanks(text);
+    if (i < text.size() && text[i] == '-') ++i;
+    // Hex wird nie gelesen: "0x10" ist keine 0, sondern keine Zahl.
+    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) return false;
+    if (i < text.size() && ist_trenner(text[i])) ++i;
+    return i < text.size() && ist_ziffer(text[i]);
+}
 
 double lies_zahl(const std::string& text)
 {
-    std::size_t i = 0;
+    if (!beginnt_mit_zahl(text)) return 0.0;
+    std::size_t i = ueberspringe_blanks(text);
     const bool negativ = i < text.size() && text[i] == '-';
     if (negativ) ++i;
 
@@ -32,14 +57,12 @@ double lies_zahl(const std::string& text)
     const std::string ganz = text.substr(ganz_anfang, i - ganz_anfang);
 
     std::string bruch;
-    if (i < text.size() && text[i] == ',') {
+    if (i < text.size() && ist_trenner(text[i])) {
         const std::size_t anfang = i + 1;
         const std::size_t ende = lies_ziffern(text, anfang);
         bruch = text.substr(anfang, ende - anfang);
         i = ende;
     }
-    // Wie strtod: ",5" gilt als Zahl, "-" oder "," allein nicht.
-    if (ganz.empty() && bruch.empty()) return 0.0;
 
     std::string exponent;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {

@@ -117,13 +117,13 @@ std::string festkomma(double wert, int stellen)
     return std::signbit(wert) ? "-" + ganzzahl : ganzzahl;
 }
 
-// Schnittregel: Das erste Komma mit gültiger Schnittstelle entscheidet (n = 0: am Komma selbst,
-// sonst n Zeichen dahinter). Auch ein negatives n, nur über eine von Hand bearbeitete
-// Einstellungsdatei möglich, folgt dieser Positionsregel.
+// Schnittregel: Das erste Komma (oder der erste Punkt, der eingefügt wie ein Komma gelesen wird) mit
+// gültiger Schnittstelle entscheidet (n = 0: am Trenner selbst, sonst n Zeichen dahinter). Auch ein
+// negatives n, nur über eine von Hand bearbeitete Einstellungsdatei möglich, folgt dieser Positionsregel.
 std::string schneide_nach_komma(const std::string& text, int n)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ',') continue;
+        if (text[i] != ',' && text[i] != '.') continue;
         const long long schnitt = n == 0 ? static_cast<long long>(i) : static_cast<long long>(i) + n + 1;
         if (schnitt >= 0 && schnitt < static_cast<long long>(text.size()))
             return text.substr(0, static_cast<std::size_t>(schnitt));
@@ -192,7 +192,7 @@ std::string kuerze_nachkommastellen(const std::string& text, int n)
 {
     // Ein Exponent direkt hinter den Nachkommaziffern bleibt stehen: "6,625e-19" wird mit 2 Stellen
     // "6,62e-19", nicht "6,62" (das wäre ein anderer Wert).
-    const std::size_t komma = text.find(',');
+    const std::size_t komma = text.find_first_of(",.");
     std::size_t ende_ziffern = komma == std::string::npos ? text.size() : komma + 1;
     while (ende_ziffern < text.size() && text[ende_ziffern] >= '0' && text[ende_ziffern] <= '9')
         ++ende_ziffern;

@@ -10,9 +10,15 @@ inline constexpr double festkomma_positiv_max = 9999999999.0;
 inline constexpr double festkomma_negativ_min = -14294967295.0;
 inline constexpr double festkomma_negativ_max = -1e-08;
 
-// Liest die führende Zahl [-]ziffern[,ziffern][(e|E)[+|-]ziffern]; alles andere ergibt 0.
-// Kein "inf", kein "nan", kein Hex, keine Leerzeichen oder '+' vorn, '.' ist kein Dezimaltrenner.
+// Liest wie atof nach ',' -> '.': Blanks und Tabs vorn zählen nicht, dann die führende Zahl
+// [-]ziffern[(,|.)ziffern][(e|E)[+|-]ziffern]; ohne Zahl am Anfang ergibt sich 0.
+// Nie über die Locale; kein "inf", kein "nan", kein Hex, kein '+' vorn.
 double lies_zahl(const std::string& text);
+
+// Beginnt der Text (hinter Blanks und Tabs) mit einer Zahl, die lies_zahl liest: optional '-', dann eine
+// Ziffer oder ein Trenner (',' oder '.') mit Ziffer dahinter, aber nicht "0x" (Hex wird nie gelesen).
+// "-", ",", "abc", "nan", "inf", "0x10" beginnen nicht mit einer Zahl.
+bool beginnt_mit_zahl(const std::string& text);
 
 // Festkommatext mit '.' als Dezimalpunkt: 0 (beider Vorzeichen) immer mit sechs Stellen,
 // sonst mit 0 bis 10 Stellen; jede andere Stellenzahl ergibt "".
@@ -28,7 +34,7 @@ std::string formatiere_ergebnis(double wert, int kommastellen);
 // sonst Exponentenform.
 std::string formatiere_zwischenwert(double wert);
 
-// Schneidet hinter dem ersten Komma nach n Zeichen ab (n = 0: das Komma fällt mit); rundet nie.
+// Schneidet hinter dem ersten Komma oder Punkt nach n Zeichen ab (n = 0: der Trenner fällt mit); rundet nie.
 // Ein Exponent direkt hinter den Nachkommaziffern bleibt erhalten ("6,625e-19", 2 -> "6,62e-19").
 std::string kuerze_nachkommastellen(const std::string& text, int n);
 

@@ -114,14 +114,17 @@ TEST_F(Auswahl, TippenRechnetNeuUndKuerztNachDenEinstellungen)
         const char* komma;
         const char* eingabe;
         const char* im_feld;
+        int symbol;
     };
-    const Fall faelle[] = {{"2", "12,345", "12,34"}, {"0", "12,5", "125"}, {"3", "7", "7"}, {"2", "-", "-"}};
+    // A lone minus is no number yet: the row waits for its digits.
+    const Fall faelle[] = {
+        {"2", "12,345", "12,34", 101}, {"0", "12,5", "125", 101}, {"3", "7", "7", 101}, {"2", "-", "-", 102}};
     for (const Fall& fall : faelle) {
         t.einstellung("KOMMA", "parameter", fall.komma);
         t.leere(1);
         t.tippe(1, fall.eingabe);
         EXPECT_EQ(t.text(1), fall.im_feld) << fall.komma << " " << fall.eingabe;
-        EXPECT_EQ(f.pictb_parameter_1->GetIcon(), 101);
+        EXPECT_EQ(f.pictb_parameter_1->GetIcon(), fall.symbol);
         EXPECT_EQ(f.textb_parameter_1->GetCaretPosition(), zeichenzahl(fall.im_feld));
     }
 }

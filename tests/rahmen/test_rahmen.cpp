@@ -195,7 +195,10 @@ TEST_F(Rahmen, ZeilenpruefungNachSichtbarkeitUndSchreibschutz)
     EXPECT_EQ(f.pictb_parameter_2->GetIcon(), 102);
     EXPECT_EQ(f.pictb_parameter_4->GetIcon(), 103);
     f.textb_parameter_2->SetText("-");
-    EXPECT_TRUE(f.pruefe_parameterzeilen()); // any text counts as filled
+    EXPECT_FALSE(f.pruefe_parameterzeilen()); // no number yet
+    EXPECT_EQ(f.pictb_parameter_2->GetIcon(), 102);
+    f.textb_parameter_2->SetText("-5");
+    EXPECT_TRUE(f.pruefe_parameterzeilen());
     f.textb_parameter_3->SetText("");
     EXPECT_TRUE(f.pruefe_parameterzeilen()); // read-only and empty: icon 102, still complete
     EXPECT_EQ(f.pictb_parameter_3->GetIcon(), 102);

@@ -84,6 +84,24 @@ TEST(Textfeld, AbgelehntesZeichenWirdNichtEingefuegt)
     EXPECT_EQ(t.spur, (std::vector<std::string>{"Char:120", "KeyUp"}));
 }
 
+TEST(Textfeld, ErsetztesZeichenWirdStattDesGetipptenEingefuegt)
+{
+    Testfenster t;
+    t.box.SetEventHandler(CharacterPressEvent, [](WObject*, WEventData* d) {
+        if (d->character == '.') d->character = ',';
+        return false;
+    });
+    QTest::keyClick(t.boxwidget(), '1');
+    QTest::keyClick(t.boxwidget(), '.');
+    EXPECT_EQ(t.box.GetText(), "1,");
+    EXPECT_EQ(t.spur, (std::vector<std::string>{"Char:49", "Change", "KeyUp", "Char:44", "Change", "KeyUp"}));
+    // The limit binds the replaced character as it binds any typed one.
+    QTest::keyClicks(t.boxwidget(), "2..");
+    EXPECT_EQ(t.box.GetText(), "1,2,");
+    QTest::keyClick(t.boxwidget(), '.');
+    EXPECT_EQ(t.box.GetText(), "1,2,");
+}
+
 TEST(Textfeld, TextlimitGiltNurFuerDieEingabe)
 {
     Testfenster t;

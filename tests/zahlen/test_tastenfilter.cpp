@@ -52,7 +52,15 @@ TEST(Tastenfilter, Zahl)
         // Exponent
         {4, "1", 'e', 0, an},
         {4, "1", 'E', 0, an},
-        {4, "1e", '5', 0, ab},
+        // eine Ziffer direkt hinter dem 'e' ist ein positiver Exponent
+        {4, "1e", '5', 0, an},
+        {4, "1E", '5', 0, an},
+        {4, "2,5e", '3', 0, an},
+        {4, "1e5", '3', 0, an},
+        {4, "1e5", '-', 0, ab},
+        {4, "1e5", '+', 0, ab},
+        {4, "1e5", ',', 0, ab},
+        {4, "1e5", 'e', 0, ab},
         {4, "1e", '+', 0, an},
         {4, "1e+", '5', 0, an},
         {4, "1E", '+', 0, an},
@@ -64,6 +72,18 @@ TEST(Tastenfilter, Zahl)
         {4, "1e", ',', 0, ab},
         {4, "1e", 'e', 0, ab},
         {4, "1", '+', 0, ab},
+        // ein getippter Punkt gilt als Komma: ein zweiter Trenner bleibt draußen
+        {4, "1", '.', 0, an},
+        {4, "12,5", '.', 0, ab},
+        {4, "-", '.', 0, an},
+        {4, "0", '.', 0, an},
+        {4, "1e", '.', 0, ab},
+        {4, "1e-5", '.', 0, ab},
+        // ein eingefügter Punkt trennt wie ein Komma
+        {4, "1.5", '2', 0, an},
+        {4, "1.5", ',', 0, ab},
+        {4, "1.5", '.', 0, ab},
+        {4, "1.5", 'e', 0, an},
         // erlaubte Anfänge
         {4, "-", ',', 0, an},
         {4, "-", 'e', 0, an},
@@ -109,7 +129,8 @@ TEST(Tastenfilter, BinaerDezimalGanzzahl)
         {3, "", ',', 0, ab},  {3, "", 'a', 0, ab},           {3, "", 'a', taste_strg, an},
         {5, "", '-', 0, an},  {5, "5", '-', 0, ab},          {5, "", '0', 0, an},
         {5, "-", '7', 0, an}, {5, "5", '9', 0, an},          {5, "", ',', 0, ab},
-        {5, "", 'e', 0, ab},  {5, "5", '-', taste_strg, an},
+        {5, "", 'e', 0, ab},  {5, "5", '-', taste_strg, an}, {1, "A", '.', 0, ab},
+        {2, "1", '.', 0, ab}, {3, "1", '.', 0, ab},          {5, "1", '.', 0, ab},
     };
     for (const auto& f : faelle)
         pruefe(f);
@@ -163,6 +184,16 @@ TEST(Tastenfilter, BenannteFilterMeldenAbweisungMitTrue)
     EXPECT_FALSE(filtere_taste_ganzzahl({'-', 0}, ""));
 }
 
+TEST(Tastenfilter, NurImZahlmodusWirdDerPunktZumKomma)
+{
+    for (int modus = -1; modus <= 6; ++modus) {
+        SCOPED_TRACE(modus);
+        EXPECT_EQ(eingefuegtes_zeichen(modus, '.'), modus == eingabe_zahl ? U',' : U'.');
+        for (char32_t c : {U',', U'5', U'e', U'-', U'a', zeichen_ruecktaste, char32_t{22}, U'\u00E4'})
+            EXPECT_EQ(eingefuegtes_zeichen(modus, c), c);
+    }
+}
+
 TEST(Tastenfilter, UnbekannterModusLaesstNurBearbeitungDurch)
 {
     for (int modus : {0, 6, -1}) {
@@ -185,12 +216,13 @@ TEST(BereinigeZahltext, LaengsterGueltigerAnfang)
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {"1e5", "1e"},      {"1e+5", "1e+5"}, {"1,5,3", "1,5"},   {"-,5", "-,5"},   {",5", ""},
+        {"1e5", "1e5"},     {"1e+5", "1e+5"}, {"1,5,3", "1,5"},   {"-,5", "-,5"},   {",5", ""},
         {"e5", ""},         {"E", ""},        {"+1", ""},         {"", ""},         {"-", "-"},
-        {"-e", "-e"},       {"--1", "-"},     {"12-3", "12"},     {"1.5", "1"},     {"1e-5,3", "1e-5"},
+        {"-e", "-e"},       {"--1", "-"},     {"12-3", "12"},     {"1.5", "1.5"},   {"1e-5,3", "1e-5"},
         {"1e-5e2", "1e-5"}, {"1E-5", "1E-5"}, {"1,e+3", "1,e+3"}, {"1e+-3", "1e+"}, {"1e--3", "1e-"},
         {"1ee", "1e"},      {"1 2", "1"},     {"0,5", "0,5"},     {"00", "00"},     {"1,5e+10", "1,5e+10"},
-        {"12ä", "12"},
+        {"12ä", "12"},      {"1.5,3", "1.5"}, {"1,5.3", "1,5"},   {".5", ""},       {"1e5-", "1e5"},
+        {"1e53", "1e53"},   {"1e.5", "1e"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);

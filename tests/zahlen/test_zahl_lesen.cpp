@@ -39,7 +39,6 @@ TEST(LiesZahl, LiestDieFuehrendeZahl)
         {"1e+", 1.0},
         {"-1e-5", -1e-5},
         {"12abc", 12.0},
-        {"1.5", 1.0},
         {"9999999999", 9999999999.0},
         {"0,30000000000000004", 0.30000000000000004},
         {"1,7976931348623157e308", 1.7976931348623157e308},
@@ -54,15 +53,33 @@ TEST(LiesZahl, LiestDieFuehrendeZahl)
     }
 }
 
+// Wie atof nach ',' -> '.': Blanks und Tabs vorn fallen weg, '.' trennt wie ','.
+TEST(LiesZahl, BlanksVornUndPunktWieAtof)
+{
+    const Lesefall faelle[] = {
+        {" 5", 5.0},           {"\t5", 5.0},   {" \t -2", -2.0},     {"1.5", 1.5},      {".5", 0.5},
+        {"-.5", -0.5},         {"5.", 5.0},    {"1.5e3", 1500.0},    {"1.5E-2", 0.015}, {"1.5,3", 1.5},
+        {"1,5.3", 1.5},        {"1.2.3", 1.2}, {"  1,25e+2", 125.0}, {"2,5e3", 2500.0}, {"1e20", 1e20},
+        {"12.345abc", 12.345}, {"0.1", 0.1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(lies_zahl(f.text), f.erwartet);
+        EXPECT_TRUE(beginnt_mit_zahl(f.text));
+    }
+}
+
 TEST(LiesZahl, TextOhneZahlAmAnfangIstNull)
 {
-    const char* faelle[] = {"",    "abc",      "-",    ",",  "-,", "e5", ",e5", "inf", "-inf",
-                            "nan", "infinity", "0x10", " 2", "+2", ".5", "\t1", "ä1"};
+    const char* faelle[] = {"",    "abc", "-",    ",",        "-,",   "e5",   ",e5",  "inf", "-inf",
+                            "nan", "NaN", "-nan", "infinity", "0x10", "0X1f", "-0x5", "0x",  "+2",
+                            "\n5", "\v5", "- 5",  "ä1",       ".",    " ",    "\t",   ".,5", "-e5"};
     for (const char* text : faelle) {
         SCOPED_TRACE(text);
         const double wert = lies_zahl(text);
         EXPECT_EQ(wert, 0.0);
         EXPECT_FALSE(std::signbit(wert));
+        EXPECT_FALSE(beginnt_mit_zahl(text));
     }
 }
 
@@ -106,7 +123,7 @@ TEST(LiesZahl, VieleNullenVerschiebenDieGroessenordnung)
     EXPECT_EQ(lies_zahl("0," + std::string(300, '0') + "1e300"), 0.1);
 }
 
-// Gleich strtod auf dem entsprechenden Text der C-Locale, bis aufs letzte Bit.
+// Gleich strtod auf dem entsprechenden Text der C-Locale (Trenner als '.', Blanks vorn), bis aufs letzte Bit.
 TEST(LiesZahl, GleichStrtodAufDemCText)
 {
     std::mt19937 zufall(20240601);
@@ -122,8 +139,11 @@ TEST(LiesZahl, GleichStrtodAufDemCText)
         const int exponent = static_cast<int>(zufall() % 700) - 350;
         const std::string minus = zufall() % 2 ? "-" : "";
         const std::string exp_text = "e" + std::to_string(exponent);
-        const std::string text = minus + ganz + "," + bruch + exp_text;
-        const std::string c_text = minus + ganz + "." + bruch + exp_text;
+        const std::string vorn[] = {"", " ", "\t", " \t "};
+        const std::string blanks = vorn[zufall() % 4];
+        const std::string trenner = zufall() % 2 ? "," : ".";
+        const std::string text = blanks + minus + ganz + trenner + bruch + exp_text;
+        const std::string c_text = blanks + minus + ganz + "." + bruch + exp_text;
         SCOPED_TRACE(text);
         const double erwartet = std::strtod(c_text.c_str(), nullptr);
         const double wert = lies_zahl(text);
@@ -137,7 +157,7 @@ TEST(LiesZahl, UnabhaengigVonDerLocale)
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE"))
         GTEST_SKIP() << "keine deutsche Locale installiert";
     EXPECT_EQ(lies_zahl("1,5"), 1.5);
-    EXPECT_EQ(lies_zahl("1.5"), 1.0);
+    EXPECT_EQ(lies_zahl("1.5"), 1.5);
     EXPECT_EQ(formatiere_ergebnis(1234.5678, 2), "1234,57");
     std::setlocale(LC_ALL, alt.c_str());
 }

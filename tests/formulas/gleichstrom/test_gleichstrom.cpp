@@ -114,7 +114,7 @@ TEST(Gleichstrom, WiderstandLeistungArbeit)
         {physik, widerstand, 2, {"-5", "2"}, "-10,00"},
         {physik, widerstand, 2, {"100000", "1000000"}, "1,000000e+011"},
         {physik, widerstand, 3, {"1", "1e+9"}, "1,000000e-009"},
-        {physik, widerstand, 2, {"-", "5"}, "0,00"},
+        {physik, widerstand, 2, {"-", "5"}, ""},
         {physik, widerstand, 1, {"2,5", "0"}, "inf"},
         {beruf,
          ohm_beruf,

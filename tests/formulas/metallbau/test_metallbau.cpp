@@ -41,7 +41,7 @@ TEST(Schwerpunkt, Ergebnisse)
         {beruf, strecke, 1, {"3e+10"}, "1,500000e+010"},
         {beruf, strecke, 1, {"0,00000001"}, "5,000000e-009", true, 2, 10},
         {beruf, strecke, 1, {"-4"}, "-2,00"},
-        {beruf, strecke, 1, {"abc"}, "0,00", true, 2, 2, {}, {}, Eingabeweg::wie_verlauf},
+        {beruf, strecke, 1, {"abc"}, "", true, 2, 2, {}, {}, Eingabeweg::wie_verlauf},
         {beruf, rechteck, 1, {"7,5"}, "3,75"},
         {beruf, rechteck, 2, {"3,75"}, "7,50"},
         {beruf, rechteck, 1, {"0"}, "0,00"},
@@ -64,14 +64,14 @@ TEST(Schwerpunkt, Ergebnisse)
         {beruf, abschnitt, 1, {"1000", "0,001"}, "8,333333e+010", true, 2, 3},
         {beruf, abschnitt, 2, {"0", "18"}, "0,00"},
         {beruf, abschnitt, 2, {"-1", "18"}, "0,00"},
-        {beruf, abschnitt, 3, {"6", "abc"}, "inf", true, 2, 2, {}, {}, Eingabeweg::wie_verlauf},
+        {beruf, abschnitt, 3, {"6", "abc"}, "", true, 2, 2, {}, {}, Eingabeweg::wie_verlauf},
         {beruf, ausschnitt, 1, {"6", "4", "8"}, "2,00"},
         {beruf, ausschnitt, 2, {"2", "8", "4"}, "6,00"},
         {beruf, ausschnitt, 3, {"2", "8", "6"}, "4,00"},
         {beruf, ausschnitt, 4, {"6", "4", "2"}, "8,00"},
         {beruf, ausschnitt, 1, {"3", "6", "9,42"}, "1,27"},
         {beruf, ausschnitt, 1, {"3", "6", "0"}, "inf"},
-        {beruf, ausschnitt, 2, {"abc", "8", "4"}, "0,00", true, 2, 2, {}, {}, Eingabeweg::wie_verlauf},
+        {beruf, ausschnitt, 2, {"abc", "8", "4"}, "", true, 2, 2, {}, {}, Eingabeweg::wie_verlauf},
     });
 }
 

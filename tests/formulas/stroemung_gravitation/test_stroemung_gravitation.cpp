@@ -395,8 +395,8 @@ TEST(ArbeitImGravitationsfeld, Ergebnisse)
         {physik, arbeit, 1, {"75", "", "3"}, "2206,50"},
         {physik, arbeit, 1, {"1000000", "", "10000"}, "9,806650e+010"},
         {physik, arbeit, 1, {"0", "", "5"}, "0,00"},
-        // text that is no number (only the program can write it) reads as 0 and counts as filled
-        {physik, arbeit, 1, {"abc", "", "5"}, "0,00", true, 2, 2, {}, {{1, "abc"}}, Eingabeweg::wie_verlauf},
+        // text that is no number counts as not filled and stays as it is
+        {physik, arbeit, 1, {"abc", "", "5"}, "", true, 2, 2, {}, {{1, "abc"}}, Eingabeweg::wie_verlauf},
         {physik,
          arbeit,
          2,

@@ -90,7 +90,7 @@ TEST(WellenEnergie, Ergebnisse)
          energie,
          2,
          {"abc", "2", "0,01", "1", "340", "1"},
-         "0,00",
+         "",
          true,
          2,
          2,
