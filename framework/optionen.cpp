@@ -18,9 +18,12 @@ void Form1_Zalvano::zeige_optionsbuttons(int anzahl)
 
 void Form1_Zalvano::verstecke_optionsbuttons()
 {
+    // A letter goes with its button: a panel without options (the Informatik conversions) shows none.
     label_formel_umstellen->SetVisible(false);
-    for (int k = 1; k <= 15; ++k)
+    for (int k = 1; k <= 15; ++k) {
         optionsbutton(k)->SetVisible(false);
+        optionssymbol(k)->SetVisible(false);
+    }
 }
 
 void Form1_Zalvano::setze_optionsbeschriftung(int k, std::string beschriftung, const std::string& symbol)
@@ -31,7 +34,7 @@ void Form1_Zalvano::setze_optionsbeschriftung(int k, std::string beschriftung, c
     WOptionButton* knopf = optionsbutton(k);
     WLabel* buchstabe = optionssymbol(k);
     if (!knopf || !buchstabe) return;
-    buchstabe->SetVisible(true);
+    buchstabe->SetVisible(knopf->GetVisible());
     knopf->SetText(beschriftung);
     buchstabe->SetText(symbol);
     const std::string sichtbar = symbol.substr(0, symbol.find_last_not_of(' ') + 1);

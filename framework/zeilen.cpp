@@ -13,7 +13,9 @@ void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& sy
                                                 std::string beschriftung)
 {
     // A label cannot mix fonts: the Greek letter is a label of its own laid over two leading blanks, which
-    // the caption widens to the letter's measured width.
+    // the caption widens to the letter's measured width. The caption's own blanks stay behind the letter,
+    // so the gap after a wide letter is as wide as after a narrow one.
+    const std::size_t eigene_blanks = std::min(beschriftung.find_first_not_of(' '), beschriftung.size());
     if (!symbol.empty()) beschriftung = "  " + beschriftung;
     WLabel* text = parameterlabel(zeile);
     WLabel* buchstabe = symbollabel(zeile);
@@ -24,7 +26,8 @@ void Form1_Zalvano::setze_parameterbeschriftung(int zeile, const std::string& sy
         // Blanks behind the letter ("D " for delta) show nothing and need no room.
         const std::string sichtbar = symbol.substr(0, symbol.find_last_not_of(' ') + 1);
         text->KeepRoomBeforeText(sichtbar.empty() ? 0
-                                                  : buchstabe->GetTextWidth(sichtbar) + buchstabenabstand);
+                                                  : buchstabe->GetTextWidth(sichtbar) + buchstabenabstand +
+                                                        text->GetTextWidth(std::string(eigene_blanks, ' ')));
         const WRect r = text->GetRectangle();
         buchstabe->SetTop(r.top);
         buchstabe->SetLeft(r.left);

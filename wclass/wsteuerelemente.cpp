@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QValidator>
 #ifdef ZV_MIT_MULTIMEDIA
 #include <QCoreApplication>
@@ -304,6 +306,24 @@ class Beschriftung : public QLabel
         if (contentsMargins().left() != einzug) setContentsMargins(einzug, 0, 0, 0);
     }
 
+    // An auto-sized label ends with its last visible character: a letter label ("a " for alpha) that fills
+    // its ground would otherwise paint its trailing blank over the text beside it.
+    QSize sizeHint() const override
+    {
+        QSize s = QLabel::sizeHint();
+        const QString t = text();
+        if (!autosize_ || t.contains(u'\n')) return s;
+        const bool links = !(alignment() & (Qt::AlignRight | Qt::AlignHCenter));
+        if (!links) return s;
+        // As QLabel measures: the box of the text, which may reach past the advance of its last letter.
+        const QFontMetrics fm(font());
+        const auto breite = [&](const QString& x) {
+            return fm.boundingRect(QRect(), alignment(), x).width();
+        };
+        s.rwidth() -= breite(t) - breite(ohne_blanks_am_ende(t));
+        return s;
+    }
+
   protected:
     void changeEvent(QEvent* e) override
     {
@@ -459,8 +479,39 @@ class Liste : public Tastenwidget<QListWidget>
     {
         nur_fokusteile_neu([&] { QListWidget::focusOutEvent(e); });
     }
+    // A name too long for the list is cut with "…"; under the pointer it shows whole as a tip.
+    bool viewportEvent(QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip) return Tastenwidget::viewportEvent(e);
+        const auto* h = static_cast<QHelpEvent*>(e);
+        const QModelIndex i = indexAt(h->pos());
+        if (i.isValid() && ist_gekuerzt(i)) {
+            QToolTip::showText(h->globalPos(), i.data(Qt::DisplayRole).toString(), viewport(), visualRect(i));
+        } else {
+            QToolTip::hideText();
+            e->ignore();
+        }
+        return true;
+    }
 
   private:
+    // Measured as the style lays out the item's text, which it cuts at the item's edge; an item wider than
+    // the list is cut at the list's edge.
+    bool ist_gekuerzt(const QModelIndex& i) const
+    {
+        QStyleOptionViewItem o;
+        initViewItemOption(&o);
+        o.rect = visualRect(i);
+        o.index = i;
+        o.text = i.data(Qt::DisplayRole).toString();
+        o.features |= QStyleOptionViewItem::HasDisplay;
+        const int rand = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        const QRect text =
+            style()->subElementRect(QStyle::SE_ItemViewItemText, &o, this).adjusted(rand, 0, -rand, 0);
+        const int ende = std::min(text.right(), viewport()->rect().right()) + 1;
+        return text.left() + o.fontMetrics.horizontalAdvance(o.text) > ende;
+    }
+
     template <class F> void nur_fokusteile_neu(F&& wechsel)
     {
         if (!updatesEnabled() || !viewport()->updatesEnabled()) return wechsel();

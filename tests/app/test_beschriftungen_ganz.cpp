@@ -1,6 +1,8 @@
-// Every list name, opened in the real window with each option it offers: every option caption and every
-// row and result label is shown whole within its control, and no Greek letter covers another visible
-// control. Measured in the fonts the controls draw with, whatever face the machine resolves them to.
+// Every list name, opened in the real window with each option it offers, and after it each Informatik
+// conversion (a panel without option buttons): every option caption and every row and result label is
+// shown whole within its control, no Greek letter covers another visible control, and an option's letter
+// shows only with its button. Measured in the fonts the controls draw with, whatever face the machine
+// resolves them to.
 #include "app/form1_zalvano.h"
 #include "selection/formelkatalog.h"
 #include "tests/app/listenteile.h"
@@ -129,6 +131,8 @@ class Pruefer
         pruefe_optionen(befunde);
         pruefe_zeilen(befunde);
         pruefe_buchstaben(befunde);
+        pruefe_optionsbuchstaben(befunde);
+        pruefe_abstand_nach_zeilenbuchstaben(befunde);
         return befunde;
     }
 
@@ -199,15 +203,52 @@ class Pruefer
         for (const WLabel* wl : buchstaben) {
             const auto* l = qobject_cast<const QLabel*>(qwidget(*wl));
             if (!sichtbar(l)) continue;
+            // A label that fills its ground paints its whole place, blanks included.
             QRect eigen;
             for (const QRect& w : textflaechen(l))
                 eigen |= w;
             if (eigen.isNull()) continue;
+            if (l->autoFillBackground()) eigen = l->geometry();
             for (const Flaeche& f : belegte_flaechen(l))
                 if (eigen.intersects(f.r))
                     befunde.push_back("Buchstabe " + s(l->objectName()) + " \"" + s(l->text()) + "\" " +
                                       beschreibe(eigen) + " liegt über " + f.was + " " + beschreibe(f.r));
         }
+    }
+
+    // A row letter stands in the two blanks before its caption: the caption's own blanks after them stay
+    // whole behind the letter, as wide as behind any other letter.
+    void pruefe_abstand_nach_zeilenbuchstaben(std::vector<std::string>& befunde) const
+    {
+        for (int k = 1; k <= 8; ++k) {
+            const auto* b = qobject_cast<const QLabel*>(qwidget(*f_.symbollabel(k)));
+            const auto* z = qobject_cast<const QLabel*>(qwidget(*f_.parameterlabel(k)));
+            if (!sichtbar(b) || !sichtbar(z) || b->x() != z->x()) continue;
+            const QString t = z->text();
+            qsizetype blanks = 0;
+            while (blanks < t.size() && t[blanks] == u' ')
+                ++blanks;
+            const std::vector<QRect> woerter = textflaechen(z);
+            if (blanks < 2 || woerter.empty()) continue;
+            const QFontMetrics fz(z->font());
+            const int buchstabe_ende =
+                b->x() + b->contentsRect().left() +
+                QFontMetrics(b->font()).horizontalAdvance(ohne_blanks_am_ende(b->text()));
+            const int noetig = fz.horizontalAdvance(t.mid(2, blanks - 2));
+            const int abstand = woerter.front().left() - buchstabe_ende;
+            if (abstand < noetig)
+                befunde.push_back("Zeile " + std::to_string(k) + " \"" + s(b->text()) + "\" + \"" + s(t) +
+                                  "\": " + std::to_string(abstand) + " px nach dem Buchstaben, nötig " +
+                                  std::to_string(noetig));
+        }
+    }
+
+    void pruefe_optionsbuchstaben(std::vector<std::string>& befunde) const
+    {
+        for (int k = 1; k <= 15; ++k)
+            if (f_.optionssymbol(k)->GetVisible() && !f_.optionsbutton(k)->GetVisible())
+                befunde.push_back("Buchstabe \"" + f_.optionssymbol(k)->GetDisplayText() + "\" der Option " +
+                                  std::to_string(k) + " steht ohne ihren Knopf");
     }
 
     Form1_Zalvano& f_;
@@ -240,6 +281,10 @@ TEST_P(GanzeBeschriftungen, TexteGanzUndBuchstabenFrei)
             if (!f.optionsbutton(k)->GetVisible()) continue;
             t.option(k);
             melde(std::string(e.name) + ", Option " + std::to_string(k));
+        }
+        for (const Katalogeintrag& i : eintraege_der_gruppe(4)) {
+            ASSERT_TRUE(t.oeffne(i.gruppe, i.name)) << i.name;
+            melde(std::string(e.name) + ", dann " + i.name);
         }
     }
     EXPECT_GT(ansichten, 0);

@@ -120,9 +120,13 @@ TEST_F(Rahmen, OptionsbuchstabeStehtHinterDemTextVorDemKreis)
     EXPECT_TRUE(f.label_symbol_optionsbutton_2->GetVisible());
     EXPECT_EQ(f.label_symbol_optionsbutton_2->GetDisplayText(), "ω");
     // An empty letter still appends the blanks and shows an empty label.
-    f.setze_optionsbeschriftung(4, "nach ", "");
+    f.setze_optionsbeschriftung(1, "nach ", "");
+    EXPECT_EQ(f.optb_fumstellen_1->GetText(), "nach    ");
+    EXPECT_TRUE(f.label_symbol_optionsbutton_1->GetVisible());
+    // A letter for a button the formula does not show stays hidden with it.
+    f.setze_optionsbeschriftung(4, "nach ", "a");
     EXPECT_EQ(f.optb_fumstellen_4->GetText(), "nach    ");
-    EXPECT_TRUE(f.label_symbol_optionsbutton_4->GetVisible());
+    EXPECT_FALSE(f.label_symbol_optionsbutton_4->GetVisible());
 }
 
 TEST_F(Rahmen, ParameterbeschriftungMitUndOhneBuchstabe)

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -241,6 +243,21 @@ TEST(Symbolschrift, ZeichenAusserhalbDesAlphabets)
     }
 }
 
+TEST(Symbolschrift, AutomatischeBreiteEndetMitDemLetztenSichtbarenZeichen)
+{
+    // A letter label that fills its ground must not paint its trailing blank over the text beside it.
+    Testfenster t;
+    t.symbol.SetTransparent(false);
+    t.symbol.SetText("a");
+    const int breite = t.symbol.GetRectangle().width;
+    for (const char* code : {"a ", "a  "}) {
+        t.symbol.SetText(code);
+        EXPECT_EQ(t.symbol.GetRectangle().width, breite) << code;
+    }
+    t.symbol.SetText("a b");
+    EXPECT_GT(t.symbol.GetRectangle().width, breite);
+}
+
 TEST(Liste, SortiertDeutschOhneGrossKlein)
 {
     Testfenster t;
@@ -343,6 +360,35 @@ TEST(Liste, FokuswechselMaltNurDieAktuelleZeile)
         EXPECT_TRUE(spur.gemalt.intersects(aktuell)) << name;
         EXPECT_FALSE(spur.gemalt.intersects(fern)) << name;
     }
+}
+
+// The tip shown when the pointer rests on a point of the list, as Qt asks the list's viewport for it.
+QString tipp_bei(QAbstractItemView* l, QPoint p)
+{
+    QHelpEvent e(QEvent::ToolTip, p, l->viewport()->mapToGlobal(p));
+    QCoreApplication::sendEvent(l->viewport(), &e);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST(Liste, GekuerzterNameZeigtSichGanzNurAlsTippUnterDemZeiger)
+{
+    Testfenster t;
+    const std::string lang = "Mechanik - Wurf - schräger Wurf - Geschwindigkeit in der Höhe des Abwurfs";
+    t.liste.AddStrings({"kurz", lang, "zuletzt"});
+    auto* l = qobject_cast<QAbstractItemView*>(qwidget(t.liste));
+    QCoreApplication::processEvents(); // laid out
+    const QRect kurz = l->visualRect(l->model()->index(0, 0));
+    const QRect gekuerzt = l->visualRect(l->model()->index(1, 0));
+    ASSERT_EQ(t.liste.GetString(1), lang);
+    ASSERT_GT(QFontMetrics(l->font()).horizontalAdvance(QString::fromStdString(lang)), gekuerzt.width());
+    EXPECT_EQ(tipp_bei(l, kurz.center()), "");
+    EXPECT_EQ(tipp_bei(l, QPoint(kurz.center().x(), l->viewport()->height() - 2)), ""); // below the names
+    EXPECT_EQ(tipp_bei(l, gekuerzt.center()).toStdString(), lang);
+    // The list itself stays as it was: no tip stored with its names, nothing selected.
+    for (int i = 0; i < l->model()->rowCount(); ++i)
+        EXPECT_FALSE(l->model()->index(i, 0).data(Qt::ToolTipRole).isValid());
+    EXPECT_EQ(t.liste.GetSelected(), -1);
+    QToolTip::hideText();
 }
 
 TEST(Optionsknoepfe, KlickPrueftNurDieEigeneGruppe)
