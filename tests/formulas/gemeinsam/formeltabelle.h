@@ -27,7 +27,7 @@ struct Formelfall
     std::string name;                               // list name, exactly as listed
     int option = 1;                                 // option button clicked (1: as opened, nothing clicked)
     std::vector<std::string> eingaben;              // rows 1, 2, ...; "" leaves a row untouched
-    std::string ergebnis;                           // text of the result box ("nan": any undefined text)
+    std::string ergebnis;                           // text of the result box
     bool plus = true;                               // false: the minus button is clicked after typing
     int kommastellen = 2;                           // result decimals (zalv.ini KOMMA ergebnis)
     int kommastellen_parameter = 2;                 // input decimals (zalv.ini KOMMA parameter)
