@@ -1,5 +1,7 @@
 #include "framework/zahlen/gleitkomma.h"
 
+#include <cfenv>
+
 // Die Flags gehören zum Zustand des Fadens. Ohne -ffast-math (und mit GCCs -ftrapping-math) rechnet der
 // Compiler keine Operation vorab, die ein Flag setzen kann; der Wert einer Rechnung ist ein Argument des
 // Aufrufs, der ihn schreibt, steht also vor der Abfrage fest.
@@ -21,12 +23,14 @@ bool ist_ueberlauf()
            (flags & (FE_UNDERFLOW | FE_DIVBYZERO)) == (FE_UNDERFLOW | FE_DIVBYZERO);
 }
 
-Gleitkommaflags::Gleitkommaflags()
-{
-    std::fegetexceptflag(&gesichert_, FE_ALL_EXCEPT);
+namespace {
+constexpr int beachtet = FE_OVERFLOW | FE_UNDERFLOW | FE_DIVBYZERO | FE_INVALID;
 }
+
+Gleitkommaflags::Gleitkommaflags() : gesichert_(std::fetestexcept(beachtet)) {}
 
 Gleitkommaflags::~Gleitkommaflags()
 {
-    std::fesetexceptflag(&gesichert_, FE_ALL_EXCEPT);
+    // Fremde Arbeit kann Flags nur setzen, nicht löschen.
+    if (const int neu = std::fetestexcept(beachtet) & ~gesichert_; neu != 0) std::feclearexcept(neu);
 }

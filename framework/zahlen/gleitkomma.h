@@ -4,8 +4,6 @@
 // einer negativen Zahl (nan) haben keine Lösung; ein Wert, der den double-Bereich verlässt
 // (FE_OVERFLOW), ist zu groß. Die Formeln rechnen dafür nichts anders als mit gewöhnlichen Operatoren.
 
-#include <cfenv>
-
 // Löscht die Flags: am Anfang jeder Rechnung.
 void beginne_gleitkommarechnung();
 
@@ -18,7 +16,8 @@ void melde_ueberlauf();
 bool ist_ueberlauf();
 
 // Hält die Flags einer Rechnung über Arbeit hinweg, die nicht zu ihr gehört (Beschriftungen, Zeichnen):
-// was dabei gesetzt wird, zählt nicht.
+// was dabei gesetzt wird, zählt nicht. Nur Abfragen, solange nichts Neues gesetzt wurde (eine Rechnung
+// ruft das bei jeder Zeile).
 class Gleitkommaflags
 {
   public:
@@ -28,5 +27,5 @@ class Gleitkommaflags
     Gleitkommaflags& operator=(const Gleitkommaflags&) = delete;
 
   private:
-    std::fexcept_t gesichert_{};
+    int gesichert_ = 0;
 };
