@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
@@ -176,6 +177,11 @@ TEST_F(Rahmen, ZwischenwertUndEingabelaenge)
         EXPECT_EQ(f.textb_parameter_6->GetText(), erwartet) << fall.wert;
         EXPECT_TRUE(f.textb_parameter_6->GetReadOnly());
     }
+    // an intermediate with no value is no number either
+    f.zeige_zwischenwert(f.textb_parameter_6, std::numeric_limits<double>::quiet_NaN(), false);
+    EXPECT_EQ(f.textb_parameter_6->GetText(), "keine Lösung");
+    f.zeige_zwischenwert(f.textb_parameter_6, std::numeric_limits<double>::infinity(), true);
+    EXPECT_EQ(f.textb_parameter_6->GetText(), "zu groß");
     f.begrenze_eingabelaenge(4);
     for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(f.parameterbox(k)->GetTextLimit(), 4);
