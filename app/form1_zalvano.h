@@ -226,7 +226,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Caption text as given, the letter versatz pixels right of the label's left edge; the flag stays.
     void setze_symbol_versetzt(int zeile, const std::string& symbol, int versatz,
                                const std::string& beschriftung);
-    void zeige_zwischenwert(WTextBox* box, double wert);
+    // A value that is no finite number reads "zu groß" after an overflow, else "keine Lösung".
+    void zeige_zwischenwert(WTextBox* box, double wert, bool ueberlauf);
     void zeige_text_schreibgeschuetzt(WTextBox* box, const std::string& text);
     void begrenze_eingabelaenge(int zeichen);
     void zeige_formelname();
@@ -242,7 +243,7 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // read), in the conversion modes and a locked row any text.
     bool hat_eingabe(int k) const;
     bool pruefe_parameterzeilen();
-    void schreibe_ergebnis(double wert);
+    void schreibe_ergebnis(double wert, bool ueberlauf);
     // The reset branch of a principal: empty, hide and release all rows, then show rows 1 to n.
     void setze_zeilen_zurueck(int n);
     // Empties the seven boxes and the result box, blank icons, white boxes (a new variant starts empty).

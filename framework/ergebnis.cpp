@@ -31,7 +31,7 @@ bool Form1_Zalvano::pruefe_parameterzeilen()
     return alle_gefuellt;
 }
 
-void Form1_Zalvano::schreibe_ergebnis(double wert)
+void Form1_Zalvano::schreibe_ergebnis(double wert, bool ueberlauf)
 {
-    textb_ergebnis->SetText(formatiere_ergebnis(wert, kommastellen_ergebnis));
+    textb_ergebnis->SetText(formatiere_ergebnis(wert, kommastellen_ergebnis, ueberlauf));
 }

@@ -1,8 +1,10 @@
 #include "framework/formel.h"
 
 #include "app/form1_zalvano.h"
+#include "framework/zahlen/gleitkomma.h"
 
 #include <algorithm>
+#include <cmath>
 
 int gewaehlte_option(const Form1_Zalvano& f)
 {
@@ -26,6 +28,7 @@ double letzter_ergebniswert(const Form1_Zalvano& f)
 
 void zeige_vorzeichenwahl(Form1_Zalvano& f)
 {
+    const Gleitkommaflags bleiben;
     f.zeige_vorzeichenwahl(true);
 }
 
@@ -107,13 +110,17 @@ void zeige_nur_formelbild(Form1_Zalvano& f, int bibliothek, const std::string& k
     }
 }
 
+// Every helper that works on the window keeps the calculation's floating-point flags as they were: only
+// the formula's own arithmetic decides between "keine Lösung" and "zu groß".
 Rechnung::Rechnung(Form1_Zalvano& f_, int bibliothek, const std::string& kennung) : f(f_)
 {
     f.zeige_formelbild(bibliothek, kennung);
+    beginne_gleitkommarechnung();
 }
 
 void Rechnung::beschrifte(int zeile, const std::string& text, const std::string& einheit)
 {
+    const Gleitkommaflags bleiben;
     if (WLabel* l = f.parameterlabel(zeile)) l->SetText(text + einheit);
 }
 
@@ -125,12 +132,14 @@ void Rechnung::beschrifte_ergebnis(const std::string& text, const std::string& e
 void Rechnung::beschrifte_griechisch(int zeile, const char* symbol, const std::string& text,
                                      const std::string& einheit)
 {
+    const Gleitkommaflags bleiben;
     f.setze_parameterbeschriftung(zeile, symbol, text + einheit);
 }
 
 void Rechnung::beschrifte_griechisch_versetzt(int zeile, const char* symbol, int versatz,
                                               const std::string& text, const std::string& einheit)
 {
+    const Gleitkommaflags bleiben;
     f.setze_symbol_versetzt(zeile, symbol, versatz, text + einheit);
 }
 
@@ -152,6 +161,7 @@ bool Rechnung::beschrifte_zeilen(std::initializer_list<std::pair<int, Groesse>> 
 
 void Rechnung::hinweis(int zeile, const std::string& text)
 {
+    const Gleitkommaflags bleiben;
     if (WLabel* l = f.parameterlabel(zeile)) {
         l->SetVisible(true);
         l->SetText(text);
@@ -160,12 +170,19 @@ void Rechnung::hinweis(int zeile, const std::string& text)
 
 double Rechnung::lies(int zeile) const
 {
-    const WTextBox* b = f.parameterbox(zeile);
-    return b ? lies_zahl(b->GetText()) : 0.0;
+    double wert = 0.0;
+    {
+        const Gleitkommaflags bleiben;
+        wert = lies_zahl(text(zeile));
+    }
+    // A number typed beyond the range of double is too big, like one the formula computes.
+    if (std::isinf(wert)) melde_ueberlauf();
+    return wert;
 }
 
 std::string Rechnung::text(int zeile) const
 {
+    const Gleitkommaflags bleiben;
     const WTextBox* b = f.parameterbox(zeile);
     return b ? b->GetText() : std::string();
 }
@@ -177,21 +194,25 @@ bool Rechnung::ist_leer(int zeile) const
 
 void Rechnung::fest(int zeile, const std::string& t)
 {
+    const Gleitkommaflags bleiben;
     f.zeige_text_schreibgeschuetzt(f.parameterbox(zeile), t);
 }
 
 void Rechnung::setze_text(int zeile, const std::string& t)
 {
+    const Gleitkommaflags bleiben;
     if (WTextBox* b = f.parameterbox(zeile)) b->SetText(t);
 }
 
 void Rechnung::pruefe_zeile(int zeile)
 {
+    const Gleitkommaflags bleiben;
     f.pruefe_parameter_box(zeile, nullptr);
 }
 
 void Rechnung::verstecke_zeile(int zeile)
 {
+    const Gleitkommaflags bleiben;
     if (WLabel* l = f.parameterlabel(zeile)) l->SetVisible(false);
     if (WTextBox* b = f.parameterbox(zeile)) b->SetVisible(false);
     if (WPictureBox* p = f.parametericon(zeile)) p->SetVisible(false);
@@ -199,11 +220,14 @@ void Rechnung::verstecke_zeile(int zeile)
 
 void Rechnung::zwischenwert(int zeile, double wert)
 {
-    f.zeige_zwischenwert(f.parameterbox(zeile), wert);
+    const bool ueberlauf = ist_ueberlauf();
+    const Gleitkommaflags bleiben;
+    f.zeige_zwischenwert(f.parameterbox(zeile), wert, ueberlauf);
 }
 
 void Rechnung::sperre(int zeile)
 {
+    const Gleitkommaflags bleiben;
     if (WTextBox* b = f.parameterbox(zeile)) {
         b->SetReadOnly(true);
         b->SetBackColor({192, 192, 192});
@@ -212,6 +236,7 @@ void Rechnung::sperre(int zeile)
 
 bool Rechnung::bedingung(bool erfuellt, int zeile, const std::string& hinweistext)
 {
+    const Gleitkommaflags bleiben;
     hinweis(zeile, hinweistext);
     if (!erfuellt) f.textb_ergebnis->SetText("");
     return erfuellt;
@@ -219,9 +244,11 @@ bool Rechnung::bedingung(bool erfuellt, int zeile, const std::string& hinweistex
 
 void Rechnung::ergebnis(double wert)
 {
+    const bool ueberlauf = ist_ueberlauf();
+    const Gleitkommaflags bleiben;
     f.ergebniswert = wert;
     f.lese_kommastellen();
-    if (f.pruefe_parameterzeilen()) f.schreibe_ergebnis(wert);
+    if (f.pruefe_parameterzeilen()) f.schreibe_ergebnis(wert, ueberlauf);
 }
 
 void Rechnung::setze_ergebniswert(double wert)
@@ -231,6 +258,7 @@ void Rechnung::setze_ergebniswert(double wert)
 
 void Rechnung::ergebnistext(std::string t)
 {
+    const Gleitkommaflags bleiben;
     f.lese_kommastellen();
     if (!f.pruefe_parameterzeilen()) return;
     std::replace(t.begin(), t.end(), '.', ',');
@@ -239,5 +267,6 @@ void Rechnung::ergebnistext(std::string t)
 
 void verstecke_vorzeichenwahl(Form1_Zalvano& f)
 {
+    const Gleitkommaflags bleiben;
     f.zeige_vorzeichenwahl(false);
 }

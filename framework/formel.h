@@ -22,6 +22,7 @@
 //
 // Everything else a formula does differently is called explicitly, in the formula's own order.
 #include "framework/texte/texttabelle.h"
+#include "framework/zahlen/gleitkomma.h"
 #include "framework/zahlen/rechenhilfen.h"
 #include "framework/zahlen/zahlen.h"
 

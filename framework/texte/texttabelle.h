@@ -41,6 +41,10 @@ inline constexpr const char* text_fachgebiete = "Fachgebiete";
 inline constexpr const char* text_formel = "Formel";
 inline constexpr const char* text_parametereingabe = "Parametereingabe";
 inline constexpr const char* text_ergebnis = "Ergebnis"; // auch Zeilenbeschriftung der Formeln
+// Ergebnis ohne Zahl: die Formel hat für die Eingaben keinen reellen, endlichen Wert, oder er liegt
+// jenseits des double-Bereichs.
+inline constexpr const char* ergebnis_keine_loesung = "keine Lösung";
+inline constexpr const char* ergebnis_zu_gross = "zu groß";
 inline constexpr const char* text_formel_umstellen = "Formel umstellen";
 inline constexpr const char* text_vorzeichenwechsel = "Berechnung mit Vorzeichenwechsel";
 inline constexpr const char* knopf_verwerfen = "Berechnung verwerfen";

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -56,6 +57,7 @@ double berechne_nte_wurzel(double a, int n, double toleranz)
 
 double berechne_fakultaet(double n)
 {
+    if (!(n > -1.0)) return std::numeric_limits<double>::quiet_NaN();
     double ergebnis = 1.0;
     for (double i = 1.0; i <= n && !std::isinf(ergebnis); i += 1.0)
         ergebnis *= i;
@@ -64,13 +66,11 @@ double berechne_fakultaet(double n)
 
 double berechne_arcsin(double x)
 {
-    if (!(x >= -1.0 && x <= 1.0)) return 0.0;
     return std::asin(x);
 }
 
 double berechne_arccos(double x)
 {
-    if (!(x >= -1.0 && x <= 1.0)) return 0.0;
     return std::acos(x);
 }
 

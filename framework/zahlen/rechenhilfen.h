@@ -7,10 +7,11 @@
 // n = 0 bleibt der Schritt durch 0 (±inf, nan für a = 1), wie ihn die Zinsformeln zeigen.
 double berechne_nte_wurzel(double a, int n, double toleranz);
 
-// n! für den ganzzahligen Teil von n; 1 für n < 2 und nan; inf ab 171, ohne weiterzuzählen.
+// n! für den ganzzahligen Teil von n; 1 für -1 < n < 2; inf ab 171, ohne weiterzuzählen. Ein negativer
+// ganzzahliger Teil (und nan) hat keine Fakultät: nan.
 double berechne_fakultaet(double n);
 
-// Arkussinus und Arkuskosinus im Bogenmaß; 0 außerhalb [-1, 1] und für inf oder nan.
+// Arkussinus und Arkuskosinus im Bogenmaß; außerhalb [-1, 1] nan (keine Lösung), nie ein Ersatzwert.
 double berechne_arcsin(double x);
 double berechne_arccos(double x);
 

@@ -1,5 +1,7 @@
 #include "framework/zahlen/zahlen.h"
 
+#include "framework/texte/texttabelle.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -170,8 +172,15 @@ std::string formatiere_exponent(double wert)
     return ohne_minus_bei_null(text + exp_ziffern);
 }
 
-std::string formatiere_ergebnis(double wert, int kommastellen)
+std::string text_ohne_zahl(double wert, bool ueberlauf)
 {
+    return ueberlauf && std::isinf(wert) ? Texttabelle::ergebnis_zu_gross
+                                         : Texttabelle::ergebnis_keine_loesung;
+}
+
+std::string formatiere_ergebnis(double wert, int kommastellen, bool ueberlauf)
+{
+    if (!std::isfinite(wert)) return text_ohne_zahl(wert, ueberlauf);
     if (wert == 0.0 || liegt_im_festkommabereich(wert)) {
         std::string text = formatiere_zahl(wert, kommastellen);
         ersetze_punkte(text);
@@ -180,8 +189,9 @@ std::string formatiere_ergebnis(double wert, int kommastellen)
     return formatiere_exponent(wert);
 }
 
-std::string formatiere_zwischenwert(double wert)
+std::string formatiere_zwischenwert(double wert, bool ueberlauf)
 {
+    if (!std::isfinite(wert)) return text_ohne_zahl(wert, ueberlauf);
     if (!liegt_im_festkommabereich(wert)) return formatiere_exponent(wert);
     std::string text = ohne_minus_bei_null(festkomma(wert, 6));
     ersetze_punkte(text);

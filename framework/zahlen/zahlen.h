@@ -28,11 +28,16 @@ std::string formatiere_zahl(double wert, int stellen);
 std::string formatiere_exponent(double wert);
 
 // Text des Ergebnisfelds: Festkomma mit `kommastellen` Stellen in den Bereichen, sonst Exponentenform.
-std::string formatiere_ergebnis(double wert, int kommastellen);
+// Ein nicht endlicher Wert ist keine Zahl: ±inf nach einem Überlauf "zu groß", sonst (und jedes nan)
+// "keine Lösung".
+std::string formatiere_ergebnis(double wert, int kommastellen, bool ueberlauf = false);
 
 // Text eines Zwischenwerts in einer Parameterzeile: sechs Stellen in den Bereichen (0 ausgenommen),
-// sonst Exponentenform.
-std::string formatiere_zwischenwert(double wert);
+// sonst Exponentenform; nicht endlich wie im Ergebnisfeld.
+std::string formatiere_zwischenwert(double wert, bool ueberlauf = false);
+
+// Text für einen Wert, der keine endliche Zahl ist.
+std::string text_ohne_zahl(double wert, bool ueberlauf);
 
 // Schneidet hinter dem ersten Komma oder Punkt nach n Zeichen ab (n = 0: der Trenner fällt mit); rundet nie.
 // Ein Exponent direkt hinter den Nachkommaziffern bleibt erhalten ("6,625e-19", 2 -> "6,62e-19").

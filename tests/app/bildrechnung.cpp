@@ -145,6 +145,7 @@ struct Rechner
     const double* finde(const std::string& s) const
     {
         if (const auto it = werte.find(s); it != werte.end()) return &it->second;
+        if (s == "e") return nullptr; // Euler's number, not a row E
         const auto klein = [](std::string t) {
             for (char& c : t)
                 if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -274,7 +275,7 @@ struct Rechner
         if (name == "arcsin") f = [=](double x) { return std::asin(x) * heraus; };
         if (name == "arccos") f = [=](double x) { return std::acos(x) * heraus; };
         if (name == "arctan") f = [=](double x) { return std::atan(x) * heraus; };
-        if (name == "arccot") f = [=](double x) { return std::atan(1 / x) * heraus; };
+        if (name == "arccot") f = [=](double x) { return (x == 0 ? pi / 2 : std::atan(1 / x)) * heraus; };
         if (name == "sinh") f = [](double x) { return std::sinh(x); };
         if (name == "cosh") f = [](double x) { return std::cosh(x); };
         if (name == "tanh") f = [](double x) { return std::tanh(x); };

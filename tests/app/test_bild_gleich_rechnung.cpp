@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -191,10 +193,9 @@ std::string zahlen(const std::vector<double>& w)
 // Works out the equations with the given values; an equation "k = A_o / (pi * r)" beside the main one
 // defines a symbol the rows do not show. Sides with a quantity of the formula that this view does not show
 // (the second way of "a = b sin α / sin β = c sin α / sin γ") are left out.
-Befund rechne_gleichungen(const Knoten& baum, std::map<std::string, double> werte, bool grad,
-                          const std::set<std::string>& formelsymbole)
+void ergaenze_definitionen(const std::vector<std::vector<const Knoten*>>& alle,
+                           std::map<std::string, double>& werte, bool grad)
 {
-    const auto alle = gleichungen(baum);
     for (std::size_t runde = 0; runde < alle.size(); ++runde) {
         for (std::size_t i = 1; i < alle.size(); ++i) {
             const auto& seiten = alle[i];
@@ -204,6 +205,13 @@ Befund rechne_gleichungen(const Knoten& baum, std::map<std::string, double> wert
             if (w.fehlt.empty() && !w.werte.empty()) werte[s] = w.werte.front();
         }
     }
+}
+
+Befund rechne_gleichungen(const Knoten& baum, std::map<std::string, double> werte, bool grad,
+                          const std::set<std::string>& formelsymbole)
+{
+    const auto alle = gleichungen(baum);
+    ergaenze_definitionen(alle, werte, grad);
     Befund b{Ausgang::stimmt, {}};
     for (const auto& seiten : alle) {
         std::vector<Seitenwert> w;
@@ -226,12 +234,9 @@ Befund rechne_gleichungen(const Knoten& baum, std::map<std::string, double> wert
     return b;
 }
 
-// Holds the picture against the panel as it stands.
-Befund vergleiche(const Knoten& baum, const Form1_Zalvano& f, const std::set<std::string>& formelsymbole)
+// The values of the rows as the picture's symbols, with the result's (row 8) when given.
+std::map<std::string, double> werte_der_zeilen(const Form1_Zalvano& f, std::optional<double> ergebnis)
 {
-    const auto ergebnis = lies_zahl(f.textb_ergebnis->GetText());
-    const auto gesucht = namen_der_zeile(f, 8);
-    if (!ergebnis || gesucht.empty()) return {};
     std::map<std::string, double> werte, zweitnamen;
     for (int z = 1; z <= 8; ++z) {
         const auto w = z == 8 ? ergebnis : lies_zahl(f.parameterbox(z)->GetText());
@@ -247,6 +252,16 @@ Befund vergleiche(const Knoten& baum, const Form1_Zalvano& f, const std::set<std
         werte.emplace(s, w);
     for (const auto& [beschriftung, bild] : schreibweisen)
         if (const auto it = werte.find(beschriftung); it != werte.end()) werte.emplace(bild, it->second);
+    return werte;
+}
+
+// Holds the picture against the panel as it stands.
+Befund vergleiche(const Knoten& baum, const Form1_Zalvano& f, const std::set<std::string>& formelsymbole)
+{
+    const auto ergebnis = lies_zahl(f.textb_ergebnis->GetText());
+    const auto gesucht = namen_der_zeile(f, 8);
+    if (!ergebnis || gesucht.empty()) return {};
+    std::map<std::string, double> werte = werte_der_zeilen(f, ergebnis);
     werte.emplace(gesucht.front() + "1,2", *ergebnis); // two solutions are written x_{1,2}
 
     Befund b;
@@ -275,6 +290,54 @@ Befund vergleiche(const Knoten& baum, const Form1_Zalvano& f, const std::set<std
         b.meldung += ")";
     }
     return b;
+}
+
+enum class Bildwert { offen, endlich, keiner };
+
+// What the picture gives the solved quantity for the rows' values alone: the sides of its equations that
+// stand beside the quantity's own symbol. `offen` where the picture does not say (no such side, a symbol
+// without a value) or where working it out overflows (200! / 198! is finite, the picture's way to it not);
+// the floating-point flags tell.
+Bildwert wert_des_bildes(const Knoten& baum, const Form1_Zalvano& f)
+{
+    const auto gesucht = namen_der_zeile(f, 8);
+    if (gesucht.empty()) return Bildwert::offen;
+    std::map<std::string, double> werte = werte_der_zeilen(f, std::nullopt);
+    for (const std::string& s : gesucht)
+        werte.erase(s);
+    const auto alle = gleichungen(baum);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    ergaenze_definitionen(alle, werte, true);
+    const bool definitionen_ueberlaufen = std::fetestexcept(FE_OVERFLOW);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    int endliche = 0, nicht_endliche = 0;
+    for (const auto& seiten : alle) {
+        const auto ist_gesucht = [&](const Knoten* k) {
+            const std::string s = symbol_von(*k);
+            return !s.empty() &&
+                   (std::count(gesucht.begin(), gesucht.end(), s) || s == gesucht.front() + "1,2");
+        };
+        if (std::none_of(seiten.begin(), seiten.end(), ist_gesucht)) continue;
+        for (const Knoten* k : seiten) {
+            if (ist_gesucht(k)) continue;
+            const Seitenwert w = rechne_seite(*k, werte, true);
+            if (!w.fehlt.empty() || w.werte.empty()) continue;
+            ++(endlich(w) ? endliche : nicht_endliche);
+        }
+    }
+    if (definitionen_ueberlaufen || std::fetestexcept(FE_OVERFLOW)) return Bildwert::offen;
+    if (endliche > 0) {
+        // A finite value reached through a division by 0 is a limit (arctan(a / 0) = 90°, e^(-x / 0) = 0):
+        // whether the formula shows it or "keine Lösung", the picture cannot tell.
+        return std::fetestexcept(FE_DIVBYZERO) ? Bildwert::offen : Bildwert::endlich;
+    }
+    return nicht_endliche > 0 ? Bildwert::keiner : Bildwert::offen;
+}
+
+// A result box never shows a number the double could not hold, nor its C library spelling.
+bool zeigt_nan_oder_inf(const std::string& text)
+{
+    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
 }
 
 // The reading itself: right pictures agree with their values, a slip of the kind the catalogue check is
@@ -337,7 +400,63 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"F_N = F_R / mu", {{"Fn", 4}, {"Fr", 2}, {"μ", 0.5}}, true},
         Lesefall{"pH = -lg[\"H₃O⁺\"]", {{"pH", 3}, {"[H3O]", 0.001}}, true}));
 
+// Values at the edges of a formula's range, one row at a time beside the sample that worked: zero, a
+// negative, a large value, another row's value (a lens with g = f). Where the picture has no real finite
+// value, the result box says "keine Lösung" (or nothing, where a validity condition of the formula
+// refuses the values); where it has one, the box does not say "keine Lösung". Returns how many of the
+// values have no solution.
+int pruefe_randwerte(Treiber& t, const Knoten& baum, const std::vector<std::string>& probe,
+                     const std::vector<int>& eingaben)
+{
+    int ohne_loesung = 0;
+    for (int r : eingaben) {
+        std::vector<std::string> randwerte = {"0", "-2", "1000"};
+        for (int s : eingaben)
+            if (s != r && probe[static_cast<std::size_t>(s - 1)] != probe[static_cast<std::size_t>(r - 1)])
+                randwerte.push_back(probe[static_cast<std::size_t>(s - 1)]);
+        for (const std::string& v : randwerte) {
+            SCOPED_TRACE("Zeile " + std::to_string(r) + ": " + v);
+            t.leere(r);
+            t.tippe(r, v);
+            const std::string ergebnis = t.ergebnis();
+            EXPECT_FALSE(zeigt_nan_oder_inf(ergebnis)) << ergebnis;
+            const Bildwert w = wert_des_bildes(baum, t.fenster());
+            std::string werte;
+            for (const auto& [symbol, wert] : werte_der_zeilen(t.fenster(), std::nullopt))
+                werte += " " + symbol + "=" + std::to_string(wert);
+            if (w == Bildwert::keiner) {
+                ++ohne_loesung;
+                EXPECT_TRUE(ergebnis == "keine Lösung" || ergebnis.empty())
+                    << "das Bild hat keinen Wert, das Ergebnis lautet " << ergebnis << " (Werte:" << werte
+                    << ")";
+            } else if (w == Bildwert::endlich) {
+                EXPECT_NE(ergebnis, "keine Lösung") << "das Bild hat einen Wert (Werte:" << werte << ")";
+            }
+        }
+        t.leere(r);
+        t.tippe(r, probe[static_cast<std::size_t>(r - 1)]);
+    }
+    return ohne_loesung;
+}
+
 constexpr std::size_t teilgroesse = 40;
+
+struct Teilzahlen
+{
+    int verglichen, ausgenommen, randwerte_ohne_loesung;
+};
+
+// What each part holds against its pictures, at least: a fault that made every picture count as a drawing,
+// lost the exclusions or kept the edge values from the pictures would pass with nothing compared. The
+// exclusions listed above are not compared; a part that grows may raise its numbers.
+const std::map<std::string, Teilzahlen> mindestens = {
+    {"Mathematik_1", {132, 2, 142}}, {"Mathematik_2", {158, 0, 198}}, {"Mathematik_3", {123, 1, 131}},
+    {"Mathematik_4", {131, 0, 214}}, {"Mathematik_5", {139, 2, 263}}, {"Physik_1", {120, 0, 126}},
+    {"Physik_2", {119, 4, 106}},     {"Physik_3", {132, 9, 226}},     {"Physik_4", {141, 0, 213}},
+    {"Physik_5", {126, 0, 154}},     {"Physik_6", {56, 0, 38}},       {"Chemie_1", {114, 0, 118}},
+    {"Informatik_1", {0, 6, 0}},     {"Biologie_1", {110, 0, 123}},   {"Beruf_1", {139, 0, 156}},
+    {"Beruf_2", {127, 0, 85}},       {"Beruf_3", {113, 4, 65}},       {"Beruf_4", {101, 0, 50}},
+};
 
 class BildGleichRechnung : public testing::TestWithParam<Listenteil>
 {
@@ -350,7 +469,7 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
     Treiber t;
     t.einstellung("KOMMA", "ergebnis", "10");
     Form1_Zalvano& f = t.fenster();
-    int verglichen = 0, zeichnungen = 0, ausgenommen = 0;
+    int verglichen = 0, zeichnungen = 0, ausgenommen = 0, randwerte_ohne_loesung = 0;
     for (const Katalogeintrag& e : eintraege) {
         if (!e.funktion) continue;
         // the symbols of all options: a chain of equations may show a way this option does not use
@@ -401,17 +520,20 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
                 continue;
             }
             Befund b;
+            const std::vector<std::string>* passend = nullptr;
             for (const auto& probe : proben) {
                 for (int r : eingaben) {
                     t.leere(r);
                     t.tippe(r, probe[static_cast<std::size_t>(r - 1)]);
                 }
                 b = vergleiche(z.baum, f, formelsymbole);
+                passend = &probe;
                 if (b.ausgang != Ausgang::unbrauchbar) break;
             }
             if (b.ausgang == Ausgang::stimmt) {
                 ++verglichen;
                 belegungen.push_back(std::move(b.werte));
+                randwerte_ohne_loesung += pruefe_randwerte(t, z.baum, *passend, eingaben);
             } else if (b.ausgang == Ausgang::unbrauchbar)
                 ADD_FAILURE() << "keine Probe gibt ein Ergebnis: " << *text;
             else
@@ -440,7 +562,13 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
                 ADD_FAILURE() << "keine Option liefert Werte für alle Größen: " << text;
         }
     }
-    std::printf("%d verglichen, %d Zeichnungen, %d ausgenommen\n", verglichen, zeichnungen, ausgenommen);
+    std::printf("%d verglichen, %d Zeichnungen, %d ausgenommen, %d Randwerte ohne Lösung\n", verglichen,
+                zeichnungen, ausgenommen, randwerte_ohne_loesung);
+    const auto soll = mindestens.find(teilname(testing::TestParamInfo<Listenteil>(teil, 0)));
+    ASSERT_NE(soll, mindestens.end()) << "keine Zahlen für diesen Teil";
+    EXPECT_GE(verglichen, soll->second.verglichen);
+    EXPECT_GE(ausgenommen, soll->second.ausgenommen);
+    EXPECT_GE(randwerte_ohne_loesung, soll->second.randwerte_ohne_loesung);
 }
 
 // An entry of the list names a formula picture that exists, once, with its reason.

@@ -85,18 +85,23 @@ TEST(BerechneFakultaet, Werte)
         double erwartet;
     };
     const Fall faelle[] = {
-        {0.0, 1.0},   {1.0, 1.0},        {-5.0, 1.0}, {1.9, 1.0},      {5.0, 120.0},
-        {4.5, 24.0},  {10.0, 3628800.0}, {-inf, 1.0}, {nan_wert, 1.0}, {170.0, 7.257415615307994e306},
-        {171.0, inf}, {1e300, inf},      {inf, inf},
+        {0.0, 1.0},        {1.0, 1.0},           {-0.5, 1.0},
+        {1.9, 1.0},        {5.0, 120.0},         {4.5, 24.0},
+        {10.0, 3628800.0}, {171.0, inf},         {1e300, inf},
+        {inf, inf},        {-1.0, nan_wert},     {-5.0, nan_wert},
+        {-inf, nan_wert},  {nan_wert, nan_wert}, {170.0, 7.257415615307994e306},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.n);
-        EXPECT_DOUBLE_EQ(berechne_fakultaet(f.n), f.erwartet);
+        if (std::isnan(f.erwartet))
+            EXPECT_TRUE(std::isnan(berechne_fakultaet(f.n)));
+        else
+            EXPECT_DOUBLE_EQ(berechne_fakultaet(f.n), f.erwartet);
     }
     EXPECT_NEAR(berechne_fakultaet(169.0), 4.2690680090047052e304, 1e290);
 }
 
-TEST(BerechneArcsinArccos, AusserhalbDesDefinitionsbereichsNull)
+TEST(BerechneArcsinArccos, AusserhalbDesDefinitionsbereichsKeinWert)
 {
     struct Fall
     {
@@ -110,14 +115,19 @@ TEST(BerechneArcsinArccos, AusserhalbDesDefinitionsbereichsNull)
         {1.0, pi / 2, 0.0},
         {-1.0, -pi / 2, pi},
         {0.5, std::asin(0.5), std::acos(0.5)},
-        {std::nextafter(1.0, 2.0), 0.0, 0.0},
-        {-1.5, 0.0, 0.0},
-        {inf, 0.0, 0.0},
-        {-inf, 0.0, 0.0},
-        {nan_wert, 0.0, 0.0},
+        {std::nextafter(1.0, 2.0), nan_wert, nan_wert},
+        {-1.5, nan_wert, nan_wert},
+        {inf, nan_wert, nan_wert},
+        {-inf, nan_wert, nan_wert},
+        {nan_wert, nan_wert, nan_wert},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.x);
+        if (std::isnan(f.arcsin)) {
+            EXPECT_TRUE(std::isnan(berechne_arcsin(f.x)));
+            EXPECT_TRUE(std::isnan(berechne_arccos(f.x)));
+            continue;
+        }
         EXPECT_EQ(berechne_arcsin(f.x), f.arcsin);
         EXPECT_EQ(berechne_arccos(f.x), f.arccos);
     }

@@ -106,14 +106,21 @@ TEST(FormatiereErgebnis, GrenzenDerFestkommabereiche)
     pruefe_ergebnisse(std::begin(faelle), std::end(faelle));
 }
 
-TEST(FormatiereErgebnis, NichtEndlicheWerte)
+TEST(FormatiereErgebnis, NichtEndlicheWerteSindKeineZahl)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const Ergebnisfall faelle[] = {
-        {inf, 2, "inf"}, {-inf, 2, "-inf"}, {nan, 2, "nan"}, {-nan, 2, "-nan"}, {inf, 11, "inf"},
-    };
-    pruefe_ergebnisse(std::begin(faelle), std::end(faelle));
+    for (const double wert : {inf, -inf, nan, -nan}) {
+        SCOPED_TRACE(wert);
+        for (const int stellen : {0, 2, 11}) {
+            EXPECT_EQ(formatiere_ergebnis(wert, stellen), "keine Lösung");
+            // nan has no solution whatever overflowed on the way (inf - inf)
+            EXPECT_EQ(formatiere_ergebnis(wert, stellen, true),
+                      std::isnan(wert) ? "keine Lösung" : "zu groß");
+        }
+        EXPECT_EQ(formatiere_zwischenwert(wert), "keine Lösung");
+        EXPECT_EQ(formatiere_zwischenwert(wert, true), std::isnan(wert) ? "keine Lösung" : "zu groß");
+    }
 }
 
 TEST(FormatiereErgebnis, StellenAusserhalbNullBisZehnGebenLeerenText)
@@ -183,7 +190,6 @@ TEST(FormatiereZwischenwert, SechsStellenOderExponentenform)
         {1e10, "1,000000e+010"},
         {-5e-09, "-5,000000e-009"},
         {-1e11, "-1,000000e+011"},
-        {std::numeric_limits<double>::infinity(), "inf"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.erwartet);

@@ -158,12 +158,13 @@ void rechne_e_46_1(Form1_Zalvano& f)
                        [](double l, double A) { return (l * (l * l)) / (A * 12.0); });
 }
 
-// Die Kubikwurzel über pow: ein negatives Produkt hat dort keine reelle Potenz und gibt 0.
+// Die Kubikwurzel über pow, die für ein negatives Produkt keine reelle Potenz kennt: dort die reelle,
+// negative Wurzel, wie das Bild sie zeigt.
 void rechne_e_46_2(Form1_Zalvano& f)
 {
     rechne_zwei_zeilen(f, "e_46_2", schwerpunktabstand, flaeche, sehnenlaenge, [](double ys, double A) {
         const double produkt = ys * 12.0 * A;
-        return produkt < 0.0 ? 0.0 : std::pow(produkt, 1.0 / 3.0);
+        return produkt < 0.0 ? -std::pow(-produkt, 1.0 / 3.0) : std::pow(produkt, 1.0 / 3.0);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "formulas/mathematik/dreieck_rechtwinklig/rechtwinklig_texte.h"
 #include "formulas/mathematik/geometrieformel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace T = Texttabelle;
@@ -23,7 +24,8 @@ void rechne_zwei(Form1_Zalvano& f, const char* kennung, Zeile z1, Zeile z2, Zeil
     r.ergebnis(weg(x1, x2));
 }
 
-// A root with the sign chosen by the user; the choice is shown on every run.
+// A root with the sign chosen by the user; the choice is shown on every run. The radicand is of degree two in
+// the sides.
 template <typename Rechenweg>
 void rechne_wurzel(Form1_Zalvano& f, const char* kennung, Zeile z1, Zeile z2, Zeile erg, Rechenweg radikand)
 {
@@ -31,7 +33,14 @@ void rechne_wurzel(Form1_Zalvano& f, const char* kennung, Zeile z1, Zeile z2, Ze
     Rechnung r(f, 1, kennung);
     beschrifte(r, {z1, z2}, erg);
     const double x1 = r.lies(1), x2 = r.lies(2);
-    const double wurzel = std::sqrt(radikand(x1, x2));
+    double wurzel = std::sqrt(radikand(x1, x2));
+    if (!std::isfinite(wurzel) && std::isfinite(x1) && std::isfinite(x2)) {
+        // Squares beyond the range of double (a = b = 1e200): the radicand is a sum of squares, so the
+        // sides are scaled down and the root back up, afresh.
+        beginne_gleitkommarechnung();
+        const double s = std::max(std::fabs(x1), std::fabs(x2));
+        wurzel = s * std::sqrt(radikand(x1 / s, x2 / s));
+    }
     r.ergebnis(vorzeichen_plus(f) ? wurzel : -wurzel);
 }
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace T = Texttabelle;
 
@@ -24,6 +25,22 @@ void beschrifte_n_k(Rechnung& r, const std::string& hinweistext)
     r.beschrifte(2, teilmengen);
     r.beschrifte_ergebnis(ergebnis_x);
     r.hinweis(3, hinweistext);
+}
+
+// n! / (k! * m!) for the whole parts, k + m <= n, as a product of quotients: for the cases where the
+// factorials themselves leave the range of double while the quotient does not.
+double fakultaetenquotient(double n, double k, double m)
+{
+    n = std::floor(n);
+    k = std::floor(k);
+    m = std::floor(m);
+    if (k > m) std::swap(k, m);
+    double x = 1.0;
+    for (double j = 1.0; j <= k; j += 1.0)
+        x = x * (m + j) / j;
+    for (double i = m + k + 1.0; i <= n && std::isfinite(x); i += 1.0)
+        x *= i;
+    return x;
 }
 
 // k <= n and n below 151; a refusal leaves the hint in row 3 and no result.
@@ -132,7 +149,13 @@ void rechne_m_35_1(Form1_Zalvano& f)
     if (!pruefe_n_k(r, n, k, hinweis_k_n_unter_150)) return;
     const double n_minus_1 = berechne_fakultaet(n + -1.0);
     const double p = berechne_fakultaet(k) * n_minus_1;
-    r.ergebnis(berechne_fakultaet(n + k + -1.0) / p);
+    double x = berechne_fakultaet(n + k + -1.0) / p;
+    if (!std::isfinite(x) && n >= 1.0 && k >= 0.0) {
+        // (n + k - 1)! passes 170! long before the result leaves the range of double.
+        beginne_gleitkommarechnung();
+        x = fakultaetenquotient(n + k + -1.0, k, n + -1.0);
+    }
+    r.ergebnis(x);
 }
 
 void formel_m_35(Form1_Zalvano& f)

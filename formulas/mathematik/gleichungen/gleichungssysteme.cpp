@@ -1,9 +1,13 @@
 // Lineares Gleichungssystem a1 * x + b1 * y = c1, a2 * x + b2 * y = c2 nach der Cramerschen Regel, und die
-// Determinante einer 2 x 2-Matrix. Eine Determinante 0 wird nicht abgewiesen: x und y werden inf oder nan.
+// Determinante einer 2 x 2-Matrix. Eine Determinante 0 wird nicht abgewiesen: x und y haben dann keine
+// Lösung.
 #include "formulas/mathematik/gleichungen/gleichungen.h"
 #include "formulas/mathematik/gleichungen/umformungshinweis.h"
 
 #include "framework/formel.h"
+
+#include <algorithm>
+#include <cmath>
 
 using gleichungen::zeige_umformungshinweis;
 
@@ -65,7 +69,14 @@ void rechne_m_27_1(Form1_Zalvano& f) // D = (a * d) - (b * c)
     r.hinweis(6, "Berechnung: D = (a * d) - (b * c)");
     r.beschrifte_ergebnis("D - Determinante");
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3), d = r.lies(4);
-    r.ergebnis((a * d) - (b * c));
+    double D = (a * d) - (b * c);
+    const double s = std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d)});
+    if (!std::isfinite(D) && std::isfinite(s)) {
+        // Products beyond the range of double whose difference may still be small: scaled down, afresh.
+        beginne_gleitkommarechnung();
+        D = (((a / s) * (d / s)) - ((b / s) * (c / s))) * s * s;
+    }
+    r.ergebnis(D);
 }
 
 void formel_m_27(Form1_Zalvano& f)

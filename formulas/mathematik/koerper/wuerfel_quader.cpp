@@ -103,12 +103,10 @@ void formel_m_108(Form1_Zalvano& f)
 // Quader - Körperdiagonale (gegeben: Kantenl. a, b, c): e = sqrt(a² + b² + c²)
 
 namespace {
-// The edge from the diagonal: sqrt(|p² + q² - e²|).
+// The edge from the diagonal: sqrt(e² - p² - q²), no edge where the diagonal is too short.
 double kante_aus_diagonale(double p, double q, double e)
 {
-    double d = p * p + q * q - e * e;
-    if (d < 0.0) d = d - d - d;
-    return std::sqrt(d);
+    return std::sqrt(e * e - (p * p + q * q));
 }
 } // namespace
 
@@ -121,7 +119,7 @@ void rechne_m_109_1(Form1_Zalvano& f) // e = sqrt(a² + b² + c²)
     r.ergebnis(std::sqrt(a * a + b * b + c * c));
 }
 
-void rechne_m_109_2(Form1_Zalvano& f) // c = sqrt(|a² + b² - e²|)
+void rechne_m_109_2(Form1_Zalvano& f) // c = sqrt(e² - a² - b²)
 {
     Rechnung r(f, 1, "m_109_2");
     beschrifte(r, {cm(G::kantenlaenge_a), cm(G::kantenlaenge_b), cm(G::koerperdiagonale)},
@@ -130,7 +128,7 @@ void rechne_m_109_2(Form1_Zalvano& f) // c = sqrt(|a² + b² - e²|)
     r.ergebnis(kante_aus_diagonale(a, b, e));
 }
 
-void rechne_m_109_3(Form1_Zalvano& f) // b = sqrt(|a² + c² - e²|)
+void rechne_m_109_3(Form1_Zalvano& f) // b = sqrt(e² - a² - c²)
 {
     Rechnung r(f, 1, "m_109_3");
     beschrifte(r, {cm(G::kantenlaenge_a), cm(G::koerperdiagonale), cm(G::kantenlaenge_c)},
@@ -139,7 +137,7 @@ void rechne_m_109_3(Form1_Zalvano& f) // b = sqrt(|a² + c² - e²|)
     r.ergebnis(kante_aus_diagonale(a, c, e));
 }
 
-void rechne_m_109_4(Form1_Zalvano& f) // a = sqrt(|b² + c² - e²|)
+void rechne_m_109_4(Form1_Zalvano& f) // a = sqrt(e² - b² - c²)
 {
     Rechnung r(f, 1, "m_109_4");
     beschrifte(r, {cm(G::kantenlaenge_b), cm(G::koerperdiagonale), cm(G::kantenlaenge_c)},

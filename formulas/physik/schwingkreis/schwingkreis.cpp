@@ -211,11 +211,13 @@ void rechne_p_175_1(Form1_Zalvano& f) // T = sqrt(L * C) * (pi * 2)
     r.ergebnis(std::sqrt(L * C) * zwei_pi());
 }
 
-// L aus T und C, C aus T und L: dieselbe Rechnung q = T / (sqrt(x) * 2 * pi), Ergebnis q * q.
+// L aus T und C, C aus T und L: dieselbe Rechnung q = T / (sqrt(x) * 2 * pi), Ergebnis q * q, also
+// T² / (4 pi² x) wie im Bild; ein negatives x gibt dort einen negativen Wert, keine Wurzel einer negativen
+// Zahl.
 double aus_periodendauer(double t, double x)
 {
-    const double q = t / (std::sqrt(x) * zwei_pi());
-    return q * q;
+    const double q = t / (std::sqrt(std::fabs(x)) * zwei_pi());
+    return x < 0.0 ? -(q * q) : q * q;
 }
 
 void rechne_p_175_2(Form1_Zalvano& f) // L = (T / (sqrt(C) * (pi * 2)))^2

@@ -58,7 +58,7 @@ TEST(Gradlaenge, Ergebnisse)
         {beruf, gradlaenge, 1, {"-8", "3"}, "5,00"},
         {beruf, gradlaenge, 2, {"5", "3"}, "8,00"},
         {beruf, gradlaenge, 2, {"7,5", "4,2"}, "12,43"},
-        {beruf, gradlaenge, 2, {"3", "5"}, "-nan"},
+        {beruf, gradlaenge, 2, {"3", "5"}, "keine Lösung"},
         {beruf, gradlaenge, 3, {"5", "8"}, "3,00"},
         {beruf, gradlaenge, 3, {"7,5", "9,6"}, "5,76"},
         {beruf, gradlaenge, 3, {"4", "8"}, "0,00"},
@@ -101,13 +101,13 @@ TEST(Walmlaenge, Ergebnisse)
         {beruf, walmlaenge, 1, {"5", "4"}, "3,00"},
         {beruf, walmlaenge, 1, {"7,5", "6,2"}, "4,22"},
         {beruf, walmlaenge, 1, {"4,2", "4,2"}, "0,00"},
-        {beruf, walmlaenge, 1, {"3", "4"}, "-nan"},
+        {beruf, walmlaenge, 1, {"3", "4"}, "keine Lösung"},
         {beruf, walmlaenge, 2, {"3", "4"}, "5,00"},
         {beruf, walmlaenge, 2, {"2,5", "6,2"}, "6,69"},
         {beruf, walmlaenge, 2, {"-3", "4"}, "5,00"},
         {beruf, walmlaenge, 3, {"5", "3"}, "4,00"},
         {beruf, walmlaenge, 3, {"7,5", "2,5"}, "7,07"},
-        {beruf, walmlaenge, 3, {"3", "4"}, "-nan"},
+        {beruf, walmlaenge, 3, {"3", "4"}, "keine Lösung"},
     });
 }
 
@@ -120,12 +120,12 @@ TEST(DachflaecheGiebel, Ergebnisse)
         {beruf, flaeche_giebel, 1, {"200000", "200000"}, "2,000000e+010"},
         {beruf, flaeche_giebel, 2, {"20", "5"}, "8,00"},
         {beruf, flaeche_giebel, 2, {"30", "7"}, "8,57"},
-        {beruf, flaeche_giebel, 2, {"20", "0"}, "inf"},
-        {beruf, flaeche_giebel, 2, {"-20", "0"}, "-inf"},
-        {beruf, flaeche_giebel, 2, {"0", "0"}, "-nan"},
+        {beruf, flaeche_giebel, 2, {"20", "0"}, "keine Lösung"},
+        {beruf, flaeche_giebel, 2, {"-20", "0"}, "keine Lösung"},
+        {beruf, flaeche_giebel, 2, {"0", "0"}, "keine Lösung"},
         {beruf, flaeche_giebel, 3, {"20", "8"}, "5,00"},
         {beruf, flaeche_giebel, 3, {"30", "7"}, "8,57"},
-        {beruf, flaeche_giebel, 3, {"20", "0"}, "inf"},
+        {beruf, flaeche_giebel, 3, {"20", "0"}, "keine Lösung"},
     });
 }
 
@@ -137,7 +137,7 @@ TEST(DachflaecheSeite, Ergebnisse)
             {beruf, name, 1, {"4,2", "6", "2,5", "3"}, "36,75"},
             {beruf, name, 1, {"5", "8", "0", "0"}, "40,00"},
             {beruf, name, 2, {"57,5", "8", "3", "4"}, "5,00"},
-            {beruf, name, 2, {"10", "0", "0", "0"}, "inf"},
+            {beruf, name, 2, {"10", "0", "0", "0"}, "keine Lösung"},
             {beruf, name, 3, {"57,5", "5", "3", "4"}, "8,00"},
             {beruf, name, 3, {"10", "5", "3", "4"}, "-1,50"},
             {beruf, name, 4, {"57,5", "5", "8", "4"}, "3,00"},
@@ -214,9 +214,9 @@ TEST(Dachneigung, Ergebnisse)
         {beruf, dachneigung, 1, {"4", "5"}, "53,13"},
         {beruf, dachneigung, 1, {"1", "1,5"}, "41,81"},
         {beruf, dachneigung, 1, {"3", "3"}, "90,00"},
-        {beruf, dachneigung, 1, {"5", "4"}, "0,00"}, // arc sine of an argument above 1
+        {beruf, dachneigung, 1, {"5", "4"}, "keine Lösung"}, // arc sine of an argument above 1
         {beruf, dachneigung, 1, {"0", "6"}, "0,00"},
-        {beruf, dachneigung, 1, {"3", "0"}, "0,00"},
+        {beruf, dachneigung, 1, {"3", "0"}, "keine Lösung"},
         {beruf, dachneigung, 2, {"6", "30"}, "3,00"},
         {beruf, dachneigung, 2, {"10", "35"}, "5,74"},
         {beruf, dachneigung, 2, {"6", "90"}, "6,00"},
@@ -224,7 +224,7 @@ TEST(Dachneigung, Ergebnisse)
         {beruf, dachneigung, 3, {"3", "30"}, "6,00"},
         {beruf, dachneigung, 3, {"3,2", "35"}, "5,58"},
         {beruf, dachneigung, 3, {"3", "90"}, "3,00"},
-        {beruf, dachneigung, 3, {"3", "0"}, "inf"},
+        {beruf, dachneigung, 3, {"3", "0"}, "keine Lösung"},
     });
 }
 
@@ -260,7 +260,7 @@ TEST(DachneigungDesWalm, Ergebnisse)
         {beruf, neigung_walm, 1, {"3", "3,5"}, "59,00"},
         {beruf, neigung_walm, 1, {"2", "4"}, "30,00"},
         {beruf, neigung_walm, 1, {"3", "3"}, "90,00"},
-        {beruf, neigung_walm, 1, {"4", "3,5"}, "0,00"},
+        {beruf, neigung_walm, 1, {"4", "3,5"}, "keine Lösung"},
         {beruf, neigung_walm, 2, {"4,5", "45"}, "3,18"},
         {beruf, neigung_walm, 2, {"3,5", "60"}, "3,03"},
         {beruf, neigung_walm, 2, {"4", "30"}, "2,00"},
@@ -319,10 +319,10 @@ TEST(Sparrenlaenge, Ergebnisse)
     pruefe_faelle({
         {beruf, sparrenlaenge, 1, {"30", "8", "105"}, "4,14"},
         {beruf, sparrenlaenge, 1, {"45", "8", "105"}, "5,86"},
-        {beruf, sparrenlaenge, 1, {"30", "8", "0"}, "inf"},
+        {beruf, sparrenlaenge, 1, {"30", "8", "0"}, "keine Lösung"},
         {beruf, sparrenlaenge, 2, {"4,14", "105", "8"}, "29,99"},
-        {beruf, sparrenlaenge, 2, {"10", "90", "5"}, "0,00"},
-        {beruf, sparrenlaenge, 2, {"10", "90", "0"}, "0,00"},
+        {beruf, sparrenlaenge, 2, {"10", "90", "5"}, "keine Lösung"},
+        {beruf, sparrenlaenge, 2, {"10", "90", "0"}, "keine Lösung"},
         {beruf, sparrenlaenge, 3, {"4,14", "105", "30"}, "8,00"},
         {beruf, sparrenlaenge, 4, {"30", "8", "4,14"}, "75,06"}, // the principal value, not 105
     });
@@ -398,7 +398,7 @@ TEST(SparrenlaengeDesWalm, Ergebnisse)
         {beruf, sparren_walm, 1, {"4,5", "3,2"}, "5,52"},
         {beruf, sparren_walm, 2, {"5,52", "3,2"}, "4,50"},
         {beruf, sparren_walm, 3, {"4", "4"}, "0,00"},
-        {beruf, sparren_walm, 3, {"3", "5"}, "-nan"},
+        {beruf, sparren_walm, 3, {"3", "5"}, "keine Lösung"},
     });
 }
 
@@ -420,13 +420,13 @@ TEST(Dachhoehe, Ergebnisse)
         {beruf, dachhoehe, 1, {"10", "6"}, "8,00"},
         {beruf, dachhoehe, 1, {"6,5", "4,2"}, "4,96"},
         {beruf, dachhoehe, 1, {"4", "4"}, "0,00"},
-        {beruf, dachhoehe, 1, {"3", "5"}, "-nan"},
+        {beruf, dachhoehe, 1, {"3", "5"}, "keine Lösung"},
         {beruf, dachhoehe, 2, {"3", "4"}, "5,00"},
         {beruf, dachhoehe, 2, {"-3", "4"}, "5,00"},
         {beruf, dachhoehe, 2, {"0", "2,5"}, "2,50"},
         {beruf, dachhoehe, 3, {"5", "4"}, "3,00"},
         {beruf, dachhoehe, 3, {"7,25", "3,1"}, "6,55"},
-        {beruf, dachhoehe, 3, {"2", "2,5"}, "-nan"},
+        {beruf, dachhoehe, 3, {"2", "2,5"}, "keine Lösung"},
     });
 }
 
@@ -507,11 +507,11 @@ TEST(GradlaengeGegebenTeilbreite, Rechnungen)
         std::string zeile1, zeile2, ergebnis;
     };
     const std::vector<Direkt> faelle = {
-        {rechne_e_37_1, "3", "4", "5,00"},     {rechne_e_37_1, "4,5", "6,2", "7,66"},
-        {rechne_e_37_2, "5", "4", "3,00"},     {rechne_e_37_2, "7,5", "6,2", "4,22"},
-        {rechne_e_37_2, "4,2", "4,2", "0,00"}, {rechne_e_37_2, "3", "4", "-nan"},
-        {rechne_e_37_3, "5", "3", "4,00"},     {rechne_e_37_3, "7,5", "4,5", "6,00"},
-        {rechne_e_37_3, "3", "4", "-nan"},
+        {rechne_e_37_1, "3", "4", "5,00"},         {rechne_e_37_1, "4,5", "6,2", "7,66"},
+        {rechne_e_37_2, "5", "4", "3,00"},         {rechne_e_37_2, "7,5", "6,2", "4,22"},
+        {rechne_e_37_2, "4,2", "4,2", "0,00"},     {rechne_e_37_2, "3", "4", "keine Lösung"},
+        {rechne_e_37_3, "5", "3", "4,00"},         {rechne_e_37_3, "7,5", "4,5", "6,00"},
+        {rechne_e_37_3, "3", "4", "keine Lösung"},
     };
     for (const Direkt& c : faelle) {
         SCOPED_TRACE(c.zeile1 + " " + c.zeile2);
@@ -537,7 +537,7 @@ TEST(GradlaengeGegebenWalmlaenge, Rechnungen)
         {rechne_e_38_1, "3", "4", "5,00"}, {rechne_e_38_1, "4,5", "3,2", "5,52"},
         {rechne_e_38_2, "5", "4", "3,00"}, {rechne_e_38_2, "6,2", "3,2", "5,31"},
         {rechne_e_38_3, "5", "3", "4,00"}, {rechne_e_38_3, "6,2", "4,5", "4,26"},
-        {rechne_e_38_2, "4", "4", "0,00"}, {rechne_e_38_2, "3", "5", "-nan"},
+        {rechne_e_38_2, "4", "4", "0,00"}, {rechne_e_38_2, "3", "5", "keine Lösung"},
     };
     for (const Direkt& c : faelle) {
         SCOPED_TRACE(c.zeile1 + " " + c.zeile2);
@@ -645,8 +645,8 @@ TEST(DachbreiteBisZumFrist, Ergebnisse)
         {beruf, breite_bis_frist, 2, {"4", "90"}, "6,532496e+016"},
         {beruf, breite_bis_frist, 3, {"3", "6"}, "60,00"},
         {beruf, breite_bis_frist, 3, {"6", "6"}, "0,00"},
-        {beruf, breite_bis_frist, 3, {"7", "5"}, "0,00"},
-        {beruf, breite_bis_frist, 3, {"0", "0"}, "0,00"},
+        {beruf, breite_bis_frist, 3, {"7", "5"}, "keine Lösung"},
+        {beruf, breite_bis_frist, 3, {"0", "0"}, "keine Lösung"},
         {beruf, breite_bis_frist, 1, {"2,5", "60"}, "1,25"},
     });
 }
@@ -679,8 +679,8 @@ TEST(DachflaecheGiebelMittig, Ergebnisse)
         {beruf, giebel_mittig, 2, {"22", "5,5"}, "8,00"},
         {beruf, giebel_mittig, 3, {"22", "8"}, "5,50"},
         {beruf, giebel_mittig, 1, {"8", ""}, "", true, 2, 2, {}, {}, Eingabeweg::getippt, "", {{2, 102}}},
-        {beruf, giebel_mittig, 2, {"22", "0"}, "inf"},
-        {beruf, giebel_mittig, 2, {"-22", "0"}, "-inf"},
+        {beruf, giebel_mittig, 2, {"22", "0"}, "keine Lösung"},
+        {beruf, giebel_mittig, 2, {"-22", "0"}, "keine Lösung"},
         {beruf, giebel_mittig, 2, {"0", "0"}, undefiniert},
     });
 }

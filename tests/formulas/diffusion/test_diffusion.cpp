@@ -41,8 +41,8 @@ TEST(Fick, Ergebnisse)
         {biologie, fick_1, 6, {"20", "6", "2", "3", "4"}, "-5,00"},
         {biologie, fick_1, 7, {"2", "3", "4", "5", "20"}, "-6,00"},
         {biologie, fick_1, 7, {"2", "3", "4", "5", "-20"}, "6,00"},
-        {biologie, fick_1, 2, {"2", "3", "4", "5", "0"}, "-inf"},
-        {biologie, fick_1, 7, {"2", "3", "4", "5", "0"}, "-inf"},
+        {biologie, fick_1, 2, {"2", "3", "4", "5", "0"}, "keine Lösung"},
+        {biologie, fick_1, 7, {"2", "3", "4", "5", "0"}, "keine Lösung"},
         {biologie, fick_weg, 1, {"0,5", "16"}, "2,00"},
         {biologie, fick_weg, 1, {"1,5", "2"}, "2,12"},
         {biologie, fick_weg, 2, {"3", "2,25"}, "2,00"},
@@ -52,7 +52,7 @@ TEST(Fick, Ergebnisse)
         {biologie, fick_weg, 3, {"0,01", "1000"}, "1,000000e-010"},
         {biologie, fick_weg, 3, {"100000", "0,01"}, "1,000000e+014"},
         {biologie, fick_weg, 1, {"2", "-4"}, undefiniert},
-        {biologie, fick_weg, 2, {"2", "0"}, "inf"},
+        {biologie, fick_weg, 2, {"2", "0"}, "keine Lösung"},
         {biologie, fick_zeit, 1, {"2", "0,5"}, "4,00"},
         {biologie, fick_zeit, 1, {"3", "2"}, "2,25"},
         {biologie, fick_zeit, 1, {"1", "3"}, "0,17"},
@@ -81,7 +81,7 @@ TEST(Membran, Ergebnisse)
         {biologie, membran, 7, {"0,25", "50", "0,5", "0,5", "4", "10"}, "1,50"},
         {biologie, membran, 8, {"0,5", "10", "4", "0,25", "1,5", "50"}, "0,50"},
         {biologie, membran, 2, {"1000", "100000", "1000", "0", "1", "0,01"}, "1,000000e+013"},
-        {biologie, membran, 3, {"50", "0,5", "0,5", "4", "1", "1"}, "-inf"},
+        {biologie, membran, 3, {"50", "0,5", "0,5", "4", "1", "1"}, "keine Lösung"},
         {biologie, membran, 8, {"0,5", "10", "4", "1", "1", "0"}, undefiniert},
     });
 }
@@ -103,8 +103,8 @@ TEST(Diffusionspotential, Ergebnisse)
         {biologie, potential, 5, {"10", "-0,06", "1", "", "", "310"}, "94,50"},
         {biologie, potential, 5, {"1", "1", "2", "", "", "300"}, "2,521630e-034"},
         // no guard: equal concentrations under option 2, a zero valence under option 1
-        {biologie, potential, 2, {"0,05", "1", "", "", "5", "5"}, "inf"},
-        {biologie, potential, 1, {"", "300", "0", "", "10", "1"}, "inf"},
+        {biologie, potential, 2, {"0,05", "1", "", "", "5", "5"}, "keine Lösung"},
+        {biologie, potential, 1, {"", "300", "0", "", "10", "1"}, "keine Lösung"},
         {biologie, potential, 1, {"", "300", "1", "", "-10", "1"}, undefiniert},
         // T 0 with [Ion] I below [Ion] II gives a negative zero, written without its sign
         {biologie, potential, 1, {"", "0", "1", "", "1", "10"}, "0,00"},

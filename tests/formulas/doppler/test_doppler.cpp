@@ -44,8 +44,8 @@ TEST(DopplerSender, Ergebnisse)
         {physik, sender_hin, 1, {"1000", "680", "340"}, "-1000,00"},
         {physik, sender_hin, 3, {"400", "400", "340"}, "0,00"},
         {physik, sender_hin, 1, {"400", "68", "0"}, "0,00"}, // 400 / -inf is a zero of negative sign
-        {physik, sender_hin, 1, {"400", "340", "340"}, "inf"},
-        {physik, sender_hin, 4, {"68", "500", "500"}, "inf"},
+        {physik, sender_hin, 1, {"400", "340", "340"}, "keine Lösung"},
+        {physik, sender_hin, 4, {"68", "500", "500"}, "keine Lösung"},
         {physik, sender_weg, 1, {"440", "34", "340"}, "400,00", true, 2, 2, {{1, fS}, {2, VS}, {8, fE}}},
         {physik, sender_weg, 2, {"400", "34", "340"}, "440,00"},
         {physik, sender_weg, 3, {"440", "400", "340"}, "34,00"},
@@ -83,13 +83,13 @@ TEST(DopplerEmpfaenger, Ergebnisse)
         {physik, empfaenger_hin, 1, {"1000", "0", "340"}, "1000,00"},
         {physik, empfaenger_hin, 3, {"1000", "1000", "340"}, "0,00"},
         {physik, empfaenger_hin, 3, {"900", "1000", "340"}, "-34,00"},
-        {physik, empfaenger_hin, 4, {"34", "1000", "1000"}, "inf"},
+        {physik, empfaenger_hin, 4, {"34", "1000", "1000"}, "keine Lösung"},
         {physik, empfaenger_weg, 1, {"1000", "34", "340"}, "900,00", true, 2, 2, {{2, VE}, {8, fE}}},
         {physik, empfaenger_weg, 2, {"900", "34", "340"}, "1000,00"},
         {physik, empfaenger_weg, 3, {"900", "1000", "340"}, "34,00"},
         {physik, empfaenger_weg, 4, {"34", "900", "1000"}, "340,00"},
         {physik, empfaenger_weg, 3, {"1000", "1000", "340"}, "0,00"},
-        {physik, empfaenger_weg, 2, {"900", "340", "340"}, "inf"},
+        {physik, empfaenger_weg, 2, {"900", "340", "340"}, "keine Lösung"},
     });
 }
 
@@ -110,7 +110,7 @@ TEST(DopplerLicht, Ergebnisse)
         {physik, licht_hin, 4, {"3", "2000", "1000"}, "5,00", true, 2, 2, {{4, bedingung}, {8, c}}},
         {physik, licht_hin, 1, {"1", "1", "2"}, "1,73"},
         {physik, licht_hin, 1, {"1000", "0", "5"}, "1000,00"},
-        {physik, licht_hin, 1, {"1000", "5", "5"}, "inf"},
+        {physik, licht_hin, 1, {"1000", "5", "5"}, "keine Lösung"},
         {physik, licht_hin, 1, {"1000", "6", "5"}, undefiniert},
         {physik, licht_weg, 1, {"1000", "3", "5"}, "500,00", true, 2, 2, {{4, bedingung}, {8, fE}}},
         {physik, licht_weg, 2, {"500", "3", "5"}, "1000,00"},
@@ -120,7 +120,7 @@ TEST(DopplerLicht, Ergebnisse)
         {physik, licht_weg, 1, {"1000", "5", "5"}, "0,00"},
         {physik, licht_weg, 3, {"5", "1000", "1000"}, "0,00"},
         {physik, licht_weg, 4, {"0", "500", "1000"}, "0,00"},
-        {physik, licht_weg, 4, {"3", "1000", "1000"}, "-inf"},
+        {physik, licht_weg, 4, {"3", "1000", "1000"}, "keine Lösung"},
     });
 }
 

@@ -79,7 +79,7 @@ TEST(DreieckRechtwinkligFlaeche, Ergebnisse)
          2,
          {{1, kathete_a}, {2, flaeche}, {8, kathete_b}}},
         {mathematik, zwei_seiten, 1, {"2,5", "3"}, "3,75"},
-        {mathematik, zwei_seiten, 2, {"6", "0"}, "inf"},
+        {mathematik, zwei_seiten, 2, {"6", "0"}, "keine Lösung"},
         {mathematik, zwei_seiten, 2, {"0", "0"}, undefiniert},
         {mathematik,
          zwei_seiten,
@@ -121,7 +121,7 @@ TEST(DreieckRechtwinkligFlaeche, Ergebnisse)
          2,
          2,
          {{1, flaeche}, {2, hypothenuse}, {8, hoehe}}},
-        {mathematik, hyp_hoehe, 3, {"24", "0"}, "inf"},
+        {mathematik, hyp_hoehe, 3, {"24", "0"}, "keine Lösung"},
     });
 }
 
@@ -158,7 +158,7 @@ TEST(DreieckRechtwinkligSaetze, Ergebnisse)
         {mathematik, hoehensatz, 1, {"2", "3"}, "2,45"},
         {mathematik, hoehensatz, 1, {"-4", "-9"}, "6,00"},
         {mathematik, hoehensatz, 1, {"-4", "9"}, undefiniert},
-        {mathematik, hoehensatz, 2, {"0", "6"}, "inf"},
+        {mathematik, hoehensatz, 2, {"0", "6"}, "keine Lösung"},
         {mathematik,
          kathetensatz_a,
          1,
@@ -187,7 +187,7 @@ TEST(DreieckRechtwinkligSaetze, Ergebnisse)
          2,
          {{1, kathete_a}, {2, hypothenuse}, {8, abschnitt_p}}},
         {mathematik, kathetensatz_a, 2, {"2,5", "10"}, "5,00"},
-        {mathematik, kathetensatz_a, 1, {"6", "0"}, "inf"},
+        {mathematik, kathetensatz_a, 1, {"6", "0"}, "keine Lösung"},
         {mathematik,
          kathetensatz_b,
          1,
@@ -227,7 +227,7 @@ TEST(DreieckRechtwinkligSaetze, Ergebnisse)
          {{1, hypothenuse}, {2, abschnitt_q}, {8, "b - Kathete ( cm )²"}}},
         {mathematik, kathetensatz_b, 1, {"6", "-4"}, "-9,00"},
         {mathematik, kathetensatz_b, 1, {"200000", "1"}, "4,000000e+010"},
-        {mathematik, kathetensatz_b, 1, {"6", "0"}, "inf"},
+        {mathematik, kathetensatz_b, 1, {"6", "0"}, "keine Lösung"},
         {mathematik, kathetensatz_b, 2, {"-10", "3"}, undefiniert},
     });
 }
@@ -357,8 +357,8 @@ TEST(Winkelfunktionen, Ergebnisse)
         {mathematik, sinus, 1, {"1", "2"}, "30,00"},
         {mathematik, sinus, 1, {"5", "5"}, "90,00"},
         {mathematik, sinus, 1, {"-3", "5"}, "-36,87"},
-        {mathematik, sinus, 1, {"6", "5"}, "0,00"},
-        {mathematik, sinus, 1, {"6", "0"}, "0,00"},
+        {mathematik, sinus, 1, {"6", "5"}, "keine Lösung"},
+        {mathematik, sinus, 1, {"6", "0"}, "keine Lösung"},
         {mathematik,
          sinus,
          2,
@@ -379,7 +379,7 @@ TEST(Winkelfunktionen, Ergebnisse)
          2,
          {{1, winkel}, {2, gegenkathete}, {8, hypothenuse}}},
         {mathematik, sinus, 3, {"180", "5"}, "4,082810e+016"},
-        {mathematik, sinus, 3, {"0", "5"}, "inf"},
+        {mathematik, sinus, 3, {"0", "5"}, "keine Lösung"},
         {mathematik, sinus, 2, {"30"}, ""},
         {mathematik,
          kosinus,
@@ -393,7 +393,7 @@ TEST(Winkelfunktionen, Ergebnisse)
         {mathematik, kosinus, 1, {"1", "2"}, "60,00"},
         {mathematik, kosinus, 1, {"5", "5"}, "0,00"},
         {mathematik, kosinus, 1, {"-5", "5"}, "180,00"},
-        {mathematik, kosinus, 1, {"6", "5"}, "0,00"},
+        {mathematik, kosinus, 1, {"6", "5"}, "keine Lösung"},
         {mathematik,
          kosinus,
          2,
@@ -448,7 +448,7 @@ TEST(Winkelfunktionen, Ergebnisse)
          2,
          2,
          {{1, winkel}, {2, gegenkathete}, {8, ankathete}}},
-        {mathematik, tangens, 3, {"0", "10"}, "inf"},
+        {mathematik, tangens, 3, {"0", "10"}, "keine Lösung"},
         {mathematik, tangens, 2, {"90", "1"}, "1,633124e+016"},
     });
 }

@@ -51,7 +51,7 @@ TEST(Dreiecke, HoehenImDreieck)
          2,
          {{1, "ha - Höhe ( cm )"}, {8, "a - Seitenlänge ( cm )"}}},
         {mathematik, hoehen, 4, {"2", "3", "6"}, "4,00", true, 2, 2, {{3, "a - Seitenlänge ( cm )"}}},
-        {mathematik, hoehen, 1, {"0", "4", "3"}, "inf"},
+        {mathematik, hoehen, 1, {"0", "4", "3"}, "keine Lösung"},
         {mathematik, hoehen, 1, {"6", "4"}, ""},
     });
 }

@@ -42,12 +42,12 @@ TEST(Streckdehnung, Ergebnisse)
         {beruf, streckdehnung, 1, {"0,5", "50"}, "1,00"},
         {beruf, streckdehnung, 2, {"2", "50"}, "1,00"},
         {beruf, streckdehnung, 3, {"1", "2"}, "50,00"},
-        {beruf, streckdehnung, 1, {"1", "0"}, "inf"},
+        {beruf, streckdehnung, 1, {"1", "0"}, "keine Lösung"},
         {beruf, streckdehnung, 1, {"0", "0"}, undefiniert},
         {beruf, druckspannung, 1, {"1000", "0,5"}, "2000,00"},
         {beruf, druckspannung, 2, {"200", "0,5"}, "100,00"},
         {beruf, druckspannung, 3, {"1000", "200"}, "5,00"},
-        {beruf, druckspannung, 3, {"-1000", "0"}, "-inf"},
+        {beruf, druckspannung, 3, {"-1000", "0"}, "keine Lösung"},
     });
 }
 
@@ -73,7 +73,7 @@ TEST(Druckspannung, DruckkraftUndFlaechenpressung)
         {beruf, pressung, 1, {"300", "2"}, "150,00"},
         {beruf, pressung, 2, {"150", "2"}, "300,00"},
         {beruf, pressung, 3, {"300", "150"}, "2,00"},
-        {beruf, pressung, 1, {"300", "0"}, "inf"},
+        {beruf, pressung, 1, {"300", "0"}, "keine Lösung"},
     });
 }
 
@@ -83,7 +83,7 @@ TEST(Abscherung, Ergebnisse)
         {beruf, scherspannung, 1, {"1000", "0,5"}, "2000,00"},
         {beruf, scherspannung, 2, {"150", "2"}, "300,00"},
         {beruf, scherspannung, 3, {"600", "150"}, "4,00"},
-        {beruf, scherspannung, 1, {"1000", "0"}, "inf"},
+        {beruf, scherspannung, 1, {"1000", "0"}, "keine Lösung"},
         {beruf, zul_scherspannung, 1, {"240", "3"}, "80,00"},
         {beruf, zul_scherspannung, 2, {"80", "3"}, "240,00"},
         {beruf, zul_scherspannung, 3, {"240", "80"}, "3,00"},

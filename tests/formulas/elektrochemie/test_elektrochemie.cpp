@@ -26,7 +26,7 @@ TEST(Reaktionsgeschwindigkeit, Ergebnisse)
         {chemie, kinetik, 2, {"0,05", "10"}, "0,50"},
         {chemie, kinetik, 3, {"0,5", "0,05"}, "10,00"},
         {chemie, kinetik, 1, {"-0,5", "10"}, "-0,05"},
-        {chemie, kinetik, 1, {"0,5", "0"}, "inf"},
+        {chemie, kinetik, 1, {"0,5", "0"}, "keine Lösung"},
         {chemie, kinetik, 1, {"0", "0"}, undefiniert},
         {chemie, kinetik, 2, {"0", "10"}, "0,00"},
     });
@@ -44,7 +44,7 @@ TEST(FaradayStoffmenge, Ergebnisse)
         {chemie, stoffmenge, 5, {"90", "2", "3600", "2"}, "3,36"},
         {chemie, stoffmenge, 5, {"0,9", "2", "3600", "1,5"}, "0,04"},
         {chemie, stoffmenge, 6, {"1", "1", "96485,3", "1"}, "1,00", true, 2, 1},
-        {chemie, stoffmenge, 2, {"0,5", "2", "", "0", "9648,53"}, "inf"},
+        {chemie, stoffmenge, 2, {"0,5", "2", "", "0", "9648,53"}, "keine Lösung"},
         // with 0 input decimals the read-only constant keeps its decimal
         {chemie,
          stoffmenge,
@@ -70,7 +70,7 @@ TEST(FaradayMasse, Ergebnisse)
         {chemie, masse, 3, {"0,063546", "1", "2", "3600", "", "2"}, "0,0024", true, 4, 6},
         {chemie, masse, 4, {"1", "1", "1", "96485,3", "", "1"}, "1,00", true, 2, 1},
         {chemie, masse, 2, {"", "2", "0,0635", "95", "2", "3600"}, "0,0179", true, 4, 4},
-        {chemie, masse, 5, {"", "1", "1", "1", "1", "0"}, "inf"},
+        {chemie, masse, 5, {"", "1", "1", "1", "1", "0"}, "keine Lösung"},
         {chemie, masse, 7, {"", "1", "1", "1", "1", "1"}, "96485,30", true, 2, 0, {}, {{1, "96485,3"}}},
     });
 }
@@ -87,12 +87,12 @@ TEST(Nernst, Ergebnisse)
         // equal concentrations, or T = 0, leave E = E°
         {chemie, nernst, 1, {"0,77", "", "298", "1", "", "0,1", "0,1"}, "0,7700", true, 4, 4},
         {chemie, nernst, 1, {"0,77", "", "0", "1", "", "0,1", "0,01"}, "0,7700", true, 4, 4},
-        {chemie, nernst, 1, {"0,77", "", "298", "1", "", "0,1", "0"}, "inf", true, 4, 4},
+        {chemie, nernst, 1, {"0,77", "", "298", "1", "", "0,1", "0"}, "keine Lösung", true, 4, 4},
         {chemie, nernst, 1, {"0,77", "", "298", "1", "", "0", "0"}, undefiniert, true, 4, 4},
-        {chemie, nernst, 1, {"0,77", "", "298", "0", "", "0,1", "0,01"}, "inf", true, 4, 4},
-        {chemie, nernst, 3, {"0,8291", "0,77", "1", "", "", "0,1", "0,1"}, "inf", true, 4, 4},
-        {chemie, nernst, 4, {"", "298", "", "0,77", "0,77", "0,1", "0,01"}, "inf", true, 4, 4},
-        {chemie, nernst, 5, {"0,01", "0,8291", "0,77", "1", "", "", "0"}, "inf", true, 4, 4},
+        {chemie, nernst, 1, {"0,77", "", "298", "0", "", "0,1", "0,01"}, "keine Lösung", true, 4, 4},
+        {chemie, nernst, 3, {"0,8291", "0,77", "1", "", "", "0,1", "0,1"}, "keine Lösung", true, 4, 4},
+        {chemie, nernst, 4, {"", "298", "", "0,77", "0,77", "0,1", "0,01"}, "keine Lösung", true, 4, 4},
+        {chemie, nernst, 5, {"0,01", "0,8291", "0,77", "1", "", "", "0"}, "keine Lösung", true, 4, 4},
         {chemie, nernst, 6, {"0,1", "0,8291", "0,77", "1", "", "", "0"}, "0,0000", true, 4, 4},
         {chemie, nernst, 5, {"0,01", "0,77", "0,77", "1", "", "", "0"}, undefiniert, true, 4, 4},
     });

@@ -61,7 +61,7 @@ TEST(Reihenschaltung, Ergebnisse)
         {beruf, teilspannung, 4, {"3", "6", "200"}, "100,00"},
         {beruf, teilspannung, 5, {"6", "3", "100"}, "200,00"},
         {beruf, teilspannung, 2, {"100", "50", "0"}, "0,00"},
-        {beruf, teilspannung, 2, {"100", "0", "6"}, "inf"},
+        {beruf, teilspannung, 2, {"100", "0", "6"}, "keine Lösung"},
         {beruf, teilspannung, 2, {"0", "0", "6"}, undefiniert},
     });
 }
@@ -77,7 +77,7 @@ TEST(Parallelschaltung, Ergebnisse)
         {beruf, r_parallel, 2, {"100", "50"}, "-100,00"},
         {beruf, r_parallel, 1, {"0", "100"}, "0,00"},
         {beruf, r_parallel, 1, {"0", "0"}, "0,00"},
-        {beruf, r_parallel, 2, {"50", "50"}, "inf"},
+        {beruf, r_parallel, 2, {"50", "50"}, "keine Lösung"},
         {beruf, r_parallel_2, 1, {"100", "100"}, "50,00"},
         {beruf, r_parallel_2, 2, {"50", "100"}, "100,00"},
         {beruf, r_parallel_2, 3, {"50", "100"}, "100,00"},
@@ -85,12 +85,12 @@ TEST(Parallelschaltung, Ergebnisse)
         {beruf, r_parallel_2, 3, {"100", "50"}, "-100,00"},
         {beruf, r_parallel_2, 1, {"0", "100"}, "0,00"},
         {beruf, r_parallel_2, 1, {"0", "0"}, undefiniert},
-        {beruf, r_parallel_2, 3, {"50", "50"}, "inf"},
+        {beruf, r_parallel_2, 3, {"50", "50"}, "keine Lösung"},
         {beruf, teilstroeme, 2, {"50", "100", "2"}, "1,00"},
         {beruf, teilstroeme, 3, {"100", "50", "1"}, "2,00"},
         {beruf, teilstroeme, 4, {"2", "1", "50"}, "100,00"},
         {beruf, teilstroeme, 5, {"1", "2", "100"}, "50,00"},
-        {beruf, teilstroeme, 2, {"0,5", "0", "1"}, "inf"},
+        {beruf, teilstroeme, 2, {"0,5", "0", "1"}, "keine Lösung"},
     });
 }
 
@@ -122,7 +122,7 @@ TEST(Drehstrom, Ergebnisse)
         {beruf, ohne_last, 1, {"400", "10"}, "6928,20"},
         {beruf, ohne_last, 2, {"6928,2", "10"}, "400,00"},
         {beruf, ohne_last, 3, {"6928,2", "400"}, "10,00"},
-        {beruf, ohne_last, 2, {"1", "0"}, "inf"},
+        {beruf, ohne_last, 2, {"1", "0"}, "keine Lösung"},
         {beruf, mit_last, 1, {"400", "10", "60"}, "3464,10"},
         {beruf, mit_last, 1, {"400", "10", "0"}, "6928,20"},
         {beruf, mit_last, 1, {"400", "10", "-60"}, "3464,10"},
@@ -130,8 +130,8 @@ TEST(Drehstrom, Ergebnisse)
         {beruf, mit_last, 2, {"3464,1", "10", "60"}, "400,00"},
         {beruf, mit_last, 3, {"3464,1", "400", "60"}, "10,00"},
         {beruf, mit_last, 4, {"3464,1", "400", "10"}, "60,00"},
-        {beruf, mit_last, 4, {"10000", "400", "10"}, "0,00"},
-        {beruf, mit_last, 4, {"3464,1", "0", "10"}, "0,00"},
+        {beruf, mit_last, 4, {"10000", "400", "10"}, "keine Lösung"},
+        {beruf, mit_last, 4, {"3464,1", "0", "10"}, "keine Lösung"},
         {beruf, stern_u, 1, {"230"}, "398,37"},
         {beruf, stern_u, 1, {"-230"}, "-398,37"},
         {beruf, stern_u, 2, {"400"}, "230,94"},

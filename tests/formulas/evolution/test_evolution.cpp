@@ -25,7 +25,7 @@ TEST(Evolution, Ergebnisse)
         {biologie, fitness, 1, {"30", "40"}, "0,75"},
         {biologie, fitness, 2, {"0,75", "40"}, "30,00"},
         {biologie, fitness, 3, {"30", "0,75"}, "40,00"},
-        {biologie, fitness, 1, {"30", "0"}, "inf"},
+        {biologie, fitness, 1, {"30", "0"}, "keine Lösung"},
         {biologie, selektion, 1, {"0,75"}, "0,25"},
         {biologie, selektion, 2, {"0,25"}, "0,75"},
         {biologie, selektion, 1, {"1"}, "0,00"},
@@ -36,14 +36,14 @@ TEST(Evolution, Ergebnisse)
         {biologie, erblichkeit, 2, {"0,4", "", "3"}, "2,00"},
         {biologie, erblichkeit, 3, {"2", "0,4"}, "5,00"},
         {biologie, erblichkeit, 4, {"2", "0,4"}, "3,00"},
-        {biologie, erblichkeit, 3, {"2", "0"}, "inf"},
+        {biologie, erblichkeit, 3, {"2", "0"}, "keine Lösung"},
         {biologie, cephalisation, 1, {"2", "8"}, "0,50"},
         {biologie, cephalisation, 2, {"2", "0,5"}, "8,00"},
         {biologie, cephalisation, 3, {"0,5", "8"}, "2,00"},
         {biologie, cephalisation, 1, {"1,4", "70"}, "0,03"},
         {biologie, cephalisation, 1, {"1,4", "70"}, "0,0280", true, 4},
         {biologie, cephalisation, 1, {"0,0001", "10000"}, "1,000000e-012", true, 2, 4},
-        {biologie, cephalisation, 1, {"2", "0"}, "inf"},
+        {biologie, cephalisation, 1, {"2", "0"}, "keine Lösung"},
     });
 }
 

@@ -39,7 +39,7 @@ TEST(Festmeter, Ergebnisse)
         {beruf, festmeter, 1, {"", "-0,5", "4"}, "0,79"},
         {beruf, festmeter, 2, {"0", "", "4"}, "0,00"},
         {beruf, festmeter, 1, {"", "1000", "100000"}, "7,853982e+010"},
-        {beruf, festmeter, 3, {"5", "0", ""}, "inf"},
+        {beruf, festmeter, 3, {"5", "0", ""}, "keine Lösung"},
         {beruf, festmeter, 2, {"-1", "", "4"}, undefiniert},
         {beruf, festmeter, 1, {"", "1", "1"}, "1", true, 0, 0, {}, {{1, pi_text}}},
     });

@@ -61,7 +61,7 @@ TEST(Osmose, Ergebnisse)
         {biologie, osmose, 1, {"0,1", "", "300"}, "249,44", true, 2, 2, {}, {{2, "8,314510"}}},
         {biologie, osmose, 2, {"249,44", "", "300"}, "0,10"},
         {biologie, osmose, 3, {"100", "", "0,5"}, "24,05"},
-        {biologie, osmose, 2, {"1", "", "0"}, "inf"},
+        {biologie, osmose, 2, {"1", "", "0"}, "keine Lösung"},
         // the constant keeps its six decimals whatever the input decimals
         {biologie, osmose, 1, {"2", "", "300"}, "4988,7060", true, 4, 0, {}, {{1, "2"}, {2, "8,314510"}}},
     });

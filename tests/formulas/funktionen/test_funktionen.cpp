@@ -44,10 +44,10 @@ TEST(GeradeDurchDenUrsprung, Ergebnisse)
         {mathematik, ursprung, 3, {"10", "4"}, "2,50"},
         {mathematik, ursprung, 1, {"0", "3"}, "0,00"},
         {mathematik, ursprung, 1, {"1,5", "2"}, "3,00"},
-        {mathematik, ursprung, 2, {"0", "5"}, "inf"},
-        {mathematik, ursprung, 2, {"0", "-5"}, "-inf"},
-        {mathematik, ursprung, 3, {"5", "0"}, "inf"},
-        {mathematik, ursprung, 3, {"-5", "0"}, "-inf"},
+        {mathematik, ursprung, 2, {"0", "5"}, "keine Lösung"},
+        {mathematik, ursprung, 2, {"0", "-5"}, "keine Lösung"},
+        {mathematik, ursprung, 3, {"5", "0"}, "keine Lösung"},
+        {mathematik, ursprung, 3, {"-5", "0"}, "keine Lösung"},
     });
 }
 
@@ -85,9 +85,9 @@ TEST(Geradengleichung, Ergebnisse)
         {mathematik, gerade, 6, {"4", "2"}, "-2,00"},
         // -(0 / 2) is a negative zero; a text of zeros carries no sign.
         {mathematik, gerade, 6, {"0", "2"}, "0,00"},
-        {mathematik, gerade, 3, {"7", "0", "1"}, "inf"},
-        {mathematik, gerade, 6, {"4", "0"}, "-inf"},
-        {mathematik, gerade, 2, {"7", "0", "1"}, "inf"},
+        {mathematik, gerade, 3, {"7", "0", "1"}, "keine Lösung"},
+        {mathematik, gerade, 6, {"4", "0"}, "keine Lösung"},
+        {mathematik, gerade, 2, {"7", "0", "1"}, "keine Lösung"},
     });
 }
 
@@ -133,12 +133,12 @@ TEST(SteigungDurchZweiPunkte, Ergebnisse)
         {mathematik, steigung, 3, {"1", "2", "3", "1"}, "5,00"},
         {mathematik, steigung, 4, {"3", "5", "1", "2"}, "1,00"},
         {mathematik, steigung, 5, {"1", "5", "1", "2"}, "3,00"},
-        {mathematik, steigung, 1, {"5", "1", "1", "1"}, "inf"},
-        {mathematik, steigung, 1, {"1", "5", "1", "1"}, "-inf"},
-        {mathematik, steigung, 4, {"3", "5", "1", "0"}, "-inf"},
-        {mathematik, steigung, 4, {"3", "1", "5", "0"}, "inf"},
-        {mathematik, steigung, 5, {"1", "5", "1", "0"}, "inf"},
-        {mathematik, steigung, 5, {"1", "1", "5", "0"}, "-inf"},
+        {mathematik, steigung, 1, {"5", "1", "1", "1"}, "keine Lösung"},
+        {mathematik, steigung, 1, {"1", "5", "1", "1"}, "keine Lösung"},
+        {mathematik, steigung, 4, {"3", "5", "1", "0"}, "keine Lösung"},
+        {mathematik, steigung, 4, {"3", "1", "5", "0"}, "keine Lösung"},
+        {mathematik, steigung, 5, {"1", "5", "1", "0"}, "keine Lösung"},
+        {mathematik, steigung, 5, {"1", "1", "5", "0"}, "keine Lösung"},
         {mathematik, steigung, 2, {"5", "0", "3", "1"}, "5,00"},
         {mathematik, steigung, 3, {"1", "0", "3", "1"}, "1,00"},
     });
@@ -176,10 +176,10 @@ TEST(Parabel, Ergebnisse)
         {mathematik, parabel, 7, {"1", "-2", "1"}, "1,00", false},
         // 0 / -2 is a negative zero; a text of zeros carries no sign.
         {mathematik, parabel, 7, {"-1", "2", "0"}, "0,00"},
-        {mathematik, parabel, 2, {"7", "1", "0", "1"}, "inf"},
-        {mathematik, parabel, 3, {"7", "1", "0", "1"}, "inf"},
-        {mathematik, parabel, 7, {"0", "2", "1"}, "-inf", false},
-        {mathematik, parabel, 5, {"2", "0", "1", "1"}, "-inf", false},
+        {mathematik, parabel, 2, {"7", "1", "0", "1"}, "keine Lösung"},
+        {mathematik, parabel, 3, {"7", "1", "0", "1"}, "keine Lösung"},
+        {mathematik, parabel, 7, {"0", "2", "1"}, "keine Lösung", false},
+        {mathematik, parabel, 5, {"2", "0", "1", "1"}, "keine Lösung", false},
     });
 }
 
@@ -247,7 +247,7 @@ TEST(Kombinatorik, Ergebnisse)
         {mathematik, fakultaet, 1, {"5"}, "120,00"},
         {mathematik, fakultaet, 1, {"0"}, "1,00"},
         {mathematik, fakultaet, 1, {"1"}, "1,00"},
-        {mathematik, fakultaet, 1, {"-4"}, "1,00"},
+        {mathematik, fakultaet, 1, {"-4"}, "keine Lösung"},
         {mathematik, fakultaet, 1, {"3,7"}, "6,00"},
         {mathematik, fakultaet, 1, {"13"}, "6227020800,00"},
         {mathematik, fakultaet, 1, {"14"}, "8,717829e+010"},
@@ -259,8 +259,8 @@ TEST(Kombinatorik, Ergebnisse)
         {mathematik, binom, 1, {"5", "5"}, "1,00"},
         {mathematik, binom, 1, {"10", "3"}, "120,00"},
         {mathematik, binom, 1, {"5,5", "2,2"}, "10,00"},
-        {mathematik, binom, 1, {"5", "-1"}, "0,17"},
-        {mathematik, binom, 1, {"150", "-21"}, "0,00"},
+        {mathematik, binom, 1, {"5", "-1"}, "keine Lösung"},
+        {mathematik, binom, 1, {"150", "-21"}, "keine Lösung"},
         {mathematik, binom, 1, {"100", "50"}, "1,008913e+029"},
         {mathematik, binom, 1, {"150", "75"}, "9,282607e+043"},
         {mathematik, binom, 1, {"150,5", "2"}, "11175,00"},
@@ -271,7 +271,7 @@ TEST(Kombinatorik, Ergebnisse)
         {mathematik, kombi_ohne, 1, {"150", "2"}, "11175,00"},
         {mathematik, kombi_ohne, 1, {"150", "75"}, "9,282607e+043"},
         {mathematik, kombi_ohne, 1, {"150,5", "2"}, "11175,00"},
-        {mathematik, kombi_ohne, 1, {"3", "-1"}, "0,25"},
+        {mathematik, kombi_ohne, 1, {"3", "-1"}, "keine Lösung"},
         {mathematik, kombi_ohne, 1, {"4,7", "2"}, "6,00"},
 
         {mathematik, kombi_mit, 1, {"5", "2"}, "15,00"},
@@ -279,7 +279,8 @@ TEST(Kombinatorik, Ergebnisse)
         {mathematik, kombi_mit, 1, {"5", "0"}, "1,00"},
         {mathematik, kombi_mit, 1, {"150", "2"}, "11325,00"},
         {mathematik, kombi_mit, 1, {"100", "71"}, "9,143552e+048"},
-        {mathematik, kombi_mit, 1, {"100", "72"}, "inf"},
+        {mathematik, kombi_mit, 1, {"100", "72"}, "2,171594e+049"},
+        {mathematik, kombi_mit, 1, {"150", "150"}, "4,687985e+088"},
 
         {mathematik, vari_ohne, 1, {"5", "2"}, "20,00"},
         {mathematik, vari_ohne, 1, {"10", "3"}, "720,00"},
@@ -299,7 +300,7 @@ TEST(Kombinatorik, Ergebnisse)
 
         {mathematik, permutation, 1, {"4"}, "24,00"},
         {mathematik, permutation, 1, {"0"}, "1,00"},
-        {mathematik, permutation, 1, {"-3"}, "1,00"},
+        {mathematik, permutation, 1, {"-3"}, "keine Lösung"},
         {mathematik, permutation, 1, {"3,7"}, "6,00"},
         {mathematik, permutation, 1, {"13"}, "6227020800,00"},
         {mathematik, permutation, 1, {"14"}, "8,717829e+010"},
@@ -310,23 +311,23 @@ TEST(Kombinatorik, Ergebnisse)
 
 TEST(Kombinatorik, GrosseUndNegativeWerteEndenSofort)
 {
-    // A k far below zero makes (n - k)! or (n + k - 1)! run towards infinity: the factorial stops there.
-    // "1e+999" reads as infinity.
+    // A k far below zero makes (n - k)! run towards infinity: the factorial stops there. A negative number
+    // has no factorial. "1e+999" reads as infinity.
     pruefe_faelle({
-        {mathematik, binom, 1, {"5", "-5"}, "0,00"},
-        {mathematik, binom, 1, {"5", "-1e+9"}, "0,00"},
-        {mathematik, binom, 1, {"5", "-1e+999"}, "0,00"},
-        {mathematik, kombi_ohne, 1, {"5", "-1e+9"}, "0,00"},
-        {mathematik, kombi_ohne, 1, {"5", "-1e+999"}, "0,00"},
-        {mathematik, kombi_mit, 1, {"5", "-5"}, "0,04"},
-        {mathematik, kombi_mit, 1, {"5", "-1e+999"}, "0,04"},
+        {mathematik, binom, 1, {"5", "-5"}, "keine Lösung"},
+        {mathematik, binom, 1, {"5", "-1e+9"}, "keine Lösung"},
+        {mathematik, binom, 1, {"5", "-1e+999"}, "keine Lösung"},
+        {mathematik, kombi_ohne, 1, {"5", "-1e+9"}, "keine Lösung"},
+        {mathematik, kombi_ohne, 1, {"5", "-1e+999"}, "keine Lösung"},
+        {mathematik, kombi_mit, 1, {"5", "-5"}, "keine Lösung"},
+        {mathematik, kombi_mit, 1, {"5", "-1e+999"}, "keine Lösung"},
         {mathematik, vari_ohne, 1, {"5", "-5"}, "0,00"},
         {mathematik, vari_ohne, 1, {"5", "-1e+999"}, "0,00"},
         {mathematik, vari_mit, 1, {"5", "-5"}, "0,00"},
         {mathematik, vari_mit, 1, {"5", "-1e+999"}, "0,00"},
-        {mathematik, vari_mit, 1, {"1e+999", "2"}, "inf"},
-        {mathematik, fakultaet, 1, {"-1e+999"}, "1,00"},
-        {mathematik, permutation, 1, {"-1e+9"}, "1,00"},
+        {mathematik, vari_mit, 1, {"1e+999", "2"}, "zu groß"},
+        {mathematik, fakultaet, 1, {"-1e+999"}, "keine Lösung"},
+        {mathematik, permutation, 1, {"-1e+9"}, "keine Lösung"},
     });
 }
 
@@ -457,13 +458,13 @@ TEST(Strahlensatz, Ergebnisse)
         {mathematik, strahlen, 5, {"4", "6", "8"}, "3,00"},
         {mathematik, strahlen, 3, {"5", "2", "4"}, "2,50"},
         {mathematik, strahlen, 4, {"5", "2", "2,5"}, "4,00"},
-        {mathematik, strahlen, 2, {"4", "6", "0"}, "inf"},
-        {mathematik, strahlen, 2, {"-4", "6", "0"}, "-inf"},
+        {mathematik, strahlen, 2, {"4", "6", "0"}, "keine Lösung"},
+        {mathematik, strahlen, 2, {"-4", "6", "0"}, "keine Lösung"},
         {mathematik, parallelen, 2, {"6", "4", "8"}, "3,00"},
         {mathematik, parallelen, 5, {"6", "4", "3"}, "8,00"},
         {mathematik, parallelen, 4, {"3", "5", "2"}, "7,50"},
         {mathematik, parallelen, 3, {"3", "5", "7,5"}, "2,00"},
-        {mathematik, parallelen, 2, {"6", "4", "0"}, "inf"},
+        {mathematik, parallelen, 2, {"6", "4", "0"}, "keine Lösung"},
         // first pair: rows 1 and 3 (options 2, 4, 6) or rows 2 and 3 (options 3, 5, 7)
         {mathematik, strahlen_parallelen, 2, {"4", "3", "6"}, "2,00"},
         {mathematik, strahlen_parallelen, 2, {"", "3", "", "5", "10"}, "1,50"},
@@ -477,7 +478,7 @@ TEST(Strahlensatz, Ergebnisse)
         {mathematik, strahlen_parallelen, 6, {"", "6", "", "4", "3"}, "8,00"},
         {mathematik, strahlen_parallelen, 7, {"8", "2", "4"}, "4,00"},
         {mathematik, strahlen_parallelen, 7, {"8", "", "", "3", "4"}, "6,00"},
-        {mathematik, strahlen_parallelen, 2, {"4", "3", "0"}, "inf"},
+        {mathematik, strahlen_parallelen, 2, {"4", "3", "0"}, "keine Lösung"},
     });
 }
 

@@ -49,7 +49,7 @@ bool vorzeichenwahl_sichtbar(Treiber& t)
 
 bool ist_undefiniert(const std::string& text)
 {
-    return text == "nan" || text == "-nan";
+    return text == undefiniert;
 }
 
 bool bereite_vor(Treiber& t, const Formelfall& c)
@@ -85,10 +85,7 @@ void pruefe_fall(const Formelfall& c)
     SCOPED_TRACE(spur(c));
     Treiber t;
     if (!bereite_vor(t, c)) return;
-    if (c.ergebnis == undefiniert)
-        EXPECT_TRUE(ist_undefiniert(t.ergebnis())) << t.ergebnis();
-    else
-        EXPECT_EQ(t.ergebnis(), c.ergebnis);
+    EXPECT_EQ(t.ergebnis(), c.ergebnis);
     for (const auto& [k, text] : c.beschriftungen)
         EXPECT_EQ(t.beschriftung(k), text) << "Beschriftung der Zeile " << k;
     for (const auto& [k, text] : c.felder)
@@ -200,6 +197,12 @@ bool zeigt_formel(Treiber& t, const std::string& name)
            f.pictb_1->GetVisible() && gibt_es_bild(f.letzte_kennung);
 }
 
+// A value with no real, finite result is written as words, never as the C library's "nan" or "inf".
+bool zeigt_nan_oder_inf(const std::string& text)
+{
+    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
+}
+
 } // namespace
 
 bool pruefe_feindliche_eingaben(Treiber& t, const std::string& name, int optionen, int zeilen, bool verlauf)
@@ -235,7 +238,15 @@ bool pruefe_feindliche_eingaben(Treiber& t, const std::string& name, int optione
                     setze_wie_verlauf(t, z, "");
                     t.tippe(z, e);
                     EXPECT_FALSE(ist_negative_null(t.ergebnis())) << t.ergebnis();
-                    if (ist_negative_null(t.ergebnis()) || !zeigt_formel(t, name)) return false;
+                    EXPECT_FALSE(zeigt_nan_oder_inf(t.ergebnis())) << t.ergebnis();
+                    for (int k = 1; k <= 7; ++k) {
+                        if (f.parameterbox(k)->GetReadOnly() && f.parameterbox(k)->GetVisible()) {
+                            EXPECT_FALSE(zeigt_nan_oder_inf(t.text(k))) << "Zeile " << k << ": " << t.text(k);
+                        }
+                    }
+                    if (ist_negative_null(t.ergebnis()) || zeigt_nan_oder_inf(t.ergebnis()) ||
+                        !zeigt_formel(t, name))
+                        return false;
                 }
                 setze_wie_verlauf(t, z, "");
                 t.tippe(z, "2");

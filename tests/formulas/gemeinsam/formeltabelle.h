@@ -18,9 +18,8 @@ enum class Eingabeweg {
     wie_verlauf, // written by the program, then the box's own recalculation runs (as the history does)
 };
 
-// Expected text that stands for any text of an undefined value: "nan" or "-nan", whichever sign the
-// number core gives it.
-inline const std::string undefiniert = "<nan>";
+// Expected text of a value with no real, finite result (a root of a negative, 0 / 0, a division by 0).
+inline const std::string undefiniert = "keine Lösung";
 
 struct Formelfall
 {
@@ -28,7 +27,7 @@ struct Formelfall
     std::string name;                               // list name, exactly as listed
     int option = 1;                                 // option button clicked (1: as opened, nothing clicked)
     std::vector<std::string> eingaben;              // rows 1, 2, ...; "" leaves a row untouched
-    std::string ergebnis;                           // text of the result box ("nan": any undefined text)
+    std::string ergebnis;                           // text of the result box
     bool plus = true;                               // false: the minus button is clicked after typing
     int kommastellen = 2;                           // result decimals (zalv.ini KOMMA ergebnis)
     int kommastellen_parameter = 2;                 // input decimals (zalv.ini KOMMA parameter)
@@ -69,7 +68,8 @@ void pruefe_optionen(int fach, const std::string& name, const std::vector<std::s
 // zeilen), the other boxes holding "2", with either sign where the formula offers the choice: empty,
 // junk, the double's limits and beyond, too many digits, a lone sign or comma; after each option
 // "Berechnung verwerfen" is pressed. Nothing may crash or hang, the formula's panel and picture stay, and
-// no result may read as a negative zero.
+// no result may read as a negative zero; neither the result nor a value the formula shows in a row reads
+// "nan" or "inf".
 void pruefe_feindliche_eingaben(int fach, const std::string& name, int optionen = 15, int zeilen = 7);
 void pruefe_feindliche_eingaben(int fach, const std::vector<std::string>& namen);
 // The same on the formula open in t (its list name: name); false after the first failure. verlauf false
@@ -95,7 +95,7 @@ bool vorzeichenwahl_sichtbar(Treiber& t);
 // Pastes text with Ctrl+V at the end of box k.
 void fuege_ein(Treiber& t, int k, const std::string& text);
 
-// True for the text of an undefined value.
+// True for the text of a value with no real, finite result.
 bool ist_undefiniert(const std::string& text);
 
 // The Greek letter of row zeile (8: result row) stands behind the caption's first word, within the blanks

@@ -33,14 +33,14 @@ TEST(PhWert, Ergebnisse)
         {chemie, ph, 1, {"0,1"}, "1,00"},
         {chemie, ph, 1, {"2"}, "-0,30"},
         {chemie, ph, 1, {"1"}, "0,00"}, // a negative zero takes the zero path
-        {chemie, ph, 1, {"0"}, "inf"},
+        {chemie, ph, 1, {"0"}, "keine Lösung"},
         {chemie, ph, 1, {"-1"}, undefiniert},
         {chemie, ph, 2, {"2"}, "0,01"},
         {chemie, ph, 2, {"-1"}, "10,00"},
         {chemie, ph, 2, {"7"}, "0,00"},
         {chemie, ph, 2, {"9"}, "1,000000e-009"},
         {chemie, ph, 2, {"2,5"}, "0,00316", true, 5},
-        {chemie, ph, 1, {"0,001"}, "inf"}, // cut to 0,00 before it is read
+        {chemie, ph, 1, {"0,001"}, "keine Lösung"}, // cut to 0,00 before it is read
         {chemie, ph, 1, {"0,001"}, "3,00", true, 2, 3},
     });
 }
@@ -55,7 +55,7 @@ TEST(Saeurekonstante, Ergebnisse)
         {chemie, saeure, 1, {"0,01", "0,01", "0,1"}, "0,00"},
         {chemie, saeure, 1, {"0,01", "0,01", "0,1"}, "0,0010", true, 4},
         {chemie, saeure, 1, {"-2", "3", "4"}, "-1,50"},
-        {chemie, saeure, 1, {"2", "3", "0"}, "inf"},
+        {chemie, saeure, 1, {"2", "3", "0"}, "keine Lösung"},
         {chemie, saeure, 1, {"0", "3", "0"}, undefiniert},
     });
 }
@@ -69,7 +69,7 @@ TEST(Basekonstante, Ergebnisse)
         {chemie, base, 4, {"2", "3", "1,5"}, "4,00"},
         {chemie, base, 1, {"-2", "3", "4"}, "-1,50"},
         {chemie, base, 1, {"0,01", "0,01", "10"}, "0,00"},
-        {chemie, base, 1, {"2", "3", "0"}, "inf"},
+        {chemie, base, 1, {"2", "3", "0"}, "keine Lösung"},
         {chemie, base, 1, {"0", "3", "0"}, undefiniert},
         {chemie, base, 1, {"0,2", "0,3", "10"}, "0,01"}, // 0,006 is rounded, not cut
         {chemie, base, 1, {"0,2", "0,3", "10"}, "0,006", true, 3},
@@ -83,7 +83,7 @@ TEST(PksWert, Ergebnisse)
         {chemie, pks, 1, {"0,5"}, "0,30"},
         {chemie, pks, 1, {"100"}, "-2,00"},
         {chemie, pks, 1, {"1"}, "0,00"},
-        {chemie, pks, 1, {"0"}, "inf"},
+        {chemie, pks, 1, {"0"}, "keine Lösung"},
         {chemie, pks, 1, {"-1"}, undefiniert},
         {chemie, pks, 2, {"2"}, "0,01"},
         {chemie, pks, 2, {"0"}, "1,00"},
@@ -92,7 +92,7 @@ TEST(PksWert, Ergebnisse)
         {chemie, pks, 2, {"4,75"}, "0,00"},
         {chemie, pks, 2, {"9"}, "1,000000e-009"},
         {chemie, pks, 2, {"3"}, "0,001", true, 3},
-        {chemie, pks, 1, {"0,001"}, "inf"},
+        {chemie, pks, 1, {"0,001"}, "keine Lösung"},
         {chemie, pks, 1, {"0,001"}, "3,00", true, 2, 3},
     });
 }
@@ -104,14 +104,14 @@ TEST(PkbWert, Ergebnisse)
         {chemie, pkb, 1, {"0,5"}, "0,30"},
         {chemie, pkb, 1, {"2"}, "-0,30"},
         {chemie, pkb, 1, {"1"}, "0,00"},
-        {chemie, pkb, 1, {"0"}, "inf"},
+        {chemie, pkb, 1, {"0"}, "keine Lösung"},
         {chemie, pkb, 2, {"2"}, "0,01"},
         {chemie, pkb, 2, {"0"}, "1,00"},
         {chemie, pkb, 2, {"-1"}, "10,00"},
         {chemie, pkb, 2, {"5"}, "0,00"},
         {chemie, pkb, 2, {"9"}, "1,000000e-009"},
         {chemie, pkb, 2, {"4,75"}, "0,0000177828", true, 10},
-        {chemie, pkb, 1, {"0,001"}, "inf"},
+        {chemie, pkb, 1, {"0,001"}, "keine Lösung"},
         {chemie, pkb, 1, {"0,001"}, "3,00", true, 2, 3},
     });
 }
@@ -137,11 +137,11 @@ TEST(Puffergleichung, Ergebnisse)
         {chemie, puffer, 1, {"4,76", "0,1", "0,1"}, "4,76"},
         {chemie, puffer, 1, {"4,76", "1", "0,1"}, "5,76"},
         {chemie, puffer, 1, {"4,76", "0,05", "0,1"}, "4,46"},
-        {chemie, puffer, 1, {"4,76", "0,1", "0"}, "inf"},
-        {chemie, puffer, 1, {"4,76", "0", "0,1"}, "-inf"},
-        {chemie, puffer, 1, {"4,76", "0,001", "0,1"}, "-inf"}, // row 2 is cut to 0,00
+        {chemie, puffer, 1, {"4,76", "0,1", "0"}, "keine Lösung"},
+        {chemie, puffer, 1, {"4,76", "0", "0,1"}, "keine Lösung"},
+        {chemie, puffer, 1, {"4,76", "0,001", "0,1"}, "keine Lösung"}, // row 2 is cut to 0,00
         {chemie, puffer, 2, {"5", "1", "0,1"}, "4,00"},
-        {chemie, puffer, 2, {"5", "0,1", "0"}, "-inf"},
+        {chemie, puffer, 2, {"5", "0,1", "0"}, "keine Lösung"},
         {chemie, puffer, 1, {"4,76", "0", "0"}, undefiniert},
         {chemie, puffer, 3, {"0,1", "5,76", "4,76"}, "1,00"},
         {chemie, puffer, 3, {"0", "5", "4"}, "0,00"},
@@ -162,7 +162,7 @@ TEST(Reaktionsenthalpie, Ergebnisse)
         {chemie, enthalpie, 1, {"9999999999", "1"}, "1,000000e+010"},
         {chemie, enthalpie, 2, {"-14294967295", "1"}, "-1,429497e+010"},
         {chemie, enthalpie, 3, {"0,01", "0"}, "0,01"},
-        {chemie, enthalpie, 1, {"1e+308", "1e+308"}, "inf"},
+        {chemie, enthalpie, 1, {"1e+308", "1e+308"}, "zu groß"},
     });
 }
 
@@ -175,7 +175,7 @@ TEST(FreieReaktionsenthalpie, ErgebnisseUnterBeidenNamen)
             {chemie, name, 3, {"-100", "-40,4", "-0,2"}, "298,00"},
             {chemie, name, 4, {"-100", "-40,4", "298"}, "-0,20"},
             {chemie, name, 2, {"0", "298", "0"}, "0,00"},
-            {chemie, name, 3, {"-100", "-40,4", "0"}, "-inf"},
+            {chemie, name, 3, {"-100", "-40,4", "0"}, "keine Lösung"},
             {chemie, name, 4, {"5", "5", "0"}, undefiniert},
         });
     }
@@ -191,9 +191,9 @@ TEST(FreieStandardenthalpie, Ergebnisse)
         {chemie, standard, 3, {"-5705,17", "", "298"}, "10,00"},
         {chemie, standard, 3, {"0", "", "298"}, "1,00"},
         {chemie, standard, 1, {"", "298", "1"}, "0,00"},
-        {chemie, standard, 1, {"", "298", "0"}, "inf"},
+        {chemie, standard, 1, {"", "298", "0"}, "keine Lösung"},
         {chemie, standard, 1, {"", "298", "-1"}, undefiniert},
-        {chemie, standard, 2, {"-5705,17", "", "1"}, "inf"},
+        {chemie, standard, 2, {"-5705,17", "", "1"}, "keine Lösung"},
         {chemie, standard, 3, {"1000", "", "0"}, undefiniert}, // infinite exponent: no number, not 0
         {chemie, standard, 3, {"0", "", "0"}, undefiniert},
         {chemie, standard, 3, {"1000", "", "300"}, "0,6697", true, 4},

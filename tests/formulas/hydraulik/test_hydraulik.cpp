@@ -35,7 +35,7 @@ TEST(HydraulikVolumenstrom, Ergebnisse)
         {physik, volumenstrom, 2, {"1,5", "0,5"}, "3,00"},
         {physik, volumenstrom, 3, {"1,5", "3"}, "0,50"},
         {physik, volumenstrom, 2, {"0,01", "99999999"}, "1,000000e-010"},
-        {physik, volumenstrom, 3, {"1", "0"}, "inf"},
+        {physik, volumenstrom, 3, {"1", "0"}, "keine Lösung"},
         {physik, volumenstrom, 1, {"2"}, ""},
     });
 }
@@ -99,7 +99,7 @@ TEST(HydraulikKolbenkraft, Ergebnisse)
         {physik, kolbenkraft, 1, {"200", "0,5", "0"}, "0,00"},
         {physik, kolbenkraft, 4, {"0", "200", "0,5"}, "0,00"},
         {physik, kolbenkraft, 1, {"200", "0,5", "1,5"}, "150,00"},
-        {physik, kolbenkraft, 2, {"80", "0", "0,8"}, "inf"},
+        {physik, kolbenkraft, 2, {"80", "0", "0,8"}, "keine Lösung"},
         {physik, kolbenkraft, 1, {"200", "", "0,8"}, ""},
     });
 }
@@ -127,7 +127,7 @@ TEST(HydraulikVerhaeltnis, Ergebnisse)
         {physik, verhaeltnis, 5, {"", "", "0,5", "3", "1"}, "1,50"},
         {physik, verhaeltnis, 6, {"100", "400", "0,2"}, "0,05"},
         {physik, verhaeltnis, 7, {"", "", "2", "4", "8"}, "1,00"},
-        {physik, verhaeltnis, 2, {"5", "0", "10"}, "inf"},
+        {physik, verhaeltnis, 2, {"5", "0", "10"}, "keine Lösung"},
     });
 }
 
@@ -243,7 +243,7 @@ TEST(HydraulikLeistung, Ergebnisse)
          {{2, "P1 - zugeführte Leistung ( W )"}, {8, "   - Wirkungsgrad"}}},
         {physik, zugefuehrt, 1, {"800", "80"}, "10,00"},
         {physik, zugefuehrt, 2, {"100", "1,5"}, "150,00"},
-        {physik, zugefuehrt, 3, {"800", "0"}, "inf"},
+        {physik, zugefuehrt, 3, {"800", "0"}, "keine Lösung"},
     });
 }
 

@@ -62,8 +62,8 @@ TEST(Impuls, Ergebnisse)
         {physik, impuls, 3, {"10", "4"}, "2,50", true, 2, 2, {{2, "F - Kraft ( N )"}, {8, "t - Zeit ( s )"}}},
         {physik, impuls, 1, {"-5", "2"}, "-10,00"},
         {physik, impuls, 1, {"200000", "100000"}, "2,000000e+010"},
-        {physik, impuls, 2, {"10", "0"}, "inf"},
-        {physik, impuls, 3, {"-10", "0"}, "-inf"},
+        {physik, impuls, 2, {"10", "0"}, "keine Lösung"},
+        {physik, impuls, 3, {"-10", "0"}, "keine Lösung"},
         {physik, impuls, 2, {"0", "0"}, undefiniert},
         {physik, impuls, 2, {"10"}, ""}, // row 2 empty: no result
     });
@@ -100,7 +100,7 @@ TEST(Drehimpuls, Ergebnisse)
          2,
          {{2, "J - Trägheitsmoment ( kg m² )"}, {8, omega}}},
         {physik, drehimpuls_j, 1, {"-2", "3"}, "-6,00"},
-        {physik, drehimpuls_j, 3, {"10", "0"}, "inf"},
+        {physik, drehimpuls_j, 3, {"10", "0"}, "keine Lösung"},
         {physik, drehimpuls_j, 3, {"0", "0"}, undefiniert},
         {physik,
          drehimpuls_m,
@@ -131,7 +131,7 @@ TEST(Drehimpuls, Ergebnisse)
          {{2, "M - Drehmoment ( Nm )"}, {8, "t - Zeit ( s )"}}},
         {physik, drehimpuls_m, 3, {"-10", "4"}, "-2,50"},
         {physik, drehimpuls_m, 1, {"100000", "200000"}, "2,000000e+010"},
-        {physik, drehimpuls_m, 2, {"10", "0"}, "inf"},
+        {physik, drehimpuls_m, 2, {"10", "0"}, "keine Lösung"},
     });
 }
 
@@ -181,7 +181,7 @@ TEST(Arbeit, Ergebnisse)
          2,
          2,
          {{2, "F - Kraft ( N )"}, {8, "s - Weg ( m )"}}},
-        {physik, grundgesetz, 3, {"10", "0"}, "inf"},
+        {physik, grundgesetz, 3, {"10", "0"}, "keine Lösung"},
         {physik, grundgesetz, 1, {"100000", "200000"}, "2,000000e+010"},
         {physik,
          hubarbeit,
@@ -207,7 +207,7 @@ TEST(Arbeit, Ergebnisse)
         {physik, beschl_kraft, 2, {"10", "4"}, "2,50"},
         {physik, beschl_kraft, 3, {"10", "2,5"}, "4,00"},
         {physik, beschl_kraft, 1, {"-2", "3"}, "-6,00"},
-        {physik, beschl_kraft, 2, {"10", "0"}, "inf"},
+        {physik, beschl_kraft, 2, {"10", "0"}, "keine Lösung"},
         {physik, beschl_kraft, 2, {"0", "0"}, undefiniert},
         {physik,
          reibung,
@@ -266,7 +266,7 @@ TEST(Beschleunigungsarbeit, GeschwindigkeitNurImQuadrat)
          {{2, "m - Masse ( kg )"}, {8, "v - Geschwindigkeit ( m/ s )"}}},
         {physik, beschl_v, 1, {"2", "-3"}, "9,00"},
         {physik, beschl_v, 3, {"-9", "2"}, undefiniert},
-        {physik, beschl_v, 2, {"9", "0"}, "inf"},
+        {physik, beschl_v, 2, {"9", "0"}, "keine Lösung"},
     });
 }
 
@@ -287,7 +287,7 @@ TEST(Federspannarbeit, Ergebnisse)
         {physik, feder_fe, 1, {"4", "3"}, "6,00"},
         {physik, feder_fe, 2, {"4", "3"}, "2,67"},
         {physik, feder_fe, 3, {"4", "3"}, "2,67"},
-        {physik, feder_fe, 3, {"1", "0"}, "inf"},
+        {physik, feder_fe, 3, {"1", "0"}, "keine Lösung"},
         {physik, feder_fe, 3, {"0", "0"}, undefiniert},
         {physik,
          feder_d,
@@ -304,8 +304,8 @@ TEST(Federspannarbeit, Ergebnisse)
         {physik, feder_d, 1, {"-40", "0,5"}, "-5,00"},
         {physik, feder_d, 2, {"-5", "-0,5"}, "-40,00"},
         {physik, feder_d, 3, {"-5", "40"}, undefiniert},
-        {physik, feder_d, 3, {"5", "0"}, "inf"},
-        {physik, feder_d, 2, {"5", "0"}, "inf"},
+        {physik, feder_d, 3, {"5", "0"}, "keine Lösung"},
+        {physik, feder_d, 2, {"5", "0"}, "keine Lösung"},
         {physik, feder_d, 2, {"0", "0"}, undefiniert},
     });
 }
@@ -324,7 +324,7 @@ TEST(PotentielleEnergie, Ergebnisse)
          {{1, "Fg - Gewichtskraft ( N )"}, {2, "h - Höhe ( m )"}, {8, "Epot - potentielle Energie ( J )"}}},
         {physik, epot_fg, 2, {"10", "4"}, "2,50"},
         {physik, epot_fg, 3, {"10", "2,5"}, "4,00", true, 2, 2, {{8, "h - Höhe ( m )"}}},
-        {physik, epot_fg, 2, {"10", "0"}, "inf"},
+        {physik, epot_fg, 2, {"10", "0"}, "keine Lösung"},
         {physik, epot_fg, 3, {"0", "0"}, undefiniert},
         {physik,
          epot_s,
@@ -339,7 +339,7 @@ TEST(PotentielleEnergie, Ergebnisse)
           {8, "Epot - potentielle Energie ( J )"}}},
         {physik, epot_s, 2, {"2,5", "0,5"}, "10,00"},
         {physik, epot_s, 3, {"2,5", "10"}, "0,50"},
-        {physik, epot_s, 2, {"2,5", "0"}, "inf"},
+        {physik, epot_s, 2, {"2,5", "0"}, "keine Lösung"},
         {physik, epot_s, 2, {"0", "0"}, undefiniert},
     });
 }
@@ -363,7 +363,7 @@ TEST(KinetischeEnergie, Ergebnisse)
         {physik, ekin_t, 1, {"2", "-3"}, "9,00"},
         {physik, ekin_t, 1, {"-2", "3"}, "-9,00"},
         {physik, ekin_t, 3, {"-9", "2"}, undefiniert},
-        {physik, ekin_t, 3, {"9", "0"}, "inf"},
+        {physik, ekin_t, 3, {"9", "0"}, "keine Lösung"},
         {physik, ekin_t, 3, {"-9", "0"}, undefiniert},
         {physik, ekin_t, 2, {"0", "0"}, undefiniert},
         {physik, ekin_t, 1, {"1", "200000"}, "2,000000e+010"},
@@ -395,7 +395,7 @@ TEST(KinetischeEnergie, Ergebnisse)
          2,
          {{2, "J - Trägheitsmoment ( kg m² )"}, {8, omega}}},
         {physik, ekin_r, 3, {"-9", "2"}, undefiniert},
-        {physik, ekin_r, 2, {"9", "0"}, "inf"},
+        {physik, ekin_r, 2, {"9", "0"}, "keine Lösung"},
     });
 }
 

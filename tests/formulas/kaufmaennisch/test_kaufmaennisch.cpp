@@ -31,8 +31,8 @@ TEST(Waehrungsrechnen, Ergebnisse)
         {mathematik, waehrung, 2, {"0", "7"}, "0,00"},
         {mathematik, waehrung, 2, {"0", "7"}, "0", true, 0},
         {mathematik, waehrung, 2, {"100000", "100000"}, "1,000000e+010"},
-        {mathematik, waehrung, 1, {"5", "0"}, "inf"},
-        {mathematik, waehrung, 3, {"-5", "0"}, "-inf"},
+        {mathematik, waehrung, 1, {"5", "0"}, "keine Lösung"},
+        {mathematik, waehrung, 3, {"-5", "0"}, "keine Lösung"},
         {mathematik, waehrung, 3, {"0", "0"}, undefiniert},
     });
 }
@@ -46,7 +46,7 @@ TEST(Dreisatz, Ergebnisse)
         {mathematik, dreisatz, 5, {"6", "3", "5"}, "10,00"},
         {mathematik, dreisatz, 2, {"2,5", "5", "4"}, "2,00"},
         {mathematik, dreisatz, 2, {"0", "5", "4"}, "0,00"},
-        {mathematik, dreisatz, 2, {"6", "0", "4"}, "inf"},
+        {mathematik, dreisatz, 2, {"6", "0", "4"}, "keine Lösung"},
         {mathematik, dreisatz, 2, {"9999999999", "1", "1"}, "9999999999,00"},
         {mathematik, dreisatz, 2, {"10000000000", "1", "1"}, "1,000000e+010"},
         {mathematik, dreisatz, 7, {"4", "2", "3"}, "6,00"},
@@ -94,7 +94,7 @@ TEST(Prozentrechnung, Ergebnisse)
         {mathematik, prozent, 1, {"20000000000", "100"}, "2,000000e+010"},
         {mathematik, prozent, 1, {"-20000000000", "100"}, "-2,000000e+010"},
         {mathematik, prozent, 3, {"1000000000", "0,01"}, "1,000000e-009"},
-        {mathematik, prozent, 3, {"0", "30"}, "inf"},
+        {mathematik, prozent, 3, {"0", "30"}, "keine Lösung"},
         {mathematik, prozent, 1, {"200", "15"}, "30,0000000000", true, 11}, // read as 10 decimals
         {mathematik, prozent, 1, {"20000000000", "100"}, "2,000000e+010", true, 11},
     });
@@ -118,10 +118,10 @@ TEST(Grundwert, Ergebnisse)
         {mathematik, grundwert, 3, {"150", "200"}, "-25,00"},
         {mathematik, grundwert, 1, {"12,5", "200"}, "225,00"},
         {mathematik, grundwert, 1, {"10", "9999999999"}, "1,100000e+010"},
-        {mathematik, grundwert, 3, {"200", "0"}, "inf"},
-        {mathematik, grundwert, 6, {"200", "0"}, "-inf"},
-        {mathematik, grundwert, 2, {"100", "-100"}, "inf"},
-        {mathematik, grundwert, 5, {"100", "100"}, "inf"},
+        {mathematik, grundwert, 3, {"200", "0"}, "keine Lösung"},
+        {mathematik, grundwert, 6, {"200", "0"}, "keine Lösung"},
+        {mathematik, grundwert, 2, {"100", "-100"}, "keine Lösung"},
+        {mathematik, grundwert, 5, {"100", "100"}, "keine Lösung"},
         {mathematik, grundwert, 3, {"0", "0"}, undefiniert},
         {mathematik, grundwert, 6, {"0", "0"}, undefiniert},
     });

@@ -41,7 +41,7 @@ TEST(Kondensator, Kapazitaet)
          kapazitaet,
          3,
          {"6", "0"},
-         "inf",
+         "keine Lösung",
          true,
          2,
          2,
@@ -85,7 +85,7 @@ TEST(Kondensator, Feldstaerke)
          2,
          2,
          {{2, "E - elektrische Feldstärke ( V/ m )"}, {8, "d - Abstand der Platten ( m )"}}},
-        {physik, feldstaerke, 1, {"230", "0"}, "inf"},
+        {physik, feldstaerke, 1, {"230", "0"}, "keine Lösung"},
     });
 }
 
@@ -106,7 +106,7 @@ TEST(Kondensator, Plattenkondensator)
           {4, "A - Fläche ( m² )"},
           {8, epsr}},
          {{3, eps0_text}}},
-        {physik, platten, 1, {"1", "1", "", "0"}, "inf"},
+        {physik, platten, 1, {"1", "1", "", "0"}, "keine Lösung"},
         {physik,
          platten,
          2,
@@ -134,7 +134,7 @@ TEST(Kondensator, Plattenkondensator)
          2,
          {{3, eps0}, {4, epsr}, {8, "A - Fläche ( m² )"}},
          {{3, eps0_text}}},
-        {physik, platten, 3, {"1", "1", "", "0"}, "inf"},
+        {physik, platten, 3, {"1", "1", "", "0"}, "keine Lösung"},
         {physik,
          platten,
          4,
@@ -177,7 +177,7 @@ TEST(Kondensator, EnergieDesFeldes)
         {physik, energie, 3, {"9", "2"}, "3,00", true, 2, 2, {{1, e}, {2, "C - Kapazität ( F )"}}},
         {physik, energie, 3, {"-9", "2"}, undefiniert},
         {physik, energie, 1, {"-2", "3"}, "-9,00"},
-        {physik, energie, 2, {"9", "0"}, "inf"},
+        {physik, energie, 2, {"9", "0"}, "keine Lösung"},
         {physik, energie, 3, {"0", "0"}, undefiniert},
     });
 }

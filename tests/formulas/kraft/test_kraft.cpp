@@ -111,7 +111,7 @@ TEST(Kraft, Reibungskraft)
         {physik, reibung, 1, {"0", "100"}, "0,00"},
         {physik, reibung, 1, {"1000", "20000000"}, "2,000000e+010"},
         {physik, reibung, 2, {"150", "0,3"}, "500,00", true, 2, 2, {{1, Fr}, {2, mu}, {8, Fn}}},
-        {physik, reibung, 2, {"150", "0"}, "inf"},
+        {physik, reibung, 2, {"150", "0"}, "keine Lösung"},
         {physik, reibung, 2, {"0", "0"}, undefiniert},
         {physik, reibung, 3, {"150", "500"}, "0,30", true, 2, 2, {{1, Fr}, {2, Fn}, {8, mu}}},
         {physik, reibung, 3, {"1", "3"}, "0,33"},
@@ -127,7 +127,7 @@ TEST(Kraft, RadialkraftAusBahngeschwindigkeit)
         {physik, radial_v, 1, {"2", "3", "1,5"}, "12,00", true, 2, 2, {{1, m}, {2, vb}, {3, rk}, {8, Frad}}},
         {physik, radial_v, 1, {"1000", "3000", "0,5"}, "1,800000e+010"},
         {physik, radial_v, 1, {"1", "1", "1e+9"}, "1,000000e-009"},
-        {physik, radial_v, 1, {"2", "3", "0"}, "inf"},
+        {physik, radial_v, 1, {"2", "3", "0"}, "keine Lösung"},
         {physik, radial_v, 2, {"12", "1,5", "3"}, "2,00", true, 2, 2, {{1, Frad}, {2, rk}, {3, vb}, {8, m}}},
         {physik, radial_v, 3, {"12", "1,5", "2"}, "3,00", true, 2, 2, {{1, Frad}, {2, rk}, {3, m}, {8, vb}}},
         {physik, radial_v, 3, {"10", "2", "3"}, "2,58"},
@@ -171,7 +171,7 @@ TEST(Kraft, RadialkraftAusWinkelgeschwindigkeit)
          {{1, Frad}, {2, m}, {3, rk}, {8, omega}}},
         {physik, radial_w, 3, {"10", "3", "1"}, "1,83"},
         {physik, radial_w, 4, {"9", "3", "2"}, "0,50", true, 2, 2, {{1, Frad}, {2, omega}, {3, m}, {8, rk}}},
-        {physik, radial_w, 2, {"9", "0", "1"}, "inf"},
+        {physik, radial_w, 2, {"9", "0", "1"}, "keine Lösung"},
     });
 }
 
@@ -211,7 +211,7 @@ TEST(Kraft, Auftriebskraft)
         {physik, auftrieb, 3, {"19613,3", "1000"}, "2,00", true, 2, 2, {{1, Fa}, {2, rho}, {3, g}, {8, V}}},
         {physik, auftrieb, 3, {"0,01", "1000"}, "0,00"},
         {physik, auftrieb, 3, {"0,01", "1000"}, "0,0000010197", true, 10},
-        {physik, auftrieb, 3, {"1", "0"}, "inf"},
+        {physik, auftrieb, 3, {"1", "0"}, "keine Lösung"},
     });
 }
 
@@ -234,7 +234,7 @@ TEST(Kraft, Gravitationskraft)
             {physik, name, 1, {"", "1000", "1000", "1"}, "0,00"},
             {physik, name, 1, {"", "1000", "1000", "1"}, "0,0000667259", true, 10},
             {physik, name, 1, {"", "1e+12", "1e+12", "1"}, "6,672590e+013"},
-            {physik, name, 1, {"", "1", "1", "0"}, "inf", true, 0, 0, {}, {{1, G_wert}}},
+            {physik, name, 1, {"", "1", "1", "0"}, "keine Lösung", true, 0, 0, {}, {{1, G_wert}}},
             {physik,
              name,
              2,
@@ -292,7 +292,7 @@ TEST(Kraft, Flaschenzug)
         {physik, flaschenzug, 1, {"100", "3"}, "33,33"},
         {physik, flaschenzug, 1, {"100", "3"}, "33", true, 0},
         {physik, flaschenzug, 1, {"1000", "2,5"}, "400,00"},
-        {physik, flaschenzug, 1, {"1000", "0"}, "inf"},
+        {physik, flaschenzug, 1, {"1000", "0"}, "keine Lösung"},
         {physik, flaschenzug, 2, {"250", "4"}, "1000,00", true, 2, 2, {{1, zug}, {2, n}, {8, last}}},
         // F / (1 / n): no ropes give no load
         {physik, flaschenzug, 2, {"250", "0"}, "0,00"},
@@ -310,7 +310,7 @@ TEST(Kraft, Hebel)
         {physik, hebel, 2, {"2", "1", "3"}, "0,67"},
         {physik, hebel, 2, {"0", "5", "2"}, "0,00"},
         {physik, hebel, 2, {"1000000", "100000", "1"}, "1,000000e+011"},
-        {physik, hebel, 2, {"1", "1", "0"}, "inf"},
+        {physik, hebel, 2, {"1", "1", "0"}, "keine Lösung"},
         {physik, hebel, 3, {"100", "0,5", "25"}, "2,00", true, 2, 2, {{1, F2}, {2, l2}, {3, F1}, {8, l1}}},
         {physik, hebel, 3, {"1", "1", "1e+9"}, "1,000000e-009"},
     });

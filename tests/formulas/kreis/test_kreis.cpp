@@ -152,7 +152,7 @@ TEST(Kreis, WinkelUndBogen)
          2,
          2,
          {{2, "b - Kreisbogen ( cm )"}, {8, zentri_rad}}},
-        {mathematik, bogen_rad, 2, {"3", "0"}, "inf"},
+        {mathematik, bogen_rad, 2, {"3", "0"}, "keine Lösung"},
         {mathematik, bogen_rad, 1, {"2"}, ""},
         {mathematik,
          bogen_grad,
@@ -168,7 +168,7 @@ TEST(Kreis, WinkelUndBogen)
         {mathematik, bogen_grad, 2, {"15,71", "90"}, "10,00"},
         {mathematik, bogen_grad, 3, {"2", "3"}, "85,94", true, 2, 2, {{8, zentri_grad}, {3, pi_zeile}}},
         {mathematik, bogen_grad, 1, {"1000", "360"}, "6283,1853071796", true, 10},
-        {mathematik, bogen_grad, 2, {"3", "0"}, "inf"},
+        {mathematik, bogen_grad, 2, {"3", "0"}, "keine Lösung"},
     });
 }
 
@@ -197,7 +197,7 @@ TEST(Kreis, Sektor)
         {mathematik, sektor_rad, 1, {"3", "0,5"}, "2,25"},
         {mathematik, sektor_rad, 1, {"0", "0,5"}, "0,00"},
         {mathematik, sektor_rad, 1, {"1,5", "2"}, "2,25", true, 2, 2, {}, {{1, "1,5"}}},
-        {mathematik, sektor_rad, 2, {"2", "0"}, "inf"},
+        {mathematik, sektor_rad, 2, {"2", "0"}, "keine Lösung"},
         {mathematik, sektor_rad, 2, {"-2", "1"}, undefiniert},
         {mathematik,
          sektor_grad,
@@ -235,7 +235,7 @@ TEST(Kreis, Sektor)
          2,
          2,
          {{2, "A - Fläche ( cm² )"}, {8, zentri_grad}}},
-        {mathematik, sektor_grad, 3, {"0", "1"}, "inf"},
+        {mathematik, sektor_grad, 3, {"0", "1"}, "keine Lösung"},
     });
 }
 
@@ -345,12 +345,12 @@ TEST(Kreisabschnitt, SehneUndHoehe)
          2,
          {{1, "s - Sehne ( cm )"}, {8, "r - Radius ( cm )"}}},
         {mathematik, sehne, 2, {"10", "180"}, "5,00"},
-        {mathematik, sehne, 2, {"5", "0"}, "inf"},
+        {mathematik, sehne, 2, {"5", "0"}, "keine Lösung"},
         {mathematik, sehne, 3, {"5", "5"}, "60,00", true, 2, 2, {{2, "r - Radius ( cm )"}, {8, zentri_grad}}},
         {mathematik, sehne, 3, {"10", "5"}, "180,00"},
-        {mathematik, sehne, 3, {"12", "5"}, "0,00"},
+        {mathematik, sehne, 3, {"12", "5"}, "keine Lösung"},
         {mathematik, sehne, 3, {"-5", "5"}, "-60,00"},
-        {mathematik, sehne, 3, {"5", "0"}, "0,00"},
+        {mathematik, sehne, 3, {"5", "0"}, "keine Lösung"},
         {mathematik,
          hoehe,
          1,
@@ -365,7 +365,7 @@ TEST(Kreisabschnitt, SehneUndHoehe)
         {mathematik, hoehe, 1, {"2", "0"}, "0,00"},
         {mathematik, hoehe, 2, {"1", "120"}, "2,00", true, 2, 2, {{1, "h - Abschnittshöhe ( cm )"}}},
         {mathematik, hoehe, 2, {"5", "180"}, "5,00"},
-        {mathematik, hoehe, 2, {"5", "0"}, "inf"},
+        {mathematik, hoehe, 2, {"5", "0"}, "keine Lösung"},
         {mathematik,
          hoehe,
          3,
@@ -377,8 +377,8 @@ TEST(Kreisabschnitt, SehneUndHoehe)
          {{1, "h - Abschnittshöhe ( cm )"}, {2, "r - Radius ( cm )"}, {4, h_unter_r}, {8, zentri_grad}}},
         {mathematik, hoehe, 3, {"2", "2"}, "180,00"},
         {mathematik, hoehe, 3, {"3", "2"}, "", true, 2, 2, {{4, h_unter_r}}},
-        {mathematik, hoehe, 3, {"0", "0"}, "0,00"},
-        {mathematik, hoehe, 3, {"-1", "2"}, "0,00"},
+        {mathematik, hoehe, 3, {"0", "0"}, "keine Lösung"},
+        {mathematik, hoehe, 3, {"-1", "2"}, "keine Lösung"},
     });
 }
 
@@ -448,8 +448,8 @@ TEST(Kreisabschnitt, Flaechen)
         {mathematik, abschnitt_rbsh, 3, {"2", "10", "12", "20"}, "-8,00"},
         {mathematik, abschnitt_rbsh, 2, {"10", "12", "10", "1"}, "-1,80"},
         {mathematik, abschnitt_rbsh, 1, {"10", "10", "10", "0"}, "0,00"},
-        {mathematik, abschnitt_rbsh, 3, {"2", "10", "10", "20"}, "inf"},
-        {mathematik, abschnitt_rbsh, 2, {"10", "12", "0", "20"}, "-inf"},
+        {mathematik, abschnitt_rbsh, 3, {"2", "10", "10", "20"}, "keine Lösung"},
+        {mathematik, abschnitt_rbsh, 2, {"10", "12", "0", "20"}, "keine Lösung"},
         {mathematik, abschnitt_rbsh, 1, {"10", "12", "10"}, ""},
         {mathematik,
          abschnitt_winkel,
@@ -479,7 +479,7 @@ TEST(Kreisabschnitt, Flaechen)
          {{1, zentri_grad}, {2, "A - Fläche ( cm² )"}, {8, "r - Radius ( cm )"}}},
         {mathematik, abschnitt_winkel, 2, {"180", "50"}, "5,64"},
         {mathematik, abschnitt_winkel, 2, {"45", "1"}, "5,05"},
-        {mathematik, abschnitt_winkel, 2, {"0", "5"}, "inf"},
+        {mathematik, abschnitt_winkel, 2, {"0", "5"}, "keine Lösung"},
         {mathematik, abschnitt_winkel, 2, {"90", "-5"}, undefiniert},
     });
 }

@@ -47,7 +47,7 @@ TEST(Kugelabschnitt, KreisradiusMitDenRechnungenDesKugelausschnitts)
         // h > 2r: the hint stands and the result of "10" before it is gone
         {mathematik, kreisradius, 1, {"5", "10,5"}, "", true, 2, 2, {{3, hinweis_kreis}}},
         {mathematik, kreisradius, 2, {"4", "2"}, "5,00", true, 2, 2, {{1, gr}, {2, h}, {3, ""}, {8, r}}},
-        {mathematik, kreisradius, 2, {"4", "0"}, "inf"},
+        {mathematik, kreisradius, 2, {"4", "0"}, "keine Lösung"},
         {mathematik, kreisradius, 3, {"5", "4"}, "8,00", true, 2, 2, {{1, r}, {2, gr}, {3, ""}, {8, h}}},
         {mathematik, kreisradius, 3, {"5", "4"}, "2,00", false},
         {mathematik, kreisradius, 3, {"4", "5"}, undefiniert},
@@ -68,7 +68,7 @@ TEST(Kugelabschnitt, MantelflaecheMitDenRechnungenDesZylinders)
          {{1, r}, {2, h}, {3, pi}, {8, am}},
          {{3, pi_wert}}},
         {mathematik, mantel, 2, {"62,83", "2"}, "5,00", true, 2, 2, {{1, am}, {2, h}, {3, pi}, {8, r}}},
-        {mathematik, mantel, 2, {"62,83", "0"}, "inf"},
+        {mathematik, mantel, 2, {"62,83", "0"}, "keine Lösung"},
         {mathematik, mantel, 3, {"62,83", "5"}, "2,00", true, 2, 2, {{1, am}, {2, r}, {3, pi}, {8, h}}},
         // the pi row is never cut to the input decimals
         {mathematik, mantel, 1, {"5", "2"}, "63", true, 0, 0, {}, {{3, pi_wert}}},
@@ -114,7 +114,7 @@ TEST(Kugelabschnitt, Oberflaeche)
          {{1, ao}, {3, gr}, {4, h}, {8, r}}},
         // no condition once r is the result
         {mathematik, oberflaeche, 3, {"59,69", "", "3", "20"}, "0,25", true, 2, 2, {{5, ""}, {6, ""}}},
-        {mathematik, oberflaeche, 3, {"59,69", "", "3", "0"}, "inf"},
+        {mathematik, oberflaeche, 3, {"59,69", "", "3", "0"}, "keine Lösung"},
         {mathematik,
          oberflaeche,
          4,
@@ -155,7 +155,7 @@ TEST(Kugelabschnitt, Volumen)
          {{1, h}, {2, pi}, {3, v}, {4, ""}, {8, r}}},
         {mathematik, volumen, 2, {"6", "", "0"}, "2,00"},
         {mathematik, volumen, 2, {"10", "", "1"}, "3,34"},
-        {mathematik, volumen, 2, {"0", "", "1"}, "inf"},
+        {mathematik, volumen, 2, {"0", "", "1"}, "keine Lösung"},
     });
 }
 

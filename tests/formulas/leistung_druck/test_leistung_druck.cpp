@@ -83,7 +83,7 @@ TEST(LeistungKraftKonstant, Ergebnisse)
          2,
          {{1, "F - Kraft ( N )"}, {2, "s - Weg ( m )"}, {3, "P - Leistung ( W )"}, {8, "t - Zeit ( s )"}}},
         {physik, leistung_s, 2, {"0", "3", "4"}, "0,00"},
-        {physik, leistung_s, 1, {"100", "5", "0"}, "inf"},
+        {physik, leistung_s, 1, {"100", "5", "0"}, "keine Lösung"},
         {physik, leistung_s, 1, {"0", "0", "0"}, undefiniert},
         {physik, leistung_s, 1, {"100", "5"}, ""},
     });
@@ -121,7 +121,7 @@ TEST(LeistungKraftGeschwindigkeit, Ergebnisse)
              2,
              {{2, "F - Kraft ( N )"}, {8, "v - Geschwindigkeit ( m/ s )"}}},
             {fach, name, 1, {"-2", "3"}, "-6,00"},
-            {fach, name, 2, {"100", "0"}, "inf"},
+            {fach, name, 2, {"100", "0"}, "keine Lösung"},
             {fach, name, 2, {"100"}, ""},
         });
         Treiber t;
@@ -157,7 +157,7 @@ TEST(LeistungDrehmoment, Ergebnisse)
          {{1, "P - Leistung ( W )"}, {2, omega}, {8, "M - Drehmoment ( Nm )"}}},
         {physik, leistung_m, 3, {"70", "20"}, "3,50", true, 2, 2, {{2, "M - Drehmoment ( Nm )"}, {8, omega}}},
         {physik, leistung_m, 1, {"-20", "3,5"}, "-70,00"},
-        {physik, leistung_m, 2, {"70", "0"}, "inf"},
+        {physik, leistung_m, 2, {"70", "0"}, "keine Lösung"},
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, leistung_m));
@@ -205,7 +205,7 @@ TEST(Wirkungsgrad, Ergebnisse)
             {fach, name, 1, {"1200", "1000"}, "1,20"},
             {fach, name, 1, {"0", "1000"}, "0,00"},
             {fach, name, 1, {"800"}, ""},
-            {fach, name, 3, {"800", "0"}, "inf"},
+            {fach, name, 3, {"800", "0"}, "keine Lösung"},
         });
     }
 }
@@ -247,7 +247,7 @@ TEST(Dichte, Ergebnisse)
         {physik, dichte, 2, {"2700", "0,5"}, "1350,00", true, 2, 2, {{1, rho}, {8, "m - Masse ( kg )"}}},
         {physik, dichte, 3, {"1350", "2700"}, "0,50", true, 2, 2, {{2, rho}, {8, "V - Volumen ( m³ )"}}},
         {physik, dichte, 1, {"-1350", "0,5"}, "-2700,00"},
-        {physik, dichte, 1, {"1350", "0"}, "inf"},
+        {physik, dichte, 1, {"1350", "0"}, "keine Lösung"},
         {physik, dichte, 3, {"0", "0"}, undefiniert},
     });
     Treiber t;
@@ -287,7 +287,7 @@ TEST(Druck, Ergebnisse)
          2,
          {{2, "p - Druck ( Pa )"}, {8, "A - Fläche ( m² )"}}},
         {physik, druck, 1, {"-100", "0,5"}, "-200,00"},
-        {physik, druck, 1, {"100", "0"}, "inf"},
+        {physik, druck, 1, {"100", "0"}, "keine Lösung"},
         {physik, druck, 1, {"0", "0"}, undefiniert},
         {physik,
          schwere_f,
@@ -299,7 +299,7 @@ TEST(Druck, Ergebnisse)
          2,
          {{1, "Fg - Gewichtskraft ( N )"}, {2, "A - Fläche ( m² )"}, {8, "p - Schweredruck ( Pa )"}}},
         {physik, schwere_f, 2, {"15", "2"}, "30,00", true, 2, 2, {{8, "Fg - Gewichtskraft ( N )"}}},
-        {physik, schwere_f, 3, {"50", "0"}, "inf"},
+        {physik, schwere_f, 3, {"50", "0"}, "keine Lösung"},
         {physik, schwere_f, 1, {"-10", "2"}, "-5,00"},
         {physik, schwere_f, 1, {"", "2"}, ""},
     });
@@ -332,13 +332,13 @@ TEST(SchweredruckMasse, Ergebnisse)
          schwere_m,
          3,
          {"1", "", "0"},
-         "inf",
+         "keine Lösung",
          true,
          2,
          2,
          {{3, "p - Schweredruck ( Pa )"}},
          {{2, g_wert}}},
-        {physik, schwere_m, 1, {"10", "", "0"}, "inf"},
+        {physik, schwere_m, 1, {"10", "", "0"}, "keine Lösung"},
         {physik, schwere_m, 1, {"-2", "", "1"}, "-19,61"},
         {physik, schwere_m, 1, {"10", "", "2"}, "49", true, 0, 0, {}, {{2, g_wert}}},
         {physik, schwere_m, 1, {"10", "", "2"}, "49,0332500000", true, 10, 10, {}, {{2, g_wert}}},
@@ -369,7 +369,7 @@ TEST(SchweredruckDichte, Ergebnisse)
          {{1, "p - Schweredruck ( Pa )"}, {2, "h - Höhe ( m )"}, {3, g_zeile}, {8, rho}}},
         {physik, schwere_rho, 3, {"19,61", "1"}, "2,00", true, 2, 2, {{2, rho}, {8, "h - Höhe ( m )"}}},
         {physik, schwere_rho, 1, {"1", "-2"}, "-19,61"},
-        {physik, schwere_rho, 2, {"19,61", "0"}, "inf"},
+        {physik, schwere_rho, 2, {"19,61", "0"}, "keine Lösung"},
         {physik, schwere_rho, 3, {"0", "0"}, undefiniert},
     });
 }
@@ -430,7 +430,7 @@ TEST(Hydraulik, GrundformelUndBerechnung)
           {3, "F2 - Kraft am Kolben 2 ( N )"},
           {8, "A1 - Fläche des Kolben 1 ( m² )"}}},
         {physik, hydraulik, 2, {"100", "0,5"}, ""},
-        {physik, hydraulik, 2, {"100", "0,5", "0"}, "inf"},
+        {physik, hydraulik, 2, {"100", "0,5", "0"}, "keine Lösung"},
         {physik, hydraulik, 2, {"0", "0,5", "0"}, undefiniert},
         {physik, hydraulik, 2, {"-100", "0,5", "2"}, "-25,00"},
     });
@@ -544,7 +544,7 @@ TEST(HydrostatischerDruck, Ergebnisse)
           {8, "h - Flüssigkeitstiefe ( m )"}},
          {{3, g_wert}}},
         {physik, hydrostatisch, 1, {"", "10", "-1"}, "-98,07"},
-        {physik, hydrostatisch, 2, {"98,07", "", "0"}, "inf"},
+        {physik, hydrostatisch, 2, {"98,07", "", "0"}, "keine Lösung"},
         {physik, hydrostatisch, 3, {"0", "0"}, undefiniert},
     });
     Treiber t;

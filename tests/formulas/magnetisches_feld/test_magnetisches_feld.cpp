@@ -65,7 +65,7 @@ TEST(MagnetischesFeld, FeldstaerkeLeiterUndSpule)
          2,
          2,
          {{3, "H - magnetische Feldstärke ( A/ m )"}, {8, "r - Abstand vom Leiter ( m )"}}},
-        {physik, leiter, 1, {"10", "", "0"}, "inf"},
+        {physik, leiter, 1, {"10", "", "0"}, "keine Lösung"},
         {physik,
          spule,
          1,
@@ -100,7 +100,7 @@ TEST(MagnetischesFeld, FeldstaerkeLeiterUndSpule)
          2,
          2,
          {{3, "H - magnetische Feldstärke ( A/ m )"}}},
-        {physik, spule, 4, {"500", "2", "0"}, "inf"},
+        {physik, spule, 4, {"500", "2", "0"}, "keine Lösung"},
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, leiter));
@@ -142,7 +142,7 @@ TEST(MagnetischesFeld, Flussdichte)
           {3, "H - magnetische Feldstärke ( A/ m )"},
           {8, myr}},
          {{2, my0_text}}},
-        {physik, flussdichte, 2, {"1", "", "0"}, "inf"},
+        {physik, flussdichte, 2, {"1", "", "0"}, "keine Lösung"},
         {physik, flussdichte, 3, {"1,26", "", "1000"}, "1002,68", true, 2, 2, {{3, myr}}},
         // the constant keeps its twelve decimals whatever the input decimals
         {physik, flussdichte, 3, {"1", "", "1000"}, "795,77", true, 2, 0, {}, {{2, my0_text}}},
@@ -187,7 +187,7 @@ TEST(MagnetischesFeld, FlussMitWinkel)
          2,
          {{1, phi}, {8, "B - magnetische Flussdichte ( T )"}}},
         {physik, fluss, 2, {"1", "1", "90"}, "1,633124e+016"},
-        {physik, fluss, 2, {"3", "0", "60"}, "inf"},
+        {physik, fluss, 2, {"3", "0", "60"}, "keine Lösung"},
         {physik, fluss, 3, {"3", "2", "60"}, "3,00", true, 2, 2, {{4, hinweis_parameter}}},
         {physik,
          fluss,
@@ -206,9 +206,9 @@ TEST(MagnetischesFeld, FlussMitWinkel)
         {physik, fluss, 4, {"-6", "2", "3"}, "180,00"},
         {physik, fluss, 4, {"0", "2", "3"}, "90,00"},
         // arc cosine outside [-1, 1] or of 0/0 gives 0
-        {physik, fluss, 4, {"7", "2", "3"}, "0,00"},
-        {physik, fluss, 4, {"7", "0", "3"}, "0,00"},
-        {physik, fluss, 4, {"0", "0", "3"}, "0,00"},
+        {physik, fluss, 4, {"7", "2", "3"}, "keine Lösung"},
+        {physik, fluss, 4, {"7", "0", "3"}, "keine Lösung"},
+        {physik, fluss, 4, {"0", "0", "3"}, "keine Lösung"},
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, fluss));
@@ -250,7 +250,7 @@ TEST(MagnetischesFeld, SpannungUndWiderstand)
           {2, "H - magnetische Feldstärke ( A/ m )"},
           {8, "s - Weg ( m )"}}},
         {physik, spannung, 1, {"-250", "0,4"}, "-100,00"},
-        {physik, spannung, 2, {"100", "0"}, "inf"},
+        {physik, spannung, 2, {"100", "0"}, "keine Lösung"},
         {physik,
          widerstand_spannung,
          1,
@@ -270,7 +270,7 @@ TEST(MagnetischesFeld, SpannungUndWiderstand)
          2,
          2,
          {{2, "Rm - magnetischer Widerstand ( 1/ H )"}, {8, phi}}},
-        {physik, widerstand_spannung, 1, {"100", "0"}, "inf"},
+        {physik, widerstand_spannung, 1, {"100", "0"}, "keine Lösung"},
         {physik,
          widerstand_laenge,
          1,
@@ -285,7 +285,7 @@ TEST(MagnetischesFeld, SpannungUndWiderstand)
           {4, "A - Fläche ( m² )"},
           {8, "Rm - magnetischer Widerstand ( 1/ H )"}},
          {{2, my0_text}}},
-        {physik, widerstand_laenge, 1, {"1", "", "0", "100"}, "inf"},
+        {physik, widerstand_laenge, 1, {"1", "", "0", "100"}, "keine Lösung"},
         {physik,
          widerstand_laenge,
          2,
@@ -342,7 +342,7 @@ TEST(MagnetischesFeld, KraftUndEnergie)
         {physik, kraft, 2, {"3", "3", "0,5"}, "2,00", true, 2, 2, {{8, "l - Länge des Leiters ( m )"}}},
         {physik, kraft, 3, {"3", "2", "0,5"}, "3,00"},
         {physik, kraft, 4, {"3", "2", "3"}, "0,50", true, 2, 2, {{8, "B - magnetische Flussdichte ( T )"}}},
-        {physik, kraft, 4, {"3", "0", "3"}, "inf"},
+        {physik, kraft, 4, {"3", "0", "3"}, "keine Lösung"},
         {physik,
          energie,
          1,
@@ -360,7 +360,7 @@ TEST(MagnetischesFeld, KraftUndEnergie)
         {physik, energie, 2, {"-1", "2"}, "-0,50"},
         {physik, energie, 3, {"1", "0,5"}, "2,00"},
         {physik, energie, 3, {"-1", "0,5"}, undefiniert},
-        {physik, energie, 2, {"1", "0"}, "inf"},
+        {physik, energie, 2, {"1", "0"}, "keine Lösung"},
     });
 }
 
@@ -420,7 +420,7 @@ TEST(MagnetischesFeld, Induktivitaet)
          2,
          2,
          {{5, "L - Induktivität der Spule ( H )"}, {8, "l - Länge ( m )"}}},
-        {physik, induktivitaet, 2, {"", "1000", "500", "0,04", "0"}, "inf"},
+        {physik, induktivitaet, 2, {"", "1000", "500", "0,04", "0"}, "keine Lösung"},
         {physik, induktivitaet, 2, {"", "1000", "500", "0,04", ""}, ""},
     });
     Treiber t;

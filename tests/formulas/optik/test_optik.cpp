@@ -53,7 +53,7 @@ TEST(Optik, BrennweiteMitGrundformel)
         {physik, brennweite, 3, {"0,2", "0,6"}, "0,30", true, 2, 2, {{1, f_m}, {8, g_m}, {2, b_m}}},
         {physik, brennweite, 4, {"0,2", "0,3"}, "0,60", true, 2, 2, {{1, f_m}, {2, g_m}, {8, b_m}}},
         {physik, brennweite, 4, {"0,2", "0,1"}, "-0,20"},
-        {physik, brennweite, 3, {"0,5", "0,5"}, "inf"},
+        {physik, brennweite, 3, {"0,5", "0,5"}, "keine Lösung"},
         {physik, brennweite, 2, {"0", "0"}, undefiniert},
     });
     Treiber t;
@@ -79,8 +79,8 @@ TEST(Optik, LupeAbbildungsmassstabBrechwert)
         {physik, lupe, 1, {"25", "0,05"}, "500,00"},
         {physik, lupe, 2, {"5", "0,05"}, "0,25", true, 2, 2, {{1, V}, {8, so_m}}},
         {physik, lupe, 3, {"0,25", "5"}, "0,05", true, 2, 2, {{2, V}, {8, f_m}}},
-        {physik, lupe, 1, {"0,25", "0"}, "inf"},
-        {physik, lupe, 3, {"0,25", "0"}, "inf"},
+        {physik, lupe, 1, {"0,25", "0"}, "keine Lösung"},
+        {physik, lupe, 3, {"0,25", "0"}, "keine Lösung"},
         {physik,
          weite,
          1,
@@ -94,7 +94,7 @@ TEST(Optik, LupeAbbildungsmassstabBrechwert)
         {physik, weite, 2, {"0,5", "4"}, "2,00", true, 2, 2, {{1, "A - Abbildungsmaßstab"}, {8, b_m}}},
         {physik, weite, 2, {"-0,5", "4"}, "-2,00"},
         {physik, weite, 3, {"3", "1,5"}, "2,00", true, 2, 2, {{2, "A - Abbildungsmaßstab"}, {8, g_m}}},
-        {physik, weite, 1, {"1", "0"}, "inf"},
+        {physik, weite, 1, {"1", "0"}, "keine Lösung"},
         {physik, weite, 1, {"0", "0"}, undefiniert},
         {physik,
          groesse,
@@ -111,7 +111,7 @@ TEST(Optik, LupeAbbildungsmassstabBrechwert)
         {physik, brechwert, 1, {"0,5"}, "2,00", true, 2, 2, {{1, f_m}, {8, "D - Brechwert ( dpt )"}}},
         {physik, brechwert, 2, {"-4"}, "-0,25", true, 2, 2, {{1, "D - Brechwert ( dpt )"}, {8, f_m}}},
         {physik, brechwert, 1, {"2e+8"}, "5,000000e-009"},
-        {physik, brechwert, 1, {"0"}, "inf"},
+        {physik, brechwert, 1, {"0"}, "keine Lösung"},
     });
 }
 
@@ -121,7 +121,7 @@ TEST(Optik, VergroesserungOptischerGeraete)
         {physik, geraete, 1, {"20", "10"}, "2,06", true, 2, 2, {{1, alpha2}, {8, V}, {3, hinweis_parameter}}},
         {physik, geraete, 1, {"60", "30"}, "3,00"},
         {physik, geraete, 1, {"35", "35"}, "1,00"},
-        {physik, geraete, 1, {"20", "0"}, "inf"},
+        {physik, geraete, 1, {"20", "0"}, "keine Lösung"},
         {physik,
          geraete,
          2,
@@ -195,7 +195,7 @@ TEST(Optik, MikroskopUndFernrohr)
         {physik, mikroskop, 3, {"100", "16", "25", "160"}, "250,00", true, 2, 2, {{4, b}, {8, so}}},
         {physik, mikroskop, 4, {"160", "250", "100", "25"}, "16,00", true, 2, 2, {{3, V}, {8, g}}},
         {physik, mikroskop, 5, {"160", "250", "16", "100"}, "25,00", true, 2, 2, {{4, V}, {8, f}}},
-        {physik, mikroskop, 1, {"160", "250", "0", "25"}, "inf"},
+        {physik, mikroskop, 1, {"160", "250", "0", "25"}, "keine Lösung"},
         {physik, mikroskop, 1, {"160", "", "16", "25"}, ""},
         {physik,
          fernrohr,
@@ -225,7 +225,7 @@ TEST(Optik, MikroskopUndFernrohr)
          2,
          {{2, V}, {8, "f2 - Brennweite des Okulars ( m )"}}},
         {physik, fernrohr, 1, {"0,5", "2"}, "0,25"},
-        {physik, fernrohr, 1, {"1", "0"}, "inf"},
+        {physik, fernrohr, 1, {"1", "0"}, "keine Lösung"},
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, mikroskop));
@@ -239,7 +239,7 @@ TEST(Optik, Lichttechnik)
         {physik, lichtstaerke, 1, {"100", "12,5"}, "8,00"},
         {physik, lichtstaerke, 2, {"0,5", "3"}, "1,50", true, 2, 2, {{1, lv}, {2, omega}, {8, phi_v}}},
         {physik, lichtstaerke, 3, {"1000", "250"}, "4,00", true, 2, 2, {{1, phi_v}, {2, lv}, {8, omega}}},
-        {physik, lichtstaerke, 1, {"1000", "0"}, "inf"},
+        {physik, lichtstaerke, 1, {"1000", "0"}, "keine Lösung"},
         {physik,
          lichtstrom,
          1,
@@ -260,7 +260,7 @@ TEST(Optik, Lichttechnik)
          2,
          {{1, phi_v}, {8, "E - Beleuchtungsstärke ( lx )"}}},
         {physik, lichtstrom, 3, {"1000", "250"}, "4,00", true, 2, 2, {{8, "A - Fläche ( m² )"}}},
-        {physik, lichtstrom, 2, {"1000", "0"}, "inf"},
+        {physik, lichtstrom, 2, {"1000", "0"}, "keine Lösung"},
         {physik,
          beleuchtung,
          1,
@@ -273,7 +273,7 @@ TEST(Optik, Lichttechnik)
           {2, "r - Abstand Lichtquelle - beleuchtete Fläche ( m )"},
           {8, "E - Beleuchtungsstärke ( lx )"}}},
         {physik, beleuchtung, 1, {"100", "-2"}, "25,00"},
-        {physik, beleuchtung, 1, {"100", "0"}, "inf"},
+        {physik, beleuchtung, 1, {"100", "0"}, "keine Lösung"},
         {physik, beleuchtung, 2, {"25", "2"}, "100,00", true, 2, 2, {{8, lv}}},
         {physik,
          beleuchtung,
@@ -305,7 +305,7 @@ TEST(Optik, Lichttechnik)
          2,
          {{1, "Lv - Leuchtdichte ( cd/ m² )"}, {8, lv}}},
         {physik, leuchtdichte, 3, {"100", "25"}, "4,00", true, 2, 2, {{8, "A - Fläche ( m² )"}}},
-        {physik, leuchtdichte, 1, {"100", "0"}, "inf"},
+        {physik, leuchtdichte, 1, {"100", "0"}, "keine Lösung"},
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, lichtstaerke));

@@ -35,7 +35,7 @@ TEST(Wachstumsgesetz, Ergebnisse)
         {biologie, geburten, 1, {"30", "1000"}, "0,03"},
         {biologie, geburten, 2, {"0,03", "1000"}, "30,00"},
         {biologie, geburten, 3, {"30", "0,03"}, "1000,00"},
-        {biologie, geburten, 1, {"30", "0"}, "inf"},
+        {biologie, geburten, 1, {"30", "0"}, "keine Lösung"},
         // the death rate is counted negative
         {biologie, sterbe, 1, {"20", "1000"}, "-0,02"},
         {biologie, sterbe, 2, {"-0,02", "1000"}, "20,00"},
@@ -43,7 +43,7 @@ TEST(Wachstumsgesetz, Ergebnisse)
         {biologie, sterbe, 3, {"20", "0,02"}, "-1000,00"},
         {biologie, sterbe, 2, {"0,02", "1000"}, "-20,00"},
         {biologie, sterbe, 1, {"0", "1000"}, "0,00"},
-        {biologie, sterbe, 1, {"20", "0"}, "-inf"},
+        {biologie, sterbe, 1, {"20", "0"}, "keine Lösung"},
         // the growth rate adds the (negative) death rate
         {biologie, zuwachs, 1, {"0,03", "-0,01"}, "0,02"},
         {biologie, zuwachs, 1, {"0,03", "0,01"}, "0,04"},
@@ -65,11 +65,11 @@ TEST(Bakterienwachstum, Ergebnisse)
         {biologie, vermehrung, 3, {"100", "800"}, "-3,00"},
         {biologie, vermehrung, 3, {"1000", "100"}, "3,32"},
         {biologie, vermehrung, 3, {"-800", "-100"}, "3,00"},
-        {biologie, vermehrung, 3, {"0", "100"}, "-inf"},
+        {biologie, vermehrung, 3, {"0", "100"}, "keine Lösung"},
         {biologie, vermehrung, 3, {"-800", "100"}, undefiniert},
-        {biologie, vermehrung, 1, {"1", "10000"}, "inf"},
+        {biologie, vermehrung, 1, {"1", "10000"}, "zu groß"},
         {biologie, vermehrung, 2, {"1", "10000"}, "0,00"},
-        {biologie, vermehrung, 2, {"1", "-10000"}, "inf"},
+        {biologie, vermehrung, 2, {"1", "-10000"}, "zu groß"},
         {biologie, wachstum, 1, {"800", "100", "3", "0"}, "1,00"},
         {biologie, wachstum, 1, {"1000", "10", "5", "0"}, "1,33"},
         {biologie, wachstum, 1, {"50", "100", "2", "0"}, "-0,50"},
@@ -79,11 +79,11 @@ TEST(Bakterienwachstum, Ergebnisse)
         {biologie, wachstum, 3, {"10", "1,5", "5", "0"}, "1810,19"},
         {biologie, wachstum, 4, {"4", "800", "100", "1"}, "1,00"},
         {biologie, wachstum, 5, {"1", "800", "100", "1"}, "4,00"},
-        {biologie, wachstum, 1, {"800", "100", "3", "3"}, "inf"},
+        {biologie, wachstum, 1, {"800", "100", "3", "3"}, "keine Lösung"},
         {biologie, wachstum, 1, {"100", "100", "3", "3"}, undefiniert},
-        {biologie, wachstum, 4, {"4", "800", "100", "0"}, "-inf"},
-        {biologie, wachstum, 5, {"1", "800", "100", "0"}, "inf"},
-        {biologie, wachstum, 1, {"0", "100", "3", "0"}, "-inf"},
+        {biologie, wachstum, 4, {"4", "800", "100", "0"}, "keine Lösung"},
+        {biologie, wachstum, 5, {"1", "800", "100", "0"}, "keine Lösung"},
+        {biologie, wachstum, 1, {"0", "100", "3", "0"}, "keine Lösung"},
         // log2 of 0 is minus infinity, and 2 to that is 0
         {biologie, wachstum, 2, {"0", "1", "3", "0"}, "0,00"},
         {biologie, wachstum, 3, {"0", "1", "3", "0"}, "0,00"},
@@ -95,7 +95,7 @@ TEST(Bakterienwachstum, Ergebnisse)
         {biologie, generation, 2, {"4"}, "0,25"},
         {biologie, generation, 2, {"3"}, "0,33"},
         {biologie, generation, 1, {"-4"}, "-0,25"},
-        {biologie, generation, 1, {"0"}, "inf"},
+        {biologie, generation, 1, {"0"}, "keine Lösung"},
     });
 }
 

@@ -42,7 +42,7 @@ TEST(PrismaDreiseitig, Ergebnisse)
         {mathematik, prisma3_am, 1, {"2,5", "4"}, "30,00", true, 2, 2, {{1, a}, {2, h}, {8, am}}},
         {mathematik, prisma3_am, 2, {"30", "2,5"}, "4,00", true, 2, 2, {{1, am}, {2, a}, {8, h}}},
         {mathematik, prisma3_am, 3, {"30", "4"}, "2,50", true, 2, 2, {{1, am}, {2, h}, {8, a}}},
-        {mathematik, prisma3_am, 2, {"30", "0"}, "inf"},
+        {mathematik, prisma3_am, 2, {"30", "0"}, "keine Lösung"},
         {mathematik,
          prisma3_am,
          1,
@@ -60,12 +60,12 @@ TEST(PrismaDreiseitig, Ergebnisse)
         {mathematik, prisma3_ao, 2, {"2", "33,46"}, "5,00", true, 2, 2, {{1, a}, {2, ao}, {8, h}}},
         {mathematik, prisma3_ao, 3, {"5", "33,46"}, "2,00", true, 2, 2, {{1, h}, {2, ao}, {8, a}}},
         {mathematik, prisma3_ao, 3, {"0", "10"}, "3,40"},
-        {mathematik, prisma3_ao, 2, {"0", "5"}, "inf"},
+        {mathematik, prisma3_ao, 2, {"0", "5"}, "keine Lösung"},
         {mathematik, prisma3_ao, 3, {"5", "-100"}, undefiniert},
         {mathematik, prisma3_v, 1, {"2", "3"}, "5,20", true, 2, 2, {{1, a}, {2, h}, {8, v}}},
         {mathematik, prisma3_v, 2, {"2", "3"}, "1,73", true, 2, 2, {{1, a}, {2, v}, {8, h}}},
         {mathematik, prisma3_v, 3, {"3", "5,2"}, "2,00", true, 2, 2, {{1, h}, {2, v}, {8, a}}},
-        {mathematik, prisma3_v, 3, {"0", "5"}, "inf"},
+        {mathematik, prisma3_v, 3, {"0", "5"}, "keine Lösung"},
         // a typed box is cut to the input decimals as the user types
         {mathematik, prisma3_v, 1, {"2,555", "1"}, "2,82", true, 2, 2, {}, {{1, "2,55"}}},
     });
@@ -77,7 +77,7 @@ TEST(PrismaSechsseitig, Ergebnisse)
         {mathematik, prisma6_am, 1, {"2,5", "4"}, "60,00", true, 2, 2, {{1, a}, {2, h}, {8, am}}},
         {mathematik, prisma6_am, 2, {"60", "2"}, "5,00", true, 2, 2, {{1, am}, {2, a}, {8, h}}},
         {mathematik, prisma6_am, 3, {"60", "5"}, "2,00", true, 2, 2, {{1, am}, {2, h}, {8, a}}},
-        {mathematik, prisma6_am, 3, {"60", "0"}, "inf"},
+        {mathematik, prisma6_am, 3, {"60", "0"}, "keine Lösung"},
         {mathematik, prisma6_ao, 1, {"2", "5"}, "80,78", true, 2, 2, {{1, a}, {2, h}, {8, ao}}},
         {mathematik, prisma6_ao, 1, {"2,5", "4"}, "92,48"},
         {mathematik, prisma6_ao, 1, {"1", "1"}, "11,20"},
@@ -92,7 +92,7 @@ TEST(PrismaSechsseitig, Ergebnisse)
         {mathematik, prisma6_v, 2, {"2", "51,96"}, "5,00", true, 2, 2, {{1, a}, {2, v}, {8, h}}},
         {mathematik, prisma6_v, 3, {"5", "51,96"}, "2,00", true, 2, 2, {{1, h}, {2, v}, {8, a}}},
         {mathematik, prisma6_v, 3, {"5", "-10"}, undefiniert},
-        {mathematik, prisma6_v, 2, {"0", "5"}, "inf"},
+        {mathematik, prisma6_v, 2, {"0", "5"}, "keine Lösung"},
     });
 }
 
@@ -103,7 +103,7 @@ TEST(PyramideQuadratisch, Ergebnisse)
         {mathematik, pyramide4_am, 1, {"2,5", "4"}, "20,00"},
         {mathematik, pyramide4_am, 2, {"24", "3"}, "4,00", true, 2, 2, {{1, am}, {2, a}, {8, hs}}},
         {mathematik, pyramide4_am, 3, {"24", "4"}, "3,00", true, 2, 2, {{1, am}, {2, hs}, {8, a}}},
-        {mathematik, pyramide4_am, 2, {"24", "0"}, "inf"},
+        {mathematik, pyramide4_am, 2, {"24", "0"}, "keine Lösung"},
         {mathematik, pyramide4_ao, 1, {"3", "4"}, "33,00", true, 2, 2, {{1, a}, {2, hs}, {8, ao}}},
         // the sign choice: plus gives the edge, minus the other root
         {mathematik,
@@ -132,7 +132,7 @@ TEST(PyramideQuadratisch, Ergebnisse)
          {},
          Eingabeweg::getippt,
          "m_121_1_2"},
-        {mathematik, pyramide4_ao, 3, {"0", "33"}, "inf"},
+        {mathematik, pyramide4_ao, 3, {"0", "33"}, "keine Lösung"},
         // the stored third 0.33333333 keeps the volume below a million
         {mathematik, pyramide4_v, 1, {"100", "300"}, "999999,99", true, 2, 2, {{1, a}, {2, h}, {8, v}}},
         {mathematik, pyramide4_v, 1, {"1", "1"}, "0,3333333300", true, 10},
@@ -175,7 +175,7 @@ TEST(PyramideSechsseitig, Ergebnisse)
         {mathematik, pyramide6_am, 1, {"-2", "5"}, "-30,00"},
         {mathematik, pyramide6_am, 2, {"2", "30"}, "5,00", true, 2, 2, {{1, a}, {2, am}, {8, hs}}},
         {mathematik, pyramide6_am, 3, {"5", "30"}, "2,00", true, 2, 2, {{1, hs}, {2, am}, {8, a}}},
-        {mathematik, pyramide6_am, 2, {"0", "30"}, "inf"},
+        {mathematik, pyramide6_am, 2, {"0", "30"}, "keine Lösung"},
         {mathematik, pyramide6_ao, 1, {"2", "5"}, "40,39", true, 2, 2, {{1, a}, {2, hs}, {8, ao}}},
         {mathematik,
          pyramide6_ao,
@@ -204,7 +204,7 @@ TEST(PyramideSechsseitig, Ergebnisse)
          {},
          Eingabeweg::getippt,
          "m_127_1_2"},
-        {mathematik, pyramide6_ao, 3, {"0", "40,39"}, "inf"},
+        {mathematik, pyramide6_ao, 3, {"0", "40,39"}, "keine Lösung"},
         {mathematik, pyramide6_v, 1, {"2", "3"}, "10,39", true, 2, 2, {{1, a}, {2, h}, {8, v}}},
         {mathematik, pyramide6_v, 1, {"10", "10"}, "866,03"},
         {mathematik, pyramide6_v, 1, {"-2", "3"}, "10,39"},
@@ -214,7 +214,7 @@ TEST(PyramideSechsseitig, Ergebnisse)
         {mathematik, pyramide6_v, 2, {"10", "866,03"}, "10,00", true, 2, 2, {{1, a}, {2, v}, {8, h}}},
         {mathematik, pyramide6_v, 3, {"10", "866,03"}, "10,00", true, 2, 2, {{1, h}, {2, v}, {8, a}}},
         {mathematik, pyramide6_v, 3, {"10", "-866"}, undefiniert},
-        {mathematik, pyramide6_v, 2, {"0", "5"}, "inf"},
+        {mathematik, pyramide6_v, 2, {"0", "5"}, "keine Lösung"},
     });
 }
 

@@ -140,7 +140,7 @@ TEST(PyramidenstumpfQuadratisch, Mantelflaeche)
         {mathematik, quadrat_am, 1, {"0", "0", "5"}, "0,000000", true, 8},
         {mathematik, quadrat_am, 1, {"0", "0", "5"}, "0", true, 0},
         {mathematik, quadrat_am, 1, {"100000", "100000", "100000"}, "4,000000e+010"},
-        {mathematik, quadrat_am, 2, {"10", "0", "1"}, "inf"},
+        {mathematik, quadrat_am, 2, {"10", "0", "1"}, "keine Lösung"},
         {mathematik, quadrat_am, 4, {"0", "0", "0"}, undefiniert},
     });
 }
@@ -208,7 +208,7 @@ TEST(PyramidenstumpfQuadratisch, Oberflaeche)
          Eingabeweg::getippt,
          "m_130_1_3"},
         {mathematik, quadrat_ao, 4, {"10", "4", "2"}, "-0,83"},
-        {mathematik, quadrat_ao, 4, {"10", "0", "0"}, "inf"},
+        {mathematik, quadrat_ao, 4, {"10", "0", "0"}, "keine Lösung"},
     });
 }
 
@@ -270,7 +270,7 @@ TEST(PyramidenstumpfQuadratisch, Volumen)
          "m_131_1_3"},
         {mathematik, quadrat_v, 4, {"10", "1", "2"}, "4,29"},
         {mathematik, quadrat_v, 4, {"10", "2", "1"}, "4,29"},
-        {mathematik, quadrat_v, 4, {"10", "0", "0"}, "inf"},
+        {mathematik, quadrat_v, 4, {"10", "0", "0"}, "keine Lösung"},
     });
 }
 
@@ -309,7 +309,7 @@ TEST(PyramidenstumpfDreiseitig, Mantelflaeche)
          2,
          2,
          {{1, am}, {2, hs}, {3, a1}, {8, a2}}},
-        {mathematik, dreieck_am, 3, {"27", "0", "4"}, "inf"},
+        {mathematik, dreieck_am, 3, {"27", "0", "4"}, "keine Lösung"},
         {mathematik,
          dreieck_am,
          4,
@@ -432,7 +432,7 @@ TEST(PyramidenstumpfDreiseitig, Volumen)
          {},
          Eingabeweg::getippt,
          "m_134_1_3"},
-        {mathematik, dreieck_v, 4, {"12,12", "0", "0"}, "inf"},
+        {mathematik, dreieck_v, 4, {"12,12", "0", "0"}, "keine Lösung"},
     });
 }
 
@@ -481,7 +481,7 @@ TEST(PyramidenstumpfSechsseitig, Mantelflaeche)
          2,
          {{1, am}, {2, a1}, {3, a2}, {8, hs}}},
         {mathematik, sechseck_am, 4, {"10", "1", "2"}, "1,11"},
-        {mathematik, sechseck_am, 4, {"10", "1", "-1"}, "inf"},
+        {mathematik, sechseck_am, 4, {"10", "1", "-1"}, "keine Lösung"},
     });
 }
 
@@ -598,7 +598,7 @@ TEST(PyramidenstumpfSechsseitig, Volumen)
          Eingabeweg::getippt,
          "m_137_1_3"},
         {mathematik, sechseck_v, 4, {"72,7461339179", "4", "2"}, "3,0000000000", true, 10, 10},
-        {mathematik, sechseck_v, 4, {"1", "0", "0"}, "inf"},
+        {mathematik, sechseck_v, 4, {"1", "0", "0"}, "keine Lösung"},
     });
 }
 

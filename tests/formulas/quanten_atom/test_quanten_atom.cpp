@@ -55,12 +55,12 @@ TEST(Lichtquant, Ergebnisse)
         {physik, frequenz, 2, {"-1"}, "-1,509189e+033"},
         {physik, wellenlaenge, 1, {"", "", "5e-7"}, "3,972895e-019"},
         {physik, wellenlaenge, 1, {"", "", "1e-9"}, "1,986448e-016"},
-        {physik, wellenlaenge, 1, {"", "", "0"}, "inf"},
+        {physik, wellenlaenge, 1, {"", "", "0"}, "keine Lösung"},
         {physik, wellenlaenge, 2, {"", "", "1e-18"}, "0,00"}, // 1.986448e-07 lies in the fixed range
         {physik, wellenlaenge, 2, {"", "", "1e-18"}, "0,0000001986", true, 10},
         {physik, wellenlaenge, 2, {"", "", "198644582e-33"}, "1,00"},
         {physik, wellenlaenge, 2, {"", "", "-1e-18"}, "-0,0000001986", true, 10},
-        {physik, wellenlaenge, 2, {"", "", "0"}, "inf"},
+        {physik, wellenlaenge, 2, {"", "", "0"}, "keine Lösung"},
     });
 }
 
@@ -91,8 +91,8 @@ TEST(DeBroglie, Ergebnisse)
          {{2, "9,1093897e-31"}}},
         {physik, broglie, 2, {"", "6626076e-40", "2"}, "0,50"},
         {physik, broglie, 3, {"", "6626076e-40", "4"}, "0,25"},
-        {physik, broglie, 1, {"", "1", "0"}, "inf"},
-        {physik, broglie, 1, {"", "-1", "0"}, "-inf"},
+        {physik, broglie, 1, {"", "1", "0"}, "keine Lösung"},
+        {physik, broglie, 1, {"", "-1", "0"}, "keine Lösung"},
     });
 }
 
@@ -110,8 +110,8 @@ TEST(Compton, Ergebnisse)
         {physik, compton, 2, {"0"}, "0,00"},
         {physik, compton, 2, {"2,42e-12"}, "90,00", true, 2, 2, {}, {{1, "2,42e-12"}}},
         // no angle beyond 2 lambda_c or below 0: the arc cosine of an argument outside [-1, 1] gives 0
-        {physik, compton, 2, {"5e-12"}, "0,00"},
-        {physik, compton, 2, {"-1e-12"}, "0,00"},
+        {physik, compton, 2, {"5e-12"}, "keine Lösung"},
+        {physik, compton, 2, {"-1e-12"}, "keine Lösung"},
     });
 }
 
@@ -169,12 +169,12 @@ TEST(Dosis, Ergebnisse)
         {physik, energiedosis, 2, {"0,5", "70"}, "35,00"},
         {physik, energiedosis, 2, {"0", "70"}, "0,00"},
         {physik, energiedosis, 3, {"35", "0,5"}, "70,00"},
-        {physik, energiedosis, 1, {"10", "0"}, "inf"},
+        {physik, energiedosis, 1, {"10", "0"}, "keine Lösung"},
         {physik, energiedosis, 3, {"0", "0"}, undefiniert},
         {physik, aequivalent, 1, {"2", "10"}, "20,00"},
         {physik, aequivalent, 2, {"20", "10"}, "2,00"},
         {physik, aequivalent, 3, {"20", "2"}, "10,00"},
-        {physik, aequivalent, 2, {"20", "0"}, "inf"},
+        {physik, aequivalent, 2, {"20", "0"}, "keine Lösung"},
     });
 }
 
@@ -206,7 +206,7 @@ TEST(Aktivitaet, Ergebnisse)
         {physik, aktivitaet, 1, {"3000", "60"}, "50,00"},
         {physik, aktivitaet, 2, {"50", "60"}, "3000,00"},
         {physik, aktivitaet, 3, {"3000", "50"}, "60,00"},
-        {physik, aktivitaet, 1, {"3000", "0"}, "inf"},
+        {physik, aktivitaet, 1, {"3000", "0"}, "keine Lösung"},
         {physik, aktivitaet, 3, {"0", "0"}, undefiniert},
         {physik, aktivitaet, 2, {"-50", "60"}, "-3000,00"},
     });

@@ -134,7 +134,7 @@ TEST(Rechteck, Ergebnisse)
          2,
          2,
          {{1, flaeche}, {2, seite_a}, {8, seite_b}}},
-        {mathematik, rechteck_flaeche, 2, {"10", "0"}, "inf"},
+        {mathematik, rechteck_flaeche, 2, {"10", "0"}, "keine Lösung"},
     });
 }
 

@@ -76,7 +76,7 @@ TEST(Kreiszylinder, Mantelflaeche)
         {mathematik, zyl_am, 3, {"100", "5"}, "3,18", true, 2, 2, {{1, am}, {2, r}, {3, pi}, {8, h}}},
         // the arithmetic uses pi itself, not the twelve shown decimals (6283185,307178)
         {mathematik, zyl_am, 1, {"1000", "1000"}, "6283185,307180", true, 6},
-        {mathematik, zyl_am, 2, {"100", "0"}, "inf"},
+        {mathematik, zyl_am, 2, {"100", "0"}, "keine Lösung"},
         {mathematik, zyl_am, 3, {"0", "0"}, undefiniert},
         {mathematik, zyl_am, 1, {"-2", "5"}, "-62,83"},
     });
@@ -88,7 +88,7 @@ TEST(Kreiszylinder, OberflaecheMitVorzeichenwahl)
         {mathematik, zyl_ao, 1, {"2", "5"}, "87,96", true, 2, 2, {{1, r}, {2, h}, {3, pi}, {8, ao}}},
         {mathematik, zyl_ao, 2, {"100", "2"}, "5,96", true, 2, 2, {{1, ao}, {2, r}, {8, h}}},
         {mathematik, zyl_ao, 2, {"10", "5"}, "-4,68"},
-        {mathematik, zyl_ao, 2, {"100", "0"}, "inf"},
+        {mathematik, zyl_ao, 2, {"100", "0"}, "keine Lösung"},
         {mathematik, zyl_ao, 3, {"100", "5"}, "2,21", true, 2, 2, {{1, ao}, {2, h}, {8, r}}},
         {mathematik, zyl_ao, 3, {"100", "5"}, "-7,21", false},
         {mathematik, zyl_ao, 3, {"-100", "1"}, undefiniert},
@@ -103,7 +103,7 @@ TEST(Kreiszylinder, Volumen)
         {mathematik, zyl_v, 3, {"62,83", "2"}, "5,00", true, 2, 2, {{1, v}, {2, r}, {8, h}}},
         {mathematik, zyl_v, 1, {"-2", "5"}, "62,83"},
         {mathematik, zyl_v, 1, {"2", "-5"}, "-62,83"},
-        {mathematik, zyl_v, 2, {"10", "0"}, "inf"},
+        {mathematik, zyl_v, 2, {"10", "0"}, "keine Lösung"},
         {mathematik, zyl_v, 2, {"10", "-1"}, undefiniert},
         {mathematik, zyl_v, 3, {"0", "0"}, undefiniert},
     });
@@ -165,7 +165,7 @@ TEST(Hohlzylinder, Mantelflaeche)
          2,
          2,
          {{2, r1}, {3, r2}, {6, hinweis}, {8, h}}},
-        {mathematik, hohl_am, 4, {"100", "0", "0"}, "inf"},
+        {mathematik, hohl_am, 4, {"100", "0", "0"}, "keine Lösung"},
         {mathematik, hohl_am, 4, {"100", "6", "2"}, ""},
     });
 }
@@ -196,7 +196,7 @@ TEST(Hohlzylinder, OberflaecheMitVorzeichenwahl)
          {{1, ao}, {2, pi}, {3, r1}, {4, r2}, {6, hinweis}, {8, h}}},
         {mathematik, hohl_ao, 2, {"100", "", "3", "3"}, "2,65"},
         {mathematik, hohl_ao, 2, {"100", "", "5", "3"}, ""},
-        {mathematik, hohl_ao, 2, {"100", "", "0", "0"}, "inf"},
+        {mathematik, hohl_ao, 2, {"100", "", "0", "0"}, "keine Lösung"},
         {mathematik,
          hohl_ao,
          3,
@@ -236,7 +236,7 @@ TEST(Hohlzylinder, VolumenMitVorzeichenwahl)
          2,
          2,
          {{1, v}, {2, r2}, {3, r1}, {4, pi}, {6, hinweis}, {8, h}}},
-        {mathematik, hohl_v, 2, {"10", "3", "3"}, "inf"},
+        {mathematik, hohl_v, 2, {"10", "3", "3"}, "keine Lösung"},
         {mathematik,
          hohl_v,
          3,
@@ -278,7 +278,7 @@ TEST(Kreiskegel, MantelflaecheUeberDieMantellinie)
         {mathematik, kegel_am, 2, {"0", "", "4"}, "0,00"},
         {mathematik, kegel_am, 2, {"12,57", "", "0"}, "2,00"},
         {mathematik, kegel_am, 3, {"47,12", "", "3"}, "4,00", true, 2, 2, {{1, am}, {2, pi}, {3, r}, {8, h}}},
-        {mathematik, kegel_am, 3, {"47,12", "", "0"}, "inf"},
+        {mathematik, kegel_am, 3, {"47,12", "", "0"}, "keine Lösung"},
         {mathematik, kegel_am, 3, {"10", "", "5"}, undefiniert}, // below the flat disc pi r^2
     });
 }
@@ -289,7 +289,7 @@ TEST(Kreiskegel, OberflaecheMitVorzeichenwahl)
         {mathematik, kegel_ao, 1, {"3", "5"}, "75,40", true, 2, 2, {{1, r}, {2, s}, {3, pi}, {8, ao}}},
         {mathematik, kegel_ao, 2, {"100", "", "3"}, "7,61", true, 2, 2, {{1, ao}, {2, pi}, {3, r}, {8, s}}},
         {mathematik, kegel_ao, 2, {"20", "", "3"}, "-0,88"},
-        {mathematik, kegel_ao, 2, {"100", "", "0"}, "inf"},
+        {mathematik, kegel_ao, 2, {"100", "", "0"}, "keine Lösung"},
         {mathematik, kegel_ao, 3, {"5", "100"}, "3,67", true, 2, 2, {{1, s}, {2, ao}, {3, pi}, {8, r}}},
         {mathematik, kegel_ao, 3, {"5", "100"}, "-8,67", false},
         {mathematik, kegel_ao, 3, {"5", "0"}, "0,00"},
@@ -305,11 +305,11 @@ TEST(Kreiskegel, VolumenMitVorzeichenwahl)
         {mathematik, kegel_v, 1, {"-3", "4"}, "37,70"},
         {mathematik, kegel_v, 1, {"3", "-4"}, "-37,70"},
         {mathematik, kegel_v, 2, {"37,7", "", "3"}, "4,00", true, 2, 2, {{1, v}, {2, pi}, {3, r}, {8, h}}},
-        {mathematik, kegel_v, 2, {"10", "", "0"}, "inf"},
+        {mathematik, kegel_v, 2, {"10", "", "0"}, "keine Lösung"},
         {mathematik, kegel_v, 3, {"37,7", "", "4"}, "3,00", true, 2, 2, {{1, v}, {2, pi}, {3, h}, {8, r}}},
         {mathematik, kegel_v, 3, {"37,7", "", "4"}, "-3,00", false},
-        {mathematik, kegel_v, 3, {"10", "", "0"}, "inf"},
-        {mathematik, kegel_v, 3, {"10", "", "0"}, "-inf", false},
+        {mathematik, kegel_v, 3, {"10", "", "0"}, "keine Lösung"},
+        {mathematik, kegel_v, 3, {"10", "", "0"}, "keine Lösung", false},
         {mathematik, kegel_v, 3, {"10", "", "-1"}, undefiniert},
     });
 }

@@ -98,9 +98,9 @@ TEST(SchwingkreisWegZeitGesetz, Ergebnisse)
         {physik, weg, 5, {"2", "2", "1", "1"}, "32,70"},
         {physik, weg, 5, {"2", "2", "0", "0"}, "90,00"},
         // |y / y^| > 1 has no arc sine: it counts as 0
-        {physik, weg, 3, {"1", "3", "2", "0"}, "0,00"},
-        {physik, weg, 2, {"1", "0", "0", "0"}, "inf"},
-        {physik, weg, 3, {"0", "1", "2", "0"}, "inf"},
+        {physik, weg, 3, {"1", "3", "2", "0"}, "keine Lösung"},
+        {physik, weg, 2, {"1", "0", "0", "0"}, "keine Lösung"},
+        {physik, weg, 3, {"0", "1", "2", "0"}, "keine Lösung"},
     });
 }
 
@@ -152,9 +152,9 @@ TEST(SchwingkreisBeschleunigungZeitGesetz, Ergebnisse)
         {physik, beschleunigung, 4, {"3", "0", "-9", "2"}, "30,00", true, 2, 2, {{5, gradmass}}},
         {physik, beschleunigung, 4, {"3", "1", "-18", "2"}, "-81,89"},
         // |a / (w^2 * y^)| > 1 has no arc sine: it counts as 0
-        {physik, beschleunigung, 3, {"3", "30", "-100", "2"}, "-0,17"},
-        {physik, beschleunigung, 2, {"-18", "3", "0", "0"}, "inf"},
-        {physik, beschleunigung, 3, {"0", "30", "-18", "2"}, "-inf"},
+        {physik, beschleunigung, 3, {"3", "30", "-100", "2"}, "keine Lösung"},
+        {physik, beschleunigung, 2, {"-18", "3", "0", "0"}, "keine Lösung"},
+        {physik, beschleunigung, 3, {"0", "30", "-18", "2"}, "keine Lösung"},
     });
 }
 
@@ -229,7 +229,7 @@ TEST(SchwingkreisFrequenz, Ergebnisse)
           {3, "C - Kapazität ( F )"},
           {8, "f - Eigenfrequenz ( Hz )"}},
          {{1, pi_text}, {3, "0,000001"}}},
-        {physik, ungedaempft, 1, {"", "0,1", "0,000001"}, "inf"},
+        {physik, ungedaempft, 1, {"", "0,1", "0,000001"}, "keine Lösung"},
         {physik,
          ungedaempft,
          2,
@@ -244,7 +244,7 @@ TEST(SchwingkreisFrequenz, Ergebnisse)
           {8, "L - Induktivität ( H )"}}},
         {physik, ungedaempft, 3, {"0,1", "", "500"}, "0,00"},
         {physik, ungedaempft, 3, {"0,1", "", "500"}, "0,0000010132", true, 10},
-        {physik, ungedaempft, 2, {"0", "", "500"}, "inf"},
+        {physik, ungedaempft, 2, {"0", "", "500"}, "keine Lösung"},
         {physik,
          gedaempft,
          1,
@@ -309,7 +309,7 @@ TEST(SchwingkreisFrequenz, Ergebnisse)
         {physik, abklingen, 2, {"10", "0,5"}, "10,00", true, 2, 2, {{1, "   - Abklingkoeffizient ( 1/ s )"}}},
         {physik, abklingen, 3, {"10", "10"}, "0,50", true, 2, 2, {{2, "   - Abklingkoeffizient ( 1/ s )"}}},
         {physik, abklingen, 1, {"20000000000", "0,5"}, "2,000000e+010"},
-        {physik, abklingen, 1, {"10", "0"}, "inf"},
+        {physik, abklingen, 1, {"10", "0"}, "keine Lösung"},
     });
 }
 
@@ -372,7 +372,7 @@ TEST(SchwingkreisElektromagnetisch, Ergebnisse)
           {3, "  o - elektrische Feldkonstante ( As/ Vm )"},
           {8, "   r - Permeabilitätszahl"}},
          {{3, e0}, {4, m0}}},
-        {physik, elektromagnetisch, 1, {"0", "", "1"}, "inf"},
+        {physik, elektromagnetisch, 1, {"0", "", "1"}, "keine Lösung"},
         {physik, elektromagnetisch, 1, {"-1", "", "1"}, undefiniert},
     });
 }

@@ -45,7 +45,7 @@ TEST(SchwingungKraftgesetz, Ergebnisse)
         {physik, kraft, 1, {"0", "3"}, "0,00"},
         {physik, kraft, 1, {"2", "0"}, "0,00"},
         {physik, kraft, 1, {"4", "0,5"}, "-2,00"},
-        {physik, kraft, 3, {"6", "0"}, "-inf"},
+        {physik, kraft, 3, {"6", "0"}, "keine Lösung"},
         {physik,
          winkel,
          1,
@@ -100,7 +100,7 @@ TEST(SchwingungEnergie, Ergebnisse)
         {physik, energie_d, 3, {"18", "4"}, "3,00", true, 2, 2, {{8, "ý - Amplitude ( m )"}}},
         {physik, energie_d, 1, {"100", "0,1"}, "0,50"},
         {physik, energie_d, 1, {"10000000000", "2"}, "2,000000e+010"},
-        {physik, energie_d, 2, {"1", "0"}, "inf"},
+        {physik, energie_d, 2, {"1", "0"}, "keine Lösung"},
         {physik, energie_d, 3, {"18", "-4"}, undefiniert},
         {physik,
          energie_w,
@@ -193,7 +193,7 @@ TEST(SchwingungPeriodendauer, Ergebnisse)
         {physik, feder, 3, {"1", "", "1"}, "39,48", true, 2, 2, {{2, "   - Pi"}}, {{2, pi_text}}},
         {physik, feder, 3, {"3", "", "2"}, "29,61"},
         {physik, feder, 3, {"3", "", "-2"}, "29,61"},
-        {physik, feder, 1, {"", "1", "0"}, "inf"},
+        {physik, feder, 1, {"", "1", "0"}, "keine Lösung"},
         {physik,
          torsion,
          1,
@@ -247,7 +247,7 @@ TEST(SchwingungPeriodendauer, Ergebnisse)
          2,
          2,
          {{8, "a - Abstand Drehachse - Schwerpunkt ( m )"}}},
-        {physik, physisch, 3, {"1", "", "1", "", "0"}, "inf"},
+        {physik, physisch, 3, {"1", "", "1", "", "0"}, "keine Lösung"},
     });
 }
 

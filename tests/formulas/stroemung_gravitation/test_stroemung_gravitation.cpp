@@ -85,8 +85,8 @@ TEST(Kontinuitaetsgleichung, Ergebnisse)
         {physik, kontinuitaet, 2, {"9999999999", "1", "1"}, "9999999999,00"},
         {physik, kontinuitaet, 2, {"100000", "100000", "1"}, "1,000000e+010"},
         {physik, kontinuitaet, 2, {"0,01", "0,01", "100000"}, "1,000000e-009"},
-        {physik, kontinuitaet, 2, {"2", "3", "0"}, "inf"},
-        {physik, kontinuitaet, 2, {"-2", "3", "0"}, "-inf"},
+        {physik, kontinuitaet, 2, {"2", "3", "0"}, "keine Lösung"},
+        {physik, kontinuitaet, 2, {"-2", "3", "0"}, "keine Lösung"},
         {physik, kontinuitaet, 2, {"0", "3", "0"}, undefiniert},
         {physik, kontinuitaet, 2, {"2", "3"}, ""},
     });
@@ -159,7 +159,7 @@ TEST(Stokes, Ergebnisse)
         {physik, stokes, 1, {"", "0,01", "0,01", "0,01"}, "1,884956e-011"},
         {physik, stokes, 2, {"100000", "", "0,01", "0,01"}, "5,305165e+013"},
         {physik, stokes, 1, {"", "0", "0,5", "2"}, "0,00"},
-        {physik, stokes, 3, {"18,85", "", "1000000", "0"}, "inf"},
+        {physik, stokes, 3, {"18,85", "", "1000000", "0"}, "keine Lösung"},
         {physik, stokes, 2, {"0", "", "0", "2"}, undefiniert},
     });
     Treiber t;
@@ -228,8 +228,8 @@ TEST(Stroemungswiderstand, Ergebnisse)
         {physik, widerstand, 1, {"0,3", "2,2", "1,29", "33,33"}, "472,91"},
         {physik, widerstand, 1, {"0", "2", "1,2", "25"}, "0,00"},
         {physik, widerstand, 1, {"1", "100", "1000", "500"}, "1,250000e+010"},
-        {physik, widerstand, 2, {"300", "2", "1,2", "0"}, "inf"},
-        {physik, widerstand, 4, {"300", "0,4", "2", "0"}, "inf"},
+        {physik, widerstand, 2, {"300", "2", "1,2", "0"}, "keine Lösung"},
+        {physik, widerstand, 4, {"300", "0,4", "2", "0"}, "keine Lösung"},
         {physik, widerstand, 2, {"0", "0", "0", "0"}, undefiniert},
         {physik, widerstand, 5, {"300", "-0,4", "2", "1,2"}, undefiniert},
     });
@@ -295,7 +295,7 @@ TEST(MittlereStroemungsgeschwindigkeit, Ergebnisse)
         {physik, rohr, 1, {"100", "0,01", "100000", "1"}, "1,250000e+010"},
         {physik, rohr, 4, {"0,01", "1", "100", "100"}, "1,250000e-009"},
         {physik, rohr, 1, {"0", "0,25", "100", "2"}, "0,00"},
-        {physik, rohr, 2, {"6,25", "0,25", "2", "0"}, "inf"},
+        {physik, rohr, 2, {"6,25", "0,25", "2", "0"}, "keine Lösung"},
         {physik, rohr, 2, {"0", "0", "0", "0"}, undefiniert},
     });
     Treiber t;
@@ -334,8 +334,8 @@ TEST(Feldstaerke, Ergebnisse)
         {physik, feld_1, 2, {"100000", "99999,99"}, "9999999000,00"},
         {physik, feld_1, 2, {"100000", "100000"}, "1,000000e+010"},
         {physik, feld_1, 1, {"0,01", "9999999"}, "1,000000e-009"},
-        {physik, feld_1, 1, {"5", "0"}, "inf"},
-        {physik, feld_1, 1, {"-5", "0"}, "-inf"},
+        {physik, feld_1, 1, {"5", "0"}, "keine Lösung"},
+        {physik, feld_1, 1, {"-5", "0"}, "keine Lösung"},
         {physik, feld_1, 3, {"0", "0"}, undefiniert},
         {physik,
          feld_2,
@@ -371,7 +371,7 @@ TEST(Feldstaerke, Ergebnisse)
          {{3, gs}, {8, abstand}},
          {{1, g_wert}}},
         {physik, feld_2, 3, {"", "1000000000000000", "9,81"}, "82,47"},
-        {physik, feld_2, 1, {"", "5", "0"}, "inf"},
+        {physik, feld_2, 1, {"", "5", "0"}, "keine Lösung"},
         {physik, feld_2, 3, {"", "5", "-1"}, undefiniert},
     });
 }
@@ -406,7 +406,7 @@ TEST(ArbeitImGravitationsfeld, Ergebnisse)
          2,
          2,
          {{1, "W - Arbeit im Gravitationsfeld"}, {8, "m - Masse ( kg )"}}},
-        {physik, arbeit, 2, {"100", "", "0"}, "inf"},
+        {physik, arbeit, 2, {"100", "", "0"}, "keine Lösung"},
         {physik, arbeit, 2, {"0", "", "0"}, undefiniert},
         {physik,
          arbeit,
@@ -457,9 +457,9 @@ TEST(KosmischeGeschwindigkeit, Ergebnisse)
          2,
          {{2, "m - Masse ( kg )"}, {3, "v - Geschwindigkeit ( m/ s )"}, {8, abstand}}},
         {physik, bahn, 3, {"", "1000000000000000", "100"}, "6,67"},
-        {physik, bahn, 1, {"", "5", "0"}, "inf"},
+        {physik, bahn, 1, {"", "5", "0"}, "keine Lösung"},
         {physik, bahn, 1, {"", "-5", "1"}, undefiniert},
-        {physik, bahn, 3, {"", "-5", "0"}, "-inf"},
+        {physik, bahn, 3, {"", "-5", "0"}, "keine Lösung"},
         {physik,
          flucht,
          1,
@@ -475,7 +475,7 @@ TEST(KosmischeGeschwindigkeit, Ergebnisse)
         {physik, flucht, 2, {"1", "2"}, "2,997337e+010"},
         {physik, flucht, 3, {"", "5972e+21", "11200"}, "6353429,13"},
         {physik, flucht, 3, {"", "1000000000000000", "100"}, "13,35"},
-        {physik, flucht, 1, {"", "5", "0"}, "inf"},
+        {physik, flucht, 1, {"", "5", "0"}, "keine Lösung"},
     });
 }
 
@@ -582,9 +582,9 @@ TEST(Luftverbrauch, Ergebnisse)
         {physik, zylinder, 5, {"1", "2500", "12,5", "20", "10"}, "0,00"},
         {physik, zylinder, 5, {"1", "2497,5", "12,5", "20", "10"}, "0,00"}, // about -0,001: no "-0,00"
         {physik, zylinder, 6, {"6", "12,5", "20", "10", "2000"}, "-30,00"},
-        {physik, zylinder, 6, {"6", "12,5", "20", "10", "2500"}, "inf"},
+        {physik, zylinder, 6, {"6", "12,5", "20", "10", "2500"}, "keine Lösung"},
         {physik, zylinder, 1, {"12,5", "20", "10", "0", "0"}, undefiniert},
-        {physik, zylinder, 1, {"12,5", "20", "10", "6", "0"}, "inf"},
+        {physik, zylinder, 1, {"12,5", "20", "10", "6", "0"}, "keine Lösung"},
         {physik, zylinder, 1, {"9999999999", "1", "1", "0", "1"}, "9999999999,00"},
         {physik, zylinder, 1, {"9999999999", "1,01", "1", "0", "1"}, "1,010000e+010"},
         {physik, zylinder, 1, {"12,5", "20", "10", "6"}, ""},

@@ -76,7 +76,7 @@ TEST(Maschinenfaehigkeit, Ergebnisse)
         {beruf, cm, 3, {"0,08", "1,33"}, "0,01"},
         {beruf, cm, 3, {"0,08", "1,33"}, "0,0100", true, 4},
         {beruf, cm, 2, {"1,33", "0"}, "0,00"},
-        {beruf, cm, 1, {"0,06", "0"}, "inf"},
+        {beruf, cm, 1, {"0,06", "0"}, "keine Lösung"},
         {beruf, cm, 3, {"0", "0"}, undefiniert},
     });
 }

@@ -45,12 +45,12 @@ TEST(Riementrieb, Ergebnisse)
         {beruf, riemen, 4, {"1000", "100", "300"}, "333,33"},
         {beruf, riemen, 4, {"1000", "-100", "300"}, "-333,33"},
         {beruf, riemen, 2, {"100000", "100000", "0,5"}, "2,000000e+010"},
-        {beruf, riemen, 2, {"1000", "200", "0"}, "inf"},
+        {beruf, riemen, 2, {"1000", "200", "0"}, "keine Lösung"},
         {beruf, riemen_i, 1, {"250", "100"}, "2,50"},
         {beruf, riemen_i, 1, {"100", "250"}, "0,40"},
         {beruf, riemen_i, 2, {"250", "2,5"}, "100,00"},
         {beruf, riemen_i, 3, {"2,5", "100"}, "250,00"},
-        {beruf, riemen_i, 1, {"250", "0"}, "inf"},
+        {beruf, riemen_i, 1, {"250", "0"}, "keine Lösung"},
     });
 }
 
@@ -66,7 +66,7 @@ TEST(Zahnradtrieb, Ergebnisse)
         {beruf, zahnrad_i, 2, {"60", "2,5"}, "24,00"},
         {beruf, zahnrad_i, 2, {"50", "3"}, "16,67"},
         {beruf, zahnrad_i, 3, {"2,5", "20"}, "50,00"},
-        {beruf, zahnrad_i, 1, {"60", "0"}, "inf"},
+        {beruf, zahnrad_i, 1, {"60", "0"}, "keine Lösung"},
         {beruf, zahnrad_i, 1, {"0", "0"}, undefiniert},
     });
 }
@@ -80,12 +80,12 @@ TEST(Schneckentrieb, Ergebnisse)
         {beruf, schnecke, 5, {"900", "2", "60"}, "30,00"},
         {beruf, schnecke, 2, {"0", "30", "2"}, "0,00"},
         {beruf, schnecke, 2, {"0", "30", "2"}, "0", true, 0},
-        {beruf, schnecke, 2, {"60", "30", "0"}, "inf"},
+        {beruf, schnecke, 2, {"60", "30", "0"}, "keine Lösung"},
         {beruf, schnecke, 2, {"1", "1", "1000000000"}, "1,000000e-009"},
         {beruf, schnecke_i, 1, {"40", "2"}, "20,00"},
         {beruf, schnecke_i, 2, {"40", "20"}, "2,00"},
         {beruf, schnecke_i, 3, {"20", "2"}, "40,00"},
-        {beruf, schnecke_i, 1, {"40", "0"}, "inf"},
+        {beruf, schnecke_i, 1, {"40", "0"}, "keine Lösung"},
     });
 }
 

@@ -100,7 +100,7 @@ TEST(RauteFlaeche, Diagonalen)
         {mathematik, raute_diagonalen, 1, {"-6", "8"}, "-24,00"},
         {mathematik, raute_diagonalen, 1, {"140000", "140000"}, "9800000000,00"},
         {mathematik, raute_diagonalen, 1, {"150000", "150000"}, "1,125000e+010"},
-        {mathematik, raute_diagonalen, 2, {"0", "10"}, "inf"},
+        {mathematik, raute_diagonalen, 2, {"0", "10"}, "keine Lösung"},
         {mathematik, raute_diagonalen, 2, {"0", "0"}, undefiniert},
         {mathematik, raute_diagonalen, 1, {"6"}, ""},
     });
@@ -133,7 +133,7 @@ TEST(RauteFlaeche, SeiteUndWinkel)
          2,
          {{1, "A - Fläche ( cm² )"}, {2, winkel_grad}, {3, hinweis_grad}, {8, "a - Seitenlänge ( cm )"}}},
         {mathematik, raute_winkel, 2, {"50", "90"}, "7,07"},
-        {mathematik, raute_winkel, 2, {"12,5", "0"}, "inf"},
+        {mathematik, raute_winkel, 2, {"12,5", "0"}, "keine Lösung"},
         {mathematik,
          raute_winkel,
          3,
@@ -144,8 +144,8 @@ TEST(RauteFlaeche, SeiteUndWinkel)
          2,
          {{1, "A - Fläche ( cm² )"}, {2, "a - Seitenlänge ( cm )"}, {3, hinweis_bogen}, {8, winkel_grad}}},
         {mathematik, raute_winkel, 3, {"25", "5"}, "90,00"},
-        {mathematik, raute_winkel, 3, {"30", "5"}, "0,00"},
-        {mathematik, raute_winkel, 3, {"12,5", "0"}, "0,00"},
+        {mathematik, raute_winkel, 3, {"30", "5"}, "keine Lösung"},
+        {mathematik, raute_winkel, 3, {"12,5", "0"}, "keine Lösung"},
         {mathematik, raute_winkel, 1, {"5"}, ""},
     });
 }
@@ -212,7 +212,7 @@ TEST(Trapez, Flaechen)
         {mathematik, trapez_flaeche, 2, {"10", "5", "8"}, "-4,00"},
         {mathematik, trapez_flaeche, 1, {"0", "5", "0"}, "0,00"},
         {mathematik, trapez_flaeche, 1, {"100000", "100000", "100000"}, "1,000000e+010"},
-        {mathematik, trapez_flaeche, 2, {"30", "0", "4"}, "inf"},
+        {mathematik, trapez_flaeche, 2, {"30", "0", "4"}, "keine Lösung"},
         {mathematik, trapez_flaeche, 1, {"8", "5"}, ""},
         {mathematik,
          trapez_mh,
@@ -229,7 +229,7 @@ TEST(Trapez, Flaechen)
         {mathematik, trapez_mh, 1, {"100000", "100000"}, "1,000000e+010"},
         {mathematik, trapez_mh, 3, {"1", "100000000"}, "0,00"},
         {mathematik, trapez_mh, 2, {"1", "1000000000"}, "1,000000e-009"},
-        {mathematik, trapez_mh, 2, {"10", "0"}, "inf"},
+        {mathematik, trapez_mh, 2, {"10", "0"}, "keine Lösung"},
         {mathematik, trapez_mh, 2, {"26"}, ""},
     });
 }
@@ -290,7 +290,7 @@ TEST(Parallelogramm, Flaechen)
         {mathematik, para_hoehe, 1, {"2,5", "1,5"}, "3,75"},
         {mathematik, para_hoehe, 2, {"10", "3"}, "3,33"},
         {mathematik, para_hoehe, 1, {"100000", "100000"}, "1,000000e+010"},
-        {mathematik, para_hoehe, 2, {"40", "0"}, "inf"},
+        {mathematik, para_hoehe, 2, {"40", "0"}, "keine Lösung"},
         {mathematik,
          para_winkel,
          1,
@@ -309,7 +309,7 @@ TEST(Parallelogramm, Flaechen)
         {mathematik, para_winkel, 2, {"7,5", "3", "30"}, "5,00", true, 2, 2, {{8, "a - Seitenlänge ( cm )"}}},
         {mathematik, para_winkel, 2, {"7,5", "3", "90"}, "2,50"},
         {mathematik, para_winkel, 3, {"7,5", "5", "30"}, "3,00"},
-        {mathematik, para_winkel, 2, {"7,5", "3", "0"}, "inf"},
+        {mathematik, para_winkel, 2, {"7,5", "3", "0"}, "keine Lösung"},
         {mathematik,
          para_winkel,
          4,
@@ -320,9 +320,9 @@ TEST(Parallelogramm, Flaechen)
          2,
          {{1, "A - Fläche ( cm² )"}, {3, "b - Seitenlänge ( cm )"}, {4, hinweis_bogen}, {8, winkel_grad}}},
         {mathematik, para_winkel, 4, {"15", "5", "3"}, "90,00"},
-        {mathematik, para_winkel, 4, {"20", "5", "3"}, "0,00"},
+        {mathematik, para_winkel, 4, {"20", "5", "3"}, "keine Lösung"},
         {mathematik, para_winkel, 4, {"-7,5", "5", "3"}, "-30,00"},
-        {mathematik, para_winkel, 4, {"5", "0", "4"}, "0,00"},
+        {mathematik, para_winkel, 4, {"5", "0", "4"}, "keine Lösung"},
         {mathematik, para_winkel, 1, {"5", "3"}, ""},
     });
 }
@@ -370,7 +370,7 @@ TEST(Drachenviereck, UmfangUndFlaeche)
         {mathematik, drachen_flaeche, 2, {"10", "3"}, "6,67"},
         {mathematik, drachen_flaeche, 1, {"0", "5"}, "0,00"},
         {mathematik, drachen_flaeche, 1, {"200000", "200000"}, "2,000000e+010"},
-        {mathematik, drachen_flaeche, 2, {"12", "0"}, "inf"},
+        {mathematik, drachen_flaeche, 2, {"12", "0"}, "keine Lösung"},
     });
 }
 
@@ -451,7 +451,7 @@ TEST(Sehnenviereck, UmfangUndDiagonalen)
         {mathematik, sehnen_diagonalen, 1, {"2", "3", "4", "5", "4,6"}, "5,00"},
         {mathematik, sehnen_diagonalen, 1, {"0", "0", "3", "4", "7"}, "0,00"},
         {mathematik, sehnen_diagonalen, 1, {"100000", "0", "100000", "0", "0,01"}, "1,000000e+012"},
-        {mathematik, sehnen_diagonalen, 1, {"3", "4", "3", "4", "0"}, "inf"},
+        {mathematik, sehnen_diagonalen, 1, {"3", "4", "3", "4", "0"}, "keine Lösung"},
         {mathematik, sehnen_diagonalen, 1, {"3", "4", "3", "4"}, ""},
     });
 }
@@ -512,7 +512,7 @@ TEST(Sehnenviereck, Flaeche)
          2,
          {{8, "c - Seitenlänge ( cm )"}}},
         {mathematik, sehnen_flaeche, 5, {"12", "3", "4", "3", "7"}, "4,00"},
-        {mathematik, sehnen_flaeche, 2, {"12", "7", "3", "4", "7"}, "-inf"},
+        {mathematik, sehnen_flaeche, 2, {"12", "7", "3", "4", "7"}, "keine Lösung"},
         {mathematik, sehnen_flaeche, 1, {"3", "4", "5"}, ""},
     });
 }

@@ -69,8 +69,8 @@ TEST(Waermemenge, Ergebnisse)
         {physik, waermemenge, 3, {"1000", "3", "7"}, "47,62"}, // rounded by the formatting, not cut
         {physik, waermemenge, 1, {"4190", "1000", "5000"}, "2,095000e+010"},
         {physik, waermemenge, 1, {"4190", "2,5", "0"}, "0,00"},
-        {physik, waermemenge, 4, {"1000", "4190", "0"}, "inf"},
-        {physik, waermemenge, 4, {"-1000", "4190", "0"}, "-inf"},
+        {physik, waermemenge, 4, {"1000", "4190", "0"}, "keine Lösung"},
+        {physik, waermemenge, 4, {"-1000", "4190", "0"}, "keine Lösung"},
         {physik, waermemenge, 4, {"0", "4190", "0"}, undefiniert},
         {physik, waermemenge, 1, {"4190", "2,5"}, ""}, // row 3 empty: no result
         {beruf, waermemenge_beruf, 1, {"4190", "2,5", "20"}, "209500,00"},
@@ -97,7 +97,7 @@ TEST(Waermekapazitaet, Ergebnisse)
         {physik, kapazitaet_masse, 3, {"10475", "4190"}, "2,50"},
         {physik, kapazitaet_masse, 3, {"1000", "3"}, "333,33"},
         {physik, kapazitaet_masse, 3, {"1", "300000000"}, "3,333333e-009"},
-        {physik, kapazitaet_masse, 2, {"1", "0"}, "inf"},
+        {physik, kapazitaet_masse, 2, {"1", "0"}, "keine Lösung"},
     });
 }
 
@@ -120,7 +120,7 @@ TEST(Verbrennungswaerme, Ergebnisse)
         {physik, verbrennung_volumen, 3, {"1", "3"}, "0,33"},
         {physik, verbrennung_volumen, 1, {"35900000", "0"}, "0,00"},
         {physik, verbrennung_volumen, 1, {"35900000", "300"}, "1,077000e+010"},
-        {physik, verbrennung_volumen, 2, {"1", "0"}, "inf"},
+        {physik, verbrennung_volumen, 2, {"1", "0"}, "keine Lösung"},
         {beruf, verbrennung_volumen_beruf, 2, {"89750000", "2,5"}, "35900000,00"},
         {beruf, verbrennung_volumen_beruf, 3, {"1", "3"}, "0,33"},
     });
@@ -137,7 +137,7 @@ TEST(LeistungVonWaermequellen, Ergebnisse)
         {physik, waermequellen, 3, {"1000", "3"}, "333,33"},
         {physik, waermequellen, 1, {"0,01", "3600"}, "0,00"},
         {physik, waermequellen, 2, {"2000000", "86400"}, "1,728000e+011"},
-        {physik, waermequellen, 1, {"1", "0"}, "inf"},
+        {physik, waermequellen, 1, {"1", "0"}, "keine Lösung"},
     });
 }
 
@@ -154,8 +154,8 @@ TEST(ThermischerWirkungsgrad, Ergebnisse)
         {physik, wirkungsgrad, 1, {"0", "1000"}, "0,00"},
         {physik, wirkungsgrad, 1, {"1", "1000000000"}, "1,000000e-009"},
         {physik, wirkungsgrad, 2, {"35", "2000"}, "70000,00"}, // a percentage typed for the ratio
-        {physik, wirkungsgrad, 3, {"700", "0"}, "inf"},
-        {physik, wirkungsgrad, 3, {"-700", "0"}, "-inf"},
+        {physik, wirkungsgrad, 3, {"700", "0"}, "keine Lösung"},
+        {physik, wirkungsgrad, 3, {"-700", "0"}, "keine Lösung"},
         {physik, wirkungsgrad, 1, {"0", "0"}, undefiniert},
         {physik, wirkungsgrad, 1, {"300"}, ""},
     });
@@ -185,7 +185,7 @@ TEST(Thermodynamik, Ergebnisse)
         {physik, energie, 3, {"1", "3"}, "0,33"},
         {physik, energie, 2, {"0,01", "999"}, "0,00"},
         {physik, energie, 1, {"9999999", "9999"}, "9,998999e+010"},
-        {physik, energie, 3, {"1", "0"}, "inf"},
+        {physik, energie, 3, {"1", "0"}, "keine Lösung"},
     });
 }
 
@@ -217,7 +217,7 @@ TEST(Volumenarbeit, Ergebnisse)
         {physik, volumenarbeit, 3, {"1,5", "-0,7"}, "2,14"},
         {physik, volumenarbeit, 1, {"0", "5"}, "0,00"}, // the negated zero shows no minus sign
         {physik, volumenarbeit, 2, {"0", "5"}, "0,00"},
-        {physik, volumenarbeit, 3, {"1", "0"}, "-inf"},
+        {physik, volumenarbeit, 3, {"1", "0"}, "keine Lösung"},
         {physik, volumenarbeit, 3, {"-500"}, ""},
     });
 }

@@ -69,15 +69,15 @@ TEST(Waermeleitung, Ergebnisse)
         {physik, leitung, 4, {"40000", "0,5", "50", "2", "20"}, "10,00"},
         {physik, leitung, 5, {"40000", "0,5", "50", "2", "10"}, "20,00"},
         {physik, leitung, 6, {"50", "2", "10", "20", "40000"}, "0,50"},
-        {physik, leitung, 1, {"50", "2", "10", "20", "0"}, "inf"},
+        {physik, leitung, 1, {"50", "2", "10", "20", "0"}, "keine Lösung"},
         {physik, leitung, 2, {"0", "0,5", "0", "10", "20"}, undefiniert},
         {physik, leitung, 1, {"50", "2", "10", "20"}, ""},
         {physik, leitwiderstand, 1, {"0,24", "0,8", "10"}, "0,03"},
         {physik, leitwiderstand, 2, {"0,03", "0,8", "10"}, "0,24"},
         {physik, leitwiderstand, 3, {"0,24", "0,03", "10"}, "0,80"},
         {physik, leitwiderstand, 4, {"0,24", "0,8", "0,03"}, "10,00"},
-        {physik, leitwiderstand, 1, {"0,24", "0", "10"}, "inf"},
-        {physik, leitwiderstand, 3, {"-0,24", "0", "10"}, "-inf"},
+        {physik, leitwiderstand, 1, {"0,24", "0", "10"}, "keine Lösung"},
+        {physik, leitwiderstand, 3, {"-0,24", "0", "10"}, "keine Lösung"},
     });
 }
 
@@ -88,7 +88,7 @@ TEST(WaermestromUebergangDurchgang, Ergebnisse)
         {physik, waermestrom, 2, {"25", "60"}, "1500,00"},
         {physik, waermestrom, 3, {"1500", "25"}, "60,00"},
         {physik, waermestrom, 1, {"2,5", "0,5"}, "5,00"},
-        {physik, waermestrom, 1, {"1500", "0"}, "inf"},
+        {physik, waermestrom, 1, {"1500", "0"}, "keine Lösung"},
         {physik, waermestrom, 1, {"0", "0"}, undefiniert},
         {physik, uebergang, 1, {"2", "3", "4", "5"}, "120,00"},
         {physik, uebergang, 2, {"120", "3", "4", "5"}, "2,00"},
@@ -96,7 +96,7 @@ TEST(WaermestromUebergangDurchgang, Ergebnisse)
         {physik, uebergang, 4, {"120", "2", "3", "5"}, "4,00"},
         {physik, uebergang, 5, {"120", "2", "3", "4"}, "5,00"},
         {physik, uebergang, 1, {"2,5", "3", "4", "5"}, "150,00"},
-        {physik, uebergang, 3, {"120", "0", "4", "5"}, "inf"},
+        {physik, uebergang, 3, {"120", "0", "4", "5"}, "keine Lösung"},
         {physik, durchgang, 1, {"2", "3", "4", "5"}, "120,00"},
         {physik, durchgang, 2, {"120", "3", "4", "5"}, "2,00"},
         {physik, durchgang, 3, {"120", "2", "4", "5"}, "3,00"},
@@ -115,9 +115,9 @@ TEST(Mischungsregel, Ergebnisse)
         {physik, mischung, 3, {"500", "4", "330", "360", "1000", "300"}, "2,00"},
         {physik, mischung, 4, {"1000", "2", "330", "500", "4", "360"}, "300,00"},
         {physik, mischung, 1, {"1000", "2", "300", "500", "4,5", "360"}, "331,76"},
-        {physik, mischung, 2, {"500", "4", "300", "360", "2", "300"}, "inf"}, // thetaM = theta1
+        {physik, mischung, 2, {"500", "4", "300", "360", "2", "300"}, "keine Lösung"}, // thetaM = theta1
         {physik, mischung, 3, {"500", "4", "300", "300", "2", "300"}, undefiniert},
-        {physik, mischung, 4, {"0", "2", "330", "500", "4", "360"}, "-inf"},
+        {physik, mischung, 4, {"0", "2", "330", "500", "4", "360"}, "keine Lösung"},
         {physik, mischung, 1, {"1000", "2", "300", "500", "4"}, ""},
     });
 }
@@ -129,7 +129,7 @@ TEST(SchmelzUndVerdampfungswaerme, Ergebnisse)
         {physik, schmelzen, 2, {"670", "2"}, "335,00"},
         {physik, schmelzen, 3, {"670", "335"}, "2,00"},
         {physik, schmelzen, 1, {"335", "0,5"}, "167,50"},
-        {physik, schmelzen, 2, {"670", "0"}, "inf"},
+        {physik, schmelzen, 2, {"670", "0"}, "keine Lösung"},
         {physik, schmelzen, 3, {"0", "0"}, undefiniert},
         {physik, schmelzen, 1, {"335"}, ""},
         {beruf, schmelzen_beruf, 1, {"335", "2"}, "670,00"},
@@ -139,7 +139,7 @@ TEST(SchmelzUndVerdampfungswaerme, Ergebnisse)
         {physik, verdampfen, 2, {"900", "2"}, "450,00"},
         {physik, verdampfen, 3, {"900", "450"}, "2,00"},
         {physik, verdampfen, 1, {"450", "0,5"}, "225,00"},
-        {physik, verdampfen, 3, {"900", "0"}, "inf"},
+        {physik, verdampfen, 3, {"900", "0"}, "keine Lösung"},
     });
 }
 
@@ -150,8 +150,8 @@ TEST(RelativeLuftfeuchte, Ergebnisse)
         {physik, feuchte, 2, {"50", "0,02"}, "0,01"},
         {physik, feuchte, 3, {"0,01", "50"}, "0,02"},
         {physik, feuchte, 1, {"0,03", "0,02"}, "150,00"}, // above the maximum: not refused
-        {physik, feuchte, 1, {"0,01", "0"}, "inf"},
-        {physik, feuchte, 3, {"0,01", "0"}, "inf"},
+        {physik, feuchte, 1, {"0,01", "0"}, "keine Lösung"},
+        {physik, feuchte, 3, {"0,01", "0"}, "keine Lösung"},
         {physik, feuchte, 1, {"0", "0"}, undefiniert},
         // A small humidity is cut to the input decimals before the next row is typed.
         {physik, feuchte, 1, {"0,00366", "0,02"}, "0,00", true, 2, 2, {}, {{1, "0,00"}}},
@@ -172,7 +172,7 @@ TEST(LaengenUndVolumenaenderung, Ergebnisse)
         {physik, laenge, 1, {"0,0012", "1", "100"}, "0,000012", true, 6, 4},
         {physik, laenge, 2, {"1,2e-05", "1000", "100"}, "1,20", true, 2, 2, {}, {{1, "1,2e-05"}}},
         {physik, laenge, 2, {"0,00366", "1000", "100"}, "0,00", true, 2, 2, {}, {{1, "0,00"}}},
-        {physik, laenge, 1, {"24", "0", "4"}, "inf"},
+        {physik, laenge, 1, {"24", "0", "4"}, "keine Lösung"},
         {physik, volumen_koerper, 1, {"2", "3", "4"}, "24,00"},
         {physik, volumen_koerper, 2, {"24", "3", "4"}, "2,00"},
         {physik, volumen_koerper, 3, {"24", "2", "4"}, "3,00"},

@@ -71,7 +71,7 @@ TEST(Wechselstrom, SpannungUndScheinleistung)
          2,
          {{1, "S - Scheinleistung ( VA )"}, {8, u_eff}}},
         {physik, schein, 3, {"100", "230"}, "0,43", true, 2, 2, {{2, u_eff}, {8, i_eff}}},
-        {physik, schein, 2, {"460", "0"}, "inf"},
+        {physik, schein, 2, {"460", "0"}, "keine Lösung"},
         {physik, schein, 1, {"1e+5", "1e+5"}, "1,000000e+010"},
         {physik, schein, 3, {"100", ""}, ""},
     });
@@ -107,7 +107,7 @@ TEST(Wechselstrom, Wirkleistung)
              2,
              {{1, "P - Wirkleistung ( W )"}, {8, u_eff}, {4, hinweis_parameter}}},
             {fach, name, 2, {"10", "2", "90"}, "8,165620e+016"},
-            {fach, name, 2, {"10", "0", "60"}, "inf"},
+            {fach, name, 2, {"10", "0", "60"}, "keine Lösung"},
             {fach, name, 3, {"10", "10", "60"}, "2,00", true, 2, 2, {{2, u_eff}, {8, i_eff}}},
             {fach, name, 3, {"0", "0", "60"}, undefiniert},
             {fach,
@@ -123,9 +123,9 @@ TEST(Wechselstrom, Wirkleistung)
             {fach, name, 4, {"0", "10", "2"}, "90,00"},
             {fach, name, 4, {"-20", "10", "2"}, "180,00"},
             // arc cosine outside [-1, 1] or undefined gives 0
-            {fach, name, 4, {"30", "10", "2"}, "0,00"},
-            {fach, name, 4, {"30", "0", "2"}, "0,00"},
-            {fach, name, 4, {"0", "0", "2"}, "0,00"},
+            {fach, name, 4, {"30", "10", "2"}, "keine Lösung"},
+            {fach, name, 4, {"30", "0", "2"}, "keine Lösung"},
+            {fach, name, 4, {"0", "0", "2"}, "keine Lösung"},
         });
     }
     Treiber t;
@@ -165,7 +165,7 @@ TEST(Wechselstrom, Blindleistung)
          2,
          2,
          {{1, "Q - Blindleistung ( var )"}, {8, u_eff}}},
-        {physik, blind, 2, {"10", "2", "0"}, "inf"},
+        {physik, blind, 2, {"10", "2", "0"}, "keine Lösung"},
         {physik, blind, 2, {"0", "2", "0"}, undefiniert},
         {physik, blind, 3, {"10", "10", "30"}, "2,00", true, 2, 2, {{8, i_eff}}},
         {physik, blind, 4, {"10", "10", "2"}, "30,00", true, 2, 2, {{8, alpha}, {4, hinweis_ergebnis}}},
@@ -173,8 +173,8 @@ TEST(Wechselstrom, Blindleistung)
         {physik, blind, 4, {"-20", "10", "2"}, "-90,00"},
         {physik, blind, 4, {"0", "10", "2"}, "0,00"},
         // arc sine outside [-1, 1] or undefined gives 0
-        {physik, blind, 4, {"30", "10", "2"}, "0,00"},
-        {physik, blind, 4, {"10", "0", "2"}, "0,00"},
+        {physik, blind, 4, {"30", "10", "2"}, "keine Lösung"},
+        {physik, blind, 4, {"10", "0", "2"}, "keine Lösung"},
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, blind));

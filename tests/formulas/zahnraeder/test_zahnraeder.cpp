@@ -53,7 +53,7 @@ TEST(Zahnradmasse, ModulUndZaehnezahl)
         {beruf, zaehnezahl, 1, {"85", "2"}, "40,50"},
         {beruf, zaehnezahl, 1, {"0", "2"}, "-2,00"},
         {beruf, zaehnezahl, 3, {"0", "40"}, "0,00"},
-        {beruf, zaehnezahl, 1, {"84", "0"}, "inf"},
+        {beruf, zaehnezahl, 1, {"84", "0"}, "keine Lösung"},
         {beruf, zaehnezahl, 1, {"0", "0"}, undefiniert},
     });
 }

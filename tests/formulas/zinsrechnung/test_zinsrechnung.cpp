@@ -37,9 +37,9 @@ TEST(Jahreszins, Ergebnisse)
         {mathematik, jahreszins, 1, {"1500", "3,5", "2"}, "105,00"},
         {mathematik, jahreszins, 1, {"-1000", "5", "2"}, "-100,00"},
         {mathematik, jahreszins, 1, {"1000", "5", "0,5"}, "25,00"},
-        {mathematik, jahreszins, 2, {"1000", "100", "0"}, "inf"},
-        {mathematik, jahreszins, 3, {"0", "100", "2"}, "inf"},
-        {mathematik, jahreszins, 4, {"5", "100", "0"}, "inf"},
+        {mathematik, jahreszins, 2, {"1000", "100", "0"}, "keine Lösung"},
+        {mathematik, jahreszins, 3, {"0", "100", "2"}, "keine Lösung"},
+        {mathematik, jahreszins, 4, {"5", "100", "0"}, "keine Lösung"},
         {mathematik, jahreszins, 1, {"0", "5", "2"}, "0,00"},
         {mathematik, jahreszins, 1, {"0", "5", "2"}, "0", true, 0},
         // The edges of the fixed-point ranges.
@@ -71,8 +71,8 @@ TEST(Monatszins, Ergebnisse)
         {mathematik, monatszins, 1, {"1000", "100", "12"}, "1000,00"},
         {mathematik, monatszins, 1, {"1200", "4", "2,5"}, "10,00"},
         {mathematik, monatszins, 1, {"-1000", "6", "3"}, "-15,00"},
-        {mathematik, monatszins, 2, {"1000", "15", "0"}, "inf"},
-        {mathematik, monatszins, 3, {"6", "-15", "0"}, "-inf"},
+        {mathematik, monatszins, 2, {"1000", "15", "0"}, "keine Lösung"},
+        {mathematik, monatszins, 3, {"6", "-15", "0"}, "keine Lösung"},
     });
 }
 
@@ -86,7 +86,7 @@ TEST(Tageszins, Ergebnisse)
         {mathematik, tageszins, 1, {"1000", "100", "360"}, "1000,00"},
         {mathematik, tageszins, 1, {"7200", "2,5", "30"}, "15,00"},
         {mathematik, tageszins, 1, {"-1000", "5", "90"}, "-12,50"},
-        {mathematik, tageszins, 2, {"1000", "12,5", "0"}, "inf"},
+        {mathematik, tageszins, 2, {"1000", "12,5", "0"}, "keine Lösung"},
     });
 }
 
@@ -119,8 +119,8 @@ TEST(Zinseszins, Ergebnisse)
         {mathematik, zinseszins, 4, {"1000", "810", "2"}, "-10,00"},
         {mathematik, zinseszins, 4, {"1000", "1000", "1"}, "0,00"},
         {mathematik, zinseszins, 4, {"1000", "1000", "7"}, "0,00"},
-        {mathematik, zinseszins, 3, {"1000", "0", "2000"}, "inf"},
-        {mathematik, zinseszins, 3, {"2000", "0", "1000"}, "-inf"},
+        {mathematik, zinseszins, 3, {"1000", "0", "2000"}, "keine Lösung"},
+        {mathematik, zinseszins, 3, {"2000", "0", "1000"}, "keine Lösung"},
         // Fractional years: real power, whole years counted up, root degree cut down.
         {mathematik, zinseszins, 1, {"1000", "10", "2,5"}, "1269,06"},
         {mathematik, zinseszins, 1, {"1000", "10", "0"}, "1000,00"},
@@ -132,7 +132,7 @@ TEST(Zinseszins, Ergebnisse)
         {mathematik, zinseszins, 4, {"1000", "1210", "2"}, "10,00"},
         {mathematik, zinseszins, 4, {"1000", "1210", "2,9"}, "10,00"},
         // A degree of 0 (0 < n < 1) divides by zero inside the root.
-        {mathematik, zinseszins, 4, {"1000", "1210", "0,5"}, "inf"},
+        {mathematik, zinseszins, 4, {"1000", "1210", "0,5"}, "keine Lösung"},
         // A root whose Newton powers leave the double range still gives the true root.
         {mathematik, zinseszins, 4, {"1", "1000000", "100"}, "14,82"},
     });
@@ -149,10 +149,10 @@ TEST(Zinseszins, UndefinierteWerte)
 TEST(Zinseszins, RiesigeJahreszahlen)
 {
     pruefe_faelle({
-        {mathematik, zinseszins, 1, {"1000", "10", "1000000000000"}, "inf"},
+        {mathematik, zinseszins, 1, {"1000", "10", "1000000000000"}, "zu groß"},
         {mathematik, zinseszins, 2, {"1000", "10", "1000000000000"}, "0,00"},
         {mathematik, zinseszins, 2, {"1000", "0", "1000000000000"}, "1000,00"},
-        {mathematik, zinseszins, 2, {"1000", "-50", "1000000000000"}, "inf"},
+        {mathematik, zinseszins, 2, {"1000", "-50", "1000000000000"}, "zu groß"},
         {mathematik, zinseszins, 2, {"1000", "10", "1e+999"}, "0,00"},
         {mathematik, zinseszins, 2, {"1000", "0", "1e+999"}, "1000,00"},
         {mathematik, zinseszins, 2, {"1000", "10", "-1e+999"}, "909,09"},
@@ -253,9 +253,9 @@ TEST(Zahlungsendwert, Ergebnisse)
         {mathematik, endwert, 1, {"1000", "5", "0"}, "0,00"},
         {mathematik, endwert, 4, {"1000", "5", "0"}, "0,00"},
         {mathematik, endwert, 3, {"5000", "5", "1000"}, "4,57"},
-        {mathematik, endwert, 2, {"12577,89", "5", "0"}, "inf"},
-        {mathematik, endwert, 5, {"12577,89", "5", "0"}, "inf"},
-        {mathematik, endwert, 3, {"12577,89", "5", "0"}, "inf"},
+        {mathematik, endwert, 2, {"12577,89", "5", "0"}, "keine Lösung"},
+        {mathematik, endwert, 5, {"12577,89", "5", "0"}, "keine Lösung"},
+        {mathematik, endwert, 3, {"12577,89", "5", "0"}, "keine Lösung"},
     });
 }
 
@@ -283,8 +283,8 @@ TEST(KapitalNachschuessig, Ergebnisse)
         {mathematik, nachschuessig, 4, {"100", "5", "0", "1000"}, "1000,00"},
         {mathematik, nachschuessig, 2, {"1307,5", "5", "100", "0"}, "1307,50"},
         {mathematik, nachschuessig, 5, {"1307,5", "5", "100", "0"}, "1307,50"},
-        {mathematik, nachschuessig, 3, {"1307,5", "1000", "5", "0"}, "inf"},
-        {mathematik, nachschuessig, 6, {"1000", "5", "1307,5", "0"}, "-inf"},
+        {mathematik, nachschuessig, 3, {"1307,5", "1000", "5", "0"}, "keine Lösung"},
+        {mathematik, nachschuessig, 6, {"1000", "5", "1307,5", "0"}, "keine Lösung"},
     });
 }
 
@@ -317,7 +317,7 @@ TEST(KapitalVorschuessig, Ergebnisse)
         {mathematik, vorschuessig, 4, {"100", "5", "0", "1000"}, "1000,00"},
         {mathematik, vorschuessig, 2, {"2949,57", "5", "100", "0"}, "2949,57"},
         {mathematik, vorschuessig, 5, {"2949,57", "5", "100", "0"}, "2949,57"},
-        {mathematik, vorschuessig, 3, {"2949,57", "1000", "5", "0"}, "inf"},
+        {mathematik, vorschuessig, 3, {"2949,57", "1000", "5", "0"}, "keine Lösung"},
     });
 }
 
@@ -339,7 +339,7 @@ TEST(Tilgungsrate, Ergebnisse)
         {mathematik, tilgung, 2, {"1295,05", "5", "10"}, "10000,03"},
         {mathematik, tilgung, 1, {"1000", "10", "1"}, "1100,00"},
         {mathematik, tilgung, 1, {"10000", "5", "2,5"}, "4354,27"},
-        {mathematik, tilgung, 1, {"10000", "5", "0"}, "inf"},
+        {mathematik, tilgung, 1, {"10000", "5", "0"}, "keine Lösung"},
         {mathematik, tilgung, 2, {"1295,05", "5", "0"}, "0,00"},
     });
 }
