@@ -1,5 +1,6 @@
 #include "framework/zahlen/rechenhilfen.h"
 
+#include <cfenv>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -64,14 +65,102 @@ double berechne_fakultaet(double n)
     return ergebnis;
 }
 
+namespace {
+
+// So weit darf ein im Dezimalen genaues ±1 nach ein paar Rechenschritten daneben liegen.
+constexpr double rundungsrauschen = 4.0 * std::numeric_limits<double>::epsilon();
+
+double auf_eins_gerundet(double x)
+{
+    if (x > 1.0 && x <= 1.0 + rundungsrauschen) return 1.0;
+    if (x < -1.0 && x >= -1.0 - rundungsrauschen) return -1.0;
+    return x;
+}
+
+// Der Rest einer Umdrehung (fmod ist genau) und, wenn er ein Vielfaches von 90° ist, welches: 0 bis 3
+// für 0°, 90°, 180°, 270°; -1 sonst.
+int viertel_drehung(double grad, double& rest)
+{
+    rest = std::fmod(grad, 360.0);
+    if (rest < 0.0) {
+        if (rest == -90.0) return 3;
+        if (rest == -180.0) return 2;
+        if (rest == -270.0) return 1;
+        return -1;
+    }
+    if (rest == 0.0) return 0;
+    if (rest == 90.0) return 1;
+    if (rest == 180.0) return 2;
+    if (rest == 270.0) return 3;
+    return -1;
+}
+
+double bogen(double grad)
+{
+    return grad * 3.14159265358979323846 / 180.0;
+}
+
+} // namespace
+
 double berechne_arcsin(double x)
 {
-    return std::asin(x);
+    return std::asin(auf_eins_gerundet(x));
 }
 
 double berechne_arccos(double x)
 {
-    return std::acos(x);
+    return std::acos(auf_eins_gerundet(x));
+}
+
+double sin_grad(double grad)
+{
+    if (!std::isfinite(grad)) return std::sin(grad);
+    double rest = 0.0;
+    switch (viertel_drehung(grad, rest)) {
+    case 0:
+    case 2:
+        return 0.0;
+    case 1:
+        return 1.0;
+    case 3:
+        return -1.0;
+    default:
+        return std::sin(bogen(rest));
+    }
+}
+
+double cos_grad(double grad)
+{
+    if (!std::isfinite(grad)) return std::cos(grad);
+    double rest = 0.0;
+    switch (viertel_drehung(grad, rest)) {
+    case 0:
+        return 1.0;
+    case 1:
+    case 3:
+        return 0.0;
+    case 2:
+        return -1.0;
+    default:
+        return std::cos(bogen(rest));
+    }
+}
+
+double tan_grad(double grad)
+{
+    if (!std::isfinite(grad)) return std::tan(grad);
+    double rest = 0.0;
+    switch (viertel_drehung(grad, rest)) {
+    case 0:
+    case 2:
+        return 0.0;
+    case 1:
+    case 3:
+        std::feraiseexcept(FE_INVALID);
+        return std::numeric_limits<double>::quiet_NaN();
+    default:
+        return std::tan(bogen(rest));
+    }
 }
 
 int begrenze_auf_int(double wert)

@@ -11,9 +11,18 @@ double berechne_nte_wurzel(double a, int n, double toleranz);
 // ganzzahliger Teil (und nan) hat keine Fakultät: nan.
 double berechne_fakultaet(double n);
 
-// Arkussinus und Arkuskosinus im Bogenmaß; außerhalb [-1, 1] nan (keine Lösung), nie ein Ersatzwert.
+// Arkussinus und Arkuskosinus im Bogenmaß. Ein Verhältnis, das im Dezimalen genau ±1 ist, kann nach der
+// binären Rundung ein paar Einheiten der letzten Stelle darüber liegen (0,9 / (3 · 0,3)): bis dahin gilt es
+// als ±1. Was wirklich außerhalb [-1, 1] liegt, ist nan (keine Lösung), nie ein Ersatzwert.
 double berechne_arcsin(double x);
 double berechne_arccos(double x);
+
+// Sinus, Kosinus und Tangens eines Winkels in Grad. Erst in Grad auf weniger als eine Umdrehung gebracht
+// (genau), dann im Bogenmaß gerechnet: Vielfache von 90° geben genau 0 und ±1, sonst dasselbe wie
+// sin(bogenmass(grad)). tan 90° und tan 270° haben keinen Wert (nan).
+double sin_grad(double grad);
+double cos_grad(double grad);
+double tan_grad(double grad);
 
 // Zur Null hin abgeschnitten und auf den int-Bereich begrenzt; nan ergibt 0.
 int begrenze_auf_int(double wert);

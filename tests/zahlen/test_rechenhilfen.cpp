@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -115,7 +116,15 @@ TEST(BerechneArcsinArccos, AusserhalbDesDefinitionsbereichsKeinWert)
         {1.0, pi / 2, 0.0},
         {-1.0, -pi / 2, pi},
         {0.5, std::asin(0.5), std::acos(0.5)},
-        {std::nextafter(1.0, 2.0), nan_wert, nan_wert},
+        // ±1 nach binärer Rundung (0,9 / (3 · 0,3), 0,49 / (0,7 · 0,7)) ist ±1
+        {0.9 / (3 * 0.3), pi / 2, 0.0},
+        {0.49 / (0.7 * 0.7), pi / 2, 0.0},
+        {-0.9 / (3 * 0.3), -pi / 2, pi},
+        {1.0 + 4 * std::numeric_limits<double>::epsilon(), pi / 2, 0.0},
+        {1.0 + 5 * std::numeric_limits<double>::epsilon(), nan_wert, nan_wert},
+        {-1.0 - 5 * std::numeric_limits<double>::epsilon(), nan_wert, nan_wert},
+        {1.000000000001, nan_wert, nan_wert},
+        {1.0000001, nan_wert, nan_wert},
         {-1.5, nan_wert, nan_wert},
         {inf, nan_wert, nan_wert},
         {-inf, nan_wert, nan_wert},
@@ -131,6 +140,58 @@ TEST(BerechneArcsinArccos, AusserhalbDesDefinitionsbereichsKeinWert)
         EXPECT_EQ(berechne_arcsin(f.x), f.arcsin);
         EXPECT_EQ(berechne_arccos(f.x), f.arccos);
     }
+}
+
+// Vielfache von 90° genau, jede Umdrehung, auch negativ; sonst wie sin(bogenmass(grad)).
+TEST(WinkelfunktionenInGrad, VielfacheVon90GradGenau)
+{
+    struct Fall
+    {
+        double grad, sin, cos, tan;
+    };
+    const Fall faelle[] = {
+        {0.0, 0.0, 1.0, 0.0},
+        {90.0, 1.0, 0.0, nan_wert},
+        {180.0, 0.0, -1.0, 0.0},
+        {270.0, -1.0, 0.0, nan_wert},
+        {360.0, 0.0, 1.0, 0.0},
+        {450.0, 1.0, 0.0, nan_wert},
+        {-90.0, -1.0, 0.0, nan_wert},
+        {-180.0, 0.0, -1.0, 0.0},
+        {-270.0, 1.0, 0.0, nan_wert},
+        {-360.0, 0.0, 1.0, 0.0},
+        {720.0, 0.0, 1.0, 0.0},
+        {1e6 * 90.0, 0.0, 1.0, 0.0},
+        {inf, nan_wert, nan_wert, nan_wert},
+        {nan_wert, nan_wert, nan_wert, nan_wert},
+    };
+    const auto gleich = [](double ist, double soll) {
+        return std::isnan(soll) ? std::isnan(ist) : ist == soll;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.grad);
+        EXPECT_PRED2(gleich, sin_grad(f.grad), f.sin);
+        EXPECT_PRED2(gleich, cos_grad(f.grad), f.cos);
+        EXPECT_PRED2(gleich, tan_grad(f.grad), f.tan);
+    }
+    // tan 90° ist keine Zahl der Rechnung, kein großer Wert: das Ergebnis sagt "keine Lösung"
+    std::feclearexcept(FE_ALL_EXCEPT);
+    tan_grad(90.0);
+    EXPECT_TRUE(std::fetestexcept(FE_INVALID));
+}
+
+TEST(WinkelfunktionenInGrad, AndereWinkelWieBisher)
+{
+    const double pi = 3.14159265358979323846;
+    for (double g : {30.0, 45.0, 60.0, 1.5, 89.999, 90.001, 135.0, -30.0, 200.0, 359.5, -359.5}) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(sin_grad(g), std::sin(g * pi / 180.0));
+        EXPECT_EQ(cos_grad(g), std::cos(g * pi / 180.0));
+        EXPECT_EQ(tan_grad(g), std::tan(g * pi / 180.0));
+    }
+    // über eine Umdrehung hinaus zählt der Rest
+    EXPECT_EQ(sin_grad(390.0), sin_grad(30.0));
+    EXPECT_EQ(cos_grad(-390.0), cos_grad(-30.0));
 }
 
 TEST(BegrenzeAufInt, SaettigtUndSchneidetAb)
