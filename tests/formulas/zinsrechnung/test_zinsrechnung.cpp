@@ -121,18 +121,22 @@ TEST(Zinseszins, Ergebnisse)
         {mathematik, zinseszins, 4, {"1000", "1000", "7"}, "0,00"},
         {mathematik, zinseszins, 3, {"1000", "0", "2000"}, "keine Lösung"},
         {mathematik, zinseszins, 3, {"2000", "0", "1000"}, "keine Lösung"},
-        // Fractional years: real power, whole years counted up, root degree cut down.
+        // Every option takes n as typed, fractional years and n below 1 included.
+        {mathematik, zinseszins, 1, {"1000", "5", "2,5"}, "1129,73"},
+        {mathematik, zinseszins, 2, {"1129,73", "5", "2,5"}, "1000,00"},
+        {mathematik, zinseszins, 4, {"1000", "1129,73", "2,5"}, "5,00"},
         {mathematik, zinseszins, 1, {"1000", "10", "2,5"}, "1269,06"},
+        {mathematik, zinseszins, 2, {"1000", "10", "2,5"}, "787,99"},
         {mathematik, zinseszins, 1, {"1000", "10", "0"}, "1000,00"},
-        {mathematik, zinseszins, 2, {"1000", "10", "2,5"}, "751,31"},
+        {mathematik, zinseszins, 2, {"1000", "10", "0"}, "1000,00"},
+        {mathematik, zinseszins, 2, {"1000", "10", "0,5"}, "953,46"},
+        {mathematik, zinseszins, 2, {"1000", "10", "-5"}, "1610,51"},
         {mathematik, zinseszins, 2, {"1000", "10", "3"}, "751,31"},
-        {mathematik, zinseszins, 2, {"1000", "10", "0"}, "909,09"},
         {mathematik, zinseszins, 2, {"1000", "10", "1"}, "909,09"},
-        {mathematik, zinseszins, 2, {"1000", "10", "-5"}, "909,09"},
         {mathematik, zinseszins, 4, {"1000", "1210", "2"}, "10,00"},
-        {mathematik, zinseszins, 4, {"1000", "1210", "2,9"}, "10,00"},
-        // A degree of 0 (0 < n < 1) divides by zero inside the root.
-        {mathematik, zinseszins, 4, {"1000", "1210", "0,5"}, "keine Lösung"},
+        {mathematik, zinseszins, 4, {"1000", "1210", "2,9"}, "6,79"},
+        {mathematik, zinseszins, 4, {"1000", "1210", "0,5"}, "46,41"},
+        {mathematik, zinseszins, 4, {"1000", "1000", "0,5"}, "0,00"},
         // A root whose Newton powers leave the double range still gives the true root.
         {mathematik, zinseszins, 4, {"1", "1000000", "100"}, "14,82"},
     });
@@ -141,7 +145,6 @@ TEST(Zinseszins, Ergebnisse)
 TEST(Zinseszins, UndefinierteWerte)
 {
     pruefe_fall({mathematik, zinseszins, 3, {"1000", "0", "1000"}, undefiniert});
-    pruefe_fall({mathematik, zinseszins, 4, {"1000", "1000", "0,5"}, undefiniert});
 }
 
 // Huge year counts: the whole-year loop and the root degree are bounded, nothing hangs or overflows,
@@ -155,7 +158,9 @@ TEST(Zinseszins, RiesigeJahreszahlen)
         {mathematik, zinseszins, 2, {"1000", "-50", "1000000000000"}, "zu groß"},
         {mathematik, zinseszins, 2, {"1000", "10", "1e+999"}, "0,00"},
         {mathematik, zinseszins, 2, {"1000", "0", "1e+999"}, "1000,00"},
-        {mathematik, zinseszins, 2, {"1000", "10", "-1e+999"}, "909,09"},
+        // Negative years compound forwards, beyond the double range too.
+        {mathematik, zinseszins, 2, {"1000", "10", "-8000"}, "zu groß"},
+        {mathematik, zinseszins, 2, {"1000", "10", "-1e+999"}, "zu groß"},
         // Beyond the years multiplied one by one the rest is one power: still q^150000.
         {mathematik, zinseszins, 2, {"1000", "0,01", "150000"}, "0,0003061318", true, 10},
         {mathematik, zinseszins, 4, {"1000", "1000", "1000000000000"}, "0,00"},
