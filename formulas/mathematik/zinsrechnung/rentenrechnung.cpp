@@ -18,6 +18,13 @@ double zinsfaktor(double p)
     return (p + 100.0) / 100.0;
 }
 
+// Ohne Zins (q = 1) sind die Brüche 0 / 0, mit demselben endlichen Grenzwert von beiden Seiten:
+// (q^n - 1) / (q - 1) wird n, der Faktor q der vorschüssigen Zahlung 1. Jede Rechnung nennt ihren.
+bool ohne_zins(double q)
+{
+    return q == 1.0;
+}
+
 // Beschriftung mit Vorsatz: "[n] nach Kn"
 void option_mit_vorsatz(Formel& h, int k, const char* vorsatz, const char* symbol)
 {
@@ -37,6 +44,10 @@ void rechne_m_10_1(Form1_Zalvano& f) // Kn = ((q^n - 1) * R) / (q - 1)
     r.beschrifte_ergebnis(Z::endkapital_nachschuessig, T::einheit_euro);
     const double R = r.lies(1), p = r.lies(2), n = r.lies(3);
     const double q = zinsfaktor(p);
+    if (ohne_zins(q)) {
+        r.ergebnis(R * n);
+        return;
+    }
     r.ergebnis(((std::pow(q, n) - 1.0) * R) / (q - 1.0));
 }
 
@@ -49,6 +60,10 @@ void rechne_m_10_2(Form1_Zalvano& f) // Kn = ((R * q) * (q^n - 1)) / (q - 1)
     r.beschrifte_ergebnis(Z::endkapital_vorschuessig, T::einheit_euro);
     const double R = r.lies(1), p = r.lies(2), n = r.lies(3);
     const double q = zinsfaktor(p);
+    if (ohne_zins(q)) {
+        r.ergebnis(R * n);
+        return;
+    }
     r.ergebnis(((R * q) * (std::pow(q, n) - 1.0)) / (q - 1.0));
 }
 
@@ -61,6 +76,10 @@ void rechne_m_10_1_1(Form1_Zalvano& f) // R = ((q - 1) * Kn) / (q^n - 1)
     r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
     const double Kn = r.lies(1), p = r.lies(2), n = r.lies(3);
     const double q = zinsfaktor(p);
+    if (ohne_zins(q)) {
+        r.ergebnis(Kn / n);
+        return;
+    }
     r.ergebnis(((q - 1.0) * Kn) / (std::pow(q, n) - 1.0));
 }
 
@@ -73,6 +92,10 @@ void rechne_m_10_1_2(Form1_Zalvano& f) // n = ln((((q - 1) * Kn) + R) / R) / ln 
     r.beschrifte_ergebnis(Z::jahre);
     const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3);
     const double q = zinsfaktor(p);
+    if (ohne_zins(q)) {
+        r.ergebnis(Kn / R);
+        return;
+    }
     const double quotient = (((q - 1.0) * Kn) + R) / R;
     r.ergebnis(std::log(quotient) / std::log(q));
 }
@@ -86,6 +109,10 @@ void rechne_m_10_1_3(Form1_Zalvano& f) // R = ((q - 1) * Kn) / ((q^n - 1) * q)
     r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
     const double Kn = r.lies(1), p = r.lies(2), n = r.lies(3);
     const double q = zinsfaktor(p);
+    if (ohne_zins(q)) {
+        r.ergebnis(Kn / n);
+        return;
+    }
     r.ergebnis(((q - 1.0) * Kn) / ((std::pow(q, n) - 1.0) * q));
 }
 
@@ -98,6 +125,10 @@ void rechne_m_10_1_4(Form1_Zalvano& f) // n = ln((((q - 1) * Kn) + (R * q)) / (R
     r.beschrifte_ergebnis(Z::jahre);
     const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3);
     const double q = zinsfaktor(p);
+    if (ohne_zins(q)) {
+        r.ergebnis(Kn / R);
+        return;
+    }
     const double quotient = (((q - 1.0) * Kn) + (R * q)) / (R * q);
     r.ergebnis(std::log(quotient) / std::log(q));
 }
@@ -127,6 +158,10 @@ void rechne_m_11_1(Form1_Zalvano& f) // Kn = (Q * Ko) + ((Q - 1) * R) / (q - 1)
     r.beschrifte_ergebnis(Z::endkapital_nachschuessig, T::einheit_euro);
     const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis(Ko + (R * n));
+        return;
+    }
     const double zahlungen = ((Q - 1.0) * R) / (q - 1.0);
     r.ergebnis((Q * Ko) + zahlungen);
 }
@@ -141,6 +176,10 @@ void rechne_m_11_2(Form1_Zalvano& f) // Kn = (Q * Ko) - ((Q - 1) * R) / (q - 1)
     r.beschrifte_ergebnis(Z::endkapital_nachschuessig, T::einheit_euro);
     const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis(Ko - (R * n));
+        return;
+    }
     const double zahlungen = ((Q - 1.0) * R) / (q - 1.0);
     r.ergebnis((Q * Ko) - zahlungen);
 }
@@ -155,6 +194,10 @@ void rechne_m_11_1_1(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) - ((Q - 1) * R)) 
     r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
     const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis(Kn - (R * n));
+        return;
+    }
     r.ergebnis(((Kn * (q - 1.0)) - ((Q - 1.0) * R)) / (Q * (q - 1.0)));
 }
 
@@ -168,6 +211,10 @@ void rechne_m_11_1_3(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) + ((Q - 1) * R)) 
     r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
     const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis(Kn + (R * n));
+        return;
+    }
     r.ergebnis(((Kn * (q - 1.0)) + ((Q - 1.0) * R)) / (Q * (q - 1.0)));
 }
 
@@ -181,6 +228,10 @@ void rechne_m_11_1_2(Form1_Zalvano& f) // R = ((Kn - (Ko * Q)) * (q - 1)) / (Q -
     r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
     const double Kn = r.lies(1), Ko = r.lies(2), p = r.lies(3), n = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis((Kn - Ko) / n);
+        return;
+    }
     r.ergebnis(((Kn - (Ko * Q)) * (q - 1.0)) / (Q - 1.0));
 }
 
@@ -194,6 +245,10 @@ void rechne_m_11_1_4(Form1_Zalvano& f) // R = (((Ko * Q) - Kn) * (q - 1)) / (Q -
     r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
     const double Ko = r.lies(1), p = r.lies(2), Kn = r.lies(3), n = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis((Ko - Kn) / n);
+        return;
+    }
     r.ergebnis((((Ko * Q) - Kn) * (q - 1.0)) / (Q - 1.0));
 }
 
@@ -222,6 +277,10 @@ void rechne_m_12_1(Form1_Zalvano& f) // Kn = (Q * Ko) + ((R * q) * (Q - 1)) / (q
     r.beschrifte_ergebnis(Z::endkapital_vorschuessig, T::einheit_euro);
     const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis(Ko + (R * n));
+        return;
+    }
     const double zahlungen = ((R * q) * (Q - 1.0)) / (q - 1.0);
     r.ergebnis((Q * Ko) + zahlungen);
 }
@@ -236,6 +295,10 @@ void rechne_m_12_2(Form1_Zalvano& f) // Kn = (Q * Ko) - ((R * q) * (Q - 1)) / (q
     r.beschrifte_ergebnis(Z::endkapital_vorschuessig, T::einheit_euro);
     const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis(Ko - (R * n));
+        return;
+    }
     const double zahlungen = ((R * q) * (Q - 1.0)) / (q - 1.0);
     r.ergebnis((Q * Ko) - zahlungen);
 }
@@ -250,6 +313,10 @@ void rechne_m_12_1_1(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) - ((Q - 1) * (R *
     r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
     const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis(Kn - (R * n));
+        return;
+    }
     const double zahlungen = (Q - 1.0) * (R * q);
     r.ergebnis(((Kn * (q - 1.0)) - zahlungen) / (Q * (q - 1.0)));
 }
@@ -264,6 +331,10 @@ void rechne_m_12_1_3(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) + ((Q - 1) * (R *
     r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
     const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis(Kn + (R * n));
+        return;
+    }
     const double zahlungen = (Q - 1.0) * (R * q);
     r.ergebnis(((Kn * (q - 1.0)) + zahlungen) / (Q * (q - 1.0)));
 }
@@ -278,6 +349,10 @@ void rechne_m_12_1_2(Form1_Zalvano& f) // R = ((Kn - (Ko * Q)) * (q - 1)) / ((Q 
     r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
     const double Kn = r.lies(1), Ko = r.lies(2), p = r.lies(3), n = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis((Kn - Ko) / n);
+        return;
+    }
     r.ergebnis(((Kn - (Ko * Q)) * (q - 1.0)) / ((Q - 1.0) * q));
 }
 
@@ -291,6 +366,10 @@ void rechne_m_12_1_4(Form1_Zalvano& f) // R = (((Ko * Q) - Kn) * (q - 1)) / ((Q 
     r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
     const double Kn = r.lies(1), Ko = r.lies(2), p = r.lies(3), n = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis((Ko - Kn) / n);
+        return;
+    }
     r.ergebnis((((Ko * Q) - Kn) * (q - 1.0)) / ((Q - 1.0) * q));
 }
 
@@ -318,6 +397,10 @@ void rechne_m_13_1(Form1_Zalvano& f) // Rn = ((S * q^n) * (q - 1)) / (q^n - 1)
     r.beschrifte_ergebnis("Rn - Jahresrate", T::einheit_euro);
     const double S = r.lies(1), p = r.lies(2), n = r.lies(3);
     const double q = zinsfaktor(p), qn = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis(S / n);
+        return;
+    }
     r.ergebnis(((S * qn) * (q - 1.0)) / (qn - 1.0));
 }
 
@@ -330,6 +413,10 @@ void rechne_m_13_2(Form1_Zalvano& f) // S = ((q^n - 1) * Rn) / (q^n * (q - 1))
     r.beschrifte_ergebnis("S - Schuld", T::einheit_euro);
     const double Rn = r.lies(1), p = r.lies(2), n = r.lies(3);
     const double q = zinsfaktor(p), qn = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis(Rn * n);
+        return;
+    }
     r.ergebnis(((qn - 1.0) * Rn) / (qn * (q - 1.0)));
 }
 

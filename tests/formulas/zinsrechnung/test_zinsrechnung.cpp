@@ -264,10 +264,22 @@ TEST(Zahlungsendwert, Ergebnisse)
     });
 }
 
-TEST(Zahlungsendwert, ZinssatzNullIstUndefiniert)
+// Without interest the formulas are 0 / 0; their limit is the sum of the payments.
+TEST(Zahlungsendwert, ZinssatzNullGibtDenGrenzwert)
 {
-    for (int option = 1; option <= 6; ++option)
-        pruefe_fall({mathematik, endwert, option, {"1000", "0", "10"}, undefiniert});
+    pruefe_faelle({
+        {mathematik, endwert, 1, {"100", "0", "10"}, "1000,00"},
+        {mathematik, endwert, 2, {"1000", "0", "10"}, "100,00"},
+        {mathematik, endwert, 3, {"1000", "0", "100"}, "10,00"},
+        {mathematik, endwert, 4, {"100", "0", "10"}, "1000,00"},
+        {mathematik, endwert, 5, {"1000", "0", "10"}, "100,00"},
+        {mathematik, endwert, 6, {"1000", "0", "100"}, "10,00"},
+        {mathematik, endwert, 1, {"100", "0", "2,5"}, "250,00"},
+        {mathematik, endwert, 2, {"1000", "0", "0"}, "keine Lösung"},
+        {mathematik, endwert, 5, {"1000", "0", "0"}, "keine Lösung"},
+        {mathematik, endwert, 3, {"1000", "0", "0"}, "keine Lösung"},
+        {mathematik, endwert, 6, {"1000", "0", "0"}, "keine Lösung"},
+    });
 }
 
 TEST(KapitalNachschuessig, Ergebnisse)
@@ -293,14 +305,22 @@ TEST(KapitalNachschuessig, Ergebnisse)
     });
 }
 
+TEST(KapitalNachschuessig, ZinssatzNullGibtDenGrenzwert)
+{
+    pruefe_faelle({
+        {mathematik, nachschuessig, 1, {"100", "0", "10", "1000"}, "2000,00"},
+        {mathematik, nachschuessig, 2, {"2000", "0", "100", "10"}, "1000,00"},
+        {mathematik, nachschuessig, 3, {"2000", "1000", "0", "10"}, "100,00"},
+        {mathematik, nachschuessig, 4, {"50", "0", "10", "1000"}, "500,00"},
+        {mathematik, nachschuessig, 5, {"500", "0", "50", "10"}, "1000,00"},
+        {mathematik, nachschuessig, 6, {"1000", "0", "500", "10"}, "50,00"},
+        {mathematik, nachschuessig, 3, {"2000", "1000", "0", "0"}, "keine Lösung"},
+    });
+}
+
 TEST(KapitalNachschuessig, UndefinierteWerte)
 {
-    // p = 0 in the interest-rate row of each option.
-    const std::vector<std::vector<std::string>> zeilen = {
-        {"100", "0", "2", "1000"}, {"1307,5", "0", "100", "2"}, {"1307,5", "1000", "0", "2"},
-        {"100", "0", "2", "1000"}, {"1307,5", "0", "100", "2"}, {"1000", "0", "1307,5", "2"}};
-    for (int option = 1; option <= 6; ++option)
-        pruefe_fall({mathematik, nachschuessig, option, zeilen[option - 1], undefiniert});
+    // No years and no change of capital: every payment fits.
     pruefe_fall({mathematik, nachschuessig, 3, {"1000", "1000", "5", "0"}, undefiniert});
 }
 
@@ -326,14 +346,23 @@ TEST(KapitalVorschuessig, Ergebnisse)
     });
 }
 
+// The payment at the start of the year carries no interest factor without interest.
+TEST(KapitalVorschuessig, ZinssatzNullGibtDenGrenzwert)
+{
+    pruefe_faelle({
+        {mathematik, vorschuessig, 1, {"100", "0", "10", "1000"}, "2000,00"},
+        {mathematik, vorschuessig, 2, {"2000", "0", "100", "10"}, "1000,00"},
+        {mathematik, vorschuessig, 3, {"2000", "1000", "0", "10"}, "100,00"},
+        {mathematik, vorschuessig, 4, {"50", "0", "10", "1000"}, "500,00"},
+        {mathematik, vorschuessig, 5, {"500", "0", "50", "10"}, "1000,00"},
+        {mathematik, vorschuessig, 6, {"500", "1000", "0", "10"}, "50,00"},
+        {mathematik, vorschuessig, 6, {"500", "1000", "0", "0"}, "keine Lösung"},
+    });
+}
+
 TEST(KapitalVorschuessig, UndefinierteWerte)
 {
-    // p = 0 in the interest-rate row of each option.
-    const std::vector<std::vector<std::string>> zeilen = {
-        {"100", "0", "10", "1000"}, {"2949,57", "0", "100", "10"}, {"2949,57", "1000", "0", "10"},
-        {"100", "0", "10", "1000"}, {"2949,57", "0", "100", "10"}, {"2949,57", "1000", "0", "10"}};
-    for (int option = 1; option <= 6; ++option)
-        pruefe_fall({mathematik, vorschuessig, option, zeilen[option - 1], undefiniert});
+    // No years and no change of capital: every payment fits.
     pruefe_fall({mathematik, vorschuessig, 6, {"1000", "1000", "5", "0"}, undefiniert});
 }
 
@@ -349,10 +378,15 @@ TEST(Tilgungsrate, Ergebnisse)
     });
 }
 
-TEST(Tilgungsrate, ZinssatzNullIstUndefiniert)
+// Without interest the debt is paid back in equal parts.
+TEST(Tilgungsrate, ZinssatzNullGibtDenGrenzwert)
 {
-    pruefe_fall({mathematik, tilgung, 1, {"10000", "0", "10"}, undefiniert});
-    pruefe_fall({mathematik, tilgung, 2, {"1295,05", "0", "10"}, undefiniert});
+    pruefe_faelle({
+        {mathematik, tilgung, 1, {"12000", "0", "10"}, "1200,00"},
+        {mathematik, tilgung, 2, {"1200", "0", "10"}, "12000,00"},
+        {mathematik, tilgung, 1, {"12000", "0", "2,5"}, "4800,00"},
+        {mathematik, tilgung, 1, {"12000", "0", "0"}, "keine Lösung"},
+    });
 }
 
 TEST(Zinsrechnung, BeschriftungenUndBilderJeOption)
