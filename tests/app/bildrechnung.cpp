@@ -1,5 +1,6 @@
 #include "tests/app/bildrechnung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -375,4 +376,32 @@ std::vector<std::vector<const Knoten*>> gleichungen(const Knoten& baum)
         return {};
     }
     return alle;
+}
+
+std::optional<std::vector<double>> grenzwert(const std::function<std::vector<double>(double)>& werte_bei,
+                                             double wert)
+{
+    // Close enough for values a step of 1e-5 apart; a pole or a logarithm changes far more between the two
+    // step sizes. Relative only: the values of a pole at 1e-30 are as far apart as those at 1e+30.
+    const auto nahe = [](double a, double b) {
+        return a == b || std::fabs(a - b) <= 1e-3 * std::max(std::fabs(a), std::fabs(b));
+    };
+    std::vector<std::vector<double>> naeherungen;
+    for (const double schritt : {1e-5, 1e-7}) {
+        const double h = wert == 0 ? schritt : std::fabs(wert) * schritt;
+        for (const double x : {wert - h, wert + h}) {
+            std::vector<double> w = werte_bei(x);
+            if (w.empty() || !std::all_of(w.begin(), w.end(), [](double v) { return std::isfinite(v); }))
+                return std::nullopt;
+            if (!naeherungen.empty() && w.size() != naeherungen.front().size()) return std::nullopt;
+            naeherungen.push_back(std::move(w));
+        }
+    }
+    std::vector<double> grenze;
+    for (std::size_t i = 0; i < naeherungen.front().size(); ++i) {
+        for (const auto& n : naeherungen)
+            if (!nahe(n[i], naeherungen.front()[i])) return std::nullopt;
+        grenze.push_back((naeherungen[2][i] + naeherungen[3][i]) / 2);
+    }
+    return grenze;
 }

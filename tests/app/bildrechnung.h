@@ -4,7 +4,9 @@
 // the calculation computed.
 #include "pictures/formelsatz.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,3 +32,12 @@ Seitenwert rechne_seite(const Knoten& k, const std::map<std::string, double>& we
 // The sides of each equation of a picture ("a = b = c" has three; "x_1 = …; x_2 = …" are two equations).
 // Empty when the picture is not made of equations.
 std::vector<std::vector<const Knoten*>> gleichungen(const Knoten& baum);
+
+// The limit of a side at a value of one of its quantities where the side itself has none there (0 / 0):
+// `werte_bei` works the side out with that quantity at another value (no values where it has none). Below
+// and above `wert`, by relative steps of 1e-5 and 1e-7 (absolute at 0), the side must give finite values
+// that all agree closely; the limit is the mean of the nearer two, one value for each of the side's.
+// nullopt where it has no such limit: a pole, a jump, a value on one side only, and a limit of 0, which
+// the values near it cannot tell from a pole at a small scale.
+std::optional<std::vector<double>> grenzwert(const std::function<std::vector<double>(double)>& werte_bei,
+                                             double wert);

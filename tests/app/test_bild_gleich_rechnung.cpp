@@ -234,12 +234,15 @@ Befund rechne_gleichungen(const Knoten& baum, std::map<std::string, double> wert
     return b;
 }
 
-// The values of the rows as the picture's symbols, with the result's (row 8) when given.
-std::map<std::string, double> werte_der_zeilen(const Form1_Zalvano& f, std::optional<double> ergebnis)
+// The values of the rows as the picture's symbols, with the result's (row 8) when given; a row in `statt`
+// counts with the value given there instead of its text.
+std::map<std::string, double> werte_der_zeilen(const Form1_Zalvano& f, std::optional<double> ergebnis,
+                                               const std::map<int, double>& statt = {})
 {
     std::map<std::string, double> werte, zweitnamen;
     for (int z = 1; z <= 8; ++z) {
-        const auto w = z == 8 ? ergebnis : lies_zahl(f.parameterbox(z)->GetText());
+        std::optional<double> w = z == 8 ? ergebnis : lies_zahl(f.parameterbox(z)->GetText());
+        if (const auto it = statt.find(z); it != statt.end()) w = it->second;
         if (!w || (z < 8 && !f.parameterbox(z)->GetVisible())) continue;
         for (const std::string& n : namen_der_zeile(f, z)) {
             if (n.front() == '?')
@@ -294,23 +297,29 @@ Befund vergleiche(const Knoten& baum, const Form1_Zalvano& f, const std::set<std
 
 enum class Bildwert { offen, endlich, keiner };
 
-// What the picture gives the solved quantity for the rows' values alone: the sides of its equations that
-// stand beside the quantity's own symbol. `offen` where the picture does not say (no such side, a symbol
-// without a value) or where working it out overflows (200! / 198! is finite, the picture's way to it not);
-// the floating-point flags tell.
-Bildwert wert_des_bildes(const Knoten& baum, const Form1_Zalvano& f)
+// The sides of the picture's equations that stand beside the solved quantity's own symbol, worked out for
+// the rows' values alone (`statt` as in werte_der_zeilen); a side with a symbol without a value is left
+// out. The floating-point flags tell whether a definition or a side overflowed or a side divided by 0.
+struct Bildseiten
 {
+    std::vector<Seitenwert> seiten;
+    bool ueberlauf = false, durch_null = false;
+};
+
+Bildseiten seiten_des_gesuchten(const Knoten& baum, const Form1_Zalvano& f,
+                                const std::map<int, double>& statt = {})
+{
+    Bildseiten b;
     const auto gesucht = namen_der_zeile(f, 8);
-    if (gesucht.empty()) return Bildwert::offen;
-    std::map<std::string, double> werte = werte_der_zeilen(f, std::nullopt);
+    if (gesucht.empty()) return b;
+    std::map<std::string, double> werte = werte_der_zeilen(f, std::nullopt, statt);
     for (const std::string& s : gesucht)
         werte.erase(s);
     const auto alle = gleichungen(baum);
     std::feclearexcept(FE_ALL_EXCEPT);
     ergaenze_definitionen(alle, werte, true);
-    const bool definitionen_ueberlaufen = std::fetestexcept(FE_OVERFLOW);
+    b.ueberlauf = std::fetestexcept(FE_OVERFLOW);
     std::feclearexcept(FE_ALL_EXCEPT);
-    int endliche = 0, nicht_endliche = 0;
     for (const auto& seiten : alle) {
         const auto ist_gesucht = [&](const Knoten* k) {
             const std::string s = symbol_von(*k);
@@ -320,18 +329,63 @@ Bildwert wert_des_bildes(const Knoten& baum, const Form1_Zalvano& f)
         if (std::none_of(seiten.begin(), seiten.end(), ist_gesucht)) continue;
         for (const Knoten* k : seiten) {
             if (ist_gesucht(k)) continue;
-            const Seitenwert w = rechne_seite(*k, werte, true);
-            if (!w.fehlt.empty() || w.werte.empty()) continue;
-            ++(endlich(w) ? endliche : nicht_endliche);
+            Seitenwert w = rechne_seite(*k, werte, true);
+            if (w.fehlt.empty() && !w.werte.empty()) b.seiten.push_back(std::move(w));
         }
     }
-    if (definitionen_ueberlaufen || std::fetestexcept(FE_OVERFLOW)) return Bildwert::offen;
+    b.ueberlauf = b.ueberlauf || std::fetestexcept(FE_OVERFLOW);
+    b.durch_null = std::fetestexcept(FE_DIVBYZERO);
+    return b;
+}
+
+// What the picture gives the solved quantity for the rows' values alone. `offen` where the picture does
+// not say (no side beside the quantity's symbol, a symbol without a value) or where working it out
+// overflows (200! / 198! is finite, the picture's way to it not).
+Bildwert wert_des_bildes(const Knoten& baum, const Form1_Zalvano& f)
+{
+    const Bildseiten b = seiten_des_gesuchten(baum, f);
+    const auto endliche = std::count_if(b.seiten.begin(), b.seiten.end(), endlich);
+    if (b.ueberlauf) return Bildwert::offen;
     if (endliche > 0) {
         // A finite value reached through a division by 0 is a limit (arctan(a / 0) = 90°, e^(-x / 0) = 0):
         // whether the formula shows it or "keine Lösung", the picture cannot tell.
-        return std::fetestexcept(FE_DIVBYZERO) ? Bildwert::offen : Bildwert::endlich;
+        return b.durch_null ? Bildwert::offen : Bildwert::endlich;
     }
-    return nicht_endliche > 0 ? Bildwert::keiner : Bildwert::offen;
+    return b.seiten.empty() ? Bildwert::offen : Bildwert::keiner;
+}
+
+bool hat_fakultaet(const Knoten& k)
+{
+    return (k.art == KnotenArt::Nachsatz && k.text == "!") ||
+           std::any_of(k.kinder.begin(), k.kinder.end(), hat_fakultaet);
+}
+
+// Where the picture has no value (0 / 0), its limit as row `zeile` goes to its value, if it is the same
+// finite value from both sides. A factorial counts whole numbers: between them the picture (through the
+// gamma function) means nothing, whatever its limit.
+std::optional<std::vector<double>> grenzwert_des_bildes(const Knoten& baum, const Form1_Zalvano& f, int zeile)
+{
+    const auto wert = lies_zahl(f.parameterbox(zeile)->GetText());
+    if (!wert || hat_fakultaet(baum)) return std::nullopt;
+    return grenzwert(
+        [&](double x) {
+            const Bildseiten b = seiten_des_gesuchten(baum, f, {{zeile, x}});
+            std::vector<double> werte;
+            if (b.ueberlauf || b.durch_null) return werte;
+            for (const Seitenwert& s : b.seiten)
+                werte.insert(werte.end(), s.werte.begin(), s.werte.end());
+            return werte;
+        },
+        *wert);
+}
+
+// The shown result is the limit as far as its reckoning from nearby values can tell.
+bool ist_grenzwert(const std::string& ergebnis, const std::vector<double>& grenze)
+{
+    const auto gezeigt = lies_zahl(ergebnis);
+    return gezeigt && std::any_of(grenze.begin(), grenze.end(), [&](double g) {
+               return std::fabs(*gezeigt - g) <= 1e-6 * std::max(std::fabs(g), 1.0);
+           });
 }
 
 // A result box never shows a number the double could not hold, nor its C library spelling.
@@ -400,15 +454,78 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"F_N = F_R / mu", {{"Fn", 4}, {"Fr", 2}, {"μ", 0.5}}, true},
         Lesefall{"pH = -lg[\"H₃O⁺\"]", {{"pH", 3}, {"[H3O]", 0.001}}, true}));
 
+// The limit of a picture where it is 0 / 0: found where both sides agree on a finite value, not at a pole,
+// a jump or a value on one side only.
+struct Grenzfall
+{
+    const char* text;
+    std::map<std::string, double> werte;
+    const char* symbol; // the quantity that goes to `wert`
+    double wert;
+    std::optional<double> grenze;
+};
+
+void PrintTo(const Grenzfall& f, std::ostream* aus)
+{
+    *aus << f.text << " bei " << f.symbol << " = " << f.wert;
+}
+
+class Grenzwertlesen : public testing::TestWithParam<Grenzfall>
+{
+};
+
+TEST_P(Grenzwertlesen, FindetNurGrenzwerteVonBeidenSeiten)
+{
+    const Grenzfall& fall = GetParam();
+    const Zerlegung z = zerlege_formel(fall.text);
+    ASSERT_TRUE(z.ok) << z.fehler;
+    const auto alle = gleichungen(z.baum);
+    ASSERT_FALSE(alle.empty());
+    const auto werte_bei = [&](double x) {
+        std::map<std::string, double> werte = fall.werte;
+        werte[fall.symbol] = x;
+        ergaenze_definitionen(alle, werte, true);
+        return rechne_seite(*alle.front().back(), werte, true).werte;
+    };
+    const auto am_wert = werte_bei(fall.wert);
+    ASSERT_EQ(am_wert.size(), 1u);
+    EXPECT_FALSE(std::isfinite(am_wert.front())) << "das Bild hat dort selbst einen Wert";
+    const auto grenze = grenzwert(werte_bei, fall.wert);
+    ASSERT_EQ(grenze.has_value(), fall.grenze.has_value());
+    if (grenze) {
+        ASSERT_EQ(grenze->size(), 1u);
+        EXPECT_NEAR(grenze->front(), *fall.grenze, 1e-6 * std::fabs(*fall.grenze));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Grenzwertlesen,
+    testing::Values(
+        Grenzfall{"K_n = R * (q^n - 1) / (q - 1); q = 1 + p / 100", {{"R", 100}, {"n", 10}}, "p", 0, 1000},
+        Grenzfall{"y = (x^2 - 4) / (x - 2)", {}, "x", 2, 4}, Grenzfall{"y = (e^x - 1) / x", {}, "x", 0, 1},
+        Grenzfall{"y = 1 / x^2", {}, "x", 0, std::nullopt},
+        Grenzfall{"y = h / x", {{"h", 6.626e-34}}, "x", 0, std::nullopt},
+        Grenzfall{"y = x / sqrt(x^2)", {}, "x", 0, std::nullopt},
+        Grenzfall{"y = sqrt(x) / sqrt(x)", {}, "x", 0, std::nullopt},
+        Grenzfall{"y = ln(x^2)", {}, "x", 0, std::nullopt}));
+
+struct Randzahlen
+{
+    int ohne_loesung = 0; // the picture has no value
+    int grenzwerte = 0;   // of them: a limit from both sides
+};
+
 // Values at the edges of a formula's range, one row at a time beside the sample that worked: zero, a
 // negative, a large value, another row's value (a lens with g = f). Where the picture has no real finite
 // value, the result box says "keine Lösung" (or nothing, where a validity condition of the formula
-// refuses the values); where it has one, the box does not say "keine Lösung". Returns how many of the
-// values have no solution.
-int pruefe_randwerte(Treiber& t, const Knoten& baum, const std::vector<std::string>& probe,
-                     const std::vector<int>& eingaben)
+// refuses the values); where it has one, the box does not say "keine Lösung". A picture that is 0 / 0
+// there with the same finite limit from both sides (no interest in an annuity) has that limit for its
+// value, and the box shows it. Counts the values where the picture has none, and of them those with a
+// limit.
+Randzahlen pruefe_randwerte(Treiber& t, const Knoten& baum, const std::vector<std::string>& probe,
+                            const std::vector<int>& eingaben)
 {
-    int ohne_loesung = 0;
+    Randzahlen gezaehlt;
     for (int r : eingaben) {
         std::vector<std::string> randwerte = {"0", "-2", "1000"};
         for (int s : eingaben)
@@ -424,8 +541,16 @@ int pruefe_randwerte(Treiber& t, const Knoten& baum, const std::vector<std::stri
             std::string werte;
             for (const auto& [symbol, wert] : werte_der_zeilen(t.fenster(), std::nullopt))
                 werte += " " + symbol + "=" + std::to_string(wert);
-            if (w == Bildwert::keiner) {
-                ++ohne_loesung;
+            const auto grenze =
+                w == Bildwert::keiner ? grenzwert_des_bildes(baum, t.fenster(), r) : std::nullopt;
+            if (w == Bildwert::keiner) ++gezaehlt.ohne_loesung;
+            if (grenze) {
+                ++gezaehlt.grenzwerte;
+                EXPECT_TRUE(ist_grenzwert(ergebnis, *grenze))
+                    << "das Bild ist 0 / 0 mit dem Grenzwert " << zahlen(*grenze) << " von beiden Seiten, "
+                    << "das Ergebnis lautet " << ergebnis << " (Bild " << t.fenster().letzte_kennung
+                    << ", Werte:" << werte << ")";
+            } else if (w == Bildwert::keiner) {
                 EXPECT_TRUE(ergebnis == "keine Lösung" || ergebnis.empty())
                     << "das Bild hat keinen Wert, das Ergebnis lautet " << ergebnis << " (Werte:" << werte
                     << ")";
@@ -436,26 +561,29 @@ int pruefe_randwerte(Treiber& t, const Knoten& baum, const std::vector<std::stri
         t.leere(r);
         t.tippe(r, probe[static_cast<std::size_t>(r - 1)]);
     }
-    return ohne_loesung;
+    return gezaehlt;
 }
 
 constexpr std::size_t teilgroesse = 40;
 
 struct Teilzahlen
 {
-    int verglichen, ausgenommen, randwerte_ohne_loesung;
+    int verglichen, ausgenommen, randwerte_ohne_loesung, grenzwerte;
 };
 
 // What each part holds against its pictures, at least: a fault that made every picture count as a drawing,
 // lost the exclusions or kept the edge values from the pictures would pass with nothing compared. The
 // exclusions listed above are not compared; a part that grows may raise its numbers.
 const std::map<std::string, Teilzahlen> mindestens = {
-    {"Mathematik_1", {132, 2, 142}}, {"Mathematik_2", {158, 0, 198}}, {"Mathematik_3", {123, 1, 131}},
-    {"Mathematik_4", {131, 0, 214}}, {"Mathematik_5", {139, 2, 263}}, {"Physik_1", {120, 0, 126}},
-    {"Physik_2", {119, 4, 106}},     {"Physik_3", {132, 9, 226}},     {"Physik_4", {141, 0, 213}},
-    {"Physik_5", {126, 0, 154}},     {"Physik_6", {56, 0, 38}},       {"Chemie_1", {114, 0, 118}},
-    {"Informatik_1", {0, 6, 0}},     {"Biologie_1", {110, 0, 123}},   {"Beruf_1", {139, 0, 156}},
-    {"Beruf_2", {127, 0, 85}},       {"Beruf_3", {113, 4, 65}},       {"Beruf_4", {101, 0, 50}},
+    {"Mathematik_1", {132, 2, 142, 20}}, {"Mathematik_2", {158, 0, 198, 0}},
+    {"Mathematik_3", {123, 1, 131, 0}},  {"Mathematik_4", {131, 0, 214, 0}},
+    {"Mathematik_5", {139, 2, 263, 0}},  {"Physik_1", {120, 0, 126, 0}},
+    {"Physik_2", {119, 4, 106, 0}},      {"Physik_3", {132, 9, 226, 0}},
+    {"Physik_4", {141, 0, 213, 0}},      {"Physik_5", {126, 0, 154, 0}},
+    {"Physik_6", {56, 0, 38, 0}},        {"Chemie_1", {114, 0, 118, 0}},
+    {"Informatik_1", {0, 6, 0, 0}},      {"Biologie_1", {110, 0, 123, 0}},
+    {"Beruf_1", {139, 0, 156, 0}},       {"Beruf_2", {127, 0, 85, 0}},
+    {"Beruf_3", {113, 4, 65, 0}},        {"Beruf_4", {101, 0, 50, 0}},
 };
 
 class BildGleichRechnung : public testing::TestWithParam<Listenteil>
@@ -469,7 +597,7 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
     Treiber t;
     t.einstellung("KOMMA", "ergebnis", "10");
     Form1_Zalvano& f = t.fenster();
-    int verglichen = 0, zeichnungen = 0, ausgenommen = 0, randwerte_ohne_loesung = 0;
+    int verglichen = 0, zeichnungen = 0, ausgenommen = 0, randwerte_ohne_loesung = 0, grenzwerte = 0;
     for (const Katalogeintrag& e : eintraege) {
         if (!e.funktion) continue;
         // the symbols of all options: a chain of equations may show a way this option does not use
@@ -533,7 +661,9 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
             if (b.ausgang == Ausgang::stimmt) {
                 ++verglichen;
                 belegungen.push_back(std::move(b.werte));
-                randwerte_ohne_loesung += pruefe_randwerte(t, z.baum, *passend, eingaben);
+                const Randzahlen rand = pruefe_randwerte(t, z.baum, *passend, eingaben);
+                randwerte_ohne_loesung += rand.ohne_loesung;
+                grenzwerte += rand.grenzwerte;
             } else if (b.ausgang == Ausgang::unbrauchbar)
                 ADD_FAILURE() << "keine Probe gibt ein Ergebnis: " << *text;
             else
@@ -562,13 +692,15 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
                 ADD_FAILURE() << "keine Option liefert Werte für alle Größen: " << text;
         }
     }
-    std::printf("%d verglichen, %d Zeichnungen, %d ausgenommen, %d Randwerte ohne Lösung\n", verglichen,
-                zeichnungen, ausgenommen, randwerte_ohne_loesung);
+    std::printf(
+        "%d verglichen, %d Zeichnungen, %d ausgenommen, %d Randwerte ohne Lösung, davon %d Grenzwerte\n",
+        verglichen, zeichnungen, ausgenommen, randwerte_ohne_loesung, grenzwerte);
     const auto soll = mindestens.find(teilname(testing::TestParamInfo<Listenteil>(teil, 0)));
     ASSERT_NE(soll, mindestens.end()) << "keine Zahlen für diesen Teil";
     EXPECT_GE(verglichen, soll->second.verglichen);
     EXPECT_GE(ausgenommen, soll->second.ausgenommen);
     EXPECT_GE(randwerte_ohne_loesung, soll->second.randwerte_ohne_loesung);
+    EXPECT_GE(grenzwerte, soll->second.grenzwerte);
 }
 
 // An entry of the list names a formula picture that exists, once, with its reason.
