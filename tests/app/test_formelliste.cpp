@@ -1,5 +1,6 @@
 // The complete formula list page: formulas written as MathML from the typesetter's tree, and the page as a
-// real browser lays it out: every formula typeset, no typed notation left, every name in the program's order.
+// real browser lays it out: every formula typeset, no typed notation left, every name in the program's order,
+// every option with its row and caption, every drawing whole also in a narrow window.
 #include "app/form1_zalvano.h"
 #include "selection/formelkatalog.h"
 #include "tests/driver/treiber.h"
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -143,30 +146,47 @@ std::string datei_url(const std::string& datei)
     return "file://" + std::filesystem::absolute(datei).string();
 }
 
-// Measures the page as the browser lays it out and writes the findings into the page, base64 so that the
-// dumped DOM carries them unchanged.
+// Measures the page as the browser lays it out and writes the findings into the dumped DOM, base64 so
+// that they arrive unchanged. The page lies in a frame of the wanted width: the headless window is never
+// narrower than 500 pixels.
 constexpr const char* messung = R"(<script>
-(function () {
+addEventListener('load', () => {
+  const d = document.getElementById('seite').contentDocument;
   const r = {};
-  const formeln = [...document.querySelectorAll('math')];
+  const formeln = [...d.querySelectorAll('math')];
   r.formeln = formeln.length;
   r.ohne_groesse = formeln.filter(m => { const b = m.getBoundingClientRect(); return !(b.width > 0 && b.height > 0); }).length;
-  const brueche = [...document.querySelectorAll('mfrac')];
+  const brueche = [...d.querySelectorAll('mfrac')];
   r.brueche = brueche.length;
   r.brueche_nicht_gestapelt = brueche.filter(b => b.children[0].getBoundingClientRect().bottom >
                                                   b.children[1].getBoundingClientRect().top + 0.5).length;
-  r.gruppen = [...document.querySelectorAll('section')].map(s => ({
+  r.gruppen = [...d.querySelectorAll('section')].map(s => ({
     titel: s.querySelector('h2').firstChild.textContent.trim(),
-    namen: [...s.querySelectorAll('ol > li > .name')].map(n => n.textContent)}));
-  r.ohne_formel = [...document.querySelectorAll('ol > li')].filter(li => !li.querySelector('math, svg'))
+    namen: [...s.querySelectorAll('ol > li > .name')].map(n => n.textContent),
+    zeilen: [...s.querySelectorAll('ol > li')].map(li => [...li.querySelectorAll(':scope > .f, :scope > .z')].map(
+      z => (z.querySelector(':scope > .o') || {}).textContent || ''))}));
+  r.zeichnungen_ohne_beschriftung = [...d.querySelectorAll('li > .z')].filter(z => !z.querySelector(':scope > .o'))
+                                      .map(z => z.closest('li').querySelector('.name').textContent);
+  r.operatoren = {};
+  for (const m of d.querySelectorAll('mo')) r.operatoren[m.textContent] = (r.operatoren[m.textContent] || 0) + 1;
+  r.fensterbreite = d.documentElement.clientWidth;
+  r.zeichnungen = [...d.querySelectorAll('li > .z > svg')].map(s => {
+    const b = s.getBoundingClientRect();
+    const teile = [...s.children].map(t => t.getBoundingClientRect()).filter(t => t.width > 0 || t.height > 0);
+    const ueber = teile.length === 0 ? 0 : Math.max(...teile.map(t => Math.max(b.left - t.left, t.right - b.right,
+                                                                          b.top - t.top, t.bottom - b.bottom)));
+    return {name: s.closest('li').querySelector('.name').textContent, viewbox: s.getAttribute('viewBox') || '',
+            links: b.left, rechts: b.right, breite: s.clientWidth, hoehe: s.clientHeight, ueberstand: ueber};
+  });
+  r.ohne_formel = [...d.querySelectorAll('ol > li')].filter(li => !li.querySelector('math, svg'))
                     .map(li => li.querySelector('.name').textContent);
-  r.zeichnungen_ohne_groesse = [...document.querySelectorAll('li svg')].filter(s => {
+  r.zeichnungen_ohne_groesse = [...d.querySelectorAll('li svg')].filter(s => {
     const b = s.getBoundingClientRect(); return !(b.width > 0 && b.height > 0); }).length;
-  r.verweise = [...document.querySelectorAll('nav a')].filter(a => document.querySelector(a.getAttribute('href')))
+  r.verweise = [...d.querySelectorAll('nav a')].filter(a => d.querySelector(a.getAttribute('href')))
                  .map(a => a.textContent);
-  const ids = [...document.querySelectorAll('[id]')].map(e => e.id);
+  const ids = [...d.querySelectorAll('[id]')].map(e => e.id);
   r.doppelte_ids = ids.filter((id, i) => ids.indexOf(id) !== i);
-  r.text = document.body.innerText;
+  r.text = d.body.innerText;
   const aus = document.createElement('pre');
   aus.id = 'befund';
   const bytes = new TextEncoder().encode(JSON.stringify(r));
@@ -175,17 +195,17 @@ constexpr const char* messung = R"(<script>
     binaer += String.fromCharCode(...bytes.subarray(i, i + 8192));
   aus.textContent = btoa(binaer);
   document.body.appendChild(aus);
-})();
+});
 </script>
 )";
 
-QJsonObject miss_im_browser(const std::string& seite)
+QJsonObject miss_im_browser(const std::string& seite, int fensterbreite = 1100)
 {
-    std::string geprueft = seite;
-    const std::size_t ende = geprueft.rfind("</body>");
-    if (ende == std::string::npos) return {};
-    geprueft.insert(ende, messung);
-    std::ofstream("pruefung.html", std::ios::binary) << geprueft;
+    std::ofstream("pruefung.html", std::ios::binary)
+        << "<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\"></head>\n<body style=\"margin:0\">\n"
+        << "<iframe id=\"seite\" style=\"border:0;width:" << fensterbreite << "px;height:1400px\" srcdoc=\""
+        << maskiere_html(seite) << "\"></iframe>\n"
+        << messung << "</body>\n</html>\n";
     if (!chromium("--window-size=1100,1400 --dump-dom " + datei_url("pruefung.html"), "dom.html")) {
         ADD_FAILURE() << "chromium lief nicht: " << lies_datei("chromium.log");
         return {};
@@ -210,13 +230,13 @@ TEST(Formelliste, ImBrowserJedeFormelGesetztKeineRohschreibweiseAlleNamenInListe
     const std::string seite = erzeuge_seite();
     ASSERT_FALSE(seite.empty());
 
-    // the top of the page, kept as the build's artefact to look at
-    const std::string bild = std::string(ZV_BAU) + "/tests/app/formelliste_oben.png";
-    std::filesystem::remove(bild);
+    // the top of the page to look at, in the test's directory
+    const std::string bild = std::filesystem::absolute("formelliste_oben.png").string();
     EXPECT_TRUE(
         chromium("--window-size=1100,1400 --screenshot=" + bild + " " + datei_url("liste.html"), "bild.log"))
         << lies_datei("chromium.log");
     EXPECT_GT(std::filesystem::exists(bild) ? std::filesystem::file_size(bild) : 0, 10000u);
+    std::cout << "Bildschirmfoto: " << bild << "\n";
 
     const QJsonObject r = miss_im_browser(seite);
     ASSERT_FALSE(r.isEmpty());
@@ -233,6 +253,15 @@ TEST(Formelliste, ImBrowserJedeFormelGesetztKeineRohschreibweiseAlleNamenInListe
     const std::string text = r["text"].toString().toStdString();
     for (const char* roh : {"sqrt(", "alpha", "vartheta", "^", "_\""})
         EXPECT_EQ(text.find(roh), std::string::npos) << roh;
+    // the signs the typesetter draws; a typed operator such as "+-" left as it is would be none of them
+    const std::set<std::string> zeichen = {"+", "−", "±", "∓", "·", "×", ":",      "=",     "<", ">",
+                                           "≤", "≥", "≠", "≈", "→", "⇌", "!",      "′",     "°", "(",
+                                           ")", "[", "]", "|", ",", ";", "\u2061", "\u203E"};
+    const QJsonObject operatoren = r["operatoren"].toObject();
+    EXPECT_GT(operatoren.size(), 10);
+    for (auto o = operatoren.begin(); o != operatoren.end(); ++o)
+        EXPECT_TRUE(zeichen.count(o.key().toStdString()))
+            << "<mo>" << o.key().toStdString() << "</mo> (" << o.value().toInt() << " mal)";
 
     // the six subjects in the program's order, each list as the program's list shows it, all reachable from
     // the table of contents
@@ -255,6 +284,90 @@ TEST(Formelliste, ImBrowserJedeFormelGesetztKeineRohschreibweiseAlleNamenInListe
     }
     EXPECT_EQ(namen, alle_eintraege().size());
     EXPECT_EQ(namen, 616u);
+}
+
+std::string ohne_blanks(std::string s)
+{
+    std::erase(s, ' ');
+    return s;
+}
+
+// The options as the program's window shows them after the formula is opened from its list.
+std::vector<std::string> optionen_im_programm(Treiber& t, int gruppe, const std::string& name)
+{
+    std::vector<std::string> optionen;
+    if (!t.oeffne(gruppe, name)) return optionen;
+    const QJsonObject zustand = QJsonDocument::fromJson(QByteArray::fromStdString(t.zustand_json())).object();
+    for (const QJsonValue& o : zustand["optionen"].toArray())
+        optionen.push_back(ohne_blanks(o.toString().toStdString()));
+    return optionen;
+}
+
+TEST(Formelliste, ImBrowserHatJedeOptionIhreZeileMitIhrerBeschriftung)
+{
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/chromium"));
+    const QJsonObject r = miss_im_browser(erzeuge_seite());
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r["zeichnungen_ohne_beschriftung"].toArray().size(), 0)
+        << QJsonDocument(r["zeichnungen_ohne_beschriftung"].toArray()).toJson().toStdString();
+
+    // one row per option, in the order of the option buttons, even where two options show the same picture
+    // ("Vorschub Gewindetrieb" shows for "nach P" the picture of "nach n"); a formula without options has
+    // rows without a caption
+    const QJsonArray gruppen = r["gruppen"].toArray();
+    ASSERT_EQ(gruppen.size(), static_cast<qsizetype>(fachgruppen().size()));
+    Treiber t;
+    std::size_t mit_optionen = 0;
+    for (const Fachgruppe& g : fachgruppen()) {
+        const QJsonObject gruppe = gruppen[g.nummer - 1].toObject();
+        const QJsonArray namen = gruppe["namen"].toArray(), zeilen = gruppe["zeilen"].toArray();
+        ASSERT_EQ(namen.size(), zeilen.size());
+        for (qsizetype i = 0; i < namen.size(); ++i) {
+            const std::string name = namen[i].toString().toStdString();
+            std::vector<std::string> auf_der_seite;
+            for (const QJsonValue& z : zeilen[i].toArray())
+                auf_der_seite.push_back(ohne_blanks(z.toString().toStdString()));
+            std::vector<std::string> erwartet = optionen_im_programm(t, g.nummer, name);
+            if (erwartet.empty())
+                erwartet.assign(auf_der_seite.size(), "");
+            else
+                ++mit_optionen;
+            EXPECT_EQ(auf_der_seite, erwartet) << name;
+        }
+    }
+    EXPECT_GT(mit_optionen, 500u);
+}
+
+TEST(Formelliste, ImSchmalenFensterPasstJedeZeichnungGanzUndUnverzerrt)
+{
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/chromium"));
+    const QJsonObject r = miss_im_browser(erzeuge_seite(), 420);
+    ASSERT_FALSE(r.isEmpty());
+    const double fenster = r["fensterbreite"].toDouble();
+    EXPECT_GT(fenster, 380);
+    EXPECT_LE(fenster, 420);
+    const QJsonArray zeichnungen = r["zeichnungen"].toArray();
+    EXPECT_GT(zeichnungen.size(), 150);
+    for (const QJsonValue& w : zeichnungen) {
+        const QJsonObject z = w.toObject();
+        const std::string name = z["name"].toString().toStdString();
+        // only with a viewBox does the drawing shrink with its box instead of being cut
+        std::istringstream viewbox(z["viewbox"].toString().toStdString());
+        double x = 0, y = 0, vb_breite = 0, vb_hoehe = 0;
+        viewbox >> x >> y >> vb_breite >> vb_hoehe;
+        EXPECT_TRUE(viewbox && vb_breite > 0 && vb_hoehe > 0)
+            << name << ": viewBox \"" << viewbox.str() << "\"";
+        EXPECT_GE(z["links"].toDouble(), 0) << name;
+        EXPECT_LE(z["rechts"].toDouble(), fenster) << name;
+        // what it draws lies within its box, not cut off at its edge
+        EXPECT_LE(z["ueberstand"].toDouble(), 1.0) << name;
+        const double breite = z["breite"].toDouble(), hoehe = z["hoehe"].toDouble();
+        ASSERT_GT(hoehe, 0) << name;
+        if (vb_hoehe > 0) {
+            EXPECT_NEAR((breite / hoehe) / (vb_breite / vb_hoehe), 1.0, 0.02)
+                << name << ": " << breite << " x " << hoehe << " gezeigt, viewBox " << viewbox.str();
+        }
+    }
 }
 
 } // namespace

@@ -47,7 +47,7 @@ struct Bild
 struct Formelseite
 {
     const Katalogeintrag* eintrag = nullptr;
-    std::vector<Bild> bilder;
+    std::vector<Bild> bilder;      // one per option, in the order of the options
     std::string eingabe, ergebnis; // row captions of a formula without options
 };
 
@@ -59,12 +59,12 @@ std::string beschriftung_der_option(const Form1_Zalvano& f, int k)
     return ohne_fuellblanks(text);
 }
 
-// Each option as a recalculation runs it, without drawing the picture: only its id is wanted.
+// Each option as a recalculation runs it, without drawing the picture: only its id is wanted. Options
+// that show the same picture get a row each, so that no option is missing from the page.
 Formelseite oeffne(Form1_Zalvano& f, const Katalogeintrag& e)
 {
     Formelseite s{&e, {}, {}, {}};
     if (!e.funktion) return s;
-    std::set<std::string> gesehen;
     for (int k = 1; k <= 15; ++k) {
         if (k > 1 && !f.optionsbutton(k)->GetVisible()) break;
         f.formelname = e.name;
@@ -75,8 +75,7 @@ Formelseite oeffne(Form1_Zalvano& f, const Katalogeintrag& e)
         f.flag_bild_neu = false;
         f.letzte_kennung.clear();
         rufe_formel_auf(f, e.gruppe, e.name);
-        if (!f.letzte_kennung.empty() && gesehen.insert(f.letzte_kennung).second)
-            s.bilder.push_back({f.letzte_kennung, beschriftung_der_option(f, k)});
+        if (!f.letzte_kennung.empty()) s.bilder.push_back({f.letzte_kennung, beschriftung_der_option(f, k)});
         if (k == 1 && !f.optionsbutton(1)->GetVisible()) {
             s.eingabe = ohne_fuellblanks(f.parameterlabel(1)->GetText());
             s.ergebnis = ohne_fuellblanks(f.label_ergebnis_2->GetText());
@@ -103,14 +102,16 @@ class Zeichnungen
                 text.pop_back();
             return text;
         }
-        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + attribut(svg, "width", "528") +
-               "\" height=\"" + attribut(svg, "height", "135") + "\"" + kopf + "><use href=\"#" + id +
-               "\"/></svg>";
+        // without the viewBox a narrow page would show only a cut of the drawing, enlarged
+        const std::string breite = attribut(svg, "width", "528"), hoehe = attribut(svg, "height", "135");
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + breite + "\" height=\"" + hoehe +
+               "\" viewBox=\"" + attribut(svg, "viewBox", "0 0 " + breite + " " + hoehe) + "\"" + kopf +
+               "><use href=\"#" + id + "\"/></svg>";
     }
 
   private:
     // An attribute of the root element, as written there.
-    static std::string attribut(const std::string& svg, const std::string& name, const char* sonst)
+    static std::string attribut(const std::string& svg, const std::string& name, const std::string& sonst)
     {
         const std::size_t wurzel = svg.find("<svg");
         const std::size_t ende = svg.find('>', wurzel);
@@ -123,6 +124,11 @@ class Zeichnungen
     std::set<std::string> geschrieben_;
 };
 
+std::string beschriftung(const std::string& option)
+{
+    return option.empty() ? std::string() : "<span class=o>" + maskiere_html(option) + "</span>";
+}
+
 constexpr const char* stil =
     R"(body{font-family:"DejaVu Sans",sans-serif;margin:2em;max-width:62em;color:#222}
 h1{color:#1e5aa0}h2{border-bottom:2px solid #1e5aa0;margin-top:2em}
@@ -133,7 +139,8 @@ ol.formeln{padding-left:2.2em}ol.formeln>li{margin:.9em 0;padding-bottom:.5em;bo
 .o{color:#777;font-size:85%;min-width:7em}
 math{font-family:"DejaVu Math TeX Gyre","STIX Two Math","Latin Modern Math",math;font-size:125%}
 math .k{font-style:italic}
-.z svg{max-width:100%;height:auto;border:1px solid #ddd}
+.z{display:flex;flex-wrap:wrap;align-items:center;gap:.2em 1em;margin:0 0 0 1em;padding:.2em 0}
+.z svg{box-sizing:border-box;min-width:0;max-width:100%;height:auto;border:1px solid #ddd}
 .umrechnung{margin:.2em 0 .2em 1em;color:#444}
 )";
 
@@ -160,7 +167,8 @@ bool schreibe_seite(const std::string& datei, const std::vector<std::vector<Form
                 << maskiere_html(name) << "</span>\n";
             for (const Bild& b : s.bilder) {
                 if (const auto svg = lies_zeichnung(b.kennung)) {
-                    aus << "<div class=z>" << zeichnungen.schreibe(b.kennung, *svg, name) << "</div>\n";
+                    aus << "<div class=z>" << beschriftung(b.option)
+                        << zeichnungen.schreibe(b.kennung, *svg, name) << "</div>\n";
                     continue;
                 }
                 const auto text = lies_formeltext(b.kennung);
@@ -170,9 +178,7 @@ bool schreibe_seite(const std::string& datei, const std::vector<std::vector<Form
                     gut = false;
                     continue;
                 }
-                aus << "<div class=f>";
-                if (!b.option.empty()) aus << "<span class=o>" << maskiere_html(b.option) << "</span>";
-                aus << schreibe_mathml(z.baum) << "</div>\n";
+                aus << "<div class=f>" << beschriftung(b.option) << schreibe_mathml(z.baum) << "</div>\n";
             }
             if (!s.eingabe.empty())
                 aus << "<p class=\"umrechnung\">Rechnet " << maskiere_html(s.eingabe) << " in "
