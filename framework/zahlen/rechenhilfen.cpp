@@ -1,8 +1,10 @@
 #include "framework/zahlen/rechenhilfen.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -169,4 +171,32 @@ int begrenze_auf_int(double wert)
     if (wert >= static_cast<double>(INT_MAX)) return INT_MAX;
     if (wert <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(wert);
+}
+
+namespace {
+// Bis zu diesem Betrag des Exponenten bleiben Quadrate, auch mal einem Faktor zwischen 2^-20 und 2^20,
+// normale double-Werte.
+constexpr int groesster_ungefaehrlicher_exponent = 500;
+} // namespace
+
+int bestimme_zweierexponent(std::initializer_list<double> groessen)
+{
+    double groesste = 0.0;
+    for (const double x : groessen) {
+        if (!std::isfinite(x)) return 0;
+        groesste = std::max(groesste, std::fabs(x));
+    }
+    if (groesste == 0.0) return 0;
+    const int exponent = std::ilogb(groesste);
+    return std::abs(exponent) <= groesster_ungefaehrlicher_exponent ? 0 : exponent;
+}
+
+double berechne_hypotenuse(double a, double b)
+{
+    return berechne_wurzel_aus_quadraten([](double x, double y) { return x * x + y * y; }, a, b);
+}
+
+double berechne_kathete(double c, double a)
+{
+    return berechne_wurzel_aus_quadraten([](double x, double y) { return x * x - y * y; }, c, a);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Rechenhilfen der Formeln. Keine hängt oder hat undefiniertes Verhalten, gleich bei welcher Eingabe.
 
+#include <cmath>
+#include <initializer_list>
+
 // n-te Wurzel nach Newton, von 1 aus, bis die relative Änderung höchstens `toleranz` ist.
 // Gibt die reelle Wurzel: 0 für 0, eine negative Wurzel für ungerades n und negatives a,
 // nan für gerades n und negatives a; negatives n ergibt 1 / (|n|-te Wurzel).
@@ -26,3 +29,25 @@ double tan_grad(double grad);
 
 // Zur Null hin abgeschnitten und auf den int-Bereich begrenzt; nan ergibt 0.
 int begrenze_auf_int(double wert);
+
+// Der Zweierexponent, um den eine Wurzel aus Quadraten ihre Größen verkleinert: 0, solange ihre Quadrate
+// (auch mit kleinen festen Faktoren) weder über- noch unterlaufen können oder eine Größe nicht endlich ist,
+// sonst der Exponent der betragsgrößten.
+int bestimme_zweierexponent(std::initializer_list<double> groessen);
+
+// Wurzel eines Radikanden, der in den Größen homogen vom Grad zwei ist: Summen und Differenzen ihrer
+// Quadrate mit festen Faktoren, etwa (a * a + b * b) * 2.0 - f * f. Wo die Quadrate über- oder unterliefen
+// (1e200, 3e-200), rechnet der Radikand mit allen Größen um dieselbe Zweierpotenz skaliert: das ist genau
+// und rundet wie die Rechnung im unbegrenzten Exponentenbereich. Sonst ist es die Rechnung wie geschrieben,
+// Bit für Bit. Ein negativer Radikand bleibt nan; ein Ergebnis jenseits des double-Bereichs läuft über.
+template <typename Radikand, typename... Groessen>
+double berechne_wurzel_aus_quadraten(Radikand radikand, Groessen... groessen)
+{
+    const int k = bestimme_zweierexponent({groessen...});
+    if (k == 0) return std::sqrt(radikand(groessen...));
+    return std::ldexp(std::sqrt(radikand(std::ldexp(groessen, -k)...)), k);
+}
+
+// sqrt(a * a + b * b) und sqrt(c * c - a * a), ohne Über- oder Unterlauf der Quadrate.
+double berechne_hypotenuse(double a, double b);
+double berechne_kathete(double c, double a);

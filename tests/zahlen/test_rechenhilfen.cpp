@@ -220,4 +220,96 @@ TEST(BegrenzeAufInt, SaettigtUndSchneidetAb)
     }
 }
 
+TEST(WurzelAusQuadraten, OhneUeberUndUnterlauf)
+{
+    struct Fall
+    {
+        double x, y;
+        bool summe;
+        double erwartet;
+    };
+    const Fall faelle[] = {
+        {3.0, 4.0, true, 5.0},
+        {1e200, 1e200, true, 1.4142135623730951e200},
+        {3e-200, 4e-200, true, 5e-200},
+        {-3e-200, 4e-200, true, 5e-200},
+        {1e-160, 1e-160, true, 1.4142135623730951e-160},
+        {1e300, 1e-300, true, 1e300},
+        {5.0, 3.0, false, 4.0},
+        {2e200, 1e200, false, 1.7320508075688772e200},
+        {5e-200, 3e-200, false, 4e-200},
+        {1e-200, 1e-200, false, 0.0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.x << (f.summe ? " + " : " - ") << f.y);
+        const double wert = f.summe ? berechne_hypotenuse(f.x, f.y) : berechne_kathete(f.x, f.y);
+        EXPECT_NEAR(wert, f.erwartet, f.erwartet * 1e-15);
+    }
+    // Ein Subnormaler wird beim Skalieren normal und kommt genau zurück.
+    EXPECT_EQ(berechne_hypotenuse(1e-310, 0.0), 1e-310);
+}
+
+TEST(WurzelAusQuadraten, NegativerRadikandUndUeberlauf)
+{
+    EXPECT_TRUE(std::isnan(berechne_kathete(3.0, 5.0)));
+    EXPECT_TRUE(std::isnan(berechne_kathete(1e200, 2e200)));
+    EXPECT_TRUE(std::isnan(berechne_kathete(3e-200, 5e-200)));
+    // Erst das Ergebnis liegt jenseits des double-Bereichs: es läuft über, mit Flag ("zu groß").
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(berechne_hypotenuse(1.5e308, 1.5e308), inf);
+    EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
+    // Eingaben jenseits des double-Bereichs rechnen wie geschrieben.
+    EXPECT_EQ(berechne_hypotenuse(inf, 1.0), inf);
+    EXPECT_TRUE(std::isnan(berechne_kathete(inf, inf)));
+    EXPECT_TRUE(std::isnan(berechne_hypotenuse(nan_wert, 1e200)));
+}
+
+TEST(WurzelAusQuadraten, BeliebigerRadikandVomGradZwei)
+{
+    const auto diagonale = [](double a, double b, double c) { return a * a + b * b + c * c; };
+    EXPECT_NEAR(berechne_wurzel_aus_quadraten(diagonale, 1e200, 1e200, 1e200), 1.7320508075688772e200, 1e185);
+    EXPECT_NEAR(berechne_wurzel_aus_quadraten(diagonale, 1e-200, 2e-200, 2e-200), 3e-200, 1e-215);
+    const auto parallelogramm = [](double a, double b, double f) { return (a * a + b * b) * 2.0 - f * f; };
+    EXPECT_NEAR(berechne_wurzel_aus_quadraten(parallelogramm, 3e250, 4e250, 5e250), 5e250, 1e235);
+    EXPECT_TRUE(std::isnan(berechne_wurzel_aus_quadraten(parallelogramm, 1e250, 1e250, 3e250)));
+}
+
+// Gewöhnliche Größen rechnen genau wie geschrieben, Ergebnistexte bleiben also gleich; skalierte runden wie
+// dieselbe Rechnung um eine Zweierpotenz versetzt.
+TEST(WurzelAusQuadraten, RundetWieDieRechnungWieGeschrieben)
+{
+    unsigned long long zustand = 88172645463325252ULL;
+    const auto zufall = [&zustand](double von, double bis) {
+        zustand ^= zustand << 13;
+        zustand ^= zustand >> 7;
+        zustand ^= zustand << 17;
+        return von + (bis - von) * static_cast<double>(zustand >> 11) / 9007199254740992.0;
+    };
+    // nan für einen negativen Radikanden auf beiden Seiten.
+    const auto gleich = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (int i = 0; i < 100000; ++i) {
+        const double x = std::pow(10.0, zufall(-140.0, 140.0)), y = x * zufall(-2.0, 2.0);
+        ASSERT_EQ(berechne_hypotenuse(x, y), std::sqrt(x * x + y * y)) << x << " " << y;
+        ASSERT_TRUE(gleich(berechne_kathete(x, y), std::sqrt(x * x - y * y))) << x << " " << y;
+        const double a = zufall(1.0, 1000.0), b = zufall(-1000.0, 1000.0);
+        for (const int k : {600, -600, 900, -900}) {
+            const double xk = std::ldexp(a, k), yk = std::ldexp(b, k);
+            ASSERT_EQ(berechne_hypotenuse(xk, yk), std::ldexp(std::sqrt(a * a + b * b), k)) << a << " " << b;
+            ASSERT_TRUE(gleich(berechne_kathete(xk, yk), std::ldexp(std::sqrt(a * a - b * b), k)))
+                << a << " " << b;
+        }
+    }
+}
+
+TEST(BestimmeZweierexponent, NurWoQuadrateUeberOderUnterliefen)
+{
+    EXPECT_EQ(bestimme_zweierexponent({3.0, 4.0}), 0);
+    EXPECT_EQ(bestimme_zweierexponent({1e150, -1e-150}), 0);
+    EXPECT_EQ(bestimme_zweierexponent({0.0, 0.0}), 0);
+    EXPECT_EQ(bestimme_zweierexponent({1.0, -1e200}), 664);
+    EXPECT_EQ(bestimme_zweierexponent({3e-200, 4e-200}), -663);
+    EXPECT_EQ(bestimme_zweierexponent({inf, 1e200}), 0);
+    EXPECT_EQ(bestimme_zweierexponent({1e200, nan_wert}), 0);
+}
+
 } // namespace

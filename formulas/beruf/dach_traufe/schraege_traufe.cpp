@@ -45,7 +45,7 @@ void rechne_e_1_1(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_1_1");
     beschrifte(r, {B, Z}, Y);
     const double b = r.lies(1), z = r.lies(2);
-    r.ergebnis(std::sqrt(b * b + z * z));
+    r.ergebnis(berechne_hypotenuse(b, z));
 }
 
 void rechne_e_1_2(Form1_Zalvano& f)
@@ -53,7 +53,7 @@ void rechne_e_1_2(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_1_2");
     beschrifte(r, {Y, Z}, B);
     const double y = r.lies(1), z = r.lies(2);
-    r.ergebnis(std::sqrt(y * y - z * z));
+    r.ergebnis(berechne_kathete(y, z));
 }
 
 void rechne_e_1_3(Form1_Zalvano& f)
@@ -61,7 +61,7 @@ void rechne_e_1_3(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_1_3");
     beschrifte(r, {Y, B}, Z);
     const double y = r.lies(1), b = r.lies(2);
-    r.ergebnis(std::sqrt(y * y - b * b));
+    r.ergebnis(berechne_kathete(y, b));
 }
 
 void formel_e_1(Form1_Zalvano& f)
@@ -80,7 +80,7 @@ void rechne_e_2_1(Form1_Zalvano& f)
     beschrifte(r, {Y, Z, S1}, G1);
     const double y = r.lies(1), z = r.lies(2), s1 = r.lies(3);
     const double h = z * 0.5 + y * 0.5;
-    r.ergebnis(std::sqrt(h * h + s1 * s1));
+    r.ergebnis(berechne_hypotenuse(h, s1));
 }
 
 void rechne_e_2_2(Form1_Zalvano& f)
@@ -89,7 +89,7 @@ void rechne_e_2_2(Form1_Zalvano& f)
     beschrifte(r, {G1, Y, Z}, S1);
     const double g1 = r.lies(1), y = r.lies(2), z = r.lies(3);
     const double h = z * 0.5 + y * 0.5;
-    r.ergebnis(std::sqrt(g1 * g1 - h * h));
+    r.ergebnis(berechne_kathete(g1, h));
 }
 
 void rechne_e_2_3(Form1_Zalvano& f)
@@ -97,7 +97,7 @@ void rechne_e_2_3(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_2_3");
     beschrifte(r, {G1, S1, Z}, Y);
     const double g1 = r.lies(1), s1 = r.lies(2), z = r.lies(3);
-    r.ergebnis(std::sqrt(g1 * g1 - s1 * s1) * 2.0 - z);
+    r.ergebnis(berechne_kathete(g1, s1) * 2.0 - z);
 }
 
 void rechne_e_2_4(Form1_Zalvano& f)
@@ -105,7 +105,7 @@ void rechne_e_2_4(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_2_4");
     beschrifte(r, {G1, S1, Y}, Z);
     const double g1 = r.lies(1), s1 = r.lies(2), y = r.lies(3);
-    r.ergebnis(std::sqrt(g1 * g1 - s1 * s1) * 2.0 - y);
+    r.ergebnis(berechne_kathete(g1, s1) * 2.0 - y);
 }
 
 void formel_e_2(Form1_Zalvano& f)
@@ -124,7 +124,7 @@ void rechne_e_3_1(Form1_Zalvano& f)
     beschrifte(r, {Y, Z, S1}, G2);
     const double y = r.lies(1), z = r.lies(2), s1 = r.lies(3);
     const double d = y * 0.5 - z * 0.5;
-    r.ergebnis(std::sqrt(d * d + s1 * s1));
+    r.ergebnis(berechne_hypotenuse(d, s1));
 }
 
 void rechne_e_3_2(Form1_Zalvano& f)
@@ -133,7 +133,7 @@ void rechne_e_3_2(Form1_Zalvano& f)
     beschrifte(r, {G2, Y, Z}, S1);
     const double g2 = r.lies(1), y = r.lies(2), z = r.lies(3);
     const double d = y * 0.5 - z * 0.5;
-    r.ergebnis(std::sqrt(g2 * g2 - d * d));
+    r.ergebnis(berechne_kathete(g2, d));
 }
 
 void rechne_e_3_3(Form1_Zalvano& f)
@@ -141,7 +141,7 @@ void rechne_e_3_3(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_3_3");
     beschrifte(r, {G2, S1, Z}, Y);
     const double g2 = r.lies(1), s1 = r.lies(2), z = r.lies(3);
-    r.ergebnis(std::sqrt(g2 * g2 - s1 * s1) * 2.0 + z);
+    r.ergebnis(berechne_kathete(g2, s1) * 2.0 + z);
 }
 
 void rechne_e_3_4(Form1_Zalvano& f)
@@ -149,7 +149,7 @@ void rechne_e_3_4(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_3_4");
     beschrifte(r, {G2, S1, Y}, Z);
     const double g2 = r.lies(1), s1 = r.lies(2), y = r.lies(3);
-    r.ergebnis(y - std::sqrt(g2 * g2 - s1 * s1) * 2.0);
+    r.ergebnis(y - berechne_kathete(g2, s1) * 2.0);
 }
 
 void formel_e_3(Form1_Zalvano& f)
@@ -168,7 +168,7 @@ void rechne_e_4_1(Form1_Zalvano& f)
     beschrifte(r, {B, S1}, G3);
     const double b = r.lies(1), s1 = r.lies(2);
     const double h = b * 0.5;
-    r.ergebnis(std::sqrt(h * h + s1 * s1));
+    r.ergebnis(berechne_hypotenuse(h, s1));
 }
 
 void rechne_e_4_2(Form1_Zalvano& f)
@@ -176,7 +176,7 @@ void rechne_e_4_2(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_4_2");
     beschrifte(r, {G3, S1}, B);
     const double g3 = r.lies(1), s1 = r.lies(2);
-    r.ergebnis(std::sqrt(g3 * g3 - s1 * s1) * 2.0);
+    r.ergebnis(berechne_kathete(g3, s1) * 2.0);
 }
 
 void rechne_e_4_3(Form1_Zalvano& f)
@@ -185,7 +185,7 @@ void rechne_e_4_3(Form1_Zalvano& f)
     beschrifte(r, {G3, B}, S1);
     const double g3 = r.lies(1), b = r.lies(2);
     const double h = b * 0.5;
-    r.ergebnis(std::sqrt(g3 * g3 - h * h));
+    r.ergebnis(berechne_kathete(g3, h));
 }
 
 void formel_e_4(Form1_Zalvano& f)
@@ -363,7 +363,7 @@ void rechne_e_9_1(Form1_Zalvano& f)
     beschrifte(r, {G3, B}, S2);
     const double g3 = r.lies(1), b = r.lies(2);
     const double h = b * 0.5;
-    r.ergebnis(std::sqrt(g3 * g3 - h * h));
+    r.ergebnis(berechne_kathete(g3, h));
 }
 
 void rechne_e_9_2(Form1_Zalvano& f)
@@ -372,7 +372,7 @@ void rechne_e_9_2(Form1_Zalvano& f)
     beschrifte(r, {S2, B}, G3);
     const double s2 = r.lies(1), b = r.lies(2);
     const double h = b * 0.5;
-    r.ergebnis(std::sqrt(s2 * s2 + h * h));
+    r.ergebnis(berechne_hypotenuse(s2, h));
 }
 
 void rechne_e_9_3(Form1_Zalvano& f)
@@ -380,7 +380,7 @@ void rechne_e_9_3(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_9_3");
     beschrifte(r, {G3, S2}, B);
     const double g3 = r.lies(1), s2 = r.lies(2);
-    r.ergebnis(std::sqrt(g3 * g3 - s2 * s2) * 2.0);
+    r.ergebnis(berechne_kathete(g3, s2) * 2.0);
 }
 
 void formel_e_9(Form1_Zalvano& f)
@@ -398,7 +398,7 @@ void rechne_e_10_1(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_10_1");
     beschrifte(r, {S2, B}, H);
     const double s2 = r.lies(1), b = r.lies(2);
-    r.ergebnis(std::sqrt(s2 * s2 - (b * 0.5) * (b * 0.5)));
+    r.ergebnis(berechne_kathete(s2, b * 0.5));
 }
 
 void rechne_e_10_2(Form1_Zalvano& f)
@@ -406,7 +406,7 @@ void rechne_e_10_2(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_10_2");
     beschrifte(r, {H, B}, S2);
     const double h = r.lies(1), b = r.lies(2);
-    r.ergebnis(std::sqrt((b * 0.5) * (b * 0.5) + h * h));
+    r.ergebnis(berechne_hypotenuse(b * 0.5, h));
 }
 
 void rechne_e_10_3(Form1_Zalvano& f)
@@ -414,7 +414,7 @@ void rechne_e_10_3(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_10_3");
     beschrifte(r, {S2, H}, B);
     const double s2 = r.lies(1), h = r.lies(2);
-    r.ergebnis(std::sqrt(s2 * s2 - h * h) * 2.0);
+    r.ergebnis(berechne_kathete(s2, h) * 2.0);
 }
 
 void formel_e_10(Form1_Zalvano& f)

@@ -112,7 +112,7 @@ void rechne_e_20_1(Form1_Zalvano& f)
     beschrifte(r, {B, H}, S1);
     const double b = r.lies(1), h = r.lies(2);
     const double hb = b * 0.5;
-    r.ergebnis(std::sqrt(hb * hb + h * h));
+    r.ergebnis(berechne_hypotenuse(hb, h));
 }
 
 void rechne_e_20_2(Form1_Zalvano& f)
@@ -120,7 +120,7 @@ void rechne_e_20_2(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_20_2");
     beschrifte(r, {S1, H}, B);
     const double s1 = r.lies(1), h = r.lies(2);
-    r.ergebnis(std::sqrt(s1 * s1 - h * h) * 2.0);
+    r.ergebnis(berechne_kathete(s1, h) * 2.0);
 }
 
 void rechne_e_20_3(Form1_Zalvano& f)
@@ -129,7 +129,7 @@ void rechne_e_20_3(Form1_Zalvano& f)
     beschrifte(r, {S1, B}, H);
     const double s1 = r.lies(1), b = r.lies(2);
     const double hb = b * 0.5;
-    r.ergebnis(std::sqrt(s1 * s1 - hb * hb));
+    r.ergebnis(berechne_kathete(s1, hb));
 }
 
 void formel_e_20(Form1_Zalvano& f)
@@ -147,7 +147,7 @@ void rechne_e_21_1(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_21_1");
     beschrifte(r, {X1_X2, H}, S2_S3);
     const double x1 = r.lies(1), h = r.lies(2);
-    r.ergebnis(std::sqrt(x1 * x1 + h * h));
+    r.ergebnis(berechne_hypotenuse(x1, h));
 }
 
 void rechne_e_21_2(Form1_Zalvano& f)
@@ -155,7 +155,7 @@ void rechne_e_21_2(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_21_2");
     beschrifte(r, {S2_S3, H}, X1_X2);
     const double s2 = r.lies(1), h = r.lies(2);
-    r.ergebnis(std::sqrt(s2 * s2 - h * h));
+    r.ergebnis(berechne_kathete(s2, h));
 }
 
 void rechne_e_21_3(Form1_Zalvano& f)
@@ -163,7 +163,7 @@ void rechne_e_21_3(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_21_3");
     beschrifte(r, {S2_S3, X1_X2}, H);
     const double s2 = r.lies(1), x1 = r.lies(2);
-    r.ergebnis(std::sqrt(s2 * s2 - x1 * x1));
+    r.ergebnis(berechne_kathete(s2, x1));
 }
 
 void formel_e_21(Form1_Zalvano& f)

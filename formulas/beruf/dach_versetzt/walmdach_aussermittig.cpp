@@ -262,7 +262,7 @@ void rechne_e_33_1(Form1_Zalvano& f) // S3 = sqrt(X1 * X1 + H * H)
         r.beschrifte_ergebnis("S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
     }
     const double X1 = r.lies(1), H = r.lies(2);
-    r.ergebnis(std::sqrt(X1 * X1 + H * H));
+    r.ergebnis(berechne_hypotenuse(X1, H));
 }
 
 void rechne_e_33_2(Form1_Zalvano& f) // X1 = sqrt(S3 * S3 - H * H)
@@ -274,7 +274,7 @@ void rechne_e_33_2(Form1_Zalvano& f) // X1 = sqrt(S3 * S3 - H * H)
         r.beschrifte_ergebnis("X1 (X2) - Walmlänge", T::einheit_meter);
     }
     const double S3 = r.lies(1), H = r.lies(2);
-    r.ergebnis(std::sqrt(S3 * S3 - H * H));
+    r.ergebnis(berechne_kathete(S3, H));
 }
 
 void rechne_e_33_3(Form1_Zalvano& f) // H = sqrt(S3 * S3 - X1 * X1)
@@ -286,7 +286,7 @@ void rechne_e_33_3(Form1_Zalvano& f) // H = sqrt(S3 * S3 - X1 * X1)
         r.beschrifte_ergebnis("H - Dachhöhe", T::einheit_meter);
     }
     const double S3 = r.lies(1), X1 = r.lies(2);
-    r.ergebnis(std::sqrt(S3 * S3 - X1 * X1));
+    r.ergebnis(berechne_kathete(S3, X1));
 }
 
 void formel_e_33(Form1_Zalvano& f)
@@ -306,7 +306,7 @@ void rechne_e_34_1(Form1_Zalvano& f) // H = sqrt(S1 * S1 - B1 * B1)
         r.beschrifte_ergebnis("H - Dachhöhe", T::einheit_meter);
     }
     const double S1 = r.lies(1), B1 = r.lies(2);
-    r.ergebnis(std::sqrt(S1 * S1 - B1 * B1));
+    r.ergebnis(berechne_kathete(S1, B1));
 }
 
 void rechne_e_34_2(Form1_Zalvano& f) // S1 = sqrt(B1 * B1 + H * H)
@@ -318,7 +318,7 @@ void rechne_e_34_2(Form1_Zalvano& f) // S1 = sqrt(B1 * B1 + H * H)
         r.beschrifte_ergebnis("S1 (S2) - Sparrenlänge", T::einheit_meter);
     }
     const double B1 = r.lies(1), H = r.lies(2);
-    r.ergebnis(std::sqrt(B1 * B1 + H * H));
+    r.ergebnis(berechne_hypotenuse(B1, H));
 }
 
 void rechne_e_34_3(Form1_Zalvano& f) // B1 = sqrt(S1 * S1 - H * H)
@@ -330,7 +330,7 @@ void rechne_e_34_3(Form1_Zalvano& f) // B1 = sqrt(S1 * S1 - H * H)
         r.beschrifte_ergebnis("B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
     }
     const double S1 = r.lies(1), H = r.lies(2);
-    r.ergebnis(std::sqrt(S1 * S1 - H * H));
+    r.ergebnis(berechne_kathete(S1, H));
 }
 
 void formel_e_34(Form1_Zalvano& f)
@@ -395,7 +395,7 @@ void rechne_e_37_1(Form1_Zalvano& f) // G1 = sqrt(B2 * B2 + S3 * S3)
         r.beschrifte_ergebnis("G1 (G3) - Gradlänge", T::einheit_meter);
     }
     const double B2 = r.lies(1), S3 = r.lies(2);
-    r.ergebnis(std::sqrt(B2 * B2 + S3 * S3));
+    r.ergebnis(berechne_hypotenuse(B2, S3));
 }
 
 void rechne_e_37_2(Form1_Zalvano& f) // B2 = sqrt(G1 * G1 - S3 * S3)
@@ -407,7 +407,7 @@ void rechne_e_37_2(Form1_Zalvano& f) // B2 = sqrt(G1 * G1 - S3 * S3)
         r.beschrifte_ergebnis("B2 (B1) - Dachbreite bis zum First", T::einheit_meter);
     }
     const double G1 = r.lies(1), S3 = r.lies(2);
-    r.ergebnis(std::sqrt(G1 * G1 - S3 * S3));
+    r.ergebnis(berechne_kathete(G1, S3));
 }
 
 void rechne_e_37_3(Form1_Zalvano& f) // S3 = sqrt(G1 * G1 - B2 * B2)
@@ -419,7 +419,7 @@ void rechne_e_37_3(Form1_Zalvano& f) // S3 = sqrt(G1 * G1 - B2 * B2)
         r.beschrifte_ergebnis("S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
     }
     const double G1 = r.lies(1), B2 = r.lies(2);
-    r.ergebnis(std::sqrt(G1 * G1 - B2 * B2));
+    r.ergebnis(berechne_kathete(G1, B2));
 }
 
 // Gradlänge gegeben Walmlänge; die Beschriftung "G2 (G2)" ist so gewollt.
@@ -432,7 +432,7 @@ void rechne_e_38_1(Form1_Zalvano& f) // G2 = sqrt(S1 * S1 + X1 * X1)
         r.beschrifte_ergebnis("G2 (G2) - Gradlänge", T::einheit_meter);
     }
     const double S1 = r.lies(1), X1 = r.lies(2);
-    r.ergebnis(std::sqrt(S1 * S1 + X1 * X1));
+    r.ergebnis(berechne_hypotenuse(S1, X1));
 }
 
 void rechne_e_38_2(Form1_Zalvano& f) // S1 = sqrt(G2 * G2 - X1 * X1)
@@ -444,7 +444,7 @@ void rechne_e_38_2(Form1_Zalvano& f) // S1 = sqrt(G2 * G2 - X1 * X1)
         r.beschrifte_ergebnis("S1 (S2) - Sparrenlänge des Walm", T::einheit_meter);
     }
     const double G2 = r.lies(1), X1 = r.lies(2);
-    r.ergebnis(std::sqrt(G2 * G2 - X1 * X1));
+    r.ergebnis(berechne_kathete(G2, X1));
 }
 
 void rechne_e_38_3(Form1_Zalvano& f) // X1 = sqrt(G2 * G2 - S1 * S1)
@@ -456,7 +456,7 @@ void rechne_e_38_3(Form1_Zalvano& f) // X1 = sqrt(G2 * G2 - S1 * S1)
         r.beschrifte_ergebnis("X1 (X2) - Walmlänge", T::einheit_meter);
     }
     const double G2 = r.lies(1), S1 = r.lies(2);
-    r.ergebnis(std::sqrt(G2 * G2 - S1 * S1));
+    r.ergebnis(berechne_kathete(G2, S1));
 }
 
 void formel_e_37(Form1_Zalvano& f)

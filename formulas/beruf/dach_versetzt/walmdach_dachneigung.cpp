@@ -27,7 +27,7 @@ void rechne_e_24_1(Form1_Zalvano& f) // G = sqrt((B * 0,5)^2 + S^2)
     }
     const double B = r.lies(1), S = r.lies(2);
     const double halb = B * 0.5;
-    r.ergebnis(std::sqrt(halb * halb + S * S));
+    r.ergebnis(berechne_hypotenuse(halb, S));
 }
 
 void rechne_e_24_2(Form1_Zalvano& f) // B = sqrt(G^2 - S^2) * 2
@@ -39,7 +39,7 @@ void rechne_e_24_2(Form1_Zalvano& f) // B = sqrt(G^2 - S^2) * 2
         r.beschrifte_ergebnis("B - Dachbreite", T::einheit_meter);
     }
     const double G = r.lies(1), S = r.lies(2);
-    r.ergebnis(std::sqrt(G * G - S * S) * 2.0);
+    r.ergebnis(berechne_kathete(G, S) * 2.0);
 }
 
 void rechne_e_24_3(Form1_Zalvano& f) // S = sqrt(G^2 - (B * 0,5)^2)
@@ -52,7 +52,7 @@ void rechne_e_24_3(Form1_Zalvano& f) // S = sqrt(G^2 - (B * 0,5)^2)
     }
     const double G = r.lies(1), B = r.lies(2);
     const double halb = B * 0.5;
-    r.ergebnis(std::sqrt(G * G - halb * halb));
+    r.ergebnis(berechne_kathete(G, halb));
 }
 
 void formel_e_24(Form1_Zalvano& f)
@@ -72,7 +72,7 @@ void rechne_e_25_1(Form1_Zalvano& f) // X1 = sqrt(G1 * G1 - S1 * S1)
         r.beschrifte_ergebnis("X1 (X2) - Walmlänge", T::einheit_meter);
     }
     const double G1 = r.lies(1), S1 = r.lies(2);
-    r.ergebnis(std::sqrt(G1 * G1 - S1 * S1));
+    r.ergebnis(berechne_kathete(G1, S1));
 }
 
 void rechne_e_25_2(Form1_Zalvano& f) // G1 = sqrt(X1 * X1 + S1 * S1)
@@ -84,7 +84,7 @@ void rechne_e_25_2(Form1_Zalvano& f) // G1 = sqrt(X1 * X1 + S1 * S1)
         r.beschrifte_ergebnis("G1 (G2) - Gradlänge", T::einheit_meter);
     }
     const double X1 = r.lies(1), S1 = r.lies(2);
-    r.ergebnis(std::sqrt(X1 * X1 + S1 * S1));
+    r.ergebnis(berechne_hypotenuse(X1, S1));
 }
 
 void rechne_e_25_3(Form1_Zalvano& f) // S1 = sqrt(G1 * G1 - X1 * X1)
@@ -96,7 +96,7 @@ void rechne_e_25_3(Form1_Zalvano& f) // S1 = sqrt(G1 * G1 - X1 * X1)
         r.beschrifte_ergebnis("S1 - Sparrenlänge", T::einheit_meter);
     }
     const double G1 = r.lies(1), X1 = r.lies(2);
-    r.ergebnis(std::sqrt(G1 * G1 - X1 * X1));
+    r.ergebnis(berechne_kathete(G1, X1));
 }
 
 void formel_e_25(Form1_Zalvano& f)

@@ -3,7 +3,6 @@
 #include "formulas/mathematik/dreieck_rechtwinklig/rechtwinklig_texte.h"
 #include "formulas/mathematik/geometrieformel.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace T = Texttabelle;
@@ -33,14 +32,7 @@ void rechne_wurzel(Form1_Zalvano& f, const char* kennung, Zeile z1, Zeile z2, Ze
     Rechnung r(f, 1, kennung);
     beschrifte(r, {z1, z2}, erg);
     const double x1 = r.lies(1), x2 = r.lies(2);
-    double wurzel = std::sqrt(radikand(x1, x2));
-    if (!std::isfinite(wurzel) && std::isfinite(x1) && std::isfinite(x2)) {
-        // Squares beyond the range of double (a = b = 1e200): the radicand is a sum of squares, so the
-        // sides are scaled down and the root back up, afresh.
-        beginne_gleitkommarechnung();
-        const double s = std::max(std::fabs(x1), std::fabs(x2));
-        wurzel = s * std::sqrt(radikand(x1 / s, x2 / s));
-    }
+    const double wurzel = berechne_wurzel_aus_quadraten(radikand, x1, x2);
     r.ergebnis(vorzeichen_plus(f) ? wurzel : -wurzel);
 }
 } // namespace

@@ -50,19 +50,23 @@ void rechne_drei(Form1_Zalvano& f, int bibliothek, const char* kennung,
 // A median from the three sides; x is the side it halves: sqrt((y² + z²) 2 - x²) / 2.
 double seitenhalbierende(double x, double y, double z)
 {
-    return std::sqrt((y * y + z * z) * 2.0 - x * x) * 0.5;
+    return berechne_wurzel_aus_quadraten(
+               [](double u, double v, double w) { return (v * v + w * w) * 2.0 - u * u; }, x, y, z) *
+           0.5;
 }
 
 // The side x from its own median m and the other sides y, z: sqrt(((y² + z²) - 2 m²) 2).
 double seite_aus_eigener(double m, double y, double z)
 {
-    return std::sqrt(((y * y + z * z) - m * m * 2.0) * 2.0);
+    return berechne_wurzel_aus_quadraten(
+        [](double u, double v, double w) { return ((v * v + w * w) - u * u * 2.0) * 2.0; }, m, y, z);
 }
 
 // A side from the median m of another side, that side x and the third side z: sqrt((x²/2 - z²) + 2 m²).
 double seite_aus_fremder(double x, double z, double m)
 {
-    return std::sqrt((x * x * 0.5 - z * z) + m * m * 2.0);
+    return berechne_wurzel_aus_quadraten(
+        [](double u, double v, double w) { return (u * u * 0.5 - v * v) + w * w * 2.0; }, x, z, m);
 }
 
 // "W" with the Greek index 10 px right of the caption's left edge; written while the letters are unset.

@@ -106,7 +106,8 @@ namespace {
 // The edge from the diagonal: sqrt(e² - p² - q²), no edge where the diagonal is too short.
 double kante_aus_diagonale(double p, double q, double e)
 {
-    return std::sqrt(e * e - (p * p + q * q));
+    return berechne_wurzel_aus_quadraten([](double x, double y, double z) { return z * z - (x * x + y * y); },
+                                         p, q, e);
 }
 } // namespace
 
@@ -116,7 +117,8 @@ void rechne_m_109_1(Form1_Zalvano& f) // e = sqrt(a² + b² + c²)
     beschrifte(r, {cm(G::kantenlaenge_a), cm(G::kantenlaenge_b), cm(G::kantenlaenge_c)},
                cm(G::koerperdiagonale));
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3);
-    r.ergebnis(std::sqrt(a * a + b * b + c * c));
+    r.ergebnis(berechne_wurzel_aus_quadraten(
+        [](double x, double y, double z) { return x * x + y * y + z * z; }, a, b, c));
 }
 
 void rechne_m_109_2(Form1_Zalvano& f) // c = sqrt(e² - a² - b²)

@@ -24,7 +24,7 @@ void rechne_m_147_1(Form1_Zalvano& f)
     Rechnung r(f, 1, "m_147_1");
     beschrifte(r, {{1, hoehe}, {2, radius}}, 0, mantellinie);
     const double h = r.lies(1), rr = r.lies(2);
-    r.ergebnis(std::sqrt(h * h + rr * rr));
+    r.ergebnis(berechne_hypotenuse(h, rr));
 }
 
 void rechne_m_147_2(Form1_Zalvano& f)
@@ -32,7 +32,7 @@ void rechne_m_147_2(Form1_Zalvano& f)
     Rechnung r(f, 1, "m_147_2");
     beschrifte(r, {{1, mantellinie}, {2, radius}}, 0, hoehe);
     const double s = r.lies(1), rr = r.lies(2);
-    r.ergebnis(std::sqrt(s * s - rr * rr));
+    r.ergebnis(berechne_kathete(s, rr));
 }
 
 void rechne_m_147_3(Form1_Zalvano& f)
@@ -40,7 +40,7 @@ void rechne_m_147_3(Form1_Zalvano& f)
     Rechnung r(f, 1, "m_147_3");
     beschrifte(r, {{1, mantellinie}, {2, hoehe}}, 0, radius);
     const double s = r.lies(1), h = r.lies(2);
-    r.ergebnis(std::sqrt(s * s - h * h));
+    r.ergebnis(berechne_kathete(s, h));
 }
 
 void formel_m_147(Form1_Zalvano& f)
@@ -57,7 +57,7 @@ void rechne_m_148_1(Form1_Zalvano& f)
     Rechnung r(f, 1, "m_148_1");
     beschrifte(r, {{1, radius}, {2, hoehe}}, 3, mantel);
     const double rr = r.lies(1), h = r.lies(2);
-    r.ergebnis(zv_pi * rr * std::sqrt(rr * rr + h * h));
+    r.ergebnis(zv_pi * rr * berechne_hypotenuse(rr, h));
 }
 
 // r^4 + h^2 r^2 - (Am/pi)^2 = 0, the non-negative root for r^2.
@@ -76,7 +76,7 @@ void rechne_m_148_1_2(Form1_Zalvano& f)
     beschrifte(r, {{1, mantel}, {3, radius}}, 2, hoehe);
     const double Am = r.lies(1), rr = r.lies(3);
     const double s = Am / (zv_pi * rr);
-    r.ergebnis(std::sqrt(s * s - rr * rr));
+    r.ergebnis(berechne_kathete(s, rr));
 }
 
 void formel_m_148(Form1_Zalvano& f)

@@ -174,7 +174,7 @@ void rechne_m_155_1(Form1_Zalvano& f)
     const double ri = r.lies(1), ra = r.lies(2), s = r.lies(3);
     if (!radien_passen(r, ri, ra, 4)) return;
     const double d = ra - ri;
-    r.ergebnis(std::sqrt(s * s - d * d));
+    r.ergebnis(berechne_kathete(s, d));
 }
 
 void rechne_m_155_1_1(Form1_Zalvano& f)
@@ -184,7 +184,7 @@ void rechne_m_155_1_1(Form1_Zalvano& f)
     const double h = r.lies(1), ra = r.lies(2), ri = r.lies(3);
     if (!radien_passen(r, ri, ra, 5)) return;
     const double d = ra - ri;
-    r.ergebnis(std::sqrt(d * d + h * h));
+    r.ergebnis(berechne_hypotenuse(d, h));
 }
 
 void rechne_m_155_1_2(Form1_Zalvano& f)
@@ -192,7 +192,7 @@ void rechne_m_155_1_2(Form1_Zalvano& f)
     Rechnung r(f, 2, "m_155_1_2");
     beschrifte(r, {{1, r2}, {2, mantellinie}, {3, hoehe}}, 0, r1);
     const double ra = r.lies(1), s = r.lies(2), h = r.lies(3);
-    r.ergebnis(ra - std::sqrt(s * s - h * h));
+    r.ergebnis(ra - berechne_kathete(s, h));
 }
 
 void rechne_m_155_1_3(Form1_Zalvano& f)
@@ -200,7 +200,7 @@ void rechne_m_155_1_3(Form1_Zalvano& f)
     Rechnung r(f, 2, "m_155_1_3");
     beschrifte(r, {{1, r1}, {2, mantellinie}, {3, hoehe}}, 0, r2);
     const double ri = r.lies(1), s = r.lies(2), h = r.lies(3);
-    r.ergebnis(std::sqrt(s * s - h * h) + ri);
+    r.ergebnis(berechne_kathete(s, h) + ri);
 }
 
 void formel_m_155(Form1_Zalvano& f)

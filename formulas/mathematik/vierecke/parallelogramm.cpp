@@ -11,6 +11,20 @@ using namespace Geometrieformel;
 
 namespace {
 const char* const hoehe_a = "ha - Höhe";
+
+// Die eine Diagonale aus den Seiten und der anderen Diagonale: sqrt((a² + b²) * 2 - d²).
+double diagonale(double a, double b, double d)
+{
+    return berechne_wurzel_aus_quadraten(
+        [](double x, double y, double z) { return (x * x + y * y) * 2.0 - z * z; }, a, b, d);
+}
+
+// Die eine Seite aus den Diagonalen und der anderen Seite: sqrt((e² + f²) * 0,5 - s²).
+double seite(double e, double f_, double s)
+{
+    return berechne_wurzel_aus_quadraten(
+        [](double x, double y, double z) { return (x * x + y * y) * 0.5 - z * z; }, e, f_, s);
+}
 } // namespace
 
 // Vierecke Parallelogramm - Diagonalen: e² + f² = 2 * (a² + b²)
@@ -20,7 +34,7 @@ void rechne_m_78_1(Form1_Zalvano& f) // e = sqrt((a² + b²) * 2 - f²)
     Rechnung r(f, 1, "m_78_1");
     beschrifte(r, {cm(G::seite_a), cm(G::seite_b), cm(G::diagonale_f)}, cm(G::diagonale_e));
     const double a = r.lies(1), b = r.lies(2), f_ = r.lies(3);
-    r.ergebnis(std::sqrt((a * a + b * b) * 2.0 - f_ * f_));
+    r.ergebnis(diagonale(a, b, f_));
 }
 
 void rechne_m_78_2(Form1_Zalvano& f) // f = sqrt((a² + b²) * 2 - e²)
@@ -28,7 +42,7 @@ void rechne_m_78_2(Form1_Zalvano& f) // f = sqrt((a² + b²) * 2 - e²)
     Rechnung r(f, 1, "m_78_2");
     beschrifte(r, {cm(G::seite_a), cm(G::seite_b), cm(G::diagonale_e)}, cm(G::diagonale_f));
     const double a = r.lies(1), b = r.lies(2), e = r.lies(3);
-    r.ergebnis(std::sqrt((a * a + b * b) * 2.0 - e * e));
+    r.ergebnis(diagonale(a, b, e));
 }
 
 void rechne_m_78_3(Form1_Zalvano& f) // a = sqrt((e² + f²) * 0,5 - b²)
@@ -36,7 +50,7 @@ void rechne_m_78_3(Form1_Zalvano& f) // a = sqrt((e² + f²) * 0,5 - b²)
     Rechnung r(f, 1, "m_78_3");
     beschrifte(r, {cm(G::diagonale_e), cm(G::seite_b), cm(G::diagonale_f)}, cm(G::seite_a));
     const double e = r.lies(1), b = r.lies(2), f_ = r.lies(3);
-    r.ergebnis(std::sqrt((e * e + f_ * f_) * 0.5 - b * b));
+    r.ergebnis(seite(e, f_, b));
 }
 
 void rechne_m_78_4(Form1_Zalvano& f) // b = sqrt((e² + f²) * 0,5 - a²)
@@ -44,7 +58,7 @@ void rechne_m_78_4(Form1_Zalvano& f) // b = sqrt((e² + f²) * 0,5 - a²)
     Rechnung r(f, 1, "m_78_4");
     beschrifte(r, {cm(G::diagonale_e), cm(G::seite_a), cm(G::diagonale_f)}, cm(G::seite_b));
     const double e = r.lies(1), a = r.lies(2), f_ = r.lies(3);
-    r.ergebnis(std::sqrt((e * e + f_ * f_) * 0.5 - a * a));
+    r.ergebnis(seite(e, f_, a));
 }
 
 void formel_m_78(Form1_Zalvano& f)

@@ -30,14 +30,10 @@ void rechne_zwei(Form1_Zalvano& f, const char* kennung, Zeile z1, Zeile z2, Zeil
     r.ergebnis(weg(x1, x2));
 }
 
-double hypotenuse(double x1, double x2)
+// Rhombus: die eine Diagonale aus der anderen und der Seite, sqrt((a * a) * 4 - d * d).
+double andere_diagonale(double d, double a)
 {
-    return std::sqrt(x1 * x1 + x2 * x2);
-}
-
-double kathete(double x1, double x2)
-{
-    return std::sqrt(x1 * x1 - x2 * x2);
+    return berechne_wurzel_aus_quadraten([](double x, double y) { return y * y * 4.0 - x * x; }, d, a);
 }
 } // namespace
 
@@ -45,17 +41,17 @@ double kathete(double x1, double x2)
 
 void rechne_m_64_1(Form1_Zalvano& f) // e = sqrt(a * a + b * b)
 {
-    rechne_zwei(f, "m_64_1", cm(G::seite_a), cm(G::seite_b), cm(diagonale_ef), hypotenuse);
+    rechne_zwei(f, "m_64_1", cm(G::seite_a), cm(G::seite_b), cm(diagonale_ef), berechne_hypotenuse);
 }
 
 void rechne_m_64_2(Form1_Zalvano& f) // a = sqrt(e * e - b * b)
 {
-    rechne_zwei(f, "m_64_2", cm(diagonale_ef), cm(G::seite_b), cm(G::seite_a), kathete);
+    rechne_zwei(f, "m_64_2", cm(diagonale_ef), cm(G::seite_b), cm(G::seite_a), berechne_kathete);
 }
 
 void rechne_m_64_3(Form1_Zalvano& f) // b = sqrt(e * e - a * a)
 {
-    rechne_zwei(f, "m_64_3", cm(diagonale_ef), cm(G::seite_a), cm(G::seite_b), kathete);
+    rechne_zwei(f, "m_64_3", cm(diagonale_ef), cm(G::seite_a), cm(G::seite_b), berechne_kathete);
 }
 
 void formel_m_64(Form1_Zalvano& f)
@@ -168,20 +164,18 @@ void formel_m_70(Form1_Zalvano& f)
 
 void rechne_m_71_1(Form1_Zalvano& f) // e = sqrt((a * a) * 4 - f * f)
 {
-    rechne_zwei(f, "m_71_1", cm(G::diagonale_f), cm(G::seite_a), cm(G::diagonale_e),
-                [](double f_, double a) { return std::sqrt(a * a * 4.0 - f_ * f_); });
+    rechne_zwei(f, "m_71_1", cm(G::diagonale_f), cm(G::seite_a), cm(G::diagonale_e), andere_diagonale);
 }
 
 void rechne_m_71_2(Form1_Zalvano& f) // a = sqrt(e * e + f * f) * 0,5
 {
     rechne_zwei(f, "m_71_2", cm(G::diagonale_f), cm(G::diagonale_e), cm(G::seite_a),
-                [](double f_, double e) { return std::sqrt(e * e + f_ * f_) * 0.5; });
+                [](double f_, double e) { return berechne_hypotenuse(e, f_) * 0.5; });
 }
 
 void rechne_m_71_3(Form1_Zalvano& f) // f = sqrt((a * a) * 4 - e * e)
 {
-    rechne_zwei(f, "m_71_3", cm(G::diagonale_e), cm(G::seite_a), cm(G::diagonale_f),
-                [](double e, double a) { return std::sqrt(a * a * 4.0 - e * e); });
+    rechne_zwei(f, "m_71_3", cm(G::diagonale_e), cm(G::seite_a), cm(G::diagonale_f), andere_diagonale);
 }
 
 void formel_m_71(Form1_Zalvano& f)

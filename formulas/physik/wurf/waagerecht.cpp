@@ -113,7 +113,8 @@ void rechne_p_31_1(Form1_Zalvano& f)
     r.beschrifte_ergebnis(W::geschwindigkeit, T::einheit_meter_je_sekunde);
     r.zwischenwert(2, W::g);
     const double vo = r.lies(1), t = r.lies(3);
-    r.ergebnis(std::sqrt((W::g * W::g) * (t * t) + vo * vo));
+    r.ergebnis(berechne_wurzel_aus_quadraten(
+        [](double x, double y) { return (W::g * W::g) * (x * x) + y * y; }, t, vo));
 }
 
 void rechne_p_31_2(Form1_Zalvano& f)
@@ -125,7 +126,8 @@ void rechne_p_31_2(Form1_Zalvano& f)
     r.beschrifte(1, W::geschwindigkeit, T::einheit_meter_je_sekunde);
     r.zwischenwert(2, W::g);
     const double v = r.lies(1), t = r.lies(3);
-    r.ergebnis(std::sqrt(v * v - (W::g * W::g) * (t * t)));
+    r.ergebnis(berechne_wurzel_aus_quadraten(
+        [](double x, double y) { return x * x - (W::g * W::g) * (y * y); }, v, t));
 }
 
 void rechne_p_31_3(Form1_Zalvano& f)
@@ -137,7 +139,8 @@ void rechne_p_31_3(Form1_Zalvano& f)
     r.beschrifte(2, W::geschwindigkeit, T::einheit_meter_je_sekunde);
     r.zwischenwert(3, W::g);
     const double v = r.lies(2), vo = r.lies(1);
-    r.ergebnis(std::sqrt((v * v - vo * vo) / (W::g * W::g)));
+    r.ergebnis(berechne_wurzel_aus_quadraten(
+        [](double x, double y) { return (x * x - y * y) / (W::g * W::g); }, v, vo));
 }
 
 void formel_p_31(Form1_Zalvano& f)

@@ -288,6 +288,30 @@ TEST(WalmdachVerschiedeneNeigung, Ergebnisse)
     });
 }
 
+// Quadrate jenseits des double-Bereichs, ob zu groß oder zu klein, verfälschen die Wurzel nicht.
+TEST(Walmdach, LaengenOhneUeberUndUnterlaufDerQuadrate)
+{
+    pruefe_faelle({
+        {beruf, trauflaenge, 1, {"3e+200", "4e+200"}, "5,000000e+200"},
+        {beruf, trauflaenge, 2, {"5e-200", "4e-200"}, "3,000000e-200"},
+        {beruf, trauflaenge, 2, {"3e-200", "4e-200"}, undefiniert},
+        {beruf, lange_grad, 1, {"1e+201", "6e+200", "6e+200"}, "1,000000e+201"},
+        {beruf, lange_grad, 4, {"1e-199", "6e-200", "1e-199"}, "6,000000e-200"},
+        {beruf, kurze_grad, 1, {"1e+201", "4e+200", "4e+200"}, "5,000000e+200"},
+        {beruf, kurze_grad, 3, {"5e-200", "4e-200", "4e-200"}, "1,000000e-199"},
+        {beruf, gleiche_grad, 1, {"6e+200", "4e+200"}, "5,000000e+200"},
+        {beruf, gleiche_grad, 3, {"5e-200", "6e-200"}, "4,000000e-200"},
+        {beruf, sparren_giebel, 1, {"5e+200", "6e+200"}, "4,000000e+200"},
+        {beruf, sparren_giebel, 2, {"4e-200", "6e-200"}, "5,000000e-200"},
+        {beruf, dachhoehe, 1, {"5e-200", "8e-200"}, "3,000000e-200"},
+        {beruf, dachhoehe, 3, {"5e+200", "3e+200"}, "8,000000e+200"},
+        {beruf, vd_sparren, 1, {"8e+200", "3e+200"}, "5,000000e+200"},
+        {beruf, vd_sparren, 3, {"5e-200", "8e-200"}, "3,000000e-200"},
+        {beruf, vd_sparren_walm, 1, {"4e-200", "3e-200"}, "5,000000e-200"},
+        {beruf, vd_sparren_walm, 2, {"5e+200", "3e+200"}, "4,000000e+200"},
+    });
+}
+
 TEST(Walmdach, AlleOptionenUndBilder)
 {
     Treiber t;

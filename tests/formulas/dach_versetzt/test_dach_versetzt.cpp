@@ -430,6 +430,22 @@ TEST(Dachhoehe, Ergebnisse)
     });
 }
 
+// Quadrate jenseits des double-Bereichs, ob zu groß oder zu klein, verfälschen die Wurzel nicht.
+TEST(WalmdachVersetzt, LaengenOhneUeberUndUnterlaufDerQuadrate)
+{
+    pruefe_faelle({
+        {beruf, gradlaenge, 1, {"8e+200", "3e+200"}, "5,000000e+200"},
+        {beruf, gradlaenge, 3, {"5e-200", "8e-200"}, "3,000000e-200"},
+        {beruf, walmlaenge, 1, {"5e+200", "4e+200"}, "3,000000e+200"},
+        {beruf, walmlaenge, 2, {"3e-200", "4e-200"}, "5,000000e-200"},
+        {beruf, sparren_walm, 1, {"3e+200", "4e+200"}, "5,000000e+200"},
+        {beruf, sparren_walm, 2, {"5e-200", "4e-200"}, "3,000000e-200"},
+        {beruf, dachhoehe, 1, {"5e-200", "3e-200"}, "4,000000e-200"},
+        {beruf, dachhoehe, 2, {"3e+200", "4e+200"}, "5,000000e+200"},
+        {beruf, dachhoehe, 1, {"3e-200", "5e-200"}, "keine Lösung"},
+    });
+}
+
 TEST(Dachhoehe, BeimOeffnen)
 {
     Treiber t;
@@ -507,11 +523,17 @@ TEST(GradlaengeGegebenTeilbreite, Rechnungen)
         std::string zeile1, zeile2, ergebnis;
     };
     const std::vector<Direkt> faelle = {
-        {rechne_e_37_1, "3", "4", "5,00"},         {rechne_e_37_1, "4,5", "6,2", "7,66"},
-        {rechne_e_37_2, "5", "4", "3,00"},         {rechne_e_37_2, "7,5", "6,2", "4,22"},
-        {rechne_e_37_2, "4,2", "4,2", "0,00"},     {rechne_e_37_2, "3", "4", "keine Lösung"},
-        {rechne_e_37_3, "5", "3", "4,00"},         {rechne_e_37_3, "7,5", "4,5", "6,00"},
+        {rechne_e_37_1, "3", "4", "5,00"},
+        {rechne_e_37_1, "4,5", "6,2", "7,66"},
+        {rechne_e_37_2, "5", "4", "3,00"},
+        {rechne_e_37_2, "7,5", "6,2", "4,22"},
+        {rechne_e_37_2, "4,2", "4,2", "0,00"},
+        {rechne_e_37_2, "3", "4", "keine Lösung"},
+        {rechne_e_37_3, "5", "3", "4,00"},
+        {rechne_e_37_3, "7,5", "4,5", "6,00"},
         {rechne_e_37_3, "3", "4", "keine Lösung"},
+        {rechne_e_37_1, "3e+200", "4e+200", "5,000000e+200"},
+        {rechne_e_37_2, "5e-200", "4e-200", "3,000000e-200"},
     };
     for (const Direkt& c : faelle) {
         SCOPED_TRACE(c.zeile1 + " " + c.zeile2);
@@ -534,10 +556,16 @@ TEST(GradlaengeGegebenWalmlaenge, Rechnungen)
         std::string zeile1, zeile2, ergebnis;
     };
     const std::vector<Direkt> faelle = {
-        {rechne_e_38_1, "3", "4", "5,00"}, {rechne_e_38_1, "4,5", "3,2", "5,52"},
-        {rechne_e_38_2, "5", "4", "3,00"}, {rechne_e_38_2, "6,2", "3,2", "5,31"},
-        {rechne_e_38_3, "5", "3", "4,00"}, {rechne_e_38_3, "6,2", "4,5", "4,26"},
-        {rechne_e_38_2, "4", "4", "0,00"}, {rechne_e_38_2, "3", "5", "keine Lösung"},
+        {rechne_e_38_1, "3", "4", "5,00"},
+        {rechne_e_38_1, "4,5", "3,2", "5,52"},
+        {rechne_e_38_2, "5", "4", "3,00"},
+        {rechne_e_38_2, "6,2", "3,2", "5,31"},
+        {rechne_e_38_3, "5", "3", "4,00"},
+        {rechne_e_38_3, "6,2", "4,5", "4,26"},
+        {rechne_e_38_2, "4", "4", "0,00"},
+        {rechne_e_38_2, "3", "5", "keine Lösung"},
+        {rechne_e_38_1, "3e-200", "4e-200", "5,000000e-200"},
+        {rechne_e_38_3, "5e+200", "3e+200", "4,000000e+200"},
     };
     for (const Direkt& c : faelle) {
         SCOPED_TRACE(c.zeile1 + " " + c.zeile2);

@@ -285,6 +285,18 @@ TEST(Pythagoras, Ergebnisse)
     });
 }
 
+// Quadrate jenseits des double-Bereichs, ob zu groß oder zu klein, verfälschen die Wurzel nicht.
+TEST(Pythagoras, QuadrateOhneUeberUndUnterlauf)
+{
+    pruefe_faelle({
+        {mathematik, pythagoras, 2, {"3e-200", "4e-200"}, "5,000000e-200"},
+        {mathematik, pythagoras, 2, {"3e-160", "4e-160"}, "5,000000e-160"},
+        {mathematik, pythagoras, 3, {"5e-160", "3e-160"}, "4,000000e-160"},
+        {mathematik, pythagoras, 4, {"5e+200", "3e+200"}, "4,000000e+200"},
+        {mathematik, pythagoras, 4, {"3e-200", "5e-200"}, undefiniert},
+    });
+}
+
 TEST(Pythagoras, VorzeichenwahlNurBeiDenWurzeln)
 {
     Treiber t;

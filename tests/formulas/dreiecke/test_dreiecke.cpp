@@ -133,6 +133,16 @@ TEST(Dreiecke, Seitenhalbierende)
     });
 }
 
+// Quadrate jenseits des double-Bereichs, ob zu groß oder zu klein, verfälschen die Wurzel nicht.
+TEST(Dreiecke, SeitenhalbierendeOhneUeberUndUnterlauf)
+{
+    pruefe_faelle({
+        {mathematik, seitenhalbierende, 1, {"3e+200", "4e+200", "5e+200"}, "4,272002e+200"},
+        {mathematik, seitenhalbierende, 10, {"3e-200", "4e-200", "2,5e-200"}, "5,000000e-200"},
+        {mathematik, seitenhalbierende, 12, {"5e+200", "3e+200", "2,5e+200"}, "4,000000e+200"},
+    });
+}
+
 TEST(Dreiecke, SeitenhalbierendeOptionenUndBild)
 {
     Treiber t;

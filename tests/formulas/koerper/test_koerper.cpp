@@ -321,6 +321,18 @@ TEST(Quader, DiagonaleUndMantel)
     });
 }
 
+// Quadrate jenseits des double-Bereichs, ob zu groß oder zu klein, verfälschen die Wurzel nicht.
+TEST(Quader, DiagonaleOhneUeberUndUnterlauf)
+{
+    pruefe_faelle({
+        {mathematik, quader_diagonale, 1, {"1e+200", "1e+200", "1e+200"}, "1,732051e+200"},
+        {mathematik, quader_diagonale, 1, {"1e+308", "1e+308", "1e+308"}, "1,732051e+308"},
+        {mathematik, quader_diagonale, 2, {"1e+200", "1e+200", "2e+200"}, "1,414214e+200"},
+        {mathematik, quader_diagonale, 3, {"2e-200", "7e-200", "6e-200"}, "3,000000e-200"},
+        {mathematik, quader_diagonale, 4, {"7e-200", "6e-200", "6e-200"}, undefiniert},
+    });
+}
+
 TEST(Quader, OberflaecheUndVolumen)
 {
     pruefe_faelle({

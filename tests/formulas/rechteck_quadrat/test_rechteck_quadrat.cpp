@@ -214,6 +214,19 @@ TEST(RauteDiagonalen, Ergebnisse)
     });
 }
 
+// Quadrate jenseits des double-Bereichs, ob zu groß oder zu klein, verfälschen die Wurzel nicht.
+TEST(RechteckUndRaute, DiagonalenOhneUeberUndUnterlauf)
+{
+    pruefe_faelle({
+        {mathematik, rechteck_diagonalen, 1, {"1e+200", "1e+200"}, "1,414214e+200"},
+        {mathematik, rechteck_diagonalen, 2, {"5e-200", "4e-200"}, "3,000000e-200"},
+        {mathematik, rechteck_diagonalen, 3, {"1e-200", "2e-200"}, undefiniert},
+        {mathematik, rechteck_diagonalen, 1, {"1,5e+308", "1,5e+308"}, "zu groß"},
+        {mathematik, raute_diagonalen, 1, {"6e+200", "5e+200"}, "8,000000e+200"},
+        {mathematik, raute_diagonalen, 2, {"6e-200", "8e-200"}, "5,000000e-200"},
+    });
+}
+
 TEST(RechteckQuadratRaute, OptionenUndBilder)
 {
     pruefe_optionen(mathematik, rechteck_diagonalen, {"nach e/f", "nach a", "nach b", "Bild"});

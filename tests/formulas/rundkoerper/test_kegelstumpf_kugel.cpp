@@ -206,6 +206,15 @@ TEST(Kegelstumpf, Koerperhoehe)
     });
 }
 
+// Quadrate jenseits des double-Bereichs, ob zu groß oder zu klein, verfälschen die Wurzel nicht.
+TEST(Kegelstumpf, KoerperhoeheOhneUeberUndUnterlauf)
+{
+    pruefe_faelle({
+        {mathematik, stumpf_h, 1, {"1e+200", "4e+200", "5e+200"}, "4,000000e+200"},
+        {mathematik, stumpf_h, 2, {"4e-200", "4e-200", "1e-200"}, "5,000000e-200"},
+    });
+}
+
 TEST(Kugel, DurchmesserOberflaecheVolumen)
 {
     pruefe_faelle({

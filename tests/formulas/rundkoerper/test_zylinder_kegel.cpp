@@ -283,6 +283,17 @@ TEST(Kreiskegel, MantelflaecheUeberDieMantellinie)
     });
 }
 
+// Quadrate jenseits des double-Bereichs, ob zu groß oder zu klein, verfälschen die Wurzel nicht.
+TEST(Kreiskegel, MantellinieOhneUeberUndUnterlauf)
+{
+    pruefe_faelle({
+        {mathematik, kegel_s, 1, {"4e+200", "3e+200"}, "5,000000e+200"},
+        {mathematik, kegel_s, 2, {"5e-200", "3e-200"}, "4,000000e-200"},
+        {mathematik, kegel_am, 1, {"3e+100", "4e+200"}, "3,769911e+301"},
+        {mathematik, kegel_am, 3, {"3,14e+100", "", "1e-100"}, "9,994930e+199"},
+    });
+}
+
 TEST(Kreiskegel, OberflaecheMitVorzeichenwahl)
 {
     pruefe_faelle({

@@ -273,6 +273,15 @@ TEST(Parallelogramm, DiagonalenUndUmfang)
     });
 }
 
+// Quadrate jenseits des double-Bereichs, ob zu groß oder zu klein, verfälschen die Wurzel nicht.
+TEST(Parallelogramm, DiagonalenOhneUeberUndUnterlauf)
+{
+    pruefe_faelle({
+        {mathematik, para_diagonalen, 1, {"5e+200", "5e+200", "6e+200"}, "8,000000e+200"},
+        {mathematik, para_diagonalen, 3, {"8e-200", "5e-200", "6e-200"}, "5,000000e-200"},
+    });
+}
+
 TEST(Parallelogramm, Flaechen)
 {
     pruefe_faelle({

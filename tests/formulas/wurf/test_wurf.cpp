@@ -201,6 +201,16 @@ TEST(WaagerechterWurf, Ergebnisse)
     });
 }
 
+// Quadrate jenseits des double-Bereichs, ob zu groß oder zu klein, verfälschen die Wurzel nicht.
+TEST(WaagerechterWurf, GeschwindigkeitOhneUeberUndUnterlauf)
+{
+    pruefe_faelle({
+        {physik, v_waagerecht, 1, {"1e+200", "", "1e+200"}, "9,857504e+200"},
+        {physik, v_waagerecht, 2, {"5e+200", "", "4e+199"}, "3,100442e+200"},
+        {physik, v_waagerecht, 3, {"3e-200", "5e-200"}, "4,078865e-201"},
+    });
+}
+
 TEST(SchraegerWurf, XAchse)
 {
     const std::string x = "x - Achse ( m )";
