@@ -399,4 +399,26 @@ TEST_F(NotizenSichern, StartEntferntVerwaisteTemporaereDateien)
     EXPECT_EQ(inhalt_von("notizen.txt"), "bleibt");
 }
 
+// A non-breaking space, from UTF-8, Windows-1252 or RTF notes, is written back as one after an edit
+// elsewhere, not as a blank.
+TEST_F(NotizenSichern, GeschuetztesLeerzeichenBleibt)
+{
+    const std::string faelle[] = {"a\xC2\xA0"
+                                  "b",
+                                  "a\xA0"
+                                  "b",
+                                  "{\\rtf1\\ansi a\\'a0b}", "{\\rtf1\\ansi a\\~b}"};
+    for (const std::string& bytes : faelle) {
+        SCOPED_TRACE(bytes);
+        lege_an("notizen.txt", bytes);
+        Form1_Zalvano& f = oeffne();
+        tippe(f, "!");
+        schliesse(f);
+        loesche_hauptfenster();
+        EXPECT_NE(inhalt_von("notizen.txt").find("a\\'a0b!"), std::string::npos) << inhalt_von("notizen.txt");
+        EXPECT_EQ(lade_notizen_text(), "a\u00A0b!");
+    }
+    EXPECT_TRUE(meldungen.empty());
+}
+
 } // namespace
