@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -241,9 +242,12 @@ Verzeichnissperre::Verzeichnissperre(const std::filesystem::path& datei)
     const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
     fd_ = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
-    for (int versuch = 0; versuch < 500; ++versuch) {
+    // Eine Frist statt gezählter Pausen: ein langsamer Rechner schläft länger als verlangt.
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
         if (errno != EWOULDBLOCK && errno != EINTR) return;
+        if (std::chrono::steady_clock::now() >= frist) break;
         ::usleep(1000);
     }
     belegt_ = true;

@@ -46,7 +46,7 @@ Dateistand lies_dateistand(const std::filesystem::path& datei);
 // Solange sie besteht, hält sie eine Sperre (flock) auf das Verzeichnis der Datei: wer seine Datei unter
 // ihr vergleicht, schreibt und umbenennt, sieht, was ein anderer Prozess vorher unter ihr geschrieben hat.
 // Ein Verzeichnis statt einer Sperrdatei daneben, damit nichts liegen bleibt. Wartet höchstens eine halbe
-// Sekunde. Kennt das Dateisystem kein flock, geht es ohne Sperre weiter.
+// Sekunde (gemessen, nicht gezählt). Kennt das Dateisystem kein flock, geht es ohne Sperre weiter.
 class Verzeichnissperre
 {
   public:
