@@ -197,6 +197,26 @@ TEST(Notizen, belegte_sperre_zaehlt_als_aenderung)
     EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "dieses Fenster");
 }
 
+// Another program holds the directory lock for long (it is saving there, or hangs): the notes go beside the
+// file once, and every later save goes to that same file, never to "notizen (2) (2).txt".
+TEST(Notizen, fremde_sperre_weicht_einmal_aus)
+{
+    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "gemeinsam"));
+    const std::string vorher = inhalt_von("notizen.txt");
+    Notizenablage ablage;
+    ablage.lade();
+    const FremdeVerzeichnissperre anderer;
+    ASSERT_TRUE(anderer.gehalten());
+    EXPECT_EQ(ablage.speichere("eins"), Notizenablage::Ergebnis::ausgewichen);
+    for (const std::string text : {"zwei", "drei"}) {
+        EXPECT_EQ(ablage.speichere(text), Notizenablage::Ergebnis::gespeichert);
+        EXPECT_EQ(ablage.ziel(), "notizen (2).txt");
+        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), text);
+    }
+    EXPECT_EQ(inhalt_von("notizen.txt"), vorher);
+    EXPECT_EQ(zaehle_dateien(), 2);
+}
+
 TEST(Notizen, ziel_ist_verzeichnis)
 {
     std::filesystem::create_directory("notizen.txt");
