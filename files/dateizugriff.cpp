@@ -205,9 +205,8 @@ std::string beschreibe_schreibfehler(const Schreibfehler& f)
         return "An ihrer Stelle steht keine normale Datei (sondern etwa ein Verzeichnis, eine FIFO oder ein "
                "Gerät).";
     case Schreibfehler::Art::kein_freier_name:
-        return "Sie darf nicht überschrieben werden, und für das Ausweichen daneben ist kein freier "
-               "Dateiname "
-               "mehr übrig.";
+        return "Sie darf nicht überschrieben werden, und für das Ausweichen daneben ist kein "
+               "freier Dateiname mehr übrig.";
     case Schreibfehler::Art::system:
         break;
     }
