@@ -57,13 +57,8 @@ void Form1_Zalvano::lade_notizen()
     // Told before signals are caught: one during the box ends the program at once, with nothing typed yet.
     if (notizenablage.lesefehler() != 0) {
         ausweichdatei_angekuendigt = notizenablage.erste_freie_nachbardatei();
-        WMessageBox::Message(
-            this,
-            "Die Notizen in \"" + notizenablage.datei().string() + "\" können nicht gelesen werden. " +
-                beschreibe_lesefehler(notizenablage.lesefehler()) +
-                " Die Datei bleibt, wie sie ist; was Sie in die Notizen schreiben, wird in \"" +
-                ausweichdatei_angekuendigt.string() + "\" gespeichert.",
-            Texttabelle::titel_fehler, MBWarning);
+        WMessageBox::Message(this, beschreibe_unlesbare_notizen(notizenablage, ausweichdatei_angekuendigt),
+                             Texttabelle::titel_fehler, MBWarning);
     }
     // Ended from outside (signal, lost display): one try, no window to tell, so the reason goes to stderr;
     // the teardown that follows does not try again.
@@ -102,21 +97,11 @@ void Form1_Zalvano::melde_ausgewichene_notizen()
 {
     // Where the start-up message already named the file, it is not told again.
     if (notizenablage.lesefehler() != 0 && notizenablage.ziel() == ausweichdatei_angekuendigt) return;
-    const char* grund =
-        notizenablage.lesefehler() != 0
-            ? "\" können nicht gelesen werden und bleiben, wie sie sind."
-            : "\" wurden seit dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie "
-              "sind.";
-    WMessageBox::Message(this,
-                         "Die Notizen in \"" + notizenablage.datei().string() + grund +
-                             " Die Notizen dieses Fensters stehen in \"" + notizenablage.ziel().string() +
-                             "\".",
-                         Texttabelle::titel_fehler, MBWarning);
+    WMessageBox::Message(this, beschreibe_ausweichen(notizenablage), Texttabelle::titel_fehler, MBWarning);
 }
 
 void Form1_Zalvano::speichere_notizen()
 {
-    const std::filesystem::path ziel = notizenablage.ziel();
     const auto ergebnis = sichere_notizen();
     if (!ergebnis) return;
     if (*ergebnis == Notizenablage::Ergebnis::ausgewichen) {
@@ -124,7 +109,9 @@ void Form1_Zalvano::speichere_notizen()
         return;
     }
     // Saved again after every pause in typing: a failure is told once, not at every pause.
-    const std::string meldung = speichermeldung(ziel, *ergebnis == Notizenablage::Ergebnis::gespeichert);
+    // The file the save tried: after a failed move aside, the new file, not the one left as it was.
+    const std::string meldung =
+        speichermeldung(notizenablage.versuchte_datei(), *ergebnis == Notizenablage::Ergebnis::gespeichert);
     if (!meldung.empty())
         WMessageBox::Message(this,
                              meldung +
@@ -148,10 +135,10 @@ bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
     }
     // The window stays open, so the notes can still be copied or the cause removed.
     schliessen_ohne_notizen = true;
-    speichermeldung(ziel, false);
+    speichermeldung(notizenablage.versuchte_datei(), false);
     WMessageBox::Message(
         this,
-        beschreibe_speicherfehler(ziel) +
+        beschreibe_speicherfehler(notizenablage.versuchte_datei()) +
             " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache beheben "
             "können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.",
         Texttabelle::titel_fehler, MBError);

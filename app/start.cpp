@@ -1,6 +1,7 @@
 // Start-up of the main window: work area, placement, left panel, settings and notes, idle panel, captions.
 #include "app/form1_zalvano.h"
 #include "files/dateizugriff.h"
+#include "files/notizen.h"
 #include "framework/texte/texttabelle.h"
 
 namespace T = Texttabelle;
@@ -62,9 +63,11 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     zeige_liste_mathematik(quelle, daten);
     markiere_startzeit("Liste Mathematik");
 
-    // 6. Temporary files an aborted save of an earlier run left behind go first.
+    // 6. Temporary files an aborted save of an earlier run left behind go first, those of the notes' fallback
+    // files too.
     const std::filesystem::path dateien[] = {datei_einstellungen, datei_notizen, datei_verlauf};
-    entferne_verwaiste_temporaere_dateien(dateien);
+    entferne_verwaiste_temporaere_dateien(
+        dateien, [](std::string_view name) { return ist_ausweichname(datei_notizen, name); });
     lese_kommastellen();
     lese_soundeinstellung();
     lese_farbeinstellung();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -188,6 +189,11 @@ Schreibfehler letzter_schreibfehler()
     return letzter_fehler;
 }
 
+void setze_schreibfehler(const Schreibfehler& fehler)
+{
+    letzter_fehler = fehler;
+}
+
 std::string beschreibe_schreibfehler(const Schreibfehler& f)
 {
     switch (f.art) {
@@ -198,6 +204,9 @@ std::string beschreibe_schreibfehler(const Schreibfehler& f)
     case Schreibfehler::Art::keine_normale_datei:
         return "An ihrer Stelle steht keine normale Datei (sondern etwa ein Verzeichnis, eine FIFO oder ein "
                "Gerät).";
+    case Schreibfehler::Art::kein_freier_name:
+        return "Sie darf nicht überschrieben werden, und für das Ausweichen daneben ist kein "
+               "freier Dateiname mehr übrig.";
     case Schreibfehler::Art::system:
         break;
     }
@@ -241,9 +250,12 @@ Verzeichnissperre::Verzeichnissperre(const std::filesystem::path& datei)
     const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
     fd_ = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
-    for (int versuch = 0; versuch < 500; ++versuch) {
+    // Eine Frist statt gezählter Pausen: ein langsamer Rechner schläft länger als verlangt.
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
         if (errno != EWOULDBLOCK && errno != EINTR) return;
+        if (std::chrono::steady_clock::now() >= frist) break;
         ::usleep(1000);
     }
     belegt_ = true;
@@ -269,9 +281,20 @@ bool ist_verwaist(const std::string& name, const std::string& praefix)
     return prozess != ::getpid() && ::kill(prozess, 0) != 0 && errno == ESRCH;
 }
 
+// Für jedes ".tmp" im Namen: ist der Name davor eine der Dateien der Familie?
+bool ist_verwaist_aus_familie(const std::string& name, const std::function<bool(std::string_view)>& familie)
+{
+    if (!familie || name.size() < 2 || name[0] != '.') return false;
+    for (std::size_t i = name.find(".tmp", 1); i != std::string::npos; i = name.find(".tmp", i + 1))
+        if (familie(std::string_view(name).substr(1, i - 1)) && ist_verwaist(name, name.substr(0, i + 4)))
+            return true;
+    return false;
+}
+
 } // namespace
 
-int entferne_verwaiste_temporaere_dateien(std::span<const std::filesystem::path> dateien)
+int entferne_verwaiste_temporaere_dateien(std::span<const std::filesystem::path> dateien,
+                                          const std::function<bool(std::string_view)>& familie)
 {
     std::vector<std::pair<std::filesystem::path, std::vector<std::string>>> verzeichnisse;
     for (const std::filesystem::path& datei : dateien) {
@@ -289,7 +312,8 @@ int entferne_verwaiste_temporaere_dateien(std::span<const std::filesystem::path>
         for (; !ec && it != ende; it.increment(ec)) {
             const std::string name = it->path().filename().string();
             if (std::none_of(praefixe.begin(), praefixe.end(),
-                             [&](const std::string& p) { return ist_verwaist(name, p); }))
+                             [&](const std::string& p) { return ist_verwaist(name, p); }) &&
+                !ist_verwaist_aus_familie(name, familie))
                 continue;
             struct stat info
             {

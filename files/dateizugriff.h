@@ -1,8 +1,10 @@
 #pragma once
 // Ganze Dateien lesen und ersetzen, Bytes unverändert.
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 // Liest die ganze Datei nach inhalt; false (und inhalt leer), wenn sie fehlt, keine normale Datei ist oder
 // nicht lesbar ist. fehlernummer erhält dann errno (ENOENT: sie fehlt), bei keiner normalen Datei 0.
@@ -22,13 +24,16 @@ bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string
 
 struct Schreibfehler
 {
-    enum class Art { keiner, system, schreibgeschuetzt, keine_normale_datei };
+    // kein_freier_name: die Datei darf nicht ersetzt werden, und jeder Name zum Ausweichen ist vergeben.
+    enum class Art { keiner, system, schreibgeschuetzt, keine_normale_datei, kein_freier_name };
     Art art = Art::keiner;
     int fehlernummer = 0; // errno, bei Art::system
     bool operator==(const Schreibfehler&) const = default;
 };
 // Warum das letzte misslungene schreibe_datei_atomar dieses Fadens misslang.
 Schreibfehler letzter_schreibfehler();
+// Für ein Speichern, das schon vor schreibe_datei_atomar scheitert: so nennt die Meldung auch dessen Grund.
+void setze_schreibfehler(const Schreibfehler& fehler);
 // Der Grund auf Deutsch, als ganzer Satz.
 std::string beschreibe_schreibfehler(const Schreibfehler& fehler);
 
@@ -46,7 +51,7 @@ Dateistand lies_dateistand(const std::filesystem::path& datei);
 // Solange sie besteht, hält sie eine Sperre (flock) auf das Verzeichnis der Datei: wer seine Datei unter
 // ihr vergleicht, schreibt und umbenennt, sieht, was ein anderer Prozess vorher unter ihr geschrieben hat.
 // Ein Verzeichnis statt einer Sperrdatei daneben, damit nichts liegen bleibt. Wartet höchstens eine halbe
-// Sekunde. Kennt das Dateisystem kein flock, geht es ohne Sperre weiter.
+// Sekunde (gemessen, nicht gezählt). Kennt das Dateisystem kein flock, geht es ohne Sperre weiter.
 class Verzeichnissperre
 {
   public:
@@ -65,6 +70,8 @@ class Verzeichnissperre
 // Entfernt die temporären Dateien, die ein abgebrochenes Speichern der Datei in ihrem Verzeichnis
 // hinterlassen hat (nur normale Dateien des Benutzers, deren Prozess nicht mehr läuft: das Speichern eines
 // zweiten Fensters bleibt unberührt). Gibt zurück, wie viele es waren. Mehrere Dateien eines Verzeichnisses
-// kosten einen Durchgang durch das Verzeichnis.
-int entferne_verwaiste_temporaere_dateien(std::span<const std::filesystem::path> dateien);
+// kosten einen Durchgang durch das Verzeichnis. familie nimmt in denselben Verzeichnissen auch die Dateien
+// dazu, deren Namen es bejaht: Dateien, deren Namen erst beim Speichern entstehen ("notizen (2).txt").
+int entferne_verwaiste_temporaere_dateien(std::span<const std::filesystem::path> dateien,
+                                          const std::function<bool(std::string_view)>& familie = {});
 int entferne_verwaiste_temporaere_dateien(const std::filesystem::path& datei);

@@ -25,3 +25,36 @@ std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert
     eintrag->second = fehler;
     return beschreibe_speicherfehler(datei);
 }
+
+std::string beschreibe_ausweichen(const Notizenablage& ablage)
+{
+    const std::string datei = "\"" + ablage.verlassene_datei().string() + "\"";
+    std::string text;
+    switch (ablage.ausweichgrund()) {
+    case Notizenablage::Ausweichgrund::geaendert:
+        text = "Die Notizen in " + datei +
+               " wurden seit dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie sind.";
+        break;
+    case Notizenablage::Ausweichgrund::unlesbar:
+        text = "Die Notizen in " + datei + " können nicht gelesen werden und bleiben, wie sie sind.";
+        break;
+    case Notizenablage::Ausweichgrund::gesperrt:
+        text = "Die Notizen in " + datei +
+               " bleiben, wie sie sind: ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält "
+               "dessen Sperre länger als eine halbe Sekunde).";
+        break;
+    }
+    return text + " Die Notizen dieses Fensters stehen in \"" + ablage.ziel().string() + "\".";
+}
+
+std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,
+                                         const std::filesystem::path& ausweichdatei)
+{
+    const std::filesystem::path& datei = ablage.datei();
+    std::string text = "Die Notizen in \"" + datei.string() + "\" können nicht gelesen werden. " +
+                       beschreibe_lesefehler(ablage.lesefehler()) + " Die Datei bleibt, wie sie ist; ";
+    if (ausweichdatei.empty())
+        return text + "was Sie in die Notizen schreiben, kann nicht gespeichert werden, denn jeder Name \"" +
+               datei.stem().string() + " (N)" + datei.extension().string() + "\" daneben ist vergeben.";
+    return text + "was Sie in die Notizen schreiben, wird in \"" + ausweichdatei.string() + "\" gespeichert.";
+}

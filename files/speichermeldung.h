@@ -1,5 +1,7 @@
 #pragma once
 // Was der Benutzer über ein misslungenes Speichern erfährt: welche Datei und warum.
+#include "files/notizen.h"
+
 #include <filesystem>
 #include <string>
 
@@ -10,3 +12,10 @@ std::string beschreibe_speicherfehler(const std::filesystem::path& datei);
 // Datei (oder bei einem anderen Grund als dem gemeldeten), sonst leer: eine Meldung, nicht eine je
 // Tastendruck.
 std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert);
+
+// Nach Notizenablage::Ergebnis::ausgewichen: welche Datei warum unberührt blieb und wo die Notizen stehen.
+std::string beschreibe_ausweichen(const Notizenablage& ablage);
+
+// Beim Start, wenn die Notizen nicht gelesen werden konnten: warum, und wohin das Getippte geht.
+std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,
+                                         const std::filesystem::path& ausweichdatei);

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QValidator>
 #ifdef ZV_MIT_MULTIMEDIA
@@ -544,6 +545,16 @@ QString als_absaetze(QString text)
             zeilen = 0;
         }
     }
+    return text;
+}
+
+// The box's text with every line break as LF and every other character as it stands: toPlainText() also
+// turns a non-breaking space into a blank, which a save would then write.
+QString klartext(const QPlainTextEdit& t)
+{
+    QString text = t.document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
     return text;
 }
 
@@ -1084,7 +1095,7 @@ void WRichTextBox::SetText(const WString& text)
 WString WRichTextBox::GetText() const
 {
     auto* t = qobject_cast<QPlainTextEdit*>(d_->w.data());
-    return t ? vonQString(t->toPlainText()) : WString();
+    return t ? vonQString(klartext(*t)) : WString();
 }
 void WRichTextBox::SetReadOnly(bool nurlesen)
 {

@@ -3,6 +3,7 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/notizen.h"
+#include "files/speichermeldung.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -384,19 +386,155 @@ TEST_F(NotizenSichern, UnlesbareNotizenWerdenNieUeberschrieben)
     }
 }
 
-// What a kill -9 during a save left behind goes at the next start.
+// What a kill -9 during a save left behind goes at the next start, a fallback file's too; another window's
+// running save and files not ours stay.
 TEST_F(NotizenSichern, StartEntferntVerwaisteTemporaereDateien)
 {
     const std::string tot = std::to_string(beendeter_prozess());
     const std::string reste[] = {".notizen.txt.tmp" + tot + "-77-0", ".zalv_log.log.tmp" + tot + "-77-3",
-                                 ".zalv.ini.tmp" + tot + "-5-1"};
+                                 ".zalv.ini.tmp" + tot + "-5-1", ".notizen (2).txt.tmp" + tot + "-77-0"};
+    const std::string bleiben[] = {".notizen (2).txt.tmp" + std::to_string(::getppid()) + "-77-0",
+                                   ".notizen (2) (2).txt.tmp" + tot + "-77-0",
+                                   ".anderes.txt.tmp" + tot + "-77-0"};
     for (const std::string& r : reste)
         lege_an(r, std::string(1000, 'x'));
+    for (const std::string& b : bleiben)
+        lege_an(b, "x");
     lege_an("notizen.txt", "bleibt");
+    lege_an("notizen (2).txt", "bleibt auch");
     oeffne();
     for (const std::string& r : reste)
         EXPECT_FALSE(fs::exists(r)) << r;
+    for (const std::string& b : bleiben)
+        EXPECT_TRUE(fs::exists(b)) << b;
     EXPECT_EQ(inhalt_von("notizen.txt"), "bleibt");
+    EXPECT_EQ(inhalt_von("notizen (2).txt"), "bleibt auch");
+}
+
+// Another program holds the directory lock (it saves there, or hangs): this window's notes go beside the file
+// once, every later save goes to that same file, and the one box names the lock, not a change.
+TEST_F(NotizenSichern, FremdeSperreWeichtEinmalAus)
+{
+    lege_an("notizen.txt", "vom Start");
+    Form1_Zalvano& f = oeffne();
+    const FremdeVerzeichnissperre anderer;
+    ASSERT_TRUE(anderer.gehalten());
+    for (const char* text : {" eins", " zwei", " drei"}) {
+        tippe(f, text);
+        f.speichere_notizen();
+    }
+    EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
+    EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start eins zwei drei");
+    std::vector<std::string> dateien;
+    for (const auto& e : fs::directory_iterator("."))
+        dateien.push_back(e.path().filename().string());
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0],
+              "Die Notizen in \"notizen.txt\" bleiben, wie sie sind: ein anderes Programm speichert "
+              "gerade in ihrem Verzeichnis (es hält dessen Sperre länger als eine halbe Sekunde). Die "
+              "Notizen dieses Fensters stehen in \"notizen (2).txt\".");
+}
+
+// Notes that must not be overwritten while every "notizen (N).txt" is taken: the start box and the save box
+// say that no free name is left.
+TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
+{
+    const std::string start_unlesbar =
+        "Die Notizen in \"notizen.txt\" können nicht gelesen werden. Das Leserecht fehlt. Die Datei bleibt, "
+        "wie "
+        "sie ist; was Sie in die Notizen schreiben, kann nicht gespeichert werden, denn jeder Name "
+        "\"notizen (N).txt\" daneben ist vergeben.";
+    const std::string beim_speichern =
+        "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Sie darf nicht überschrieben werden, und "
+        "für "
+        "das Ausweichen daneben ist kein freier Dateiname mehr übrig. Sie bleibt, wie sie war.";
+    for (const bool unlesbar : {true, false}) {
+        SCOPED_TRACE(unlesbar);
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        meldungen.clear();
+        speichermeldung("notizen.txt", true); // each case as a new start: nothing told yet
+        lege_an("notizen.txt", "alte Notizen");
+        for (int k = 2; k <= 999; ++k)
+            lege_an("notizen (" + std::to_string(k) + ").txt", "");
+        if (unlesbar) fs::permissions("notizen.txt", fs::perms::owner_write);
+        Form1_Zalvano* f = nullptr;
+        {
+            const OhneRechteUmgehung ohne_root;
+            f = &oeffne();
+        }
+        if (!unlesbar) {
+            ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
+        }
+        const std::string alt = inhalt_von("notizen.txt");
+        tippe(*f, "Neues");
+        f->speichere_notizen();
+        ASSERT_EQ(meldungen.size(), unlesbar ? 2u : 1u);
+        if (unlesbar) {
+            EXPECT_EQ(meldungen[0], start_unlesbar);
+        }
+        EXPECT_EQ(meldungen.back().rfind(beim_speichern, 0), 0u) << meldungen.back();
+        EXPECT_EQ(inhalt_von("notizen.txt"), alt);
+        EXPECT_EQ(inhalt_von("notizen (2).txt"), "");
+        loesche_hauptfenster();
+    }
+}
+
+// A save that moves aside and then fails names the file it tried, not the one it left as it was.
+TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
+{
+    for (const bool beim_schliessen : {false, true}) {
+        SCOPED_TRACE(beim_schliessen);
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        meldungen.clear();
+        lege_an("notizen.txt", "vom Start");
+        Form1_Zalvano& f = oeffne();
+        ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
+        const std::string alt = inhalt_von("notizen.txt");
+        tippe(f, QString(5000, QLatin1Char('n')));
+        {
+            const Dateigroessengrenze grenze(4096);
+            if (beim_schliessen)
+                schliesse(f);
+            else
+                f.speichere_notizen();
+        }
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(
+            meldungen[0].rfind("Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
+                               "wäre größer als die erlaubte Dateigröße.",
+                               0),
+            0u)
+            << meldungen[0];
+        EXPECT_EQ(inhalt_von("notizen.txt"), alt);
+        EXPECT_FALSE(fs::exists("notizen (2).txt"));
+        loesche_hauptfenster();
+    }
+}
+
+// A non-breaking space, from UTF-8, Windows-1252 or RTF notes, is written back as one after an edit
+// elsewhere, not as a blank.
+TEST_F(NotizenSichern, GeschuetztesLeerzeichenBleibt)
+{
+    const std::string faelle[] = {"a\xC2\xA0"
+                                  "b",
+                                  "a\xA0"
+                                  "b",
+                                  "{\\rtf1\\ansi a\\'a0b}", "{\\rtf1\\ansi a\\~b}"};
+    for (const std::string& bytes : faelle) {
+        SCOPED_TRACE(bytes);
+        lege_an("notizen.txt", bytes);
+        Form1_Zalvano& f = oeffne();
+        tippe(f, "!");
+        schliesse(f);
+        loesche_hauptfenster();
+        EXPECT_NE(inhalt_von("notizen.txt").find("a\\'a0b!"), std::string::npos) << inhalt_von("notizen.txt");
+        EXPECT_EQ(lade_notizen_text(), "a\u00A0b!");
+    }
+    EXPECT_TRUE(meldungen.empty());
 }
 
 } // namespace

@@ -64,6 +64,9 @@ TEST(Notizen, klartext_in_utf8_oder_windows_1252)
         {"UTF-8: \xC3\xA4\xE2\x82\xAC\r\nWindows: \xE4\x80\nwieder \xC3\xBC\n",
          "UTF-8: ä€\nWindows: ä€\nwieder ü\n"},
         {"\xEF\xBB\xBF\xE4\n\xC3\xA4\n\n\xFC", "ä\nä\n\nü"},
+        // A lone CR ends a line as LF does: each line still keeps its own encoding.
+        {"UTF-8: \xC3\xA4\rWindows: \xE4\x80\rwieder \xC3\xBC\r", "UTF-8: ä\nWindows: ä€\nwieder ü\n"},
+        {"\xC3\xA4\r\r\n\xE4\n\r\xC3\xBC", "ä\n\nä\n\nü"},
     };
     for (const auto& f : faelle) {
         lege_datei_an("notizen.txt", f.bytes);
@@ -71,16 +74,23 @@ TEST(Notizen, klartext_in_utf8_oder_windows_1252)
     }
 }
 
-// Loaded, edited and saved, a file of mixed lines keeps every character as it was shown.
+// Loaded, edited and saved, a file of mixed lines keeps every character as it was shown, whichever line ends
+// it has.
 TEST(Notizen, gemischte_zeilen_ueberleben_eine_bearbeitung)
 {
-    lege_datei_an("notizen.txt", "Gr\xC3\xBC\xC3\x9F"
-                                 "e aus Linux\nGr\xFC\xDF"
-                                 "e aus Windows \x80\n");
-    const std::string text = lade_notizen_text();
-    EXPECT_EQ(text, "Grüße aus Linux\nGrüße aus Windows €\n");
-    ASSERT_TRUE(speichere_notizen_text(datei_notizen, text + "neu"));
-    EXPECT_EQ(lade_notizen_text(), "Grüße aus Linux\nGrüße aus Windows €\nneu");
+    for (const std::string ende : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(ende));
+        lege_datei_an("notizen.txt", "Gr\xC3\xBC\xC3\x9F"
+                                     "e aus Linux" +
+                                         ende +
+                                         "Gr\xFC\xDF"
+                                         "e aus Windows \x80\xA0!" +
+                                         ende);
+        const std::string text = lade_notizen_text();
+        EXPECT_EQ(text, "Grüße aus Linux\nGrüße aus Windows €\u00A0!\n");
+        ASSERT_TRUE(speichere_notizen_text(datei_notizen, text + "neu"));
+        EXPECT_EQ(lade_notizen_text(), "Grüße aus Linux\nGrüße aus Windows €\u00A0!\nneu");
+    }
 }
 
 // A notes file that exists but cannot be read is never written: what is typed goes beside it.
@@ -185,6 +195,26 @@ TEST(Notizen, belegte_sperre_zaehlt_als_aenderung)
     }
     EXPECT_EQ(inhalt_von("notizen.txt"), vorher);
     EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "dieses Fenster");
+}
+
+// Another program holds the directory lock for long (it is saving there, or hangs): the notes go beside the
+// file once, and every later save goes to that same file, never to "notizen (2) (2).txt".
+TEST(Notizen, fremde_sperre_weicht_einmal_aus)
+{
+    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "gemeinsam"));
+    const std::string vorher = inhalt_von("notizen.txt");
+    Notizenablage ablage;
+    ablage.lade();
+    const FremdeVerzeichnissperre anderer;
+    ASSERT_TRUE(anderer.gehalten());
+    EXPECT_EQ(ablage.speichere("eins"), Notizenablage::Ergebnis::ausgewichen);
+    for (const std::string text : {"zwei", "drei"}) {
+        EXPECT_EQ(ablage.speichere(text), Notizenablage::Ergebnis::gespeichert);
+        EXPECT_EQ(ablage.ziel(), "notizen (2).txt");
+        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), text);
+    }
+    EXPECT_EQ(inhalt_von("notizen.txt"), vorher);
+    EXPECT_EQ(zaehle_dateien(), 2);
 }
 
 TEST(Notizen, ziel_ist_verzeichnis)

@@ -238,6 +238,42 @@ TEST(Speichern, verwaiste_temporaere_dateien_werden_entfernt)
     EXPECT_TRUE(fs::is_directory(".notizen.txt.tmp" + tot + "-9-9"));
 }
 
+// The notes' fallback files get their names only when a save moves aside: their stale temporary files go by
+// the naming, and only ours.
+TEST(Speichern, verwaiste_temporaere_dateien_der_ausweichdateien_werden_entfernt)
+{
+    const std::string tot = std::to_string(beendeter_prozess());
+    const std::string lebt = std::to_string(::getppid());
+    const struct
+    {
+        std::string name;
+        bool bleibt;
+    } faelle[] = {
+        {".notizen (2).txt.tmp" + tot + "-12345-0", false},
+        {".notizen (999).txt.tmp" + tot + "-1-7", false},
+        {".notizen.txt.tmp" + tot + "-1-0", false},
+        {".notizen (2).txt.tmp" + lebt + "-12345-0", true}, // another window is saving
+        {".notizen (1).txt.tmp" + tot + "-1-0", true},
+        {".notizen (02).txt.tmp" + tot + "-1-0", true},
+        {".notizen (1000).txt.tmp" + tot + "-1-0", true},
+        {".notizen (2) (2).txt.tmp" + tot + "-1-0", true},
+        {".notizen (x).txt.tmp" + tot + "-1-0", true},
+        {".notizen (2).txt.tmp" + tot, true},
+        {".notizen (2).txt.tmpabc-1-0", true},
+        {".notiz (2).txt.tmp" + tot + "-1-0", true},
+        {"notizen (2).txt.tmp" + tot + "-1-0", true}, // not hidden: not one of ours
+        {"notizen (2).txt", true},
+    };
+    for (const auto& f : faelle)
+        lege_datei_an(f.name, "x");
+    const fs::path dateien[] = {"notizen.txt"};
+    EXPECT_EQ(entferne_verwaiste_temporaere_dateien(
+                  dateien, [](std::string_view name) { return ist_ausweichname("notizen.txt", name); }),
+              3);
+    for (const auto& f : faelle)
+        EXPECT_EQ(fs::exists(f.name), f.bleibt) << f.name;
+}
+
 // Two windows in one directory: neither overwrites what the other saved; the later one keeps its notes
 // beside it.
 TEST(Speichern, zwei_fenster_ueberschreiben_einander_nicht)

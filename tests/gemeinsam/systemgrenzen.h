@@ -1,7 +1,9 @@
 #pragma once
 // Für Tests, die eine volle Platte, fehlende Rechte oder einen abgestürzten Prozess nachstellen.
 #include <csignal>
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -72,3 +74,42 @@ inline pid_t beendeter_prozess()
     ::waitpid(kind, &status, 0);
     return kind;
 }
+
+// Solange sie besteht, hält ein anderer Prozess die Sperre (flock) auf das Verzeichnis, wie ein Programm, das
+// dort gerade speichert oder hängt.
+class FremdeVerzeichnissperre
+{
+  public:
+    explicit FremdeVerzeichnissperre(const char* verzeichnis = ".")
+    {
+        int bereit[2];
+        if (::pipe(bereit) != 0) return;
+        kind_ = ::fork();
+        if (kind_ == 0) {
+            const int fd = ::open(verzeichnis, O_RDONLY | O_DIRECTORY);
+            const char gesperrt = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 1 : 0;
+            if (::write(bereit[1], &gesperrt, 1) != 1) ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(bereit[1]);
+        char gesperrt = 0;
+        gehalten_ = kind_ > 0 && ::read(bereit[0], &gesperrt, 1) == 1 && gesperrt == 1;
+        ::close(bereit[0]);
+    }
+    ~FremdeVerzeichnissperre()
+    {
+        if (kind_ <= 0) return;
+        ::kill(kind_, SIGKILL);
+        int status = 0;
+        ::waitpid(kind_, &status, 0);
+    }
+    FremdeVerzeichnissperre(const FremdeVerzeichnissperre&) = delete;
+    FremdeVerzeichnissperre& operator=(const FremdeVerzeichnissperre&) = delete;
+
+    bool gehalten() const { return gehalten_; }
+
+  private:
+    pid_t kind_ = -1;
+    bool gehalten_ = false;
+};

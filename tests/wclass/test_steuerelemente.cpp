@@ -221,6 +221,16 @@ TEST(Notizfeld, VieleZeilenTeilenSichAbsaetzeUndBleibenZeilen)
     }
 }
 
+TEST(Notizfeld, GeschuetztesLeerzeichenBleibtBeimBearbeiten)
+{
+    // A plain text of the document turns it into a blank; what the box gives back is what it shows.
+    Notizfenster n;
+    n.notizen.SetText("a\u00A0b\nc");
+    QTest::keyClick(n.feld(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(n.feld(), "!");
+    EXPECT_EQ(n.notizen.GetText(), "a\u00A0b\nc!");
+}
+
 TEST(Symbolschrift, TextBleibtLateinischAnzeigeIstGriechisch)
 {
     Testfenster t;

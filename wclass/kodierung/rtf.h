@@ -8,7 +8,7 @@ std::string schreibe_rtf(const std::string& utf8_text);
 
 // Liest den Text eines beliebigen RTF-Dokuments als UTF-8 mit LF als Zeilenumbruch. Eingaben, die nicht mit
 // "{\rtf" beginnen, gelten als Klartext (ohne Byte-Order-Mark), Zeile für Zeile: eine Zeile aus gültigem
-// UTF-8 als UTF-8, jede andere als Windows-1252.
+// UTF-8 als UTF-8, jede andere als Windows-1252; Zeilen enden mit LF, CR LF oder einem einzelnen CR.
 std::string lies_rtf(const std::string& bytes);
 
 // CR LF und einzelnes CR werden zu LF.

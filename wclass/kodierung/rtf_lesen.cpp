@@ -315,7 +315,9 @@ std::string lies_rtf(const std::string& bytes)
         std::string text;
         text.reserve(rest.size());
         while (!rest.empty()) {
-            const std::size_t ende = std::min(rest.find('\n'), rest.size() - 1) + 1;
+            // Auch ein einzelnes CR beendet eine Zeile; das LF eines CR LF steht dann für sich und ändert
+            // nichts.
+            const std::size_t ende = std::min(rest.find_first_of("\r\n"), rest.size() - 1) + 1;
             const std::string_view zeile = rest.substr(0, ende);
             if (ist_gueltiges_utf8(zeile))
                 text.append(zeile);
