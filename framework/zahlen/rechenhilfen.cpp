@@ -161,6 +161,9 @@ double tan_grad(double grad)
         std::feraiseexcept(FE_INVALID);
         return std::numeric_limits<double>::quiet_NaN();
     default:
+        // Der halbe rechte Winkel, wie ihn tan(α / 2) bei α = 90° sieht: tan 45° ist genau 1.
+        if (rest == 45.0 || rest == 225.0 || rest == -135.0 || rest == -315.0) return 1.0;
+        if (rest == 135.0 || rest == 315.0 || rest == -45.0 || rest == -225.0) return -1.0;
         return std::tan(bogen(rest));
     }
 }

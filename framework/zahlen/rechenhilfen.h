@@ -21,8 +21,9 @@ double berechne_arcsin(double x);
 double berechne_arccos(double x);
 
 // Sinus, Kosinus und Tangens eines Winkels in Grad. Erst in Grad auf weniger als eine Umdrehung gebracht
-// (genau), dann im Bogenmaß gerechnet: Vielfache von 90° geben genau 0 und ±1, sonst dasselbe wie
-// sin(bogenmass(grad)). tan 90° und tan 270° haben keinen Wert (nan).
+// (genau), dann im Bogenmaß gerechnet: Vielfache von 90° geben genau 0 und ±1, der Tangens auch bei
+// ungeraden Vielfachen von 45° genau ±1; sonst dasselbe wie sin(bogenmass(grad)). tan 90° und tan 270°
+// haben keinen Wert (nan).
 double sin_grad(double grad);
 double cos_grad(double grad);
 double tan_grad(double grad);

@@ -180,10 +180,22 @@ TEST(WinkelfunktionenInGrad, VielfacheVon90GradGenau)
     EXPECT_TRUE(std::fetestexcept(FE_INVALID));
 }
 
+// Der Tangens ist auch bei den halben rechten Winkeln genau: tan(α / 2) bei α = 90°, 270°, ...
+TEST(WinkelfunktionenInGrad, TangensBeiUngeradenVielfachenVon45GradGenau)
+{
+    for (double g : {45.0, 225.0, -135.0, -315.0, 405.0, -675.0})
+        EXPECT_EQ(tan_grad(g), 1.0) << g;
+    for (double g : {135.0, 315.0, -45.0, -225.0, 495.0, -405.0})
+        EXPECT_EQ(tan_grad(g), -1.0) << g;
+    const double pi = 3.14159265358979323846;
+    EXPECT_EQ(sin_grad(45.0), std::sin(45.0 * pi / 180.0));
+    EXPECT_EQ(cos_grad(135.0), std::cos(135.0 * pi / 180.0));
+}
+
 TEST(WinkelfunktionenInGrad, AndereWinkelWieBisher)
 {
     const double pi = 3.14159265358979323846;
-    for (double g : {30.0, 45.0, 60.0, 1.5, 89.999, 90.001, 135.0, -30.0, 200.0, 359.5, -359.5}) {
+    for (double g : {30.0, 60.0, 1.5, 89.999, 90.001, 44.999, 45.001, -30.0, 200.0, 359.5, -359.5}) {
         SCOPED_TRACE(g);
         EXPECT_EQ(sin_grad(g), std::sin(g * pi / 180.0));
         EXPECT_EQ(cos_grad(g), std::cos(g * pi / 180.0));

@@ -298,7 +298,7 @@ void rechne_e_7_2(Form1_Zalvano& f)
     beschrifte(r, {G1, E1}, S1);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double g1 = r.lies(1), e1 = r.lies(2);
-    r.ergebnis(std::sin(bogenmass(e1)) * g1);
+    r.ergebnis(sin_grad(e1) * g1);
 }
 
 void rechne_e_7_3(Form1_Zalvano& f)
@@ -307,7 +307,7 @@ void rechne_e_7_3(Form1_Zalvano& f)
     beschrifte(r, {S1, E1}, G1);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double s1 = r.lies(1), e1 = r.lies(2);
-    r.ergebnis(s1 / std::sin(bogenmass(e1)));
+    r.ergebnis(s1 / sin_grad(e1));
 }
 
 void formel_e_7(Form1_Zalvano& f)
@@ -335,7 +335,7 @@ void rechne_e_8_2(Form1_Zalvano& f)
     beschrifte(r, {G2, E2}, S1);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double g2 = r.lies(1), e2 = r.lies(2);
-    r.ergebnis(std::sin(bogenmass(e2)) * g2);
+    r.ergebnis(sin_grad(e2) * g2);
 }
 
 void rechne_e_8_3(Form1_Zalvano& f)
@@ -344,7 +344,7 @@ void rechne_e_8_3(Form1_Zalvano& f)
     beschrifte(r, {S1, E2}, G2);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double s1 = r.lies(1), e2 = r.lies(2);
-    r.ergebnis(s1 / std::sin(bogenmass(e2)));
+    r.ergebnis(s1 / sin_grad(e2));
 }
 
 void formel_e_8(Form1_Zalvano& f)
@@ -451,7 +451,7 @@ void rechne_e_11_2(Form1_Zalvano& f)
     hinweis_gleiche_neigung(r);
     r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
     const double s1 = r.lies(1), d1 = r.lies(2);
-    r.ergebnis(std::sin(bogenmass(d1)) * s1);
+    r.ergebnis(sin_grad(d1) * s1);
 }
 
 void rechne_e_11_3(Form1_Zalvano& f)
@@ -461,7 +461,7 @@ void rechne_e_11_3(Form1_Zalvano& f)
     hinweis_gleiche_neigung(r);
     r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
     const double h = r.lies(1), d1 = r.lies(2);
-    r.ergebnis(h / std::sin(bogenmass(d1)));
+    r.ergebnis(h / sin_grad(d1));
 }
 
 void formel_e_11(Form1_Zalvano& f)
@@ -489,7 +489,7 @@ void rechne_e_12_2(Form1_Zalvano& f)
     beschrifte(r, {S2, D3}, H);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double s2 = r.lies(1), d3 = r.lies(2);
-    r.ergebnis(std::sin(bogenmass(d3)) * s2);
+    r.ergebnis(sin_grad(d3) * s2);
 }
 
 void rechne_e_12_3(Form1_Zalvano& f)
@@ -498,7 +498,7 @@ void rechne_e_12_3(Form1_Zalvano& f)
     beschrifte(r, {H, D3}, S2);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double h = r.lies(1), d3 = r.lies(2);
-    r.ergebnis(h / std::sin(bogenmass(d3)));
+    r.ergebnis(h / sin_grad(d3));
 }
 
 void formel_e_12(Form1_Zalvano& f)

@@ -46,7 +46,7 @@ void rechne_e_18_2(Form1_Zalvano& f)
     beschrifte(r, {B, D1}, H);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double b = r.lies(1), d1 = r.lies(2);
-    r.ergebnis(std::tan(bogenmass(d1)) * (b * 0.5));
+    r.ergebnis(tan_grad(d1) * (b * 0.5));
 }
 
 void rechne_e_18_3(Form1_Zalvano& f)
@@ -55,7 +55,7 @@ void rechne_e_18_3(Form1_Zalvano& f)
     beschrifte(r, {H, D1}, B);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double h = r.lies(1), d1 = r.lies(2);
-    const double t = std::tan(bogenmass(d1));
+    const double t = tan_grad(d1);
     r.ergebnis((h * 2.0) / t);
 }
 
@@ -84,7 +84,7 @@ void rechne_e_19_2(Form1_Zalvano& f)
     beschrifte(r, {S2_S3, D2_D3}, X1_X2);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double s2 = r.lies(1), d2 = r.lies(2);
-    r.ergebnis(std::cos(bogenmass(d2)) * s2);
+    r.ergebnis(cos_grad(d2) * s2);
 }
 
 void rechne_e_19_3(Form1_Zalvano& f)
@@ -93,7 +93,7 @@ void rechne_e_19_3(Form1_Zalvano& f)
     beschrifte(r, {X1_X2, D2_D3}, S2_S3);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double x1 = r.lies(1), d2 = r.lies(2);
-    r.ergebnis(x1 / std::cos(bogenmass(d2)));
+    r.ergebnis(x1 / cos_grad(d2));
 }
 
 void formel_e_19(Form1_Zalvano& f)
@@ -182,7 +182,7 @@ void rechne_e_22_1(Form1_Zalvano& f)
     beschrifte(r, {X1_X2, D2_D3}, H);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double x1 = r.lies(1), d2 = r.lies(2);
-    r.ergebnis(std::tan(bogenmass(d2)) * x1);
+    r.ergebnis(tan_grad(d2) * x1);
 }
 
 void rechne_e_22_2(Form1_Zalvano& f)
@@ -191,7 +191,7 @@ void rechne_e_22_2(Form1_Zalvano& f)
     beschrifte(r, {H, D2_D3}, X1_X2);
     r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
     const double h = r.lies(1), d2 = r.lies(2);
-    r.ergebnis(h / std::tan(bogenmass(d2)));
+    r.ergebnis(h / tan_grad(d2));
 }
 
 void rechne_e_22_3(Form1_Zalvano& f)

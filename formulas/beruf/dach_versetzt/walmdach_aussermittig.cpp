@@ -54,7 +54,7 @@ void rechne_e_29_2(Form1_Zalvano& f) // H = sin(D1) * S1
     }
     r.hinweis(3, notiz_parameter());
     const double S1 = r.lies(1), D1 = r.lies(2);
-    r.ergebnis(std::sin(bogenmass(D1)) * S1);
+    r.ergebnis(sin_grad(D1) * S1);
 }
 
 void rechne_e_29_3(Form1_Zalvano& f) // S1 = H / sin(D1)
@@ -67,7 +67,7 @@ void rechne_e_29_3(Form1_Zalvano& f) // S1 = H / sin(D1)
     }
     r.hinweis(3, notiz_parameter());
     const double H = r.lies(1), D1 = r.lies(2);
-    r.ergebnis(H / std::sin(bogenmass(D1)));
+    r.ergebnis(H / sin_grad(D1));
 }
 
 void formel_e_29(Form1_Zalvano& f)
@@ -101,7 +101,7 @@ void rechne_e_30_2(Form1_Zalvano& f) // H = sin(D3) * S3
     }
     r.hinweis(3, notiz_parameter());
     const double S3 = r.lies(1), D3 = r.lies(2);
-    r.ergebnis(std::sin(bogenmass(D3)) * S3);
+    r.ergebnis(sin_grad(D3) * S3);
 }
 
 void rechne_e_30_3(Form1_Zalvano& f) // S3 = H / sin(D3)
@@ -114,7 +114,7 @@ void rechne_e_30_3(Form1_Zalvano& f) // S3 = H / sin(D3)
     }
     r.hinweis(3, notiz_parameter());
     const double H = r.lies(1), D3 = r.lies(2);
-    r.ergebnis(H / std::sin(bogenmass(D3)));
+    r.ergebnis(H / sin_grad(D3));
 }
 
 void formel_e_30(Form1_Zalvano& f)
@@ -188,7 +188,7 @@ void rechne_e_32_1(Form1_Zalvano& f) // S1 = (sin(D2) * B) / sin(E)
     }
     r.hinweis(4, notiz_parameter());
     const double D2 = r.lies(1), B = r.lies(2), E = r.lies(3);
-    r.ergebnis((std::sin(bogenmass(D2)) * B) / std::sin(bogenmass(E)));
+    r.ergebnis((sin_grad(D2) * B) / sin_grad(E));
 }
 
 void rechne_e_32_2(Form1_Zalvano& f) // D2 = arcsin((sin(E) * S1) / B) in Grad
@@ -203,7 +203,7 @@ void rechne_e_32_2(Form1_Zalvano& f) // D2 = arcsin((sin(E) * S1) / B) in Grad
     r.hinweis(4, notiz_parameter());
     r.hinweis(5, notiz_ergebnis());
     const double S1 = r.lies(1), E = r.lies(2), B = r.lies(3);
-    r.ergebnis(gradmass(berechne_arcsin((std::sin(bogenmass(E)) * S1) / B)));
+    r.ergebnis(gradmass(berechne_arcsin((sin_grad(E) * S1) / B)));
 }
 
 void rechne_e_32_3(Form1_Zalvano& f) // B = (sin(E) * S1) / sin(D2)
@@ -217,7 +217,7 @@ void rechne_e_32_3(Form1_Zalvano& f) // B = (sin(E) * S1) / sin(D2)
     }
     r.hinweis(4, notiz_parameter());
     const double S1 = r.lies(1), E = r.lies(2), D2 = r.lies(3);
-    r.ergebnis((std::sin(bogenmass(E)) * S1) / std::sin(bogenmass(D2)));
+    r.ergebnis((sin_grad(E) * S1) / sin_grad(D2));
 }
 
 void rechne_e_32_4(Form1_Zalvano& f) // E = arcsin((sin(D2) * B) / S1) in Grad, nur der Hauptwert
@@ -232,7 +232,7 @@ void rechne_e_32_4(Form1_Zalvano& f) // E = arcsin((sin(D2) * B) / S1) in Grad, 
     r.hinweis(4, notiz_parameter());
     r.hinweis(5, notiz_ergebnis());
     const double D2 = r.lies(1), B = r.lies(2), S1 = r.lies(3);
-    r.ergebnis(gradmass(berechne_arcsin((std::sin(bogenmass(D2)) * B) / S1)));
+    r.ergebnis(gradmass(berechne_arcsin((sin_grad(D2) * B) / S1)));
 }
 
 void formel_e_32(Form1_Zalvano& f)
@@ -486,7 +486,7 @@ void rechne_e_39_1(Form1_Zalvano& f) // B1 = S1 * cos(D1)
     }
     r.hinweis(3, notiz_parameter());
     const double S1 = r.lies(1), D1 = r.lies(2);
-    r.ergebnis(S1 * std::cos(bogenmass(D1)));
+    r.ergebnis(S1 * cos_grad(D1));
 }
 
 void rechne_e_39_2(Form1_Zalvano& f) // S1 = B1 / cos(D1)
@@ -499,7 +499,7 @@ void rechne_e_39_2(Form1_Zalvano& f) // S1 = B1 / cos(D1)
     }
     r.hinweis(3, notiz_parameter());
     const double B1 = r.lies(1), D1 = r.lies(2);
-    r.ergebnis(B1 / std::cos(bogenmass(D1)));
+    r.ergebnis(B1 / cos_grad(D1));
 }
 
 void rechne_e_39_3(Form1_Zalvano& f) // D1 = arccos(B1 / S1) in Grad

@@ -461,7 +461,7 @@ void rechne_lastanteil(Form1_Zalvano& f, const char* kennung, const Groesse& a, 
     r.beschrifte_zeilen({{1, a}, {2, b}, {3, phasenwinkel}, {8, erg}});
     r.hinweis(4, notiz_parameter());
     const double x = r.lies(1), y = r.lies(2), phi = r.lies(3);
-    r.ergebnis(rechne(x, y, std::cos(bogenmass(phi))));
+    r.ergebnis(rechne(x, y, cos_grad(phi)));
 }
 } // namespace
 

@@ -27,7 +27,7 @@ void rechne_e_123_2(Form1_Zalvano& f) // C = 2 * tan(alpha/2)
     r.beschrifte_zeilen({{1, erzeugungswinkel}, {8, kegelverjuengung}});
     r.hinweis(2, notiz_parameter());
     const double halber_winkel = r.lies(1);
-    r.ergebnis(2.0 * std::tan(bogenmass(halber_winkel)));
+    r.ergebnis(2.0 * tan_grad(halber_winkel));
 }
 
 void rechne_e_123_3(Form1_Zalvano& f) // alpha/2 = arctan(C * 0,5) in Grad
@@ -199,13 +199,13 @@ void optionen_spanungsdicke(Formel& h, const char* winkel)
 void rechne_e_127_1(Form1_Zalvano& f) // h = f * sin(chi)
 {
     rechne_spanungsdicke(f, "e_127_1", vorschub_mm, einstellwinkel, spanungsdicke, notiz_parameter(),
-                         [](double fv, double chi) { return fv * std::sin(bogenmass(chi)); });
+                         [](double fv, double chi) { return fv * sin_grad(chi); });
 }
 
 void rechne_e_127_2(Form1_Zalvano& f) // f = h / sin(chi)
 {
     rechne_spanungsdicke(f, "e_127_2", spanungsdicke, einstellwinkel, vorschub_mm, notiz_parameter(),
-                         [](double h, double chi) { return h / std::sin(bogenmass(chi)); });
+                         [](double h, double chi) { return h / sin_grad(chi); });
 }
 
 void rechne_e_127_3(Form1_Zalvano& f) // chi = arcsin(h / f) in Grad
@@ -224,13 +224,13 @@ void formel_e_127(Form1_Zalvano& f)
 void rechne_e_128_1(Form1_Zalvano& f) // h = f * sin(sigma / 2)
 {
     rechne_spanungsdicke(f, "e_128_1", spitzenwinkel, vorschub_mm, spanungsdicke, notiz_parameter(),
-                         [](double sigma, double fv) { return fv * std::sin(bogenmass(sigma) * 0.5); });
+                         [](double sigma, double fv) { return fv * sin_grad(sigma * 0.5); });
 }
 
 void rechne_e_128_2(Form1_Zalvano& f) // f = h / sin(sigma / 2)
 {
     rechne_spanungsdicke(f, "e_128_2", spanungsdicke, spitzenwinkel, vorschub_mm, notiz_parameter(),
-                         [](double h, double sigma) { return h / std::sin(bogenmass(sigma) * 0.5); });
+                         [](double h, double sigma) { return h / sin_grad(sigma * 0.5); });
 }
 
 void rechne_e_128_3(Form1_Zalvano& f) // sigma = 2 * arcsin(h / f) in Grad

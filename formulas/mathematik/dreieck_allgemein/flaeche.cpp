@@ -43,7 +43,7 @@ void rechne_seite(Form1_Zalvano& f, const char* kennung, const char* bekannt, co
     r.hinweis(4, hinweis_grad_in_bogenmass());
     r.beschrifte_ergebnis(gesucht, cm);
     const double A = r.lies(1), s = r.lies(2), phi = r.lies(3);
-    r.ergebnis((A * 2.0) / (std::sin(bogenmass(phi)) * s));
+    r.ergebnis((A * 2.0) / (sin_grad(phi) * s));
 }
 
 // The enclosed angle from the area and the two sides; the arc sine gives at most 90 degrees.
@@ -119,7 +119,7 @@ void rechne_m_49_1(Form1_Zalvano& f) // A = a * b * sin(gamma) / 2
     r.hinweis(4, hinweis_grad_in_bogenmass());
     r.beschrifte_ergebnis(G::flaeche, cm2);
     const double a = r.lies(1), b = r.lies(2), gamma = r.lies(3);
-    r.ergebnis((a * 0.5) * b * std::sin(bogenmass(gamma)));
+    r.ergebnis((a * 0.5) * b * sin_grad(gamma));
 }
 
 void rechne_m_49_2(Form1_Zalvano& f) // A = a * c * sin(beta) / 2
@@ -131,7 +131,7 @@ void rechne_m_49_2(Form1_Zalvano& f) // A = a * c * sin(beta) / 2
     r.beschrifte(3, G::seite_c, cm);
     r.beschrifte_ergebnis(G::flaeche, cm2);
     const double a = r.lies(1), beta = r.lies(2), c = r.lies(3);
-    r.ergebnis((c * 0.5) * a * std::sin(bogenmass(beta)));
+    r.ergebnis((c * 0.5) * a * sin_grad(beta));
 }
 
 void rechne_m_49_3(Form1_Zalvano& f) // A = b * c * sin(alpha) / 2
@@ -143,7 +143,7 @@ void rechne_m_49_3(Form1_Zalvano& f) // A = b * c * sin(alpha) / 2
     r.beschrifte(3, G::seite_c, cm);
     r.beschrifte_ergebnis(G::flaeche, cm2);
     const double alpha = r.lies(1), b = r.lies(2), c = r.lies(3);
-    r.ergebnis((b * 0.5) * c * std::sin(bogenmass(alpha)));
+    r.ergebnis((b * 0.5) * c * sin_grad(alpha));
 }
 
 void rechne_m_49_1_1(Form1_Zalvano& f)

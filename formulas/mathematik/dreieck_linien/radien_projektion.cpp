@@ -46,7 +46,7 @@ void rechne_inkreis_rho(Form1_Zalvano& f, const char* kennung, Paar p)
     }
     r.hinweis(4, L::grad_in_bogenmass());
     const double s = r.lies(1), x = r.lies(2), phi = r.lies(3);
-    r.ergebnis((s - x) * std::tan(phi * zv_pi / 180.0 * 0.5));
+    r.ergebnis((s - x) * tan_grad(phi * 0.5));
 }
 
 // s = rho / tan(phi / 2) + x; rows rho, phi, x.
@@ -61,7 +61,7 @@ void rechne_inkreis_s(Form1_Zalvano& f, const char* kennung, Paar p)
     r.hinweis(4, L::grad_in_bogenmass());
     r.beschrifte_ergebnis(G::halber_umfang, T::einheit_centimeter);
     const double rho = r.lies(1), phi = r.lies(2), x = r.lies(3);
-    r.ergebnis(rho / std::tan(phi * zv_pi / 180.0 * 0.5) + x);
+    r.ergebnis(rho / tan_grad(phi * 0.5) + x);
 }
 
 // x = s - rho / tan(phi / 2); rows s, rho, phi.
@@ -76,7 +76,7 @@ void rechne_inkreis_seite(Form1_Zalvano& f, const char* kennung, Paar p)
     r.hinweis(4, L::grad_in_bogenmass());
     r.beschrifte_ergebnis(p.seite, T::einheit_centimeter);
     const double s = r.lies(1), rho = r.lies(2), phi = r.lies(3);
-    r.ergebnis(s - rho / std::tan(phi * zv_pi / 180.0 * 0.5));
+    r.ergebnis(s - rho / tan_grad(phi * 0.5));
 }
 
 // phi = arctan(rho / (s - x)) * 2; rows rho, s, x.
@@ -118,9 +118,7 @@ void rechne_projektion(Form1_Zalvano& f, const char* kennung, const char* z1, co
     }
     r.beschrifte_ergebnis(gesucht, T::einheit_centimeter);
     const double x1 = r.lies(1), x2 = r.lies(2), x3 = r.lies(3), x4 = r.lies(4);
-    const double x4r = x4 * zv_pi / 180.0;
-    const double x3r = x3 * zv_pi / 180.0;
-    r.ergebnis(x1 * std::cos(x4r) + x2 * std::cos(x3r));
+    r.ergebnis(x1 * cos_grad(x4) + x2 * cos_grad(x3));
 }
 
 // r = (x1 - x2 * cos(x3)) / cos(x4)
@@ -137,10 +135,8 @@ void rechne_projektion_seite(Form1_Zalvano& f, const char* kennung, const char* 
     }
     r.beschrifte_ergebnis(gesucht, T::einheit_centimeter);
     const double x1 = r.lies(1), x2 = r.lies(2), x3 = r.lies(3), x4 = r.lies(4);
-    const double w3r = x3 * zv_pi / 180.0;
-    const double t = x1 - x2 * std::cos(w3r);
-    const double w4r = x4 * zv_pi / 180.0;
-    r.ergebnis(t / std::cos(w4r));
+    const double t = x1 - x2 * cos_grad(x3);
+    r.ergebnis(t / cos_grad(x4));
 }
 
 // angle = arccos((x1 - x2 * cos(x3)) / x4), in degrees
@@ -158,8 +154,7 @@ void rechne_projektion_winkel(Form1_Zalvano& f, const char* kennung, const char*
         winkel_zeile(r, 8, gesucht);
     }
     const double x1 = r.lies(1), x2 = r.lies(2), x3 = r.lies(3), x4 = r.lies(4);
-    const double w3r = x3 * zv_pi / 180.0;
-    const double q = (x1 - x2 * std::cos(w3r)) / x4;
+    const double q = (x1 - x2 * cos_grad(x3)) / x4;
     r.ergebnis(berechne_arccos(q) * 180.0 / zv_pi);
 }
 
@@ -173,7 +168,7 @@ void rechne_umkreis_r(Form1_Zalvano& f, const char* kennung, Paar p)
     if (r.griechisch()) winkel_zeile(r, 2, p.winkel);
     r.beschrifte_ergebnis(G::umkreisradius, T::einheit_centimeter);
     const double x = r.lies(1), w = r.lies(2);
-    r.ergebnis(x / (std::sin(w * zv_pi / 180.0) * 2.0));
+    r.ergebnis(x / (sin_grad(w) * 2.0));
 }
 
 // x = (r * 2) * sin(phi); rows r, phi.
@@ -184,7 +179,7 @@ void rechne_umkreis_seite(Form1_Zalvano& f, const char* kennung, Paar p)
     if (r.griechisch()) winkel_zeile(r, 2, p.winkel);
     r.beschrifte_ergebnis(p.seite, T::einheit_centimeter);
     const double radius = r.lies(1), phi = r.lies(2);
-    r.ergebnis(radius * 2.0 * std::sin(phi * zv_pi / 180.0));
+    r.ergebnis(radius * 2.0 * sin_grad(phi));
 }
 
 // phi = arcsin(x / (r * 2)); rows x, r.

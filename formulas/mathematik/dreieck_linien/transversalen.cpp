@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* cm = T::einheit_centimeter;
 
-double bogen(double grad)
-{
-    return grad * zv_pi / 180.0;
-}
-
 double grad(double bogen)
 {
     return bogen * 180.0 / zv_pi;
@@ -73,12 +68,12 @@ void rechne_hoehe(Form1_Zalvano& f, const Hoehe& d)
     if (!r.ist_leer(1) || !r.ist_leer(2)) {
         r.sperre(3);
         r.sperre(4);
-        wert = std::sin(bogen(phi1)) * s1;
+        wert = sin_grad(phi1) * s1;
     }
     if (!r.ist_leer(3) || !r.ist_leer(4)) {
         r.sperre(1);
         r.sperre(2);
-        wert = std::sin(bogen(phi2)) * s2;
+        wert = sin_grad(phi2) * s2;
     }
     r.ergebnis(wert);
 }
@@ -99,11 +94,11 @@ void rechne_hoehe_seite(Form1_Zalvano& f, const Hoehe& d)
     if (!r.ist_leer(1)) {
         r.sperre(3);
         r.sperre(4);
-        wert = h / std::sin(bogen(phi));
+        wert = h / sin_grad(phi);
     }
     if (!r.ist_leer(3) || !r.ist_leer(4)) {
         r.sperre(1);
-        wert = std::sin(bogen(psi)) * t / std::sin(bogen(phi));
+        wert = sin_grad(psi) * t / sin_grad(phi);
     }
     r.ergebnis(wert);
 }
@@ -128,7 +123,7 @@ void rechne_hoehe_winkel(Form1_Zalvano& f, const Hoehe& d)
     }
     if (!r.ist_leer(3) || !r.ist_leer(4)) {
         r.sperre(1);
-        wert = grad(berechne_arcsin(std::sin(bogen(psi)) * t / s));
+        wert = grad(berechne_arcsin(sin_grad(psi) * t / s));
     }
     r.ergebnis(wert);
 }
@@ -155,10 +150,9 @@ void rechne_seitenhalbierende(Form1_Zalvano& f, const Seitenhalbierende& d)
     r.hinweis(4, L::grad_in_bogenmass());
     r.beschrifte_ergebnis(d.gesucht, cm);
     const double phi = r.lies(1), x = r.lies(2), y = r.lies(3);
-    const double t = bogen(phi);
     const double q = x * x + y * y;
     const double p = x * 2.0 * y;
-    r.ergebnis(std::sqrt(q + p * std::cos(t)) * 0.5);
+    r.ergebnis(std::sqrt(q + p * cos_grad(phi)) * 0.5);
 }
 
 // y = -x cos(phi) +- sqrt(4 s² - x² + x² cos²(phi)); rows x, phi (Greek, zeile2), s.
@@ -171,7 +165,7 @@ void rechne_seitenhalbierende_seite(Form1_Zalvano& f, const Seitenhalbierende& d
     if (r.griechisch()) winkel_zeile(r, 2, d.zeile2);
     r.beschrifte_ergebnis(d.gesucht, cm);
     const double x = r.lies(1), w = r.lies(2), s = r.lies(3);
-    const double C = std::cos(bogen(w));
+    const double C = cos_grad(w);
     const double P = x * -2.0 * C;
     const double D = ((-(x * x)) + ((s * s) * 4.0)) + ((x * x) * (C * C));
     r.ergebnis(vorzeichen_plus(f) ? (std::sqrt(D) * 2.0 + P) * 0.5 : (P - std::sqrt(D) * 2.0) * 0.5);
@@ -222,9 +216,8 @@ void rechne_winkelhalbierende(Form1_Zalvano& f, const Winkelhalbierende& d, int 
     const double z1 = r.lies(1), z2 = r.lies(2), z3 = r.lies(3);
     const double theta = winkelzeile == 1 ? z1 : winkelzeile == 2 ? z2 : z3;
     const double x = winkelzeile == 1 ? z2 : z1, y = winkelzeile == 3 ? z2 : z3;
-    const double t = bogen(theta);
     const double p = x * 2.0 * y;
-    const double k = std::cos(t * 0.5);
+    const double k = cos_grad(theta * 0.5);
     r.ergebnis(p * k / (x + y));
 }
 
@@ -239,7 +232,7 @@ void rechne_winkelhalbierende_seite(Form1_Zalvano& f, const Winkelhalbierende& d
     }
     r.beschrifte_ergebnis(d.gesucht, cm);
     const double x = r.lies(1), w = r.lies(2), theta = r.lies(3);
-    const double k = std::cos(bogen(theta) * 0.5);
+    const double k = cos_grad(theta * 0.5);
     const double dd = k * (x * 2.0) - w;
     r.ergebnis(x * w / dd);
 }

@@ -52,7 +52,7 @@ void rechne_seite(Form1_Zalvano& f, const char* kennung, const char* z2, const c
     beschrifte_alpha(r, 1);
     r.beschrifte_ergebnis(erg, T::einheit_centimeter);
     const double alpha = r.lies(1), x2 = r.lies(2);
-    r.ergebnis(weg(alpha * zv_pi / 180.0, x2));
+    r.ergebnis(weg(alpha, x2));
 }
 } // namespace
 
@@ -120,13 +120,13 @@ void rechne_m_171_1(Form1_Zalvano& f) // alpha = arcsin(a / c)
 void rechne_m_171_2(Form1_Zalvano& f) // a = sin(alpha) * c
 {
     rechne_seite(f, "m_171_2", R::hypothenuse, R::gegenkathete_a,
-                 [](double alpha, double c) { return std::sin(alpha) * c; });
+                 [](double alpha, double c) { return sin_grad(alpha) * c; });
 }
 
 void rechne_m_171_3(Form1_Zalvano& f) // c = a / sin(alpha)
 {
     rechne_seite(f, "m_171_3", R::gegenkathete_a, R::hypothenuse,
-                 [](double alpha, double a) { return a / std::sin(alpha); });
+                 [](double alpha, double a) { return a / sin_grad(alpha); });
 }
 
 void formel_m_171(Form1_Zalvano& f)
@@ -146,13 +146,13 @@ void rechne_m_172_1(Form1_Zalvano& f) // alpha = arccos(b / c)
 void rechne_m_172_2(Form1_Zalvano& f) // b = cos(alpha) * c
 {
     rechne_seite(f, "m_172_2", R::hypothenuse, R::ankathete_b,
-                 [](double alpha, double c) { return std::cos(alpha) * c; });
+                 [](double alpha, double c) { return cos_grad(alpha) * c; });
 }
 
 void rechne_m_172_3(Form1_Zalvano& f) // c = b / cos(alpha)
 {
     rechne_seite(f, "m_172_3", R::ankathete_b, R::hypothenuse,
-                 [](double alpha, double b) { return b / std::cos(alpha); });
+                 [](double alpha, double b) { return b / cos_grad(alpha); });
 }
 
 void formel_m_172(Form1_Zalvano& f)
@@ -172,13 +172,13 @@ void rechne_m_173_1(Form1_Zalvano& f) // alpha = arctan(a / b)
 void rechne_m_173_2(Form1_Zalvano& f) // a = tan(alpha) * b
 {
     rechne_seite(f, "m_173_2", R::ankathete_b, R::gegenkathete_a,
-                 [](double alpha, double b) { return std::tan(alpha) * b; });
+                 [](double alpha, double b) { return tan_grad(alpha) * b; });
 }
 
 void rechne_m_173_3(Form1_Zalvano& f) // b = a / tan(alpha)
 {
     rechne_seite(f, "m_173_3", R::gegenkathete_a, R::ankathete_b,
-                 [](double alpha, double a) { return a / std::tan(alpha); });
+                 [](double alpha, double a) { return a / tan_grad(alpha); });
 }
 
 void formel_m_173(Form1_Zalvano& f)

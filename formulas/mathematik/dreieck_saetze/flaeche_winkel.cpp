@@ -28,18 +28,13 @@ const Form form_a{G::seite_a, "a", "b", "g"};
 const Form form_b{G::seite_b, "b", "a", "g"};
 const Form form_c{G::seite_c, "g", "a", "b"};
 
-double sinus(double grad)
-{
-    return std::sin(bogenmass(grad));
-}
-
 // Rows alpha, beta, gamma, s: ((sin p sin q) / sin x) (s s / 2); the angle opposite s is row x_zeile.
 void rechne_flaeche(Form1_Zalvano& f, const char* kennung, const Form& form, int x_zeile)
 {
     Rechnung r(f, 1, kennung);
     beschrifte_dreieck(r, {winkel("a"), winkel("b"), winkel("g"), seite(form.seite)}, flaeche());
     r.hinweis(5, hinweis_grad_in_bogenmass());
-    const double w[3] = {sinus(r.lies(1)), sinus(r.lies(2)), sinus(r.lies(3))};
+    const double w[3] = {sin_grad(r.lies(1)), sin_grad(r.lies(2)), sin_grad(r.lies(3))};
     const double s = r.lies(4);
     const double x = w[x_zeile - 1];
     const double p = w[x_zeile == 1 ? 1 : 0], q = w[x_zeile == 3 ? 1 : 2];
@@ -52,7 +47,7 @@ void rechne_seite(Form1_Zalvano& f, const char* kennung, const Form& form)
     Rechnung r(f, 2, kennung);
     beschrifte_dreieck(r, {flaeche(), winkel(form.x), winkel(form.p), winkel(form.q)}, seite(form.seite));
     r.hinweis(5, hinweis_grad_in_bogenmass());
-    const double A = r.lies(1), x = sinus(r.lies(2)), p = sinus(r.lies(3)), q = sinus(r.lies(4));
+    const double A = r.lies(1), x = sin_grad(r.lies(2)), p = sin_grad(r.lies(3)), q = sin_grad(r.lies(4));
     r.ergebnis(std::sqrt((x / (p * q)) * (A * 2.0)));
 }
 
@@ -63,7 +58,7 @@ void rechne_gegenwinkel(Form1_Zalvano& f, const char* kennung, const Form& form)
     beschrifte_dreieck(r, {seite(form.seite), flaeche(), winkel(form.p), winkel(form.q)}, winkel(form.x));
     r.hinweis(5, hinweis_grad_in_bogenmass());
     r.hinweis(6, hinweis_bogenmass_in_grad());
-    const double s = r.lies(1), A = r.lies(2), p = sinus(r.lies(3)), q = sinus(r.lies(4));
+    const double s = r.lies(1), A = r.lies(2), p = sin_grad(r.lies(3)), q = sin_grad(r.lies(4));
     r.ergebnis(gradmass(berechne_arcsin((((s * s) / (A * 2.0)) * p) * q)));
 }
 
@@ -75,7 +70,7 @@ void rechne_nachbarwinkel(Form1_Zalvano& f, const char* kennung, const Form& for
     beschrifte_dreieck(r, {flaeche(), seite(form.seite), winkel(u), winkel(v)}, winkel(gesucht));
     r.hinweis(5, hinweis_grad_in_bogenmass());
     r.hinweis(6, hinweis_bogenmass_in_grad());
-    const double A = r.lies(1), s = r.lies(2), su = sinus(r.lies(3)), sv = sinus(r.lies(4));
+    const double A = r.lies(1), s = r.lies(2), su = sin_grad(r.lies(3)), sv = sin_grad(r.lies(4));
     r.ergebnis(gradmass(berechne_arcsin((su / sv) * ((A * 2.0) / (s * s)))));
 }
 

@@ -41,8 +41,8 @@ void rechne_quadrat(Form1_Zalvano& f, const char* kennung, const Gleichung& g)
     beschrifte_dreieck(r, {seite(g.y), seite(g.z), winkel(g.symbol)},
                        {g.quadrat, T::einheit_quadratcentimeter});
     r.hinweis(4, hinweis_grad_in_bogenmass());
-    const double y = r.lies(1), z = r.lies(2), w = bogenmass(r.lies(3));
-    r.ergebnis((y * y + z * z) - (2.0 * y * z) * std::cos(w));
+    const double y = r.lies(1), z = r.lies(2), w = r.lies(3);
+    r.ergebnis((y * y + z * z) - (2.0 * y * z) * cos_grad(w));
 }
 
 // x itself, the root signed by the sign choice.
@@ -51,8 +51,8 @@ void rechne_wurzel(Form1_Zalvano& f, const char* kennung, const Gleichung& g)
     Rechnung r(f, 1, kennung);
     beschrifte_dreieck(r, {winkel(g.symbol), seite(g.y), seite(g.z)}, seite(g.x));
     r.hinweis(4, hinweis_grad_in_bogenmass());
-    const double w = bogenmass(r.lies(1)), y = r.lies(2), z = r.lies(3);
-    r.ergebnis(signiert(f, std::sqrt((y * y + z * z) - (2.0 * y * z) * std::cos(w))));
+    const double w = r.lies(1), y = r.lies(2), z = r.lies(3);
+    r.ergebnis(signiert(f, std::sqrt((y * y + z * z) - (2.0 * y * z) * cos_grad(w))));
 }
 
 // A side next to the angle from the other one (n, row 1), the angle and x: the larger root of the quadratic
@@ -63,8 +63,8 @@ void rechne_quadratisch(Form1_Zalvano& f, const char* kennung, const Gleichung& 
     Rechnung r(f, 2, kennung);
     beschrifte_dreieck(r, {seite(nachbar), winkel(g.symbol), seite(g.x)}, seite(gesucht));
     r.hinweis(4, hinweis_grad_in_bogenmass());
-    const double n = r.lies(1), w = bogenmass(r.lies(2)), x = r.lies(3);
-    const double k = std::cos(w);
+    const double n = r.lies(1), w = r.lies(2), x = r.lies(3);
+    const double k = cos_grad(w);
     const double D = k * k * (n * n) + (x * x - n * n);
     const double wurzel = 2.0 * std::sqrt(D);
     r.ergebnis(vorzeichen_plus(f) ? (2.0 * n * k + wurzel) * 0.5 : (2.0 * n * k - wurzel) * 0.5);

@@ -24,18 +24,18 @@ void rechne_seite(Form1_Zalvano& f, int bibliothek, const char* kennung, const c
                        {seite(seite_1), winkel(winkel_2), winkel(winkel_3), seite(seite_4), winkel(winkel_5)},
                        seite(gesucht));
     r.hinweis(6, hinweis_grad_in_bogenmass());
-    const double z1 = r.lies(1), w2 = bogenmass(r.lies(2)), w3 = bogenmass(r.lies(3));
-    const double z4 = r.lies(4), w5 = bogenmass(r.lies(5));
+    const double z1 = r.lies(1), w2 = r.lies(2), w3 = r.lies(3);
+    const double z4 = r.lies(4), w5 = r.lies(5);
     double wert = letzter_ergebniswert(f);
     if (!r.ist_leer(1) || !r.ist_leer(3)) {
         r.sperre(5);
         r.sperre(4);
-        wert = std::sin(w2) * z1 / std::sin(w3);
+        wert = sin_grad(w2) * z1 / sin_grad(w3);
     }
     if (!r.ist_leer(4) || !r.ist_leer(5)) {
         r.sperre(1);
         r.sperre(3);
-        wert = std::sin(w2) * z4 / std::sin(w5);
+        wert = sin_grad(w2) * z4 / sin_grad(w5);
     }
     r.ergebnis(wert);
 }
@@ -51,20 +51,20 @@ void rechne_winkel(Form1_Zalvano& f, int bibliothek, const char* kennung, const 
                        winkel(gesucht));
     r.hinweis(6, hinweis_grad_in_bogenmass());
     r.hinweis(7, hinweis_bogenmass_in_grad());
-    const double z1 = r.lies(1), w2 = bogenmass(r.lies(2)), z3 = r.lies(3);
-    const double w4 = bogenmass(r.lies(4)), z5 = r.lies(5);
+    const double z1 = r.lies(1), w2 = r.lies(2), z3 = r.lies(3);
+    const double w4 = r.lies(4), z5 = r.lies(5);
     double wert = letzter_ergebniswert(f);
     bool gerechnet = false;
     if (!r.ist_leer(2) || !r.ist_leer(3)) {
         r.sperre(5);
         r.sperre(4);
-        wert = berechne_arcsin(std::sin(w2) * z1 / z3);
+        wert = berechne_arcsin(sin_grad(w2) * z1 / z3);
         gerechnet = true;
     }
     if (!r.ist_leer(4) || !r.ist_leer(5)) {
         r.sperre(2);
         r.sperre(3);
-        wert = berechne_arcsin(std::sin(w4) * z1 / z5);
+        wert = berechne_arcsin(sin_grad(w4) * z1 / z5);
         gerechnet = true;
     }
     // Only a value computed in this run is in radians: a kept value is converted once, not at every key.

@@ -136,7 +136,7 @@ void rechne_m_98_1(Form1_Zalvano& f) // s = r * 2 * sin(alpha * 0,5)
     beschrifte_zentriwinkel_grad(r, 2);
     r.beschrifte_ergebnis(sehne, T::einheit_centimeter);
     const double radius = r.lies(1), alpha = r.lies(2);
-    r.ergebnis(radius * 2.0 * std::sin(bogenmass(alpha) * 0.5));
+    r.ergebnis(radius * 2.0 * sin_grad(alpha * 0.5));
 }
 
 void rechne_m_98_2(Form1_Zalvano& f) // r = s / (sin(alpha * 0,5) * 2)
@@ -146,7 +146,7 @@ void rechne_m_98_2(Form1_Zalvano& f) // r = s / (sin(alpha * 0,5) * 2)
     beschrifte_zentriwinkel_grad(r, 2);
     r.beschrifte_ergebnis(G::radius, T::einheit_centimeter);
     const double s = r.lies(1), alpha = r.lies(2);
-    r.ergebnis(s / (std::sin(bogenmass(alpha) * 0.5) * 2.0));
+    r.ergebnis(s / (sin_grad(alpha * 0.5) * 2.0));
 }
 
 void rechne_m_98_3(Form1_Zalvano& f) // alpha = arcsin(s / (r * 2)) * 2
@@ -170,7 +170,7 @@ void formel_m_98(Form1_Zalvano& f)
 namespace {
 double sinus_quadrat_viertel(double alpha)
 {
-    const double s = std::sin(bogenmass(alpha) * 0.25);
+    const double s = sin_grad(alpha * 0.25);
     return s * s;
 }
 } // namespace
@@ -280,7 +280,7 @@ void rechne_m_101_1(Form1_Zalvano& f) // A = (x - sin x) * (r * r * 0,5)
     const double alpha = r.lies(1), radius = r.lies(2);
     const double halbes_quadrat = radius * radius * 0.5;
     const double x = bogenmass(alpha);
-    r.ergebnis((x - std::sin(x)) * halbes_quadrat);
+    r.ergebnis((x - sin_grad(alpha)) * halbes_quadrat);
 }
 
 void rechne_m_101_2(Form1_Zalvano& f) // r = sqrt(A * 2 / (x - sin x))
@@ -291,7 +291,7 @@ void rechne_m_101_2(Form1_Zalvano& f) // r = sqrt(A * 2 / (x - sin x))
     r.beschrifte_ergebnis(G::radius, T::einheit_centimeter);
     const double alpha = r.lies(1), A = r.lies(2);
     const double x = bogenmass(alpha);
-    r.ergebnis(std::sqrt(A * 2.0 / (x - std::sin(x))));
+    r.ergebnis(std::sqrt(A * 2.0 / (x - sin_grad(alpha))));
 }
 
 void formel_m_101(Form1_Zalvano& f)

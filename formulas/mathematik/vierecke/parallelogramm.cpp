@@ -148,7 +148,7 @@ void rechne_m_81_1(Form1_Zalvano& f) // A = (a * b) * sin(alpha)
     Rechnung r(f, 1, "m_81_1");
     beschrifte_seiten_winkel(r, cm(G::seite_a), cm(G::seite_b), cm2(G::flaeche));
     const double a = r.lies(1), b = r.lies(2), alpha = r.lies(3);
-    r.ergebnis(a * b * std::sin(bogenmass(alpha)));
+    r.ergebnis(a * b * sin_grad(alpha));
 }
 
 void rechne_m_81_2(Form1_Zalvano& f) // a = A / (sin(alpha) * b)
@@ -156,7 +156,7 @@ void rechne_m_81_2(Form1_Zalvano& f) // a = A / (sin(alpha) * b)
     Rechnung r(f, 1, "m_81_2");
     beschrifte_seiten_winkel(r, cm2(G::flaeche), cm(G::seite_b), cm(G::seite_a));
     const double A = r.lies(1), b = r.lies(2), alpha = r.lies(3);
-    r.ergebnis(A / (std::sin(bogenmass(alpha)) * b));
+    r.ergebnis(A / (sin_grad(alpha) * b));
 }
 
 void rechne_m_81_3(Form1_Zalvano& f) // b = A / (sin(alpha) * a)
@@ -164,7 +164,7 @@ void rechne_m_81_3(Form1_Zalvano& f) // b = A / (sin(alpha) * a)
     Rechnung r(f, 1, "m_81_3");
     beschrifte_seiten_winkel(r, cm2(G::flaeche), cm(G::seite_a), cm(G::seite_b));
     const double A = r.lies(1), a = r.lies(2), alpha = r.lies(3);
-    r.ergebnis(A / (std::sin(bogenmass(alpha)) * a));
+    r.ergebnis(A / (sin_grad(alpha) * a));
 }
 
 void rechne_m_81_1_1(Form1_Zalvano& f) // alpha = arcsin(A / (a * b))

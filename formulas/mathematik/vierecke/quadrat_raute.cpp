@@ -87,7 +87,7 @@ void rechne_m_73_1(Form1_Zalvano& f) // A = a * a * sin(alpha)
     beschrifte_winkel_eingabe(r);
     r.beschrifte_ergebnis(G::flaeche, T::einheit_quadratcentimeter);
     const double a = r.lies(1), alpha = r.lies(2);
-    r.ergebnis(a * a * std::sin(bogenmass(alpha)));
+    r.ergebnis(a * a * sin_grad(alpha));
 }
 
 void rechne_m_73_2(Form1_Zalvano& f) // a = sqrt(A / sin(alpha))
@@ -97,7 +97,7 @@ void rechne_m_73_2(Form1_Zalvano& f) // a = sqrt(A / sin(alpha))
     beschrifte_winkel_eingabe(r);
     r.beschrifte_ergebnis(G::seite_a, T::einheit_centimeter);
     const double A = r.lies(1), alpha = r.lies(2);
-    r.ergebnis(std::sqrt(A / std::sin(bogenmass(alpha))));
+    r.ergebnis(std::sqrt(A / sin_grad(alpha)));
 }
 
 void rechne_m_73_1_1(Form1_Zalvano& f) // alpha = arcsin(A / (a * a))

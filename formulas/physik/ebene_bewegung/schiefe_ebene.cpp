@@ -37,7 +37,7 @@ void kraft_aus_winkel(Form1_Zalvano& f, const char* kennung, const Groesse& gege
     r.beschrifte_groesse(8, gesucht);
     r.hinweis(3, groessen::hinweis_parameter_in_bogenmass());
     const double alpha = r.lies(2), F = r.lies(1);
-    r.ergebnis(rechne(F, bogenmass(alpha)));
+    r.ergebnis(rechne(F, alpha));
 }
 
 // The angle from the quotient of the two forces; arc sine and arc cosine give 0 outside [-1, 1].
@@ -88,13 +88,13 @@ void formel_p_11(Form1_Zalvano& f)
 void rechne_p_12_1(Form1_Zalvano& f)
 {
     kraft_aus_winkel(f, "p_12_1", gewichtskraft, hangabtriebskraft,
-                     [](double Fg, double bogen) { return std::sin(bogen) * Fg; });
+                     [](double Fg, double grad) { return sin_grad(grad) * Fg; });
 }
 
 void rechne_p_12_2(Form1_Zalvano& f)
 {
     kraft_aus_winkel(f, "p_12_2", hangabtriebskraft, gewichtskraft,
-                     [](double Fh, double bogen) { return Fh / std::sin(bogen); });
+                     [](double Fh, double grad) { return Fh / sin_grad(grad); });
 }
 
 void rechne_p_12_3(Form1_Zalvano& f)
@@ -144,13 +144,13 @@ void formel_p_13(Form1_Zalvano& f)
 void rechne_p_14_1(Form1_Zalvano& f)
 {
     kraft_aus_winkel(f, "p_14_1", gewichtskraft, normalkraft,
-                     [](double Fg, double bogen) { return std::cos(bogen) * Fg; });
+                     [](double Fg, double grad) { return cos_grad(grad) * Fg; });
 }
 
 void rechne_p_14_2(Form1_Zalvano& f)
 {
     kraft_aus_winkel(f, "p_14_2", normalkraft, gewichtskraft,
-                     [](double Fn, double bogen) { return Fn / std::cos(bogen); });
+                     [](double Fn, double grad) { return Fn / cos_grad(grad); });
 }
 
 void rechne_p_14_3(Form1_Zalvano& f)

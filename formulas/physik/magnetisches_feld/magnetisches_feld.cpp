@@ -159,8 +159,8 @@ void rechne_p_164_1(Form1_Zalvano& f)
     Rechnung r(f, 1, "p_164_1");
     if (r.beschrifte_zeilen({{1, B}, {2, A}, {3, alpha}, {8, Phi}}))
         r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
-    const double b = r.lies(1), a = r.lies(2), winkel = bogenmass(r.lies(3));
-    r.ergebnis(b * a * std::cos(winkel));
+    const double b = r.lies(1), a = r.lies(2), winkel = r.lies(3);
+    r.ergebnis(b * a * cos_grad(winkel));
 }
 
 void rechne_p_164_2(Form1_Zalvano& f)
@@ -168,8 +168,8 @@ void rechne_p_164_2(Form1_Zalvano& f)
     Rechnung r(f, 1, "p_164_2");
     if (r.beschrifte_zeilen({{1, Phi}, {2, A}, {3, alpha}, {8, B}}))
         r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
-    const double fluss = r.lies(1), a = r.lies(2), winkel = bogenmass(r.lies(3));
-    r.ergebnis(fluss / (std::cos(winkel) * a));
+    const double fluss = r.lies(1), a = r.lies(2), winkel = r.lies(3);
+    r.ergebnis(fluss / (cos_grad(winkel) * a));
 }
 
 void rechne_p_164_3(Form1_Zalvano& f)
@@ -177,8 +177,8 @@ void rechne_p_164_3(Form1_Zalvano& f)
     Rechnung r(f, 1, "p_164_3");
     if (r.beschrifte_zeilen({{1, Phi}, {2, B}, {3, alpha}, {8, A}}))
         r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
-    const double fluss = r.lies(1), b = r.lies(2), winkel = bogenmass(r.lies(3));
-    r.ergebnis(fluss / (std::cos(winkel) * b));
+    const double fluss = r.lies(1), b = r.lies(2), winkel = r.lies(3);
+    r.ergebnis(fluss / (cos_grad(winkel) * b));
 }
 
 void rechne_p_164_1_1(Form1_Zalvano& f)

@@ -212,8 +212,7 @@ void rechne_p_185_1(Form1_Zalvano& f)
     if (r.beschrifte_zeilen({{2, alpha1}, {1, alpha2}, {8, V}}))
         r.hinweis(3, groessen::hinweis_parameter_in_bogenmass());
     const double a1 = r.lies(2), a2 = r.lies(1);
-    const double b2 = bogenmass(a2), b1 = bogenmass(a1);
-    r.ergebnis(std::tan(b2) / std::tan(b1));
+    r.ergebnis(tan_grad(a2) / tan_grad(a1));
 }
 
 void rechne_p_185_2(Form1_Zalvano& f)
@@ -224,7 +223,7 @@ void rechne_p_185_2(Form1_Zalvano& f)
         r.hinweis(4, groessen::hinweis_ergebnis_in_grad());
     }
     const double a1 = r.lies(2), v = r.lies(1);
-    r.ergebnis(gradmass(std::atan(std::tan(bogenmass(a1)) * v)));
+    r.ergebnis(gradmass(std::atan(tan_grad(a1) * v)));
 }
 
 void rechne_p_185_3(Form1_Zalvano& f)
@@ -235,7 +234,7 @@ void rechne_p_185_3(Form1_Zalvano& f)
         r.hinweis(4, groessen::hinweis_ergebnis_in_grad());
     }
     const double v = r.lies(2), a2 = r.lies(1);
-    r.ergebnis(gradmass(std::atan(std::tan(bogenmass(a2)) / v)));
+    r.ergebnis(gradmass(std::atan(tan_grad(a2) / v)));
 }
 
 void formel_p_185(Form1_Zalvano& f)

@@ -150,8 +150,7 @@ void rechne_p_196_1(Form1_Zalvano& f)
         r.hinweis(3, groessen::hinweis_parameter_in_bogenmass());
     r.zwischenwert(1, compton_wellenlaenge);
     const double theta = r.lies(2);
-    const double bogen = bogenmass(theta);
-    r.ergebnis((1.0 - std::cos(bogen)) * compton_wellenlaenge);
+    r.ergebnis((1.0 - cos_grad(theta)) * compton_wellenlaenge);
 }
 
 // Außerhalb 0 <= delta lambda <= 2 lambda_c gibt es keinen Winkel: der Arkuskosinus liefert dort 0.

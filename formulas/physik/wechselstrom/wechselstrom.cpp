@@ -88,7 +88,7 @@ double leistung(Rechnung& r, const Groesse& gesucht, Winkelfunktion fn)
 {
     if (r.beschrifte_zeilen({{8, gesucht}, {1, U}, {2, I}, {3, alpha}}))
         r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
-    const double u = r.lies(1), i = r.lies(2), winkel = bogenmass(r.lies(3));
+    const double u = r.lies(1), i = r.lies(2), winkel = r.lies(3);
     return u * i * fn(winkel);
 }
 
@@ -98,7 +98,7 @@ double aus_leistung(Rechnung& r, const Groesse& gegeben, const Groesse& faktor, 
 {
     if (r.beschrifte_zeilen({{1, gegeben}, {2, faktor}, {3, alpha}, {8, gesucht}}))
         r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
-    const double p = r.lies(1), x = r.lies(2), winkel = bogenmass(r.lies(3));
+    const double p = r.lies(1), x = r.lies(2), winkel = r.lies(3);
     return p / (fn(winkel) * x);
 }
 
@@ -109,33 +109,24 @@ double phasenwinkel(Rechnung& r, const Groesse& gegeben, Winkelfunktion arcus)
     const double p = r.lies(1), u = r.lies(2), i = r.lies(3);
     return gradmass(arcus(p / (u * i)));
 }
-
-double kosinus(double x)
-{
-    return std::cos(x);
-}
-double sinus(double x)
-{
-    return std::sin(x);
-}
 } // namespace
 
 void rechne_p_173_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_173_1");
-    r.ergebnis(leistung(r, P, kosinus));
+    r.ergebnis(leistung(r, P, cos_grad));
 }
 
 void rechne_p_173_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_173_2");
-    r.ergebnis(aus_leistung(r, P, I, U, kosinus));
+    r.ergebnis(aus_leistung(r, P, I, U, cos_grad));
 }
 
 void rechne_p_173_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_173_3");
-    r.ergebnis(aus_leistung(r, P, U, I, kosinus));
+    r.ergebnis(aus_leistung(r, P, U, I, cos_grad));
 }
 
 void rechne_p_173_1_1(Form1_Zalvano& f)
@@ -155,19 +146,19 @@ void formel_p_173(Form1_Zalvano& f)
 void rechne_p_174_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_174_1");
-    r.ergebnis(leistung(r, Q, sinus));
+    r.ergebnis(leistung(r, Q, sin_grad));
 }
 
 void rechne_p_174_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_174_2");
-    r.ergebnis(aus_leistung(r, Q, I, U, sinus));
+    r.ergebnis(aus_leistung(r, Q, I, U, sin_grad));
 }
 
 void rechne_p_174_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_174_3");
-    r.ergebnis(aus_leistung(r, Q, U, I, sinus));
+    r.ergebnis(aus_leistung(r, Q, U, I, sin_grad));
 }
 
 void rechne_p_174_1_1(Form1_Zalvano& f)

@@ -43,7 +43,7 @@ void rechne_p_32_1(Form1_Zalvano& f)
         r.hinweis(4, W::hinweis_grad_in_bogenmass());
     }
     const double vo = r.lies(1), alpha = r.lies(3), t = r.lies(2);
-    r.ergebnis((vo * t) * std::cos(bogenmass(alpha)));
+    r.ergebnis((vo * t) * cos_grad(alpha));
 }
 
 void rechne_p_32_2(Form1_Zalvano& f)
@@ -57,7 +57,7 @@ void rechne_p_32_2(Form1_Zalvano& f)
         r.hinweis(4, W::hinweis_grad_in_bogenmass());
     }
     const double x = r.lies(1), alpha = r.lies(3), t = r.lies(2);
-    r.ergebnis(x / (std::cos(bogenmass(alpha)) * t));
+    r.ergebnis(x / (cos_grad(alpha) * t));
 }
 
 void rechne_p_32_3(Form1_Zalvano& f)
@@ -71,7 +71,7 @@ void rechne_p_32_3(Form1_Zalvano& f)
         r.hinweis(4, W::hinweis_grad_in_bogenmass());
     }
     const double x = r.lies(1), alpha = r.lies(3), vo = r.lies(2);
-    r.ergebnis(x / (std::cos(bogenmass(alpha)) * vo));
+    r.ergebnis(x / (cos_grad(alpha) * vo));
 }
 
 void rechne_p_32_4(Form1_Zalvano& f) // alpha = arccos(x / (vo * t)); außerhalb [-1, 1] 0
@@ -111,7 +111,7 @@ void rechne_p_130_1(Form1_Zalvano& f)
     }
     r.zwischenwert(1, W::g);
     const double t = r.lies(2), vo = r.lies(3), alpha = r.lies(4);
-    r.ergebnis((t * vo) * std::sin(bogenmass(alpha)) + (t * t) * (-(W::g * 0.5)));
+    r.ergebnis((t * vo) * sin_grad(alpha) + (t * t) * (-(W::g * 0.5)));
 }
 
 void rechne_p_130_1_1(Form1_Zalvano& f) // t = (2 vo sin(alpha) +- sqrt(4 vo² sin²(alpha) - 8 g y)) / 2g
@@ -128,7 +128,7 @@ void rechne_p_130_1_1(Form1_Zalvano& f) // t = (2 vo sin(alpha) +- sqrt(4 vo² s
     }
     r.zwischenwert(3, W::g);
     const double vo = r.lies(1), alpha = r.lies(2), y = r.lies(4);
-    const double s = std::sin(bogenmass(alpha));
+    const double s = sin_grad(alpha);
     const double D = (s * s) * ((vo * vo) * 4.0) + (W::g * (-8.0)) * y;
     const double t = vorzeichen_plus(f) ? ((vo * 2.0) * s + std::sqrt(D)) / (W::g * 2.0)
                                         : ((vo * 2.0) * s - std::sqrt(D)) / (W::g * 2.0);
@@ -148,7 +148,7 @@ void rechne_p_130_1_2(Form1_Zalvano& f)
     }
     r.zwischenwert(2, W::g);
     const double y = r.lies(1), t = r.lies(3), alpha = r.lies(4);
-    r.ergebnis(((t * t) * W::g + y * 2.0) / ((t * 2.0) * std::sin(bogenmass(alpha))));
+    r.ergebnis(((t * t) * W::g + y * 2.0) / ((t * 2.0) * sin_grad(alpha)));
 }
 
 void rechne_p_130_1_3(Form1_Zalvano& f) // alpha = arcsin((g t² + 2 y) / (2 vo t)); außerhalb [-1, 1] 0
@@ -190,7 +190,7 @@ void rechne_p_35_1(Form1_Zalvano& f)
     }
     r.zwischenwert(3, W::g);
     const double vo = r.lies(1), alpha = r.lies(2);
-    r.ergebnis((vo * vo) * std::sin(bogenmass(alpha) * 2.0) / W::g);
+    r.ergebnis((vo * vo) * sin_grad(alpha * 2.0) / W::g);
 }
 
 void rechne_p_35_2(Form1_Zalvano& f)
@@ -206,7 +206,7 @@ void rechne_p_35_2(Form1_Zalvano& f)
     r.zwischenwert(2, W::g);
     const double sw = r.lies(1), alpha = r.lies(3);
     const double q = sw * W::g;
-    r.ergebnis(std::sqrt(q / std::sin(bogenmass(alpha) * 2.0)));
+    r.ergebnis(std::sqrt(q / sin_grad(alpha * 2.0)));
 }
 
 void rechne_p_35_3(Form1_Zalvano& f) // die flachere der beiden Lösungen, -45 bis 45 Grad
@@ -247,7 +247,7 @@ void rechne_p_36_1(Form1_Zalvano& f)
     }
     r.zwischenwert(3, W::g);
     const double alpha = r.lies(2), vo = r.lies(1);
-    r.ergebnis(std::sin(bogenmass(alpha)) * vo / W::g);
+    r.ergebnis(sin_grad(alpha) * vo / W::g);
 }
 
 void rechne_p_36_2(Form1_Zalvano& f)
@@ -263,7 +263,7 @@ void rechne_p_36_2(Form1_Zalvano& f)
     r.zwischenwert(2, W::g);
     const double alpha = r.lies(3), th = r.lies(1);
     const double q = th * W::g;
-    r.ergebnis(q / std::sin(bogenmass(alpha)));
+    r.ergebnis(q / sin_grad(alpha));
 }
 
 void rechne_p_36_3(Form1_Zalvano& f)
@@ -303,7 +303,7 @@ void rechne_p_37_1(Form1_Zalvano& f)
     }
     r.zwischenwert(3, W::g);
     const double alpha = r.lies(2), vo = r.lies(1);
-    const double s = std::sin(bogenmass(alpha));
+    const double s = sin_grad(alpha);
     r.ergebnis((s * s) * (vo * vo) / (W::g * 2.0));
 }
 
@@ -320,7 +320,7 @@ void rechne_p_37_2(Form1_Zalvano& f)
     r.zwischenwert(2, W::g);
     const double alpha = r.lies(3), sh = r.lies(1);
     const double q = sh * W::g * 2.0;
-    const double s = std::sin(bogenmass(alpha));
+    const double s = sin_grad(alpha);
     r.ergebnis(std::sqrt(q / (s * s)));
 }
 

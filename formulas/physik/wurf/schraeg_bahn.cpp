@@ -51,9 +51,8 @@ void rechne_p_131_1(Form1_Zalvano& f)
     }
     r.zwischenwert(3, W::g);
     const double x = r.lies(2), vo = r.lies(4), alpha = r.lies(1);
-    const double a = bogenmass(alpha);
-    const double k = W::g / (((vo * vo) * 2.0) * (std::cos(a) * std::cos(a)));
-    r.ergebnis(x * std::tan(a) - k * (x * x));
+    const double k = W::g / (((vo * vo) * 2.0) * (cos_grad(alpha) * cos_grad(alpha)));
+    r.ergebnis(x * tan_grad(alpha) - k * (x * x));
 }
 
 void rechne_p_131_1_1(Form1_Zalvano& f) // vo = +-(x / cos(alpha)) * sqrt(g / (2 (x tan(alpha) - y)))
@@ -69,9 +68,8 @@ void rechne_p_131_1_1(Form1_Zalvano& f) // vo = +-(x / cos(alpha)) * sqrt(g / (2
     }
     r.zwischenwert(3, W::g);
     const double x = r.lies(1), alpha = r.lies(2), y = r.lies(4);
-    const double a = bogenmass(alpha);
     // Minus negiert nur den Wert: eine negative Anfangsgeschwindigkeit wird gezeigt, wie sie sich ergibt.
-    r.ergebnis((vorzeichen(f) * (x / std::cos(a))) * std::sqrt(W::g / ((x * std::tan(a) - y) * 2.0)));
+    r.ergebnis((vorzeichen(f) * (x / cos_grad(alpha))) * std::sqrt(W::g / ((x * tan_grad(alpha) - y) * 2.0)));
 }
 
 void rechne_p_131_1_2(Form1_Zalvano& f) // die zwei Weiten, in denen die Bahn die Höhe y hat
@@ -87,10 +85,9 @@ void rechne_p_131_1_2(Form1_Zalvano& f) // die zwei Weiten, in denen die Bahn di
     }
     r.zwischenwert(3, W::g);
     const double alpha = r.lies(1), vo = r.lies(2), y = r.lies(4);
-    const double a = bogenmass(alpha);
-    const double vo2 = vo * vo, sin_a = std::sin(a), cos2 = std::cos(a) * std::cos(a);
+    const double vo2 = vo * vo, sin_a = sin_grad(alpha), cos2 = cos_grad(alpha) * cos_grad(alpha);
     const double D = 4.0 * ((vo2 * vo) * vo) * (sin_a * sin_a) + ((W::g * (-8.0)) * vo2) * y;
-    r.ergebnis((cos2 / (2.0 * W::g)) * ((2.0 * vo2) * std::tan(a) + vorzeichen(f) * std::sqrt(D / cos2)));
+    r.ergebnis((cos2 / (2.0 * W::g)) * ((2.0 * vo2) * tan_grad(alpha) + vorzeichen(f) * std::sqrt(D / cos2)));
 }
 
 void formel_p_131(Form1_Zalvano& f)
@@ -115,8 +112,7 @@ void rechne_p_132_1(Form1_Zalvano& f)
     }
     r.zwischenwert(2, W::g);
     const double t = r.lies(3), vo = r.lies(1), alpha = r.lies(4);
-    const double a = bogenmass(alpha);
-    const double R = (vo * vo + (W::g * W::g) * (t * t)) - (((vo * 2.0) * W::g) * t) * std::sin(a);
+    const double R = (vo * vo + (W::g * W::g) * (t * t)) - (((vo * 2.0) * W::g) * t) * sin_grad(alpha);
     // Minus negiert nur den Wert, wie in der Umstellung nach vo der Höhenformel.
     r.ergebnis(vorzeichen(f) * std::sqrt(R));
 }
@@ -134,7 +130,7 @@ void rechne_p_132_1_1(Form1_Zalvano& f)
     }
     r.zwischenwert(1, W::g);
     const double t = r.lies(2), alpha = r.lies(3), v = r.lies(4);
-    const double s = std::sin(bogenmass(alpha));
+    const double s = sin_grad(alpha);
     const double R = (s * s) * ((W::g * W::g) * (t * t)) + ((-(W::g * W::g)) * (t * t) + v * v);
     r.ergebnis((((W::g * 2.0) * t) * s + (vorzeichen(f) * 2.0) * std::sqrt(R)) * 0.5);
 }
@@ -152,7 +148,7 @@ void rechne_p_132_1_2(Form1_Zalvano& f)
     }
     r.zwischenwert(4, W::g);
     const double vo = r.lies(1), alpha = r.lies(2), v = r.lies(3);
-    const double s = std::sin(bogenmass(alpha));
+    const double s = sin_grad(alpha);
     const double R = (s * s) * (vo * vo) + (v * v - vo * vo);
     r.ergebnis((vo * s + vorzeichen(f) * std::sqrt(R)) / W::g);
 }

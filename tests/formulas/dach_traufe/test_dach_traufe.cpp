@@ -251,7 +251,7 @@ TEST(WalmdachVerschiedeneNeigung, Ergebnisse)
         {beruf, vd_neigung_walm, 1, {"0", "0"}, "keine Lösung"},
         {beruf, vd_neigung_walm, 2, {"6", "0"}, "6,00"},
         {beruf, vd_neigung_walm, 3, {"3", "0"}, "3,00"},
-        {beruf, vd_neigung_walm, 2, {"6", "90"}, "3,673940e-016"},
+        {beruf, vd_neigung_walm, 2, {"6", "90"}, "0,00"},
         {beruf, vd_sparren, 1, {"8", "3"}, "5,00"},
         {beruf, vd_sparren, 1, {"10", "5"}, "7,07"},
         {beruf, vd_sparren, 2, {"5", "3"}, "8,00"},

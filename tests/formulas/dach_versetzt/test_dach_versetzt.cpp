@@ -668,9 +668,9 @@ TEST(DachbreiteBisZumFrist, Ergebnisse)
     pruefe_faelle({
         {beruf, breite_bis_frist, 1, {"5", "60"}, "2,50"},
         {beruf, breite_bis_frist, 1, {"5", "0"}, "5,00"},
-        {beruf, breite_bis_frist, 1, {"5", "90"}, "3,061617e-016"},
+        {beruf, breite_bis_frist, 1, {"5", "90"}, "0,00"},
         {beruf, breite_bis_frist, 2, {"4", "60"}, "8,00"},
-        {beruf, breite_bis_frist, 2, {"4", "90"}, "6,532496e+016"},
+        {beruf, breite_bis_frist, 2, {"4", "90"}, "keine Lösung"},
         {beruf, breite_bis_frist, 3, {"3", "6"}, "60,00"},
         {beruf, breite_bis_frist, 3, {"6", "6"}, "0,00"},
         {beruf, breite_bis_frist, 3, {"7", "5"}, "keine Lösung"},

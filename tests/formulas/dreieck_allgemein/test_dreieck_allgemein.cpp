@@ -91,7 +91,8 @@ TEST(DreieckAllgemein, FlaecheAusZweiSeitenUndWinkel)
         {mathematik, zwei_seiten_winkel, 9, {"90", "6", "3"}, "9,00", true, 2, 2, {{1, winkel}}},
         {mathematik, zwei_seiten_winkel, 1, {"4", "5", "0"}, "0,00"},
         {mathematik, zwei_seiten_winkel, 1, {"4", "5", "270"}, "-10,00"},
-        {mathematik, zwei_seiten_winkel, 1, {"4", "5", "180"}, "1,224647e-015"},
+        {mathematik, zwei_seiten_winkel, 1, {"4", "5", "180"}, "0,00"},
+        {mathematik, zwei_seiten_winkel, 1, {"4", "5", "360"}, "0,00"},
         {mathematik, zwei_seiten_winkel, 1, {"4", "5", "30,5"}, "5,08"},
         // Sides and angles from the area
         {mathematik,
@@ -120,6 +121,9 @@ TEST(DreieckAllgemein, FlaecheAusZweiSeitenUndWinkel)
         {mathematik, zwei_seiten_winkel, 4, {"10", "4", "5"}, "90,00"},
         {mathematik, zwei_seiten_winkel, 4, {"11", "4", "5"}, "keine Lösung"},
         {mathematik, zwei_seiten_winkel, 4, {"5", "0", "5"}, "keine Lösung"},
+        // 2 A / (a b) is 1 in decimals, a unit of the last place above 1 in binary
+        {mathematik, zwei_seiten_winkel, 4, {"0,45", "3", "0,3"}, "90,00"},
+        {mathematik, zwei_seiten_winkel, 4, {"0,46", "3", "0,3"}, "keine Lösung"},
         {mathematik, zwei_seiten_winkel, 6, {"6", "4", "90"}, "3,00"},
         {mathematik, zwei_seiten_winkel, 7, {"6", "3", "90"}, "4,00"},
         {mathematik, zwei_seiten_winkel, 8, {"6", "3", "4"}, "90,00"},
@@ -127,7 +131,7 @@ TEST(DreieckAllgemein, FlaecheAusZweiSeitenUndWinkel)
         {mathematik, zwei_seiten_winkel, 11, {"6", "4", "90"}, "3,00"},
         {mathematik, zwei_seiten_winkel, 12, {"6", "3", "4"}, "90,00"},
         {mathematik, zwei_seiten_winkel, 2, {"5", "5", "210"}, "-4,00"},
-        {mathematik, zwei_seiten_winkel, 2, {"5", "5", "180"}, "1,633124e+016"},
+        {mathematik, zwei_seiten_winkel, 2, {"5", "5", "180"}, "keine Lösung"},
         {mathematik, zwei_seiten_winkel, 2, {"5", "", "30"}, ""},
     });
 }

@@ -390,7 +390,7 @@ TEST(Winkelfunktionen, Ergebnisse)
          2,
          2,
          {{1, winkel}, {2, gegenkathete}, {8, hypothenuse}}},
-        {mathematik, sinus, 3, {"180", "5"}, "4,082810e+016"},
+        {mathematik, sinus, 3, {"180", "5"}, "keine Lösung"},
         {mathematik, sinus, 3, {"0", "5"}, "keine Lösung"},
         {mathematik, sinus, 2, {"30"}, ""},
         {mathematik,
@@ -416,7 +416,7 @@ TEST(Winkelfunktionen, Ergebnisse)
          2,
          {{1, winkel}, {2, hypothenuse}, {8, ankathete}}},
         {mathematik, kosinus, 2, {"45", "2"}, "1,41"},
-        {mathematik, kosinus, 2, {"90", "5"}, "3,061617e-016"},
+        {mathematik, kosinus, 2, {"90", "5"}, "0,00"},
         {mathematik,
          kosinus,
          3,
@@ -427,7 +427,7 @@ TEST(Winkelfunktionen, Ergebnisse)
          2,
          {{1, winkel}, {2, ankathete}, {8, hypothenuse}}},
         {mathematik, kosinus, 3, {"60", "5"}, "10,00"},
-        {mathematik, kosinus, 3, {"90", "5"}, "8,165620e+016"},
+        {mathematik, kosinus, 3, {"90", "5"}, "keine Lösung"},
         {mathematik,
          tangens,
          1,
@@ -461,7 +461,10 @@ TEST(Winkelfunktionen, Ergebnisse)
          2,
          {{1, winkel}, {2, gegenkathete}, {8, ankathete}}},
         {mathematik, tangens, 3, {"0", "10"}, "keine Lösung"},
-        {mathematik, tangens, 2, {"90", "1"}, "1,633124e+016"},
+        // tan 90° has no value (not 1,6e+016); tan 180° is 0
+        {mathematik, tangens, 2, {"90", "1"}, "keine Lösung"},
+        {mathematik, tangens, 2, {"270", "1"}, "keine Lösung"},
+        {mathematik, tangens, 2, {"180", "5"}, "0,00"},
     });
 }
 

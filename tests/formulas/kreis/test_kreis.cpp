@@ -334,7 +334,7 @@ TEST(Kreisabschnitt, SehneUndHoehe)
          {{1, "r - Radius ( cm )"}, {2, zentri_grad}, {8, "s - Sehne ( cm )"}}},
         {mathematik, sehne, 1, {"10", "90"}, "14,14"},
         {mathematik, sehne, 1, {"5", "180"}, "10,00"},
-        {mathematik, sehne, 1, {"5", "360"}, "1,224647e-015"},
+        {mathematik, sehne, 1, {"5", "360"}, "0,00"},
         {mathematik,
          sehne,
          2,

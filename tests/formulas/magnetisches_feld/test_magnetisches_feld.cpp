@@ -175,8 +175,8 @@ TEST(MagnetischesFeld, FlussMitWinkel)
         {physik, fluss, 1, {"2", "3", "0"}, "6,00"},
         {physik, fluss, 1, {"2", "3", "180"}, "-6,00"},
         {physik, fluss, 1, {"2", "3", "420"}, "3,00"},
-        // cos 90° is not exactly 0
-        {physik, fluss, 1, {"2", "3", "90"}, "3,673940e-016"},
+        // cos 90° is exactly 0
+        {physik, fluss, 1, {"2", "3", "90"}, "0,00"},
         {physik,
          fluss,
          2,
@@ -186,7 +186,7 @@ TEST(MagnetischesFeld, FlussMitWinkel)
          2,
          2,
          {{1, phi}, {8, "B - magnetische Flussdichte ( T )"}}},
-        {physik, fluss, 2, {"1", "1", "90"}, "1,633124e+016"},
+        {physik, fluss, 2, {"1", "1", "90"}, "keine Lösung"},
         {physik, fluss, 2, {"3", "0", "60"}, "keine Lösung"},
         {physik, fluss, 3, {"3", "2", "60"}, "3,00", true, 2, 2, {{4, hinweis_parameter}}},
         {physik,
@@ -205,6 +205,9 @@ TEST(MagnetischesFeld, FlussMitWinkel)
         {physik, fluss, 4, {"6", "2", "3"}, "0,00"},
         {physik, fluss, 4, {"-6", "2", "3"}, "180,00"},
         {physik, fluss, 4, {"0", "2", "3"}, "90,00"},
+        // Phi / (B A) is 1 in decimals, a unit of the last place above 1 in binary
+        {physik, fluss, 4, {"0,9", "3", "0,3"}, "0,00"},
+        {physik, fluss, 4, {"0,91", "3", "0,3"}, "keine Lösung"},
         // arc cosine outside [-1, 1] or of 0/0 gives 0
         {physik, fluss, 4, {"7", "2", "3"}, "keine Lösung"},
         {physik, fluss, 4, {"7", "0", "3"}, "keine Lösung"},

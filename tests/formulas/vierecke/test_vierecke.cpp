@@ -145,6 +145,9 @@ TEST(RauteFlaeche, SeiteUndWinkel)
          {{1, "A - Fläche ( cm² )"}, {2, "a - Seitenlänge ( cm )"}, {3, hinweis_bogen}, {8, winkel_grad}}},
         {mathematik, raute_winkel, 3, {"25", "5"}, "90,00"},
         {mathematik, raute_winkel, 3, {"30", "5"}, "keine Lösung"},
+        // 0,7 · 0,7 lies just below 0,49 in binary: still the right angle
+        {mathematik, raute_winkel, 3, {"0,49", "0,7"}, "90,00"},
+        {mathematik, raute_winkel, 3, {"0,5", "0,7"}, "keine Lösung"},
         {mathematik, raute_winkel, 3, {"12,5", "0"}, "keine Lösung"},
         {mathematik, raute_winkel, 1, {"5"}, ""},
     });
@@ -313,7 +316,8 @@ TEST(Parallelogramm, Flaechen)
         {mathematik, para_winkel, 1, {"4", "2,5", "90"}, "10,00"},
         {mathematik, para_winkel, 1, {"5", "3", "150"}, "7,50"},
         {mathematik, para_winkel, 1, {"5", "3", "0"}, "0,00"},
-        {mathematik, para_winkel, 1, {"5", "3", "180"}, "1,836970e-015"},
+        {mathematik, para_winkel, 1, {"5", "3", "180"}, "0,00"},
+        {mathematik, para_winkel, 1, {"5", "3", "360"}, "0,00"},
         {mathematik, para_winkel, 1, {"5", "3", "200"}, "-5,13"},
         {mathematik, para_winkel, 2, {"7,5", "3", "30"}, "5,00", true, 2, 2, {{8, "a - Seitenlänge ( cm )"}}},
         {mathematik, para_winkel, 2, {"7,5", "3", "90"}, "2,50"},
@@ -330,6 +334,10 @@ TEST(Parallelogramm, Flaechen)
          {{1, "A - Fläche ( cm² )"}, {3, "b - Seitenlänge ( cm )"}, {4, hinweis_bogen}, {8, winkel_grad}}},
         {mathematik, para_winkel, 4, {"15", "5", "3"}, "90,00"},
         {mathematik, para_winkel, 4, {"20", "5", "3"}, "keine Lösung"},
+        // 1 in decimals, a few units of the last place above 1 in binary (3 · 0,3 < 0,9): still the right
+        // angle; a ratio truly above 1 has no angle
+        {mathematik, para_winkel, 4, {"0,9", "3", "0,3"}, "90,00"},
+        {mathematik, para_winkel, 4, {"0,91", "3", "0,3"}, "keine Lösung"},
         {mathematik, para_winkel, 4, {"-7,5", "5", "3"}, "-30,00"},
         {mathematik, para_winkel, 4, {"5", "0", "4"}, "keine Lösung"},
         {mathematik, para_winkel, 1, {"5", "3"}, ""},

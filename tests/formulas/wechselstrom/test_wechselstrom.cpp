@@ -95,8 +95,8 @@ TEST(Wechselstrom, Wirkleistung)
              {{8, "P - Wirkleistung ( W )"}, {1, u_eff}, {2, i_eff}, {3, alpha}, {4, hinweis_parameter}}},
             {fach, name, 1, {"10", "2", "60"}, "10,00"},
             {fach, name, 1, {"10", "2", "-60"}, "10,00"},
-            // cos 90° stays a tiny value
-            {fach, name, 1, {"230", "2", "90"}, "2,816688e-014"},
+            // cos 90° is exactly 0
+            {fach, name, 1, {"230", "2", "90"}, "0,00"},
             {fach,
              name,
              2,
@@ -106,7 +106,7 @@ TEST(Wechselstrom, Wirkleistung)
              2,
              2,
              {{1, "P - Wirkleistung ( W )"}, {8, u_eff}, {4, hinweis_parameter}}},
-            {fach, name, 2, {"10", "2", "90"}, "8,165620e+016"},
+            {fach, name, 2, {"10", "2", "90"}, "keine Lösung"},
             {fach, name, 2, {"10", "0", "60"}, "keine Lösung"},
             {fach, name, 3, {"10", "10", "60"}, "2,00", true, 2, 2, {{2, u_eff}, {8, i_eff}}},
             {fach, name, 3, {"0", "0", "60"}, undefiniert},
@@ -122,6 +122,9 @@ TEST(Wechselstrom, Wirkleistung)
             {fach, name, 4, {"20", "10", "2"}, "0,00"},
             {fach, name, 4, {"0", "10", "2"}, "90,00"},
             {fach, name, 4, {"-20", "10", "2"}, "180,00"},
+            // P / (U I) is 1 in decimals, a unit of the last place above 1 in binary
+            {fach, name, 4, {"55,2", "230", "0,24"}, "0,00"},
+            {fach, name, 4, {"55,3", "230", "0,24"}, "keine Lösung"},
             // arc cosine outside [-1, 1] or undefined gives 0
             {fach, name, 4, {"30", "10", "2"}, "keine Lösung"},
             {fach, name, 4, {"30", "0", "2"}, "keine Lösung"},
@@ -154,8 +157,8 @@ TEST(Wechselstrom, Blindleistung)
         {physik, blind, 1, {"10", "2", "0"}, "0,00"},
         {physik, blind, 1, {"10", "2", "90"}, "20,00"},
         {physik, blind, 1, {"10", "2", "-30"}, "-10,00"},
-        // sin 180° stays a tiny value
-        {physik, blind, 1, {"10", "2", "180"}, "2,449294e-015"},
+        // sin 180° is exactly 0
+        {physik, blind, 1, {"10", "2", "180"}, "0,00"},
         {physik,
          blind,
          2,
@@ -172,6 +175,9 @@ TEST(Wechselstrom, Blindleistung)
         {physik, blind, 4, {"20", "10", "2"}, "90,00"},
         {physik, blind, 4, {"-20", "10", "2"}, "-90,00"},
         {physik, blind, 4, {"0", "10", "2"}, "0,00"},
+        {physik, blind, 4, {"55,2", "230", "0,24"}, "90,00"},
+        {physik, blind, 4, {"-55,2", "230", "0,24"}, "-90,00"},
+        {physik, blind, 4, {"55,3", "230", "0,24"}, "keine Lösung"},
         // arc sine outside [-1, 1] or undefined gives 0
         {physik, blind, 4, {"30", "10", "2"}, "keine Lösung"},
         {physik, blind, 4, {"10", "0", "2"}, "keine Lösung"},
