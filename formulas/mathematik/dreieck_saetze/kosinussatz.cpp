@@ -52,7 +52,10 @@ void rechne_wurzel(Form1_Zalvano& f, const char* kennung, const Gleichung& g)
     beschrifte_dreieck(r, {winkel(g.symbol), seite(g.y), seite(g.z)}, seite(g.x));
     r.hinweis(4, hinweis_grad_in_bogenmass());
     const double w = r.lies(1), y = r.lies(2), z = r.lies(3);
-    r.ergebnis(signiert(f, std::sqrt((y * y + z * z) - (2.0 * y * z) * cos_grad(w))));
+    const double k = cos_grad(w);
+    r.ergebnis(
+        signiert(f, berechne_wurzel_aus_quadraten(
+                        [k](double s, double t) { return (s * s + t * t) - (2.0 * s * t) * k; }, y, z)));
 }
 
 // A side next to the angle from the other one (n, row 1), the angle and x: the larger root of the quadratic

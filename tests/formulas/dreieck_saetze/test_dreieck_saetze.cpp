@@ -199,6 +199,9 @@ TEST(Kosinussatz, Ergebnisse)
         {mathematik, kosinussatz, 15, {"1", "1", "10"}, "keine Lösung"},
         {mathematik, kosinussatz, 13, {"8", "60", "1"}, undefiniert},
         {mathematik, kosinussatz, 12, {"90", "7,5", "4"}, "8,50"},
+        // Seiten, deren Quadrate über- oder unterliefen
+        {mathematik, kosinussatz, 2, {"60", "1e200", "1e200"}, "1,000000e+200"},
+        {mathematik, kosinussatz, 12, {"90", "3e-200", "4e-200"}, "5,000000e-200"},
     });
 }
 
