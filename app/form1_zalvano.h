@@ -228,8 +228,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Caption text as given, the letter versatz pixels right of the label's left edge; the flag stays.
     void setze_symbol_versetzt(int zeile, const std::string& symbol, int versatz,
                                const std::string& beschriftung);
-    // A value that is no finite number reads "zu groß" after an overflow, else "keine Lösung".
-    void zeige_zwischenwert(WTextBox* box, double wert, bool ueberlauf);
+    // Rows show fixed constants only; a value that is no finite number reads "keine Lösung".
+    void zeige_zwischenwert(WTextBox* box, double wert);
     void zeige_text_schreibgeschuetzt(WTextBox* box, const std::string& text);
     void begrenze_eingabelaenge(int zeichen);
     void zeige_formelname();

@@ -220,9 +220,8 @@ void Rechnung::verstecke_zeile(int zeile)
 
 void Rechnung::zwischenwert(int zeile, double wert)
 {
-    const bool ueberlauf = ist_ueberlauf();
     const Gleitkommaflags bleiben;
-    f.zeige_zwischenwert(f.parameterbox(zeile), wert, ueberlauf);
+    f.zeige_zwischenwert(f.parameterbox(zeile), wert);
 }
 
 void Rechnung::sperre(int zeile)

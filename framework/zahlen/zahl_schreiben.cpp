@@ -189,9 +189,9 @@ std::string formatiere_ergebnis(double wert, int kommastellen, bool ueberlauf)
     return formatiere_exponent(wert);
 }
 
-std::string formatiere_zwischenwert(double wert, bool ueberlauf)
+std::string formatiere_zwischenwert(double wert)
 {
-    if (!std::isfinite(wert)) return text_ohne_zahl(wert, ueberlauf);
+    if (!std::isfinite(wert)) return text_ohne_zahl(wert, false);
     if (!liegt_im_festkommabereich(wert)) return formatiere_exponent(wert);
     std::string text = ohne_minus_bei_null(festkomma(wert, 6));
     ersetze_punkte(text);

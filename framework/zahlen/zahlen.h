@@ -33,8 +33,9 @@ std::string formatiere_exponent(double wert);
 std::string formatiere_ergebnis(double wert, int kommastellen, bool ueberlauf = false);
 
 // Text eines Zwischenwerts in einer Parameterzeile: sechs Stellen in den Bereichen (0 ausgenommen),
-// sonst Exponentenform; nicht endlich wie im Ergebnisfeld.
-std::string formatiere_zwischenwert(double wert, bool ueberlauf = false);
+// sonst Exponentenform. Zwischenwerte sind Konstanten der Formeln, kein Überlauf erreicht sie; ein nicht
+// endlicher Wert ist "keine Lösung".
+std::string formatiere_zwischenwert(double wert);
 
 // Text für einen Wert, der keine endliche Zahl ist.
 std::string text_ohne_zahl(double wert, bool ueberlauf);
