@@ -125,7 +125,7 @@ std::string festkomma(double wert, int stellen)
 std::string schneide_nach_komma(const std::string& text, int n)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ',' && text[i] != '.') continue;
+        if (!ist_trenner(text[i])) continue;
         const long long schnitt = n == 0 ? static_cast<long long>(i) : static_cast<long long>(i) + n + 1;
         if (schnitt >= 0 && schnitt < static_cast<long long>(text.size()))
             return text.substr(0, static_cast<std::size_t>(schnitt));
@@ -133,12 +133,12 @@ std::string schneide_nach_komma(const std::string& text, int n)
     return text;
 }
 
+} // namespace
+
 void ersetze_punkte(std::string& text)
 {
     std::replace(text.begin(), text.end(), '.', ',');
 }
-
-} // namespace
 
 bool liegt_im_festkommabereich(double wert)
 {

@@ -10,6 +10,15 @@ inline constexpr double festkomma_positiv_max = 9999999999.0;
 inline constexpr double festkomma_negativ_min = -14294967295.0;
 inline constexpr double festkomma_negativ_max = -1e-08;
 
+// Trenner der Nachkommastellen in einer Eingabe: ',' oder ein eingefügter '.', der wie ',' trennt.
+inline bool ist_trenner(char c)
+{
+    return c == ',' || c == '.';
+}
+
+// Macht aus jedem '.' ein ',': aus dem Dezimalpunkt eines Festkommatexts, aus einem Punkt im Ergebnistext.
+void ersetze_punkte(std::string& text);
+
 // Liest wie atof nach ',' -> '.': Blanks und Tabs vorn zählen nicht, dann die führende Zahl
 // [-]ziffern[(,|.)ziffern][(e|E)[+|-]ziffern]; ohne Zahl am Anfang ergibt sich 0.
 // Nie über die Locale; kein "inf", kein "nan", kein Hex, kein '+' vorn.
