@@ -8,6 +8,7 @@
 #include "tests/app/bildrechnung.h"
 #include "tests/app/listenteile.h"
 #include "tests/driver/treiber.h"
+#include "tests/gemeinsam/zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -332,12 +333,6 @@ Bildwert wert_des_bildes(const Knoten& baum, const Form1_Zalvano& f)
         return std::fetestexcept(FE_DIVBYZERO) ? Bildwert::offen : Bildwert::endlich;
     }
     return nicht_endliche > 0 ? Bildwert::keiner : Bildwert::offen;
-}
-
-// A result box never shows a number the double could not hold, nor its C library spelling.
-bool zeigt_nan_oder_inf(const std::string& text)
-{
-    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
 }
 
 // The reading itself: right pictures agree with their values, a slip of the kind the catalogue check is
