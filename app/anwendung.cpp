@@ -9,6 +9,10 @@
 ApplicationClass anwendung;
 Form1_Zalvano* hauptfenster = nullptr;
 
+namespace {
+void uebergehe_signal(int) {}
+} // namespace
+
 ApplicationClass::ApplicationClass()
 {
     SetEventHandler(StartEvent, this, &ApplicationClass::behandle_start_anwendung);
@@ -19,8 +23,15 @@ ApplicationClass::ApplicationClass()
 bool ApplicationClass::behandle_start_anwendung(WObject*, WEventData* daten)
 {
     // A file-size limit (ulimit -f) makes a write fail with EFBIG, told as a failed save, instead of ending
-    // the program with the typed notes.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // the program with the typed notes. Caught, not ignored: exec resets a handler to the default, so a
+    // program started from here (calculator, browser) is not left ignoring it.
+    struct sigaction aktion
+    {
+    };
+    aktion.sa_handler = uebergehe_signal;
+    sigemptyset(&aktion.sa_mask);
+    aktion.sa_flags = SA_RESTART;
+    sigaction(SIGXFSZ, &aktion, nullptr);
     int abbruch = 0;
     erzeuge_hauptfenster(&abbruch);
     if (!hauptfenster) {

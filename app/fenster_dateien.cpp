@@ -60,18 +60,7 @@ void Form1_Zalvano::lade_notizen()
         WMessageBox::Message(this, beschreibe_unlesbare_notizen(notizenablage, ausweichdatei_angekuendigt),
                              Texttabelle::titel_fehler, MBWarning);
     }
-    // Ended from outside (signal, lost display): one try, no window to tell, so the reason goes to stderr;
-    // the teardown that follows does not try again.
-    WExeApplication::SetEndingHandler([this] {
-        const std::filesystem::path ziel = notizenablage.ziel();
-        const auto ergebnis = sichere_notizen();
-        if (ergebnis == Notizenablage::Ergebnis::misslungen)
-            std::fprintf(stderr, "%s\n", beschreibe_speicherfehler(ziel).c_str());
-        else if (ergebnis == Notizenablage::Ergebnis::ausgewichen)
-            std::fprintf(stderr, "Die Notizen dieses Fensters stehen in \"%s\".\n",
-                         notizenablage.ziel().c_str());
-        notizen_bearbeitet = false;
-    });
+    WExeApplication::SetEndingHandler([this] { sichere_notizen_beim_ende(); });
 }
 
 bool Form1_Zalvano::merke_notizaenderung(WObject*, WEventData*)
@@ -145,13 +134,23 @@ bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
     return false;
 }
 
+void Form1_Zalvano::sichere_notizen_beim_ende()
+{
+    // No box while the program ends: nobody could answer it, and it would keep the process alive. So what
+    // became of the notes goes to stderr, after one try: a teardown after a signal does not try again.
+    const std::filesystem::path ziel = notizenablage.ziel();
+    const auto ergebnis = sichere_notizen();
+    if (ergebnis == Notizenablage::Ergebnis::misslungen)
+        std::fprintf(stderr, "%s\n", beschreibe_speicherfehler(ziel).c_str());
+    else if (ergebnis == Notizenablage::Ergebnis::ausgewichen)
+        std::fprintf(stderr, "Die Notizen dieses Fensters stehen in \"%s\".\n", notizenablage.ziel().c_str());
+    notizen_bearbeitet = false;
+}
+
 bool Form1_Zalvano::speichere_notizen_beim_ende()
 {
     notizen_zeitgeber.Stop();
     WExeApplication::SetEndingHandler(nullptr);
-    // No box while the program ends: nobody could answer it, and it would keep the process alive.
-    const std::filesystem::path ziel = notizenablage.ziel();
-    if (sichere_notizen() == Notizenablage::Ergebnis::misslungen)
-        std::fprintf(stderr, "%s\n", beschreibe_speicherfehler(ziel).c_str());
+    sichere_notizen_beim_ende();
     return false;
 }

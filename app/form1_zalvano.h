@@ -173,6 +173,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void lade_notizen();
     void speichere_notizen();
     bool speichere_notizen_beim_ende();
+    // Ended from outside (signal, lost display) or torn down without the close: one try, told on stderr.
+    void sichere_notizen_beim_ende();
     std::optional<Notizenablage::Ergebnis> sichere_notizen();
     bool speichere_notizen_vor_dem_schliessen();
     void melde_ausgewichene_notizen();
@@ -226,8 +228,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Caption text as given, the letter versatz pixels right of the label's left edge; the flag stays.
     void setze_symbol_versetzt(int zeile, const std::string& symbol, int versatz,
                                const std::string& beschriftung);
-    // A value that is no finite number reads "zu groß" after an overflow, else "keine Lösung".
-    void zeige_zwischenwert(WTextBox* box, double wert, bool ueberlauf);
+    // Rows show fixed constants only; a value that is no finite number reads "keine Lösung".
+    void zeige_zwischenwert(WTextBox* box, double wert);
     void zeige_text_schreibgeschuetzt(WTextBox* box, const std::string& text);
     void begrenze_eingabelaenge(int zeichen);
     void zeige_formelname();

@@ -7,7 +7,6 @@
 #include "files/zeilenliste.h"
 #include "framework/texte/texttabelle.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -287,16 +286,10 @@ bool Form2_ZVoptionen::initialisiere_optionen()
 
 void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& datei)
 {
-    // Shows the decimals the program computes with: a value outside 0 to 10 as its nearest one.
-    const auto zeige_stellen = [&](WTextBox& box, std::string_view schluessel) {
-        std::string wert = lese_ini_wert(datei, abschnitt_komma, schluessel);
-        const int stellen = lies_ganzzahl(wert);
-        if (stellen < 0 || stellen > hoechste_kommastellen)
-            wert = std::to_string(std::clamp(stellen, 0, hoechste_kommastellen));
-        box.SetText(wert.empty() ? "2" : wert);
-    };
-    zeige_stellen(*textb_nachkomma_parameter, schluessel_parameter);
-    zeige_stellen(*textb_nachkomma_ergebnis, schluessel_ergebnis);
+    // The decimals the program computes with, from the same reader: OK then stores no other value.
+    const Kommastellen stellen = lese_kommastellen(datei);
+    textb_nachkomma_parameter->SetText(std::to_string(stellen.parameter));
+    textb_nachkomma_ergebnis->SetText(std::to_string(stellen.ergebnis));
 
     const std::string effekt = lese_ini_wert(datei, abschnitt_sound, schluessel_effekt);
     checkbox_sound->SetChecked(effekt.empty() || lies_ganzzahl(effekt) != 0);

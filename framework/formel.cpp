@@ -3,7 +3,6 @@
 #include "app/form1_zalvano.h"
 #include "framework/zahlen/gleitkomma.h"
 
-#include <algorithm>
 #include <cmath>
 
 int gewaehlte_option(const Form1_Zalvano& f)
@@ -220,9 +219,8 @@ void Rechnung::verstecke_zeile(int zeile)
 
 void Rechnung::zwischenwert(int zeile, double wert)
 {
-    const bool ueberlauf = ist_ueberlauf();
     const Gleitkommaflags bleiben;
-    f.zeige_zwischenwert(f.parameterbox(zeile), wert, ueberlauf);
+    f.zeige_zwischenwert(f.parameterbox(zeile), wert);
 }
 
 void Rechnung::sperre(int zeile)
@@ -261,7 +259,7 @@ void Rechnung::ergebnistext(std::string t)
     const Gleitkommaflags bleiben;
     f.lese_kommastellen();
     if (!f.pruefe_parameterzeilen()) return;
-    std::replace(t.begin(), t.end(), '.', ',');
+    ersetze_punkte(t);
     f.textb_ergebnis->SetText(kuerze_nachkommastellen(t, f.kommastellen_ergebnis));
 }
 

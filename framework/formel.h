@@ -127,6 +127,7 @@ class Rechnung
     std::string text(int zeile) const;
     // Fixed text (e.g. "3,141592653589") or computed value written read-only into a row.
     void fest(int zeile, const std::string& text);
+    // A constant of the formula (g, h, e ...) written read-only into a row.
     void zwischenwert(int zeile, double wert);
     // A box locked read-only and grey until the next reset.
     void sperre(int zeile);

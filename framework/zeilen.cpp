@@ -69,10 +69,10 @@ void Form1_Zalvano::loesche_parametersymbole()
     vorzeichen_plus = true;
 }
 
-void Form1_Zalvano::zeige_zwischenwert(WTextBox* box, double wert, bool ueberlauf)
+void Form1_Zalvano::zeige_zwischenwert(WTextBox* box, double wert)
 {
     if (!box) return;
-    box->SetText(formatiere_zwischenwert(wert, ueberlauf));
+    box->SetText(formatiere_zwischenwert(wert));
     box->SetReadOnly(true);
 }
 

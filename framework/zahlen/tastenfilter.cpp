@@ -1,5 +1,7 @@
 #include "framework/zahlen/tastenfilter.h"
 
+#include "framework/zahlen/zahlen.h"
+
 namespace {
 
 // Zeichenklassen wie in der C-Standard-Locale: nur ASCII 32 bis 126 ist druckbar.
@@ -18,10 +20,6 @@ bool ist_hexziffer(char32_t c)
 bool ist_exponentbuchstabe(char c)
 {
     return c == 'e' || c == 'E';
-}
-bool ist_trenner(char c)
-{
-    return c == ',' || c == '.';
 }
 
 // Die Bearbeitungskürzel des Felds (Kopieren, Einfügen, ...) kommen als Steuerzeichen mit Strg allein.

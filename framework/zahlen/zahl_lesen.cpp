@@ -12,11 +12,6 @@ bool ist_ziffer(char c)
     return c >= '0' && c <= '9';
 }
 
-bool ist_trenner(char c)
-{
-    return c == ',' || c == '.';
-}
-
 std::size_t lies_ziffern(const std::string& t, std::size_t i)
 {
     while (i < t.size() && ist_ziffer(t[i]))

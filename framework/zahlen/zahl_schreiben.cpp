@@ -125,7 +125,7 @@ std::string festkomma(double wert, int stellen)
 std::string schneide_nach_komma(const std::string& text, int n)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ',' && text[i] != '.') continue;
+        if (!ist_trenner(text[i])) continue;
         const long long schnitt = n == 0 ? static_cast<long long>(i) : static_cast<long long>(i) + n + 1;
         if (schnitt >= 0 && schnitt < static_cast<long long>(text.size()))
             return text.substr(0, static_cast<std::size_t>(schnitt));
@@ -133,12 +133,12 @@ std::string schneide_nach_komma(const std::string& text, int n)
     return text;
 }
 
+} // namespace
+
 void ersetze_punkte(std::string& text)
 {
     std::replace(text.begin(), text.end(), '.', ',');
 }
-
-} // namespace
 
 bool liegt_im_festkommabereich(double wert)
 {
@@ -189,9 +189,9 @@ std::string formatiere_ergebnis(double wert, int kommastellen, bool ueberlauf)
     return formatiere_exponent(wert);
 }
 
-std::string formatiere_zwischenwert(double wert, bool ueberlauf)
+std::string formatiere_zwischenwert(double wert)
 {
-    if (!std::isfinite(wert)) return text_ohne_zahl(wert, ueberlauf);
+    if (!std::isfinite(wert)) return text_ohne_zahl(wert, false);
     if (!liegt_im_festkommabereich(wert)) return formatiere_exponent(wert);
     std::string text = ohne_minus_bei_null(festkomma(wert, 6));
     ersetze_punkte(text);

@@ -10,6 +10,15 @@ inline constexpr double festkomma_positiv_max = 9999999999.0;
 inline constexpr double festkomma_negativ_min = -14294967295.0;
 inline constexpr double festkomma_negativ_max = -1e-08;
 
+// Trenner der Nachkommastellen in einer Eingabe: ',' oder ein eingefügter '.', der wie ',' trennt.
+inline bool ist_trenner(char c)
+{
+    return c == ',' || c == '.';
+}
+
+// Macht aus jedem '.' ein ',': aus dem Dezimalpunkt eines Festkommatexts, aus einem Punkt im Ergebnistext.
+void ersetze_punkte(std::string& text);
+
 // Liest wie atof nach ',' -> '.': Blanks und Tabs vorn zählen nicht, dann die führende Zahl
 // [-]ziffern[(,|.)ziffern][(e|E)[+|-]ziffern]; ohne Zahl am Anfang ergibt sich 0.
 // Nie über die Locale; kein "inf", kein "nan", kein Hex, kein '+' vorn.
@@ -33,8 +42,9 @@ std::string formatiere_exponent(double wert);
 std::string formatiere_ergebnis(double wert, int kommastellen, bool ueberlauf = false);
 
 // Text eines Zwischenwerts in einer Parameterzeile: sechs Stellen in den Bereichen (0 ausgenommen),
-// sonst Exponentenform; nicht endlich wie im Ergebnisfeld.
-std::string formatiere_zwischenwert(double wert, bool ueberlauf = false);
+// sonst Exponentenform. Zwischenwerte sind Konstanten der Formeln, kein Überlauf erreicht sie; ein nicht
+// endlicher Wert ist "keine Lösung".
+std::string formatiere_zwischenwert(double wert);
 
 // Text für einen Wert, der keine endliche Zahl ist.
 std::string text_ohne_zahl(double wert, bool ueberlauf);

@@ -8,6 +8,7 @@
 #include "tests/app/bildrechnung.h"
 #include "tests/app/listenteile.h"
 #include "tests/driver/treiber.h"
+#include "tests/gemeinsam/zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -386,12 +387,6 @@ bool ist_grenzwert(const std::string& ergebnis, const std::vector<double>& grenz
     return gezeigt && std::any_of(grenze.begin(), grenze.end(), [&](double g) {
                return std::fabs(*gezeigt - g) <= 1e-6 * std::max(std::fabs(g), 1.0);
            });
-}
-
-// A result box never shows a number the double could not hold, nor its C library spelling.
-bool zeigt_nan_oder_inf(const std::string& text)
-{
-    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
 }
 
 // The reading itself: right pictures agree with their values, a slip of the kind the catalogue check is

@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QPlainTextEdit>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -14,8 +14,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -324,6 +326,38 @@ TEST_F(Hauptfenster, OhneRechnerKommtDieMeldung)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, "Der Windows Rechner ist nicht installiert !");
     EXPECT_EQ(meldungen[0].titel, "Fehler");
+}
+
+// The program ignores the signal of a file grown beyond its limit, for its own saves; a calculator it starts
+// gets the default. The stand-in, first on PATH, writes the signals it ignores.
+TEST_F(Hauptfenster, GestarteterRechnerErbtDasIgnorierteDateigroessensignalNicht)
+{
+    {
+        std::ofstream skript("xcalc");
+        skript << "#!/bin/sh\n"
+                  "while read -r name wert; do\n"
+                  "  [ \"$name\" = SigIgn: ] && echo \"$wert\" > ignoriert\n"
+                  "done < /proc/self/status\n";
+    }
+    std::filesystem::permissions("xcalc", std::filesystem::perms::owner_all);
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", std::filesystem::current_path().string().c_str());
+    QTimer::singleShot(0, [] {
+        hauptfenster->menue_rechner->Click();
+        WExeApplication::Quit(0);
+    });
+    const int code = starte_programm_lauf();
+    qputenv("PATH", pfad);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(meldungen.empty());
+    const auto lies_maske = [] {
+        std::ifstream ein("ignoriert");
+        return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    };
+    // The started program runs on its own; its line is complete with the line break.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lies_maske().find('\n') != std::string::npos; }, 20000));
+    const std::string maske = lies_maske();
+    EXPECT_EQ(std::stoull(maske, nullptr, 16) & (1ull << (SIGXFSZ - 1)), 0u) << maske;
 }
 
 } // namespace

@@ -187,6 +187,70 @@ TEST_F(NotizenSichern, SignalOhneSpeichernEndetOhneMeldung)
     }
 }
 
+// Ended without the window's close (a signal, or the message loop ended from elsewhere): the typed notes
+// get one try, and what became of them goes to standard error, the same on both ways, never into a box.
+TEST_F(NotizenSichern, EndeOhneSchliessenMeldetNurAufDerFehlerausgabe)
+{
+    const struct
+    {
+        const char* name;
+        void (*beende)();
+        int code;
+    } wege[] = {
+        {"Signal", [] { ::raise(SIGTERM); }, 128 + SIGTERM},
+        {"Ende der Nachrichtenschleife", [] { WExeApplication::Quit(0); }, 0},
+    };
+    const struct
+    {
+        const char* name;
+        void (*lege_an)();
+        void (*vor_dem_tippen)();
+        const char* ausgabe;
+        const char* bleibt; // notizen.txt afterwards
+    } faelle[] = {
+        {"schreibgeschuetzt",
+         [] {
+             lege_an("notizen.txt", "alt");
+             fs::permissions("notizen.txt", fs::perms::owner_read);
+         },
+         [] {},
+         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist schreibgeschützt. Sie "
+         "bleibt, wie sie war.\n",
+         "alt"},
+        {"fremd_geaendert", [] { lege_an("notizen.txt", "vom Start"); },
+         [] { speichere_notizen_text("notizen.txt", "vom anderen Fenster"); },
+         "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n", nullptr},
+    };
+    for (const auto& weg : wege) {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(weg.name) + ", " + fall.name);
+            for (const auto& e : fs::directory_iterator("."))
+                fs::remove_all(e.path());
+            meldungen.clear();
+            fall.lege_an();
+            QTimer::singleShot(0, [&] {
+                fall.vor_dem_tippen();
+                tippe(*hauptfenster, " getippt");
+                weg.beende();
+            });
+            testing::internal::CaptureStderr();
+            const int code = starte_programm_lauf();
+            const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(code, weg.code);
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            const std::size_t stelle = fehlerausgabe.find(fall.ausgabe);
+            EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
+            EXPECT_EQ(fehlerausgabe.find(fall.ausgabe, stelle + 1), std::string::npos) << fehlerausgabe;
+            if (fall.bleibt) {
+                EXPECT_EQ(inhalt_von("notizen.txt"), fall.bleibt);
+            } else {
+                EXPECT_EQ(lade_notizen_text("notizen.txt"), "vom anderen Fenster");
+                EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+            }
+        }
+    }
+}
+
 // Under a file-size limit a save too large fails and is told like any other; the program goes on, and the
 // old file stays with no temporary file beside it. Without that the signal ends this test process.
 TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)

@@ -268,7 +268,7 @@ struct Dateiwert
 
 void PrintTo(const Dateiwert& d, std::ostream* os)
 {
-    *os << d.in_der_datei;
+    *os << testing::PrintToString(std::string(d.in_der_datei));
 }
 
 class ErgebnisstellenAusDerDatei : public Optionen, public testing::WithParamInterface<Dateiwert>
@@ -297,8 +297,10 @@ TEST_P(ErgebnisstellenAusDerDatei, parameterstellen_zeigen_den_wert_mit_dem_gere
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, ErgebnisstellenAusDerDatei,
                          testing::Values(Dateiwert{"3", "3"}, Dateiwert{"10", "10"}, Dateiwert{"11", "10"},
-                                         Dateiwert{"999", "10"}, Dateiwert{"-1", "0"},
-                                         Dateiwert{"-2147483648", "0"}));
+                                         Dateiwert{"12", "10"}, Dateiwert{"999", "10"}, Dateiwert{"-1", "0"},
+                                         Dateiwert{"-2147483648", "0"}, Dateiwert{"3abc", "3"},
+                                         Dateiwert{"abc", "0"}, Dateiwert{" 4", "4"}, Dateiwert{"007", "7"},
+                                         Dateiwert{"", "2"}));
 
 TEST_F(Optionen, ein_leeres_feld_sperrt_ok)
 {
@@ -361,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tabelle, LeseOptionen,
     testing::Values(Lesefall{"", "2", "2", true, true, true, true},
                     Lesefall{"[KOMMA]\nparameter=15\nergebnis=10\n", "10", "10", true, true, true, true},
-                    Lesefall{"[KOMMA]\nparameter=007\nergebnis=-1\n", "007", "0", true, true, true, true},
-                    Lesefall{"[KOMMA]\nparameter=abc\n", "abc", "2", true, true, true, true},
+                    Lesefall{"[KOMMA]\nparameter=007\nergebnis=-1\n", "7", "0", true, true, true, true},
+                    Lesefall{"[KOMMA]\nparameter=abc\n", "0", "2", true, true, true, true},
                     Lesefall{"[SOUND]\neffekt=\n", "2", "2", true, true, true, true},
                     Lesefall{"[SOUND]\neffekt=0\n", "2", "2", false, true, true, true},
                     Lesefall{"[SOUND]\neffekt=abc\n", "2", "2", false, true, true, true},

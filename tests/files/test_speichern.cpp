@@ -8,9 +8,11 @@
 #include "tests/gemeinsam/systemgrenzen.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -91,20 +93,40 @@ TEST(Speichern, nur_normale_beschreibbare_dateien_werden_ersetzt)
     EXPECT_EQ(inhalt_von("echt"), "neu");
 }
 
-// Owner and group go over to the new file where the process may set them (here: as root).
+// A group of this process other than its effective one: a new file would not get it by itself.
+std::optional<gid_t> zusatzgruppe()
+{
+    const int anzahl = ::getgroups(0, nullptr);
+    if (anzahl <= 0) return std::nullopt;
+    std::vector<gid_t> gruppen(static_cast<std::size_t>(anzahl));
+    if (::getgroups(anzahl, gruppen.data()) != anzahl) return std::nullopt;
+    for (const gid_t g : gruppen)
+        if (g != ::getegid()) return g;
+    return std::nullopt;
+}
+
+// Owner and group go over to the new file where the process may set them: as root any, as another user its
+// own uid with one of its supplementary groups.
 TEST(Speichern, besitzer_gruppe_und_rechte_bleiben)
 {
-    if (geteuid() != 0) GTEST_SKIP() << "nur root darf den Besitzer einer Datei setzen";
+    uid_t besitzer = 4242;
+    gid_t gruppe = 4343;
+    if (::geteuid() != 0) {
+        const std::optional<gid_t> g = zusatzgruppe();
+        if (!g) GTEST_SKIP() << "ohne root braucht der Test eine Zusatzgruppe (id -G)";
+        besitzer = ::geteuid();
+        gruppe = *g;
+    }
     lege_datei_an("d", "alt");
-    ASSERT_EQ(::chown("d", 4242, 4343), 0);
+    ASSERT_EQ(::chown("d", besitzer, gruppe), 0);
     ASSERT_EQ(::chmod("d", 0640), 0);
     ASSERT_TRUE(schreibe_datei_atomar("d", "neu"));
     struct stat info
     {
     };
     ASSERT_EQ(::stat("d", &info), 0);
-    EXPECT_EQ(info.st_uid, 4242u);
-    EXPECT_EQ(info.st_gid, 4343u);
+    EXPECT_EQ(info.st_uid, besitzer);
+    EXPECT_EQ(info.st_gid, gruppe);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(inhalt_von("d"), "neu");
 }

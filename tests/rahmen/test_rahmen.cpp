@@ -175,17 +175,18 @@ TEST_F(Rahmen, ZwischenwertUndEingabelaenge)
     const Fall faelle[] = {{0, "0,000000e+000"},  {9.80665, "9,806650"},   {9999999999, "9999999999,000000"},
                            {-1e-08, "-0,000000"}, {1e10, "1,000000e+010"}, {-5e-09, "-5,000000e-009"}};
     for (const Fall& fall : faelle) {
-        f.zeige_zwischenwert(f.textb_parameter_6, fall.wert, false);
+        f.zeige_zwischenwert(f.textb_parameter_6, fall.wert);
         // DESIGN: an all-zero text carries no minus sign.
         const std::string erwartet = std::string(fall.text) == "-0,000000" ? "0,000000" : fall.text;
         EXPECT_EQ(f.textb_parameter_6->GetText(), erwartet) << fall.wert;
         EXPECT_TRUE(f.textb_parameter_6->GetReadOnly());
     }
     // an intermediate with no value is no number either
-    f.zeige_zwischenwert(f.textb_parameter_6, std::numeric_limits<double>::quiet_NaN(), false);
-    EXPECT_EQ(f.textb_parameter_6->GetText(), "keine Lösung");
-    f.zeige_zwischenwert(f.textb_parameter_6, std::numeric_limits<double>::infinity(), true);
-    EXPECT_EQ(f.textb_parameter_6->GetText(), "zu groß");
+    for (const double wert :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        f.zeige_zwischenwert(f.textb_parameter_6, wert);
+        EXPECT_EQ(f.textb_parameter_6->GetText(), "keine Lösung") << wert;
+    }
     f.begrenze_eingabelaenge(4);
     for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(f.parameterbox(k)->GetTextLimit(), 4);

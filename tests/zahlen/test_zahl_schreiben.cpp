@@ -119,7 +119,6 @@ TEST(FormatiereErgebnis, NichtEndlicheWerteSindKeineZahl)
                       std::isnan(wert) ? "keine Lösung" : "zu groß");
         }
         EXPECT_EQ(formatiere_zwischenwert(wert), "keine Lösung");
-        EXPECT_EQ(formatiere_zwischenwert(wert, true), std::isnan(wert) ? "keine Lösung" : "zu groß");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/form1_zalvano.h"
 #include "pictures/bilddaten.h"
 #include "tests/driver/treiber.h"
+#include "tests/gemeinsam/zahltext.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QClipboard>
@@ -195,12 +196,6 @@ bool zeigt_formel(Treiber& t, const std::string& name)
     EXPECT_TRUE(f.pictb_1->GetVisible() && gibt_es_bild(f.letzte_kennung)) << f.letzte_kennung;
     return f.label_formelname->GetVisible() && f.cb_reset->GetVisible() && f.formelname == name &&
            f.pictb_1->GetVisible() && gibt_es_bild(f.letzte_kennung);
-}
-
-// A value with no real, finite result is written as words, never as the C library's "nan" or "inf".
-bool zeigt_nan_oder_inf(const std::string& text)
-{
-    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
 }
 
 } // namespace
