@@ -138,12 +138,11 @@ void Form1_Zalvano::sichere_notizen_beim_ende()
 {
     // No box while the program ends: nobody could answer it, and it would keep the process alive. So what
     // became of the notes goes to stderr, after one try: a teardown after a signal does not try again.
-    const std::filesystem::path ziel = notizenablage.ziel();
     const auto ergebnis = sichere_notizen();
     if (ergebnis == Notizenablage::Ergebnis::misslungen)
-        std::fprintf(stderr, "%s\n", beschreibe_speicherfehler(ziel).c_str());
+        std::fprintf(stderr, "%s\n", beschreibe_speicherfehler(notizenablage.versuchte_datei()).c_str());
     else if (ergebnis == Notizenablage::Ergebnis::ausgewichen)
-        std::fprintf(stderr, "Die Notizen dieses Fensters stehen in \"%s\".\n", notizenablage.ziel().c_str());
+        std::fprintf(stderr, "%s\n", beschreibe_ausweichen(notizenablage).c_str());
     notizen_bearbeitet = false;
 }
 

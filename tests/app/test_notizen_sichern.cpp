@@ -549,8 +549,9 @@ TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
 // A save that moves aside and then fails names the file it tried, not the one it left as it was.
 TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
 {
-    for (const bool beim_schliessen : {false, true}) {
-        SCOPED_TRACE(beim_schliessen);
+    enum Weg { beim_tippen, beim_schliessen, beim_ende };
+    for (const Weg weg : {beim_tippen, beim_schliessen, beim_ende}) {
+        SCOPED_TRACE(weg);
         for (const auto& e : fs::directory_iterator("."))
             fs::remove_all(e.path());
         meldungen.clear();
@@ -559,20 +560,29 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
         ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
         const std::string alt = inhalt_von("notizen.txt");
         tippe(f, QString(5000, QLatin1Char('n')));
+        const std::string grund = "Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
+                                  "wäre größer als die erlaubte Dateigröße.";
+        std::string fehlerausgabe;
         {
             const Dateigroessengrenze grenze(4096);
-            if (beim_schliessen)
+            if (weg == beim_schliessen) {
                 schliesse(f);
-            else
+            } else if (weg == beim_tippen) {
                 f.speichere_notizen();
+            } else {
+                testing::internal::CaptureStderr();
+                f.speichere_notizen_beim_ende();
+                fehlerausgabe = testing::internal::GetCapturedStderr();
+            }
         }
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(
-            meldungen[0].rfind("Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
-                               "wäre größer als die erlaubte Dateigröße.",
-                               0),
-            0u)
-            << meldungen[0];
+        if (weg == beim_ende) {
+            // while ending no box, the reason on stderr
+            EXPECT_TRUE(meldungen.empty());
+            EXPECT_EQ(fehlerausgabe.rfind(grund, 0), 0u) << fehlerausgabe;
+        } else {
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(meldungen[0].rfind(grund, 0), 0u) << meldungen[0];
+        }
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_FALSE(fs::exists("notizen (2).txt"));
         loesche_hauptfenster();
