@@ -114,58 +114,42 @@ double berechne_arccos(double x)
     return std::acos(auf_eins_gerundet(x));
 }
 
+namespace {
+
+constexpr double kein_wert = std::numeric_limits<double>::quiet_NaN();
+
+// Eine Winkelfunktion eines Winkels in Grad: bei 0°, 90°, 180° und 270° der genaue Wert aus `genau` (nan:
+// dort hat sie keinen, wie die Wurzel einer negativen Zahl), sonst `funktion` des Rests einer Umdrehung im
+// Bogenmaß.
+double rechne_in_grad(double grad, double (*funktion)(double), const double (&genau)[4])
+{
+    if (!std::isfinite(grad)) return funktion(grad);
+    double rest = 0.0;
+    const int viertel = viertel_drehung(grad, rest);
+    if (viertel < 0) return funktion(bogen(rest));
+    if (std::isnan(genau[viertel])) std::feraiseexcept(FE_INVALID);
+    return genau[viertel];
+}
+
+} // namespace
+
 double sin_grad(double grad)
 {
-    if (!std::isfinite(grad)) return std::sin(grad);
-    double rest = 0.0;
-    switch (viertel_drehung(grad, rest)) {
-    case 0:
-    case 2:
-        return 0.0;
-    case 1:
-        return 1.0;
-    case 3:
-        return -1.0;
-    default:
-        return std::sin(bogen(rest));
-    }
+    return rechne_in_grad(grad, [](double x) { return std::sin(x); }, {0.0, 1.0, 0.0, -1.0});
 }
 
 double cos_grad(double grad)
 {
-    if (!std::isfinite(grad)) return std::cos(grad);
-    double rest = 0.0;
-    switch (viertel_drehung(grad, rest)) {
-    case 0:
-        return 1.0;
-    case 1:
-    case 3:
-        return 0.0;
-    case 2:
-        return -1.0;
-    default:
-        return std::cos(bogen(rest));
-    }
+    return rechne_in_grad(grad, [](double x) { return std::cos(x); }, {1.0, 0.0, -1.0, 0.0});
 }
 
 double tan_grad(double grad)
 {
-    if (!std::isfinite(grad)) return std::tan(grad);
-    double rest = 0.0;
-    switch (viertel_drehung(grad, rest)) {
-    case 0:
-    case 2:
-        return 0.0;
-    case 1:
-    case 3:
-        std::feraiseexcept(FE_INVALID);
-        return std::numeric_limits<double>::quiet_NaN();
-    default:
-        // Der halbe rechte Winkel, wie ihn tan(α / 2) bei α = 90° sieht: tan 45° ist genau 1.
-        if (rest == 45.0 || rest == 225.0 || rest == -135.0 || rest == -315.0) return 1.0;
-        if (rest == 135.0 || rest == 315.0 || rest == -45.0 || rest == -225.0) return -1.0;
-        return std::tan(bogen(rest));
-    }
+    // Der halbe rechte Winkel, wie ihn tan(α / 2) bei α = 90° sieht: tan 45° ist genau 1.
+    const double rest = std::fmod(grad, 360.0);
+    if (rest == 45.0 || rest == 225.0 || rest == -135.0 || rest == -315.0) return 1.0;
+    if (rest == 135.0 || rest == 315.0 || rest == -45.0 || rest == -225.0) return -1.0;
+    return rechne_in_grad(grad, [](double x) { return std::tan(x); }, {0.0, kein_wert, 0.0, kein_wert});
 }
 
 int begrenze_auf_int(double wert)
