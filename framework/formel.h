@@ -154,17 +154,6 @@ class Rechnung
     Form1_Zalvano& f;
 };
 
-// Angles: the formulas convert with this value of pi.
-inline constexpr double zv_pi = 3.14159265358979323846;
-inline double bogenmass(double grad)
-{
-    return grad * zv_pi / 180.0;
-}
-inline double gradmass(double bogen)
-{
-    return bogen * 180.0 / zv_pi;
-}
-
 // Hides the two sign buttons again (a variant without a sign, in a formula whose principal shows them on
 // every run); the sign choice itself stays.
 void verstecke_vorzeichenwahl(Form1_Zalvano& f);

@@ -97,9 +97,19 @@ int viertel_drehung(double grad, double& rest)
     return -1;
 }
 
-double bogen(double grad)
+constexpr double kein_wert = std::numeric_limits<double>::quiet_NaN();
+
+// Eine Winkelfunktion eines Winkels in Grad: bei 0°, 90°, 180° und 270° der genaue Wert aus `genau` (nan:
+// dort hat sie keinen, wie die Wurzel einer negativen Zahl), sonst `funktion` des Rests einer Umdrehung im
+// Bogenmaß.
+double rechne_in_grad(double grad, double (*funktion)(double), const double (&genau)[4])
 {
-    return grad * 3.14159265358979323846 / 180.0;
+    if (!std::isfinite(grad)) return funktion(grad);
+    double rest = 0.0;
+    const int viertel = viertel_drehung(grad, rest);
+    if (viertel < 0) return funktion(bogenmass(rest));
+    if (std::isnan(genau[viertel])) std::feraiseexcept(FE_INVALID);
+    return genau[viertel];
 }
 
 } // namespace
@@ -113,25 +123,6 @@ double berechne_arccos(double x)
 {
     return std::acos(auf_eins_gerundet(x));
 }
-
-namespace {
-
-constexpr double kein_wert = std::numeric_limits<double>::quiet_NaN();
-
-// Eine Winkelfunktion eines Winkels in Grad: bei 0°, 90°, 180° und 270° der genaue Wert aus `genau` (nan:
-// dort hat sie keinen, wie die Wurzel einer negativen Zahl), sonst `funktion` des Rests einer Umdrehung im
-// Bogenmaß.
-double rechne_in_grad(double grad, double (*funktion)(double), const double (&genau)[4])
-{
-    if (!std::isfinite(grad)) return funktion(grad);
-    double rest = 0.0;
-    const int viertel = viertel_drehung(grad, rest);
-    if (viertel < 0) return funktion(bogen(rest));
-    if (std::isnan(genau[viertel])) std::feraiseexcept(FE_INVALID);
-    return genau[viertel];
-}
-
-} // namespace
 
 double sin_grad(double grad)
 {

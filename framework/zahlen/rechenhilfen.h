@@ -20,6 +20,17 @@ double berechne_fakultaet(double n);
 double berechne_arcsin(double x);
 double berechne_arccos(double x);
 
+// Winkel: die Formeln rechnen mit diesem Wert von pi um.
+inline constexpr double zv_pi = 3.14159265358979323846;
+inline double bogenmass(double grad)
+{
+    return grad * zv_pi / 180.0;
+}
+inline double gradmass(double bogen)
+{
+    return bogen * 180.0 / zv_pi;
+}
+
 // Sinus, Kosinus und Tangens eines Winkels in Grad. Erst in Grad auf weniger als eine Umdrehung gebracht
 // (genau), dann im Bogenmaß gerechnet: Vielfache von 90° geben genau 0 und ±1, der Tangens auch bei
 // ungeraden Vielfachen von 45° genau ±1; sonst dasselbe wie sin(bogenmass(grad)). tan 90° und tan 270°

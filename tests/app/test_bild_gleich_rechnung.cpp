@@ -82,18 +82,6 @@ const std::vector<std::vector<std::string>> proben = {
     {"2", "0,01", "1", "1", "1", "300", "1"},     {"1,2e-12", "1", "1", "1", "1", "1", "1"},
 };
 
-std::optional<double> lies_zahl(const std::string& text)
-{
-    if (text.empty()) return std::nullopt;
-    std::string s = text;
-    for (char& c : s)
-        if (c == ',') c = '.';
-    char* ende = nullptr;
-    const double w = std::strtod(s.c_str(), &ende);
-    if (ende != s.c_str() + s.size() || !std::isfinite(w)) return std::nullopt;
-    return w;
-}
-
 // The symbols a row shows, the one it is named by first: the part of its caption before " - ", with its
 // Greek letter where the caption leaves room for it (in front when the caption starts with blanks, else
 // in its run of blanks). "e = f" names two symbols, "X1 (X2)" a second one for the same row; "1/ R1" is
@@ -242,7 +230,7 @@ std::map<std::string, double> werte_der_zeilen(const Form1_Zalvano& f, std::opti
 {
     std::map<std::string, double> werte, zweitnamen;
     for (int z = 1; z <= 8; ++z) {
-        std::optional<double> w = z == 8 ? ergebnis : lies_zahl(f.parameterbox(z)->GetText());
+        std::optional<double> w = z == 8 ? ergebnis : lies_feldwert(f.parameterbox(z)->GetText());
         if (const auto it = statt.find(z); it != statt.end()) w = it->second;
         if (!w || (z < 8 && !f.parameterbox(z)->GetVisible())) continue;
         for (const std::string& n : namen_der_zeile(f, z)) {
@@ -262,7 +250,7 @@ std::map<std::string, double> werte_der_zeilen(const Form1_Zalvano& f, std::opti
 // Holds the picture against the panel as it stands.
 Befund vergleiche(const Knoten& baum, const Form1_Zalvano& f, const std::set<std::string>& formelsymbole)
 {
-    const auto ergebnis = lies_zahl(f.textb_ergebnis->GetText());
+    const auto ergebnis = lies_feldwert(f.textb_ergebnis->GetText());
     const auto gesucht = namen_der_zeile(f, 8);
     if (!ergebnis || gesucht.empty()) return {};
     std::map<std::string, double> werte = werte_der_zeilen(f, ergebnis);
@@ -366,7 +354,7 @@ bool hat_fakultaet(const Knoten& k)
 // gamma function) means nothing, whatever its limit.
 std::optional<std::vector<double>> grenzwert_des_bildes(const Knoten& baum, const Form1_Zalvano& f, int zeile)
 {
-    const auto wert = lies_zahl(f.parameterbox(zeile)->GetText());
+    const auto wert = lies_feldwert(f.parameterbox(zeile)->GetText());
     if (!wert || hat_fakultaet(baum)) return std::nullopt;
     return grenzwert(
         [&](double x) {
@@ -383,7 +371,7 @@ std::optional<std::vector<double>> grenzwert_des_bildes(const Knoten& baum, cons
 // The shown result is the limit as far as its reckoning from nearby values can tell.
 bool ist_grenzwert(const std::string& ergebnis, const std::vector<double>& grenze)
 {
-    const auto gezeigt = lies_zahl(ergebnis);
+    const auto gezeigt = lies_feldwert(ergebnis);
     return gezeigt && std::any_of(grenze.begin(), grenze.end(), [&](double g) {
                return std::fabs(*gezeigt - g) <= 1e-6 * std::max(std::fabs(g), 1.0);
            });

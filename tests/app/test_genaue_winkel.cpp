@@ -8,6 +8,7 @@
 #include "tests/app/listenteile.h"
 #include "tests/driver/treiber.h"
 #include "tests/formulas/gemeinsam/formeltabelle.h"
+#include "tests/gemeinsam/zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,6 @@ bool winzig(const std::string& text)
     return e && *e <= -10;
 }
 
-double wert(const std::string& text)
-{
-    std::string s = text;
-    for (char& c : s)
-        if (c == ',') c = '.';
-    return std::strtod(s.c_str(), nullptr);
-}
-
 // Rounding dust: a tiny value where the same box, with the angle at 30°, shows an ordinary one. Where that
 // is tiny too (the Compton wavelength, 2,420000e-012 m), the formula's values are that small by nature:
 // dust is then what lies far below them.
@@ -65,7 +58,7 @@ bool ist_staub(const std::string& text, const std::string& vergleich)
 {
     if (!winzig(text)) return false;
     if (!winzig(vergleich)) return true;
-    return std::fabs(wert(text)) < 1e-6 * std::fabs(wert(vergleich));
+    return std::fabs(*lies_feldwert(text)) < 1e-6 * std::fabs(*lies_feldwert(vergleich));
 }
 
 TEST(GenaueWinkel, ErkenntStaubUndWinkelzeilen)
