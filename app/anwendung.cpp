@@ -4,14 +4,8 @@
 #include "pictures/bildbibliotheken.h"
 #include "wclass/wtimer.h"
 
-#include <csignal>
-
 ApplicationClass anwendung;
 Form1_Zalvano* hauptfenster = nullptr;
-
-namespace {
-void uebergehe_signal(int) {}
-} // namespace
 
 ApplicationClass::ApplicationClass()
 {
@@ -22,16 +16,6 @@ ApplicationClass::ApplicationClass()
 
 bool ApplicationClass::behandle_start_anwendung(WObject*, WEventData* daten)
 {
-    // A file-size limit (ulimit -f) makes a write fail with EFBIG, told as a failed save, instead of ending
-    // the program with the typed notes. Caught, not ignored: exec resets a handler to the default, so a
-    // program started from here (calculator, browser) is not left ignoring it.
-    struct sigaction aktion
-    {
-    };
-    aktion.sa_handler = uebergehe_signal;
-    sigemptyset(&aktion.sa_mask);
-    aktion.sa_flags = SA_RESTART;
-    sigaction(SIGXFSZ, &aktion, nullptr);
     int abbruch = 0;
     erzeuge_hauptfenster(&abbruch);
     if (!hauptfenster) {

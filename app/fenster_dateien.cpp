@@ -60,6 +60,10 @@ void Form1_Zalvano::lade_notizen()
         WMessageBox::Message(this, beschreibe_unlesbare_notizen(notizenablage, ausweichdatei_angekuendigt),
                              Texttabelle::titel_fehler, MBWarning);
     }
+    // An earlier save that moved aside, perhaps told on stderr only: the box shows the older notes.
+    if (const std::filesystem::path neuere = notizenablage.neuere_ausweichdatei(); !neuere.empty())
+        WMessageBox::Message(this, beschreibe_neuere_ausweichdatei(notizenablage, neuere),
+                             Texttabelle::titel_fehler, MBWarning);
     WExeApplication::SetEndingHandler([this] { sichere_notizen_beim_ende(); });
 }
 
@@ -86,7 +90,10 @@ void Form1_Zalvano::melde_ausgewichene_notizen()
 {
     // Where the start-up message already named the file, it is not told again.
     if (notizenablage.lesefehler() != 0 && notizenablage.ziel() == ausweichdatei_angekuendigt) return;
+    // A signal ends the program while the box waits (or before it shows): then the end tells it.
+    ausweichen_ungezeigt = true;
     WMessageBox::Message(this, beschreibe_ausweichen(notizenablage), Texttabelle::titel_fehler, MBWarning);
+    ausweichen_ungezeigt = false;
 }
 
 void Form1_Zalvano::speichere_notizen()
@@ -141,15 +148,18 @@ void Form1_Zalvano::sichere_notizen_beim_ende()
     const auto ergebnis = sichere_notizen();
     if (ergebnis == Notizenablage::Ergebnis::misslungen)
         std::fprintf(stderr, "%s\n", beschreibe_speicherfehler(notizenablage.versuchte_datei()).c_str());
-    else if (ergebnis == Notizenablage::Ergebnis::ausgewichen)
+    else if (ergebnis == Notizenablage::Ergebnis::ausgewichen || ausweichen_ungezeigt)
         std::fprintf(stderr, "%s\n", beschreibe_ausweichen(notizenablage).c_str());
+    ausweichen_ungezeigt = false;
     notizen_bearbeitet = false;
 }
 
 bool Form1_Zalvano::speichere_notizen_beim_ende()
 {
     notizen_zeitgeber.Stop();
-    WExeApplication::SetEndingHandler(nullptr);
+    // Removed only after the save: a signal during its lock wait or write would otherwise end the program
+    // with the notes unsaved.
     sichere_notizen_beim_ende();
+    WExeApplication::SetEndingHandler(nullptr);
     return false;
 }

@@ -148,6 +148,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     Notizenablage notizenablage;
     // The file the start-up message named for notes whose own file cannot be read.
     std::filesystem::path ausweichdatei_angekuendigt;
+    // Set while the box about notes moved aside is open: until the user has closed it, it is not told.
+    bool ausweichen_ungezeigt = false;
     WTimer notizen_zeitgeber; // saves shortly after typing pauses
     // True while a recalculation runs: no event starts another one inside it.
     bool in_neuberechnung = false;

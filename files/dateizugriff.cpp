@@ -74,6 +74,42 @@ std::filesystem::path temporaerer_name(const std::filesystem::path& datei)
     return datei.parent_path() / name;
 }
 
+// Schreibt den Inhalt in eine neue temporäre Datei neben datei; bei false bleibt keine zurück. alt: die
+// Datei, deren Besitzer und Rechte die neue bekommt.
+bool schreibe_temporaere_datei(const std::filesystem::path& datei, const std::string& inhalt, bool dauerhaft,
+                               const struct stat* alt, std::filesystem::path& temp)
+{
+    int roh = -1;
+    for (int versuch = 0; versuch < 16 && roh < 0; ++versuch) {
+        temp = temporaerer_name(datei);
+        // 0666 vor umask: die neue Datei bekommt dieselben Rechte, die ein einfaches Anlegen ergäbe.
+        roh = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (roh < 0 && errno != EEXIST) return scheitere(Schreibfehler::Art::system, errno);
+    }
+    if (roh < 0) return scheitere(Schreibfehler::Art::system, EEXIST);
+    Dateideskriptor fd(roh);
+    if (alt) {
+        // Erst der Besitzer, denn chown löscht Set-User-ID. Wer ihn nicht setzen darf, dem gehört die Datei
+        // ohnehin schon oder der das Verzeichnis, in dem er sie ersetzt.
+        [[maybe_unused]] const int besitzer = ::fchown(fd.get(), alt->st_uid, alt->st_gid);
+        ::fchmod(fd.get(), alt->st_mode & 07777);
+    }
+    int fehler = 0;
+    if (!schreibe_alles(fd.get(), inhalt) || (dauerhaft && ::fsync(fd.get()) != 0)) fehler = errno;
+    if (!fd.schliesse() && fehler == 0) fehler = errno;
+    if (fehler == 0) return true;
+    ::unlink(temp.c_str());
+    return scheitere(Schreibfehler::Art::system, fehler);
+}
+
+// Damit auch der neue Verzeichniseintrag einen Absturz übersteht.
+void synchronisiere_verzeichnis(const std::filesystem::path& datei)
+{
+    const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
+    Dateideskriptor dir(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
 } // namespace
 
 bool lies_datei(const std::filesystem::path& datei, std::string& inhalt, int* fehlernummer)
@@ -152,36 +188,57 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
     }
 
     std::filesystem::path temp;
-    int roh = -1;
-    for (int versuch = 0; versuch < 16 && roh < 0; ++versuch) {
-        temp = temporaerer_name(datei);
-        // 0666 vor umask: die neue Datei bekommt dieselben Rechte, die ein einfaches Anlegen ergäbe.
-        roh = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (roh < 0 && errno != EEXIST) return scheitere(Schreibfehler::Art::system, errno);
-    }
-    if (roh < 0) return scheitere(Schreibfehler::Art::system, EEXIST);
-    Dateideskriptor fd(roh);
-    if (vorhanden) {
-        // Erst der Besitzer, denn chown löscht Set-User-ID. Wer ihn nicht setzen darf, dem gehört die Datei
-        // ohnehin schon oder der das Verzeichnis, in dem er sie ersetzt.
-        [[maybe_unused]] const int besitzer = ::fchown(fd.get(), alt.st_uid, alt.st_gid);
-        ::fchmod(fd.get(), alt.st_mode & 07777);
-    }
-
-    int fehler = 0;
-    if (!schreibe_alles(fd.get(), inhalt) || (dauerhaft && ::fsync(fd.get()) != 0)) fehler = errno;
-    if (!fd.schliesse() && fehler == 0) fehler = errno;
-    if (fehler == 0 && ::rename(temp.c_str(), datei.c_str()) != 0) fehler = errno;
-    if (fehler != 0) {
+    if (!schreibe_temporaere_datei(datei, inhalt, dauerhaft, vorhanden ? &alt : nullptr, temp)) return false;
+    if (::rename(temp.c_str(), datei.c_str()) != 0) {
+        const int fehler = errno;
         ::unlink(temp.c_str());
         return scheitere(Schreibfehler::Art::system, fehler);
     }
-    if (!dauerhaft) return true;
-    // Damit auch der neue Verzeichniseintrag einen Absturz übersteht.
-    const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
-    Dateideskriptor dir(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
+    if (dauerhaft) synchronisiere_verzeichnis(datei);
     return true;
+}
+
+std::filesystem::path schreibe_neue_datei(std::span<const std::filesystem::path> namen,
+                                          const std::string& inhalt)
+{
+    if (namen.empty()) {
+        scheitere(Schreibfehler::Art::kein_freier_name);
+        return {};
+    }
+    std::filesystem::path temp;
+    if (!schreibe_temporaere_datei(namen.front(), inhalt, true, nullptr, temp)) return {};
+    // link() legt den Namen nur an, wo keiner ist, und gleich mit dem ganzen Inhalt.
+    bool ohne_links = false;
+    for (const std::filesystem::path& name : namen) {
+        if (!ohne_links && ::link(temp.c_str(), name.c_str()) == 0) {
+            ::unlink(temp.c_str());
+            synchronisiere_verzeichnis(name);
+            return name;
+        }
+        if (!ohne_links && errno == EEXIST) continue;
+        // Ein Dateisystem ohne harte Links (FAT): der Name wird leer belegt und dann ersetzt.
+        if (!ohne_links && errno != EPERM && errno != EOPNOTSUPP) break;
+        ohne_links = true;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) break;
+        ::close(fd);
+        if (::rename(temp.c_str(), name.c_str()) == 0) {
+            synchronisiere_verzeichnis(name);
+            return name;
+        }
+        const int fehler = errno;
+        ::unlink(name.c_str());
+        errno = fehler;
+        break;
+    }
+    const int fehler = errno;
+    ::unlink(temp.c_str());
+    if (fehler == EEXIST)
+        scheitere(Schreibfehler::Art::kein_freier_name);
+    else
+        scheitere(Schreibfehler::Art::system, fehler);
+    return {};
 }
 
 Schreibfehler letzter_schreibfehler()
@@ -207,6 +264,9 @@ std::string beschreibe_schreibfehler(const Schreibfehler& f)
     case Schreibfehler::Art::kein_freier_name:
         return "Sie darf nicht überschrieben werden, und für das Ausweichen daneben ist kein "
                "freier Dateiname mehr übrig.";
+    case Schreibfehler::Art::gesperrt_kein_freier_name:
+        return "Ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält dessen Sperre länger als "
+               "eine halbe Sekunde), und für das Ausweichen daneben ist kein freier Dateiname mehr übrig.";
     case Schreibfehler::Art::system:
         break;
     }

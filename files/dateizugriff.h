@@ -22,10 +22,26 @@ std::string beschreibe_lesefehler(int fehlernummer);
 bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string& inhalt,
                            bool dauerhaft = true);
 
+// Schreibt den Inhalt in eine neue Datei unter dem ersten der Namen, den es noch nicht gibt, und gibt ihn
+// zurück; nie über eine bestehende Datei, auch nicht über eine, die ein anderer Prozess zugleich anlegt. Der
+// Name entsteht erst mit dem ganzen Inhalt: wer dabei abbricht, hinterlässt nur eine temporäre Datei, keine
+// leere unter dem Namen. Leer bei Misslingen; letzter_schreibfehler() sagt, warum (kein_freier_name: jeder
+// Name ist vergeben).
+std::filesystem::path schreibe_neue_datei(std::span<const std::filesystem::path> namen,
+                                          const std::string& inhalt);
+
 struct Schreibfehler
 {
-    // kein_freier_name: die Datei darf nicht ersetzt werden, und jeder Name zum Ausweichen ist vergeben.
-    enum class Art { keiner, system, schreibgeschuetzt, keine_normale_datei, kein_freier_name };
+    // kein_freier_name: die Datei darf nicht ersetzt werden, und jeder Name zum Ausweichen ist vergeben;
+    // gesperrt_kein_freier_name: ebenso, weil ein anderes Programm die Sperre ihres Verzeichnisses hält.
+    enum class Art {
+        keiner,
+        system,
+        schreibgeschuetzt,
+        keine_normale_datei,
+        kein_freier_name,
+        gesperrt_kein_freier_name
+    };
     Art art = Art::keiner;
     int fehlernummer = 0; // errno, bei Art::system
     bool operator==(const Schreibfehler&) const = default;

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 std::string lade_notizen_text(const std::filesystem::path& datei)
 {
@@ -49,27 +51,16 @@ std::filesystem::path nachbardatei(const std::filesystem::path& datei, int k)
            (datei.stem().string() + " (" + std::to_string(k) + ")" + datei.extension().string());
 }
 
-struct Nachbardatei
-{
-    std::filesystem::path pfad;
-    bool angelegt = false;
-};
-
-// Legt die erste freie "notizen (k).txt" leer an, so greifen zwei Fenster nie nach derselben. Misslingt das
-// Anlegen, bleibt der Pfad: das Speichern dorthin nennt dann den Grund.
-Nachbardatei lege_nachbardatei_an(const std::filesystem::path& datei)
+// Die Nummer der ersten "notizen (k).txt", die es nicht gibt; 0, wenn jede vergeben ist.
+int erste_freie_nummer(const std::filesystem::path& datei)
 {
     for (int k = erste_nummer; k <= letzte_nummer; ++k) {
-        const std::filesystem::path kandidat = nachbardatei(datei, k);
-        const int fd = ::open(kandidat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return {kandidat, true};
-        }
-        if (errno != EEXIST) return {kandidat, false};
+        struct stat info
+        {
+        };
+        if (::lstat(nachbardatei(datei, k).c_str(), &info) != 0 && errno == ENOENT) return k;
     }
-    setze_schreibfehler({Schreibfehler::Art::kein_freier_name});
-    return {};
+    return 0;
 }
 
 } // namespace
@@ -91,14 +82,35 @@ bool ist_ausweichname(const std::filesystem::path& datei, std::string_view name)
 
 std::filesystem::path Notizenablage::erste_freie_nachbardatei() const
 {
-    for (int k = erste_nummer; k <= letzte_nummer; ++k) {
-        const std::filesystem::path kandidat = nachbardatei(datei_, k);
-        struct stat info
-        {
-        };
-        if (::lstat(kandidat.c_str(), &info) != 0 && errno == ENOENT) return kandidat;
+    const int k = erste_freie_nummer(datei_);
+    return k == 0 ? std::filesystem::path() : nachbardatei(datei_, k);
+}
+
+std::filesystem::path Notizenablage::neuere_ausweichdatei() const
+{
+    const auto zeit = [](const struct stat& info) {
+        return std::pair(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+    };
+    struct stat info
+    {
+    };
+    std::pair<time_t, long> neueste{};
+    if (::stat(datei_.c_str(), &info) == 0) neueste = zeit(info);
+    std::filesystem::path gefunden;
+    const std::filesystem::path verzeichnis = datei_.parent_path().empty() ? "." : datei_.parent_path();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(verzeichnis, ec), ende;
+    for (; !ec && it != ende; it.increment(ec)) {
+        const std::filesystem::path& pfad = it->path();
+        // Leer schreibt sie dieses Programm nie: eine leere ist nicht von ihm.
+        if (!ist_ausweichname(datei_, pfad.filename().string()) || ::lstat(pfad.c_str(), &info) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_size == 0 ||
+            zeit(info) <= neueste)
+            continue;
+        neueste = zeit(info);
+        gefunden = datei_.parent_path() / pfad.filename();
     }
-    return {};
+    return gefunden;
 }
 
 Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text)
@@ -119,15 +131,32 @@ Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text)
     ausweichgrund_ = unlesbar    ? Ausweichgrund::unlesbar
                      : geaendert ? Ausweichgrund::geaendert
                                  : Ausweichgrund::gesperrt;
-    // Immer neben der Datei selbst, nie neben einer Ausweichdatei: kein "notizen (2) (2).txt".
-    const Nachbardatei nachbar = lege_nachbardatei_an(datei_);
-    if (!nachbar.pfad.empty()) versucht_ = nachbar.pfad;
-    if (nachbar.pfad.empty() || !speichere_notizen_text(nachbar.pfad, text)) {
-        if (nachbar.angelegt) ::unlink(nachbar.pfad.c_str());
+    // Immer neben der Datei selbst, nie neben einer Ausweichdatei: kein "notizen (2) (2).txt". Die Meldung
+    // eines Misslingens nennt die Datei, die es werden sollte.
+    const int frei = erste_freie_nummer(datei_);
+    if (frei == 0) {
+        setze_schreibfehler({ausweichgrund_ == Ausweichgrund::gesperrt
+                                 ? Schreibfehler::Art::gesperrt_kein_freier_name
+                                 : Schreibfehler::Art::kein_freier_name});
         return Ergebnis::misslungen;
     }
+    versucht_ = nachbardatei(datei_, frei);
+    std::vector<std::filesystem::path> namen;
+    for (int k = frei; k <= letzte_nummer; ++k)
+        namen.push_back(nachbardatei(datei_, k));
+    const std::filesystem::path angelegt = schreibe_neue_datei(namen, schreibe_rtf(text));
+    if (angelegt.empty()) {
+        // Ein anderes Fenster nahm zugleich die letzten freien Namen.
+        if (letzter_schreibfehler().art == Schreibfehler::Art::kein_freier_name) {
+            versucht_ = ziel_;
+            if (ausweichgrund_ == Ausweichgrund::gesperrt)
+                setze_schreibfehler({Schreibfehler::Art::gesperrt_kein_freier_name});
+        }
+        return Ergebnis::misslungen;
+    }
+    versucht_ = angelegt;
     verlassen_ = ziel_;
-    ziel_ = nachbar.pfad;
+    ziel_ = angelegt;
     stand_ = lies_dateistand(ziel_);
     return Ergebnis::ausgewichen;
 }

@@ -34,6 +34,9 @@ class Notizenablage
     int lesefehler() const { return lesefehler_; }
     // Die Datei, in die das Ausweichen jetzt ginge (sie wird erst beim Speichern angelegt).
     std::filesystem::path erste_freie_nachbardatei() const;
+    // Die jüngste Ausweichdatei dieses Benutzers, wenn sie neuer ist als die Datei (oder die Datei fehlt):
+    // dorthin ging ein früheres Speichern, sie hält neuere Notizen als die geladenen. Sonst leer.
+    std::filesystem::path neuere_ausweichdatei() const;
 
     enum class Ergebnis { gespeichert, ausgewichen, misslungen };
     Ergebnis speichere(const std::string& text);

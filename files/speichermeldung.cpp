@@ -9,6 +9,10 @@ std::string beschreibe_speicherfehler(const std::filesystem::path& datei)
     std::string text = "Die Datei \"" + datei.string() + "\" konnte nicht gespeichert werden.";
     const std::string grund = beschreibe_schreibfehler(letzter_schreibfehler());
     if (!grund.empty()) text += " " + grund;
+    // Eine Ausweichdatei, die nie entstand, oder ein gelöschtes Arbeitsverzeichnis: da blieb nichts.
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(datei, ec)))
+        return text + " Es wurde nichts geschrieben.";
     return text + " Sie bleibt, wie sie war.";
 }
 
@@ -45,6 +49,13 @@ std::string beschreibe_ausweichen(const Notizenablage& ablage)
         break;
     }
     return text + " Die Notizen dieses Fensters stehen in \"" + ablage.ziel().string() + "\".";
+}
+
+std::string beschreibe_neuere_ausweichdatei(const Notizenablage& ablage, const std::filesystem::path& neuere)
+{
+    return "Neuere Notizen als die in \"" + ablage.datei().string() + "\" stehen in \"" + neuere.string() +
+           "\": dorthin ist ein früheres Speichern ausgewichen. Das Notizfeld zeigt die aus \"" +
+           ablage.datei().string() + "\".";
 }
 
 std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,

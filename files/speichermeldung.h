@@ -16,6 +16,9 @@ std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert
 // Nach Notizenablage::Ergebnis::ausgewichen: welche Datei warum unberührt blieb und wo die Notizen stehen.
 std::string beschreibe_ausweichen(const Notizenablage& ablage);
 
+// Beim Start, wenn eine Ausweichdatei neuere Notizen hält als die geladene Datei.
+std::string beschreibe_neuere_ausweichdatei(const Notizenablage& ablage, const std::filesystem::path& neuere);
+
 // Beim Start, wenn die Notizen nicht gelesen werden konnten: warum, und wohin das Getippte geht.
 std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,
                                          const std::filesystem::path& ausweichdatei);

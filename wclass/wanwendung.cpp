@@ -132,6 +132,22 @@ void setze_endesignale(bool abfangen)
         sigaction(signal, &aktion, nullptr);
 }
 
+void uebergehe_signal(int) {}
+
+// A file-size limit (ulimit -f) makes a write fail with EFBIG, told as a failed save, instead of ending the
+// program with the typed notes. Caught, not ignored: exec resets a handler to the default, so a program
+// started from here (calculator, browser) is not left ignoring it.
+void fange_dateigroessensignal()
+{
+    struct sigaction aktion
+    {
+    };
+    aktion.sa_handler = uebergehe_signal;
+    sigemptyset(&aktion.sa_mask);
+    aktion.sa_flags = SA_RESTART;
+    sigaction(SIGXFSZ, &aktion, nullptr);
+}
+
 } // namespace
 
 void WExeApplication::SetEndingHandler(std::function<void()> handler)
@@ -157,6 +173,7 @@ int WExeApplication::Execute(int argc, char** argv)
     richte_anwendungsstil_ein();
     lade_qt_uebersetzungen();
     markiere_startzeit("Qt-Übersetzungen");
+    fange_dateigroessensignal();
     WEventData d; // abort false, exit code 0
     RaiseEvent(StartEvent, &d);
     if (!d.abort) RaiseEvent(RunEvent, &d);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -548,14 +549,18 @@ QString als_absaetze(QString text)
     return text;
 }
 
-// The box's text with every line break as LF and every other character as it stands: toPlainText() also
-// turns a non-breaking space into a blank, which a save would then write.
-QString klartext(const QPlainTextEdit& t)
+// Every line break as LF and every other character as it stands: toPlainText() also turns a non-breaking
+// space into a blank, which a save would then write.
+QString mit_zeilenumbruechen(QString text)
 {
-    QString text = t.document()->toRawText();
     for (QChar& c : text)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
     return text;
+}
+// The box's text so.
+QString klartext(const QPlainTextEdit& t)
+{
+    return mit_zeilenumbruechen(t.document()->toRawText());
 }
 
 // Tab moves the focus on, as in every other control; Ctrl+Tab types a tab character.
@@ -572,6 +577,13 @@ class Notizfeld : public QPlainTextEdit
             return;
         }
         QPlainTextEdit::keyPressEvent(e);
+    }
+    // Cut and copy give the text as it is saved, a non-breaking space included.
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* daten = new QMimeData;
+        daten->setText(mit_zeilenumbruechen(textCursor().selectedText()));
+        return daten;
     }
 };
 

@@ -7,13 +7,16 @@
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "wclass/qt/wfenster_qt.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +27,9 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -370,7 +375,7 @@ TEST_F(NotizenSichern, GeloeschtesArbeitsverzeichnisMeldetEinmal)
     f.speichere_notizen();
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_NE(meldungen[0].find("\"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht "
-                                "nicht mehr."),
+                                "nicht mehr. Es wurde nichts geschrieben."),
               std::string::npos)
         << meldungen[0];
     fs::create_directory(hier / "ordner");
@@ -502,7 +507,7 @@ TEST_F(NotizenSichern, FremdeSperreWeichtEinmalAus)
 }
 
 // Notes that must not be overwritten while every "notizen (N).txt" is taken: the start box and the save box
-// say that no free name is left.
+// say that no free name is left, and why the file itself must not be written.
 TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
 {
     const std::string start_unlesbar =
@@ -510,12 +515,22 @@ TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
         "wie "
         "sie ist; was Sie in die Notizen schreiben, kann nicht gespeichert werden, denn jeder Name "
         "\"notizen (N).txt\" daneben ist vergeben.";
-    const std::string beim_speichern =
+    const std::string nicht_ueberschreiben =
         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Sie darf nicht überschrieben werden, und "
         "für "
         "das Ausweichen daneben ist kein freier Dateiname mehr übrig. Sie bleibt, wie sie war.";
-    for (const bool unlesbar : {true, false}) {
-        SCOPED_TRACE(unlesbar);
+    const std::string gesperrt =
+        "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Ein anderes Programm speichert gerade in "
+        "ihrem Verzeichnis (es hält dessen Sperre länger als eine halbe Sekunde), und für das Ausweichen "
+        "daneben ist kein freier Dateiname mehr übrig. Sie bleibt, wie sie war.";
+    enum Grund { unlesbar, geaendert, sperre };
+    const struct
+    {
+        Grund grund;
+        const std::string& beim_speichern;
+    } faelle[] = {{unlesbar, nicht_ueberschreiben}, {geaendert, nicht_ueberschreiben}, {sperre, gesperrt}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.grund);
         for (const auto& e : fs::directory_iterator("."))
             fs::remove_all(e.path());
         meldungen.clear();
@@ -523,23 +538,29 @@ TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
         lege_an("notizen.txt", "alte Notizen");
         for (int k = 2; k <= 999; ++k)
             lege_an("notizen (" + std::to_string(k) + ").txt", "");
-        if (unlesbar) fs::permissions("notizen.txt", fs::perms::owner_write);
+        if (fall.grund == unlesbar) fs::permissions("notizen.txt", fs::perms::owner_write);
         Form1_Zalvano* f = nullptr;
         {
             const OhneRechteUmgehung ohne_root;
             f = &oeffne();
         }
-        if (!unlesbar) {
+        if (fall.grund == geaendert) {
             ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
         }
         const std::string alt = inhalt_von("notizen.txt");
         tippe(*f, "Neues");
-        f->speichere_notizen();
-        ASSERT_EQ(meldungen.size(), unlesbar ? 2u : 1u);
-        if (unlesbar) {
+        {
+            std::optional<FremdeVerzeichnissperre> anderer;
+            if (fall.grund == sperre) {
+                ASSERT_TRUE(anderer.emplace().gehalten());
+            }
+            f->speichere_notizen();
+        }
+        ASSERT_EQ(meldungen.size(), fall.grund == unlesbar ? 2u : 1u);
+        if (fall.grund == unlesbar) {
             EXPECT_EQ(meldungen[0], start_unlesbar);
         }
-        EXPECT_EQ(meldungen.back().rfind(beim_speichern, 0), 0u) << meldungen.back();
+        EXPECT_EQ(meldungen.back().rfind(fall.beim_speichern, 0), 0u) << meldungen.back();
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_EQ(inhalt_von("notizen (2).txt"), "");
         loesche_hauptfenster();
@@ -561,7 +582,7 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
         const std::string alt = inhalt_von("notizen.txt");
         tippe(f, QString(5000, QLatin1Char('n')));
         const std::string grund = "Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
-                                  "wäre größer als die erlaubte Dateigröße.";
+                                  "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben.";
         std::string fehlerausgabe;
         {
             const Dateigroessengrenze grenze(4096);
@@ -607,6 +628,183 @@ TEST_F(NotizenSichern, GeschuetztesLeerzeichenBleibt)
         loesche_hauptfenster();
         EXPECT_NE(inhalt_von("notizen.txt").find("a\\'a0b!"), std::string::npos) << inhalt_von("notizen.txt");
         EXPECT_EQ(lade_notizen_text(), "a\u00A0b!");
+    }
+    EXPECT_TRUE(meldungen.empty());
+}
+
+// A pause save that failed leaves the notes marked as edited: the close, as the box promised, tries again,
+// and saves once the cause is gone.
+TEST_F(NotizenSichern, MisslungenesPausenspeichernHoltDasEndeNach)
+{
+    const struct
+    {
+        const char* name;
+        void (*beende)(Form1_Zalvano&);
+    } wege[] = {
+        {"schliessen", [](Form1_Zalvano& f) { schliesse(f); }},
+        {"ende", [](Form1_Zalvano& f) { f.speichere_notizen_beim_ende(); }},
+    };
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        meldungen.clear();
+        lege_an("notizen.txt", "alt");
+        fs::permissions("notizen.txt", fs::perms::owner_read);
+        Form1_Zalvano& f = oeffne();
+        tippe(f, " neu");
+        f.speichere_notizen();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
+        fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::owner_write);
+        weg.beende(f);
+        EXPECT_EQ(lade_notizen_text(), "alt neu");
+        EXPECT_EQ(meldungen.size(), 1u);
+        loesche_hauptfenster();
+    }
+}
+
+// A signal during the last save (here while it waits for another program's lock) does not end the program
+// before the notes are saved.
+TEST_F(NotizenSichern, SignalWaehrendDesLetztenSpeichernsWartetAufEs)
+{
+    lege_an("notizen.txt", "vom Start");
+    const FremdeVerzeichnissperre anderer;
+    ASSERT_TRUE(anderer.gehalten());
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            Form1_Zalvano& f = oeffne();
+            tippe(f, " getippt");
+            std::thread signal([] {
+                ::usleep(100'000); // the save waits up to half a second for the lock
+                ::kill(::getpid(), SIGTERM);
+            });
+            f.speichere_notizen_beim_ende();
+            signal.join();
+            ::_exit(lade_notizen_text("notizen (2).txt") == "vom Start getippt" ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "Die Notizen dieses Fensters stehen in ");
+    EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
+}
+
+// A signal that ends the program while the box about notes moved aside is not yet closed: where the notes
+// went goes to standard error, and the next start names the file that holds the newer notes.
+TEST_F(NotizenSichern, UngesehenesAusweichenWirdBeimEndeUndBeimStartGenannt)
+{
+    lege_an("notizen.txt", "vom Start");
+    const std::string ausgewichen = "Die Notizen in \"notizen.txt\" bleiben, wie sie sind: ein anderes "
+                                    "Programm speichert gerade in ihrem Verzeichnis (es hält dessen Sperre "
+                                    "länger als eine halbe Sekunde). Die Notizen dieses Fensters stehen in "
+                                    "\"notizen (2).txt\".";
+    // As the box's own loop: the pending signal is handled while it is open.
+    WMessageBox::SetAbfang([this](const WString& t, const WString&, WMessageBoxIcon) {
+        meldungen.push_back(t);
+        QTest::qWait(50);
+    });
+    int code = 0;
+    std::string fehlerausgabe;
+    {
+        const FremdeVerzeichnissperre anderer;
+        ASSERT_TRUE(anderer.gehalten());
+        QTimer::singleShot(0, [] {
+            tippe(*hauptfenster, " getippt");
+            ::raise(SIGTERM); // arrives while the pause save waits for the lock
+            hauptfenster->speichere_notizen();
+        });
+        testing::internal::CaptureStderr();
+        code = starte_programm_lauf();
+        fehlerausgabe = testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(code, 128 + SIGTERM);
+    EXPECT_EQ(meldungen, std::vector<std::string>{ausgewichen});
+    const std::size_t stelle = fehlerausgabe.find(ausgewichen + "\n");
+    EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
+    EXPECT_EQ(fehlerausgabe.find(ausgewichen, stelle + 1), std::string::npos) << fehlerausgabe; // once
+    EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+
+    meldungen.clear();
+    Form1_Zalvano& f = oeffne();
+    EXPECT_EQ(f.rtb_notizen->GetText(), "vom Start");
+    EXPECT_EQ(meldungen,
+              std::vector<std::string>{"Neuere Notizen als die in \"notizen.txt\" stehen in "
+                                       "\"notizen (2).txt\": dorthin ist ein früheres Speichern "
+                                       "ausgewichen. Das Notizfeld zeigt die aus \"notizen.txt\"."});
+}
+
+// At the start only a fallback file newer than the notes is named, the newest of them; an empty one is not
+// this program's.
+TEST_F(NotizenSichern, StartNenntNurEineNeuereAusweichdatei)
+{
+    const auto vor = [](int sekunden) {
+        return fs::file_time_type::clock::now() - std::chrono::seconds(sekunden);
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<const char*, int>> dateien; // name, age in seconds (content unless "leer")
+        const char* genannt;
+    } faelle[] = {
+        {"neuer", {{"notizen.txt", 60}, {"notizen (2).txt", 30}}, "notizen (2).txt"},
+        {"neueste_von_zweien",
+         {{"notizen.txt", 60}, {"notizen (2).txt", 10}, {"notizen (3).txt", 30}},
+         "notizen (2).txt"},
+        {"ohne_notizen", {{"notizen (4).txt", 30}}, "notizen (4).txt"},
+        {"aelter", {{"notizen.txt", 30}, {"notizen (2).txt", 60}}, nullptr},
+        {"leer", {{"notizen.txt", 60}, {"leer:notizen (2).txt", 30}}, nullptr},
+        {"fremder_name",
+         {{"notizen.txt", 60}, {"notizen (1).txt", 30}, {"notizen (2) (2).txt", 30}},
+         nullptr},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        meldungen.clear();
+        for (const auto& [name, alter] : fall.dateien) {
+            std::string datei = name;
+            const bool leer = datei.rfind("leer:", 0) == 0;
+            if (leer) datei = datei.substr(5);
+            lege_an(datei, leer ? "" : "{\\rtf1 " + datei + "}");
+            fs::last_write_time(datei, vor(alter));
+        }
+        oeffne();
+        if (fall.genannt) {
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_NE(meldungen[0].find(std::string("stehen in \"") + fall.genannt + "\":"),
+                      std::string::npos)
+                << meldungen[0];
+        } else {
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        }
+        loesche_hauptfenster();
+    }
+}
+
+// Cut, copy and paste inside the notes box keep a non-breaking space, on the clipboard and on disk.
+TEST_F(NotizenSichern, ZwischenablageBehaeltGeschuetztesLeerzeichen)
+{
+    const struct
+    {
+        const char* name;
+        Qt::Key taste;
+        const char* danach;
+    } faelle[] = {{"ausschneiden", Qt::Key_X, "a\u00A0b"}, {"kopieren", Qt::Key_C, "a\u00A0ba\u00A0b"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::remove("notizen.txt");
+        Form1_Zalvano& f = oeffne();
+        tippe(f, QString::fromUtf8("a\u00A0b"));
+        QWidget* w = qwidget(*f.rtb_notizen);
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, fall.taste, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("a\u00A0b"));
+        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        schliesse(f);
+        loesche_hauptfenster();
+        EXPECT_EQ(lade_notizen_text(), fall.danach);
+        EXPECT_NE(inhalt_von("notizen.txt").find("a\\'a0b"), std::string::npos) << inhalt_von("notizen.txt");
     }
     EXPECT_TRUE(meldungen.empty());
 }

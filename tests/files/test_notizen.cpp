@@ -4,7 +4,11 @@
 #include "tests/gemeinsam/systemgrenzen.h"
 
 #include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <span>
+#include <string_view>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,6 +219,36 @@ TEST(Notizen, fremde_sperre_weicht_einmal_aus)
     }
     EXPECT_EQ(inhalt_von("notizen.txt"), vorher);
     EXPECT_EQ(zaehle_dateien(), 2);
+}
+
+// A save moving aside that is killed midway (here by the file-size signal, as by kill -9) leaves no empty
+// "notizen (2).txt" that would take the name; what it left goes at the next start.
+TEST(Notizen, abgebrochenes_ausweichen_hinterlaesst_keine_leere_datei)
+{
+    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "vom Start"));
+    Notizenablage ablage;
+    ablage.lade();
+    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "vom anderen Fenster"));
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit eng{};
+            ::getrlimit(RLIMIT_FSIZE, &eng);
+            eng.rlim_cur = 4096;
+            ::setrlimit(RLIMIT_FSIZE, &eng);
+            ablage.speichere(std::string(100000, 'n'));
+            ::_exit(0);
+        },
+        testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("notizen (2).txt")));
+    const std::filesystem::path notizen = datei_notizen;
+    EXPECT_EQ(entferne_verwaiste_temporaere_dateien(
+                  std::span(&notizen, 1),
+                  [](std::string_view name) { return ist_ausweichname(datei_notizen, name); }),
+              1);
+    EXPECT_EQ(zaehle_dateien(), 1);
+    EXPECT_EQ(ablage.erste_freie_nachbardatei(), "notizen (2).txt");
 }
 
 TEST(Notizen, ziel_ist_verzeichnis)

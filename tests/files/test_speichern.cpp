@@ -179,7 +179,7 @@ TEST(Speichern, meldung_nennt_datei_und_grund)
     EXPECT_FALSE(gross);
     EXPECT_EQ(meldung_gross,
               "Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Die Datei wäre größer als "
-              "die erlaubte Dateigröße. Sie bleibt, wie sie war.");
+              "die erlaubte Dateigröße. Es wurde nichts geschrieben.");
 
     // The working directory deleted while the program runs.
     const fs::path hier = fs::current_path();
@@ -191,7 +191,7 @@ TEST(Speichern, meldung_nennt_datei_und_grund)
     fs::current_path(hier);
     EXPECT_EQ(meldung_weg,
               "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht "
-              "nicht mehr. Sie bleibt, wie sie war.");
+              "nicht mehr. Es wurde nichts geschrieben.");
 
     lege_datei_an("zalv_log.log", "");
     fs::permissions("zalv_log.log", fs::perms::owner_read);
