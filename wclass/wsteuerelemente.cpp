@@ -557,7 +557,7 @@ QString mit_zeilenumbruechen(QString text)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
     return text;
 }
-// The box's text so.
+// The box's text as the save writes it.
 QString klartext(const QPlainTextEdit& t)
 {
     return mit_zeilenumbruechen(t.document()->toRawText());
