@@ -110,7 +110,8 @@ void pruefe_massstab(Treiber& t, const std::string& name, Befunde& b)
             if (!editierbar(f, z)) continue;
             const std::string beschriftung = t.beschriftung(z);
             const auto g = laengengrad(beschriftung);
-            if (!g) passt = false;
+            if (!g)
+                passt = false;
             else {
                 // A plain number and an angle both stay as they are; 40 is no count of corners.
                 const bool winkel = beschriftung.find("°") != std::string::npos ||
@@ -139,7 +140,8 @@ void pruefe_massstab(Treiber& t, const std::string& name, Befunde& b)
                 std::string eingaben;
                 for (const Zeile& z : zeilen) {
                     std::string s = wert(z);
-                    if (z.grad > 0) s += e > 0 ? "e+" + std::to_string(z.grad * e) : "e" + std::to_string(z.grad * e);
+                    if (z.grad > 0)
+                        s += e > 0 ? "e+" + std::to_string(z.grad * e) : "e" + std::to_string(z.grad * e);
                     setze(t, z.nummer, s);
                     eingaben += " " + s;
                 }
@@ -150,7 +152,8 @@ void pruefe_massstab(Treiber& t, const std::string& name, Befunde& b)
                 if (w && std::fabs(*w - soll) <= 1e-6 * std::fabs(soll)) continue;
                 ++b.fehler;
                 ADD_FAILURE() << name << ", Option " << k << ", Bild " << f.letzte_kennung << ":" << eingaben
-                              << " gibt " << text << " statt " << ungestreckt << " mal 1e" << *ergebnisgrad * e;
+                              << " gibt " << text << " statt " << ungestreckt << " mal 1e"
+                              << *ergebnisgrad * e;
             }
         }
     }

@@ -50,7 +50,9 @@ void rechne_heron_seite(Form1_Zalvano& f, const char* kennung, const char* x, co
     Rechnung r(f, 2, kennung);
     beschrifte(r, {G::halber_umfang, G::flaeche, x, y}, gesucht);
     const double s = r.lies(1), A = r.lies(2), p = r.lies(3), q = r.lies(4);
-    const auto seite = [](double h, double F, double x, double y) { return h - (F * F) / (((h - x) * h) * (h - y)); };
+    const auto seite = [](double h, double F, double x, double y) {
+        return h - (F * F) / (((h - x) * h) * (h - y));
+    };
     r.ergebnis(berechne_skaliert(1, seite, Masszahl{s, 1}, Masszahl{A, 2}, Masszahl{p, 1}, Masszahl{q, 1}));
 }
 
@@ -142,7 +144,9 @@ void rechne_m_51_1(Form1_Zalvano& f)
     Rechnung r(f, 1, "m_51_1");
     beschrifte(r, {G::halber_umfang, G::seite_a, G::seite_b, G::seite_c}, G::flaeche);
     const double s = r.lies(1), a = r.lies(2), b = r.lies(3), c = r.lies(4);
-    const auto flaeche = [](double h, double x, double y, double z) { return std::sqrt((((h - x) * h) * (h - y)) * (h - z)); };
+    const auto flaeche = [](double h, double x, double y, double z) {
+        return std::sqrt((((h - x) * h) * (h - y)) * (h - z));
+    };
     r.ergebnis(berechne_skaliert(2, flaeche, Masszahl{s, 1}, Masszahl{a, 1}, Masszahl{b, 1}, Masszahl{c, 1}));
 }
 

@@ -91,7 +91,10 @@ void rechne_winkelhalbierende(Form1_Zalvano& f, const char* kennung, const char*
     const double x = w[x_zeile - 1];
     const double p = w[x_zeile == 1 ? 1 : 0], q = w[x_zeile == 3 ? 1 : 2];
     r.ergebnis(berechne_skaliert(
-        1, [](double y, double z, double h, double v) { return std::sqrt(((y * z) * h) * (h - v)) * (2.0 / (z + y)); },
+        1,
+        [](double y, double z, double h, double v) {
+            return std::sqrt(((y * z) * h) * (h - v)) * (2.0 / (z + y));
+        },
         Masszahl{p, 1}, Masszahl{q, 1}, Masszahl{s, 1}, Masszahl{x, 1}));
 }
 
