@@ -169,6 +169,53 @@ int bestimme_zweierexponent(std::initializer_list<double> groessen)
     return std::abs(exponent) <= groesster_ungefaehrlicher_exponent ? 0 : exponent;
 }
 
+int bestimme_laengenexponent(std::initializer_list<Masszahl> groessen)
+{
+    bool mit_laenge = false;
+    int hoechster = 0;
+    for (const Masszahl& g : groessen) {
+        if (!std::isfinite(g.wert)) return 0;
+        if (g.grad <= 0 || g.wert == 0.0) continue;
+        const int e = std::ilogb(g.wert) / g.grad;
+        hoechster = mit_laenge ? std::max(hoechster, e) : e;
+        mit_laenge = true;
+    }
+    return hoechster;
+}
+
+namespace rechenhilfen_intern {
+namespace {
+constexpr int beachtet = FE_OVERFLOW | FE_UNDERFLOW | FE_DIVBYZERO | FE_INVALID;
+}
+
+int nimm_flags()
+{
+    const int flags = std::fetestexcept(beachtet);
+    std::feclearexcept(beachtet);
+    return flags;
+}
+
+int nimm_flags(double)
+{
+    return nimm_flags();
+}
+
+void setze_flags(int flags)
+{
+    if (flags != 0) std::feraiseexcept(flags);
+}
+
+bool ist_bereichsfehler(int flags)
+{
+    return (flags & (FE_OVERFLOW | FE_UNDERFLOW)) != 0;
+}
+
+bool ist_ueberlauf(int flags)
+{
+    return (flags & FE_OVERFLOW) != 0;
+}
+} // namespace rechenhilfen_intern
+
 double berechne_hypotenuse(double a, double b)
 {
     return berechne_wurzel_aus_quadraten([](double x, double y) { return x * x + y * y; }, a, b);

@@ -60,6 +60,54 @@ double berechne_wurzel_aus_quadraten(Radikand radikand, Groessen... groessen)
     return std::ldexp(std::sqrt(radikand(std::ldexp(groessen, -k)...)), k);
 }
 
+// Maßzahl einer Größe und die Potenz der Länge, die sie trägt: 1 eine Länge, 2 eine Fläche, 3 ein Volumen,
+// 0 ein Winkel oder eine reine Zahl (bleibt, wie sie ist).
+struct Masszahl
+{
+    double wert;
+    int grad;
+};
+
+// Der Zweierexponent der größten Länge, die eine der Größen ausmacht (eine Fläche zählt mit der Hälfte ihres
+// Exponenten); 0 ohne Länge oder wenn eine Größe nicht endlich ist.
+int bestimme_laengenexponent(std::initializer_list<Masszahl> groessen);
+
+namespace rechenhilfen_intern {
+// Die Flags für Über- und Unterlauf, Division durch 0 und ungültige Operationen: gibt die gesetzten zurück
+// und löscht sie. Mit dem Wert einer Rechnung als Argument steht dieser vor der Abfrage fest.
+int nimm_flags();
+int nimm_flags(double wert);
+void setze_flags(int flags);
+bool ist_bereichsfehler(int flags);
+bool ist_ueberlauf(int flags);
+} // namespace rechenhilfen_intern
+
+// Eine in den Längen homogene Formel, deren Ergebnis die Potenz `ergebnisgrad` der Länge trägt, etwa Herons
+// Fläche oder pi * (r2² - r1²). Sie rechnet wie geschrieben, Bit für Bit und mit denselben Flags, solange
+// dabei nichts über- oder unterläuft. Sonst rechnet sie mit allen Größen um dieselbe Zweierpotenz (nach
+// ihrem Grad) skaliert, genau, und skaliert das Ergebnis zurück: ein Ergebnis jenseits des double-Bereichs
+// läuft erst dabei über. Läuft auch die skalierte Rechnung über oder unter (Längen sehr verschiedener
+// Größe), gilt die ungeteilte, wenn sie nur unterlief.
+template <typename Formel, typename... Groessen>
+double berechne_skaliert(int ergebnisgrad, Formel formel, Groessen... groessen)
+{
+    namespace I = rechenhilfen_intern;
+    const int vorher = I::nimm_flags();
+    const double ungeteilt = formel(groessen.wert...);
+    const int beim_ungeteilten = I::nimm_flags(ungeteilt);
+    const int k = I::ist_bereichsfehler(beim_ungeteilten) ? bestimme_laengenexponent({groessen...}) : 0;
+    if (k != 0) {
+        const double skaliert = formel(std::ldexp(groessen.wert, -k * groessen.grad)...);
+        const int beim_skalierten = I::nimm_flags(skaliert);
+        if (!I::ist_bereichsfehler(beim_skalierten) || I::ist_ueberlauf(beim_ungeteilten)) {
+            I::setze_flags(vorher | beim_skalierten);
+            return std::ldexp(skaliert, k * ergebnisgrad);
+        }
+    }
+    I::setze_flags(vorher | beim_ungeteilten);
+    return ungeteilt;
+}
+
 // sqrt(a * a + b * b) und sqrt(c * c - a * a), ohne Über- oder Unterlauf der Quadrate.
 double berechne_hypotenuse(double a, double b);
 double berechne_kathete(double c, double a);

@@ -154,8 +154,10 @@ void formel_e_45(Form1_Zalvano& f)
 // Kreisabschnitt: ys = l³ / (12 A).
 void rechne_e_46_1(Form1_Zalvano& f)
 {
-    rechne_zwei_zeilen(f, "e_46_1", sehnenlaenge, flaeche, schwerpunktabstand,
-                       [](double l, double A) { return (l * (l * l)) / (A * 12.0); });
+    rechne_zwei_zeilen(f, "e_46_1", sehnenlaenge, flaeche, schwerpunktabstand, [](double l, double A) {
+        const auto abstand = [](double x, double F) { return (x * (x * x)) / (F * 12.0); };
+        return berechne_skaliert(1, abstand, Masszahl{l, 1}, Masszahl{A, 2});
+    });
 }
 
 // Die Kubikwurzel über pow, die für ein negatives Produkt keine reelle Potenz kennt: dort die reelle,
@@ -163,15 +165,20 @@ void rechne_e_46_1(Form1_Zalvano& f)
 void rechne_e_46_2(Form1_Zalvano& f)
 {
     rechne_zwei_zeilen(f, "e_46_2", schwerpunktabstand, flaeche, sehnenlaenge, [](double ys, double A) {
-        const double produkt = ys * 12.0 * A;
-        return produkt < 0.0 ? -std::pow(-produkt, 1.0 / 3.0) : std::pow(produkt, 1.0 / 3.0);
+        const auto sehne = [](double y, double F) {
+            const double produkt = y * 12.0 * F;
+            return produkt < 0.0 ? -std::pow(-produkt, 1.0 / 3.0) : std::pow(produkt, 1.0 / 3.0);
+        };
+        return berechne_skaliert(1, sehne, Masszahl{ys, 1}, Masszahl{A, 2});
     });
 }
 
 void rechne_e_46_3(Form1_Zalvano& f)
 {
-    rechne_zwei_zeilen(f, "e_46_3", sehnenlaenge, schwerpunktabstand, flaeche,
-                       [](double l, double ys) { return (l * (l * l)) / (ys * 12.0); });
+    rechne_zwei_zeilen(f, "e_46_3", sehnenlaenge, schwerpunktabstand, flaeche, [](double l, double ys) {
+        const auto flaeche_aus = [](double x, double y) { return (x * (x * x)) / (y * 12.0); };
+        return berechne_skaliert(2, flaeche_aus, Masszahl{l, 1}, Masszahl{ys, 1});
+    });
 }
 
 void formel_e_46(Form1_Zalvano& f)

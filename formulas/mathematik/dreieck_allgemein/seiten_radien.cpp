@@ -50,7 +50,10 @@ void rechne_heron_seite(Form1_Zalvano& f, const char* kennung, const char* x, co
     Rechnung r(f, 2, kennung);
     beschrifte(r, {G::halber_umfang, G::flaeche, x, y}, gesucht);
     const double s = r.lies(1), A = r.lies(2), p = r.lies(3), q = r.lies(4);
-    r.ergebnis(s - (A * A) / (((s - p) * s) * (s - q)));
+    const auto seite = [](double h, double F, double x, double y) {
+        return h - (F * F) / (((h - x) * h) * (h - y));
+    };
+    r.ergebnis(berechne_skaliert(1, seite, Masszahl{s, 1}, Masszahl{A, 2}, Masszahl{p, 1}, Masszahl{q, 1}));
 }
 
 // r = a b c / (4 A) solved for a side: (4 A r) / (x y), the two other sides in rows 3 and 4.
@@ -60,7 +63,8 @@ void rechne_umkreis_seite(Form1_Zalvano& f, const char* kennung, const char* x, 
     Rechnung r(f, 2, kennung);
     beschrifte(r, {G::flaeche, G::umkreisradius, x, y}, gesucht);
     const double A = r.lies(1), R = r.lies(2), p = r.lies(3), q = r.lies(4);
-    r.ergebnis(((A * 4.0) * R) / (p * q));
+    const auto seite = [](double F, double u, double x, double y) { return ((F * 4.0) * u) / (x * y); };
+    r.ergebnis(berechne_skaliert(1, seite, Masszahl{A, 2}, Masszahl{R, 1}, Masszahl{p, 1}, Masszahl{q, 1}));
 }
 
 // A side from a height (row 1), r (row 2) and the known side (row 3): ((h 2) r) / x.
@@ -70,7 +74,8 @@ void rechne_hoehe_seite(Form1_Zalvano& f, const char* kennung, const char* hoehe
     Rechnung r(f, 2, kennung);
     beschrifte(r, {hoehe, G::umkreisradius, bekannt}, gesucht);
     const double h = r.lies(1), R = r.lies(2), x = r.lies(3);
-    r.ergebnis(((h * 2.0) * R) / x);
+    const auto seite = [](double H, double u, double y) { return ((H * 2.0) * u) / y; };
+    r.ergebnis(berechne_skaliert(1, seite, Masszahl{h, 1}, Masszahl{R, 1}, Masszahl{x, 1}));
 }
 
 // r from the two sides (rows 1 and 2) and their height (row 3): (x y) / (h 2).
@@ -80,7 +85,8 @@ void rechne_hoehe_radius(Form1_Zalvano& f, const char* kennung, const char* x, c
     Rechnung r(f, 2, kennung);
     beschrifte(r, {x, y, hoehe}, G::umkreisradius);
     const double p = r.lies(1), q = r.lies(2), h = r.lies(3);
-    r.ergebnis((p * q) / (h * 2.0));
+    const auto radius = [](double x, double y, double H) { return (x * y) / (H * 2.0); };
+    r.ergebnis(berechne_skaliert(1, radius, Masszahl{p, 1}, Masszahl{q, 1}, Masszahl{h, 1}));
 }
 
 // "s entspricht": the half perimeter option.
@@ -138,7 +144,10 @@ void rechne_m_51_1(Form1_Zalvano& f)
     Rechnung r(f, 1, "m_51_1");
     beschrifte(r, {G::halber_umfang, G::seite_a, G::seite_b, G::seite_c}, G::flaeche);
     const double s = r.lies(1), a = r.lies(2), b = r.lies(3), c = r.lies(4);
-    r.ergebnis(std::sqrt((((s - a) * s) * (s - b)) * (s - c)));
+    const auto flaeche = [](double h, double x, double y, double z) {
+        return std::sqrt((((h - x) * h) * (h - y)) * (h - z));
+    };
+    r.ergebnis(berechne_skaliert(2, flaeche, Masszahl{s, 1}, Masszahl{a, 1}, Masszahl{b, 1}, Masszahl{c, 1}));
 }
 
 void rechne_m_51_1_1(Form1_Zalvano& f)
@@ -180,7 +189,8 @@ void rechne_m_52_1(Form1_Zalvano& f)
     Rechnung r(f, 1, "m_52_1");
     beschrifte(r, {G::seite_a, G::seite_b, G::seite_c, G::flaeche}, G::umkreisradius);
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3), A = r.lies(4);
-    r.ergebnis(((a * b) * c) / (A * 4.0));
+    const auto radius = [](double x, double y, double z, double F) { return ((x * y) * z) / (F * 4.0); };
+    r.ergebnis(berechne_skaliert(1, radius, Masszahl{a, 1}, Masszahl{b, 1}, Masszahl{c, 1}, Masszahl{A, 2}));
 }
 
 void rechne_m_52_1_1(Form1_Zalvano& f)
@@ -203,7 +213,8 @@ void rechne_m_52_1_4(Form1_Zalvano& f)
     Rechnung r(f, 2, "m_52_1_4");
     beschrifte(r, {G::seite_a, G::seite_b, G::seite_c, G::umkreisradius}, G::flaeche);
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3), R = r.lies(4);
-    r.ergebnis(((a * b) * c) / (R * 4.0));
+    const auto flaeche = [](double x, double y, double z, double u) { return ((x * y) * z) / (u * 4.0); };
+    r.ergebnis(berechne_skaliert(2, flaeche, Masszahl{a, 1}, Masszahl{b, 1}, Masszahl{c, 1}, Masszahl{R, 1}));
 }
 
 void formel_m_52(Form1_Zalvano& f)

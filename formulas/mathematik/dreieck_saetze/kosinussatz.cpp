@@ -68,9 +68,12 @@ void rechne_quadratisch(Form1_Zalvano& f, const char* kennung, const Gleichung& 
     r.hinweis(4, hinweis_grad_in_bogenmass());
     const double n = r.lies(1), w = r.lies(2), x = r.lies(3);
     const double k = cos_grad(w);
-    const double D = k * k * (n * n) + (x * x - n * n);
-    const double wurzel = 2.0 * std::sqrt(D);
-    r.ergebnis(vorzeichen_plus(f) ? (2.0 * n * k + wurzel) * 0.5 : (2.0 * n * k - wurzel) * 0.5);
+    const auto seite_aus = [k, plus = vorzeichen_plus(f)](double m, double y) {
+        const double D = k * k * (m * m) + (y * y - m * m);
+        const double wurzel = 2.0 * std::sqrt(D);
+        return plus ? (2.0 * m * k + wurzel) * 0.5 : (2.0 * m * k - wurzel) * 0.5;
+    };
+    r.ergebnis(berechne_skaliert(1, seite_aus, Masszahl{n, 1}, Masszahl{x, 1}));
 }
 
 // The angle from the three sides a, b, c; minus gives the negative angle.
@@ -81,7 +84,8 @@ void rechne_winkel(Form1_Zalvano& f, const char* kennung, const Gleichung& g,
     beschrifte_dreieck(r, {seite(G::seite_a), seite(G::seite_b), seite(G::seite_c)}, winkel(g.symbol));
     r.hinweis(4, hinweis_bogenmass_in_grad());
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3);
-    const double w = signiert(f, berechne_arccos(argument(a, b, c)));
+    const double cosinus = berechne_skaliert(0, argument, Masszahl{a, 1}, Masszahl{b, 1}, Masszahl{c, 1});
+    const double w = signiert(f, berechne_arccos(cosinus));
     r.ergebnis(gradmass(w));
 }
 

@@ -90,7 +90,12 @@ void rechne_winkelhalbierende(Form1_Zalvano& f, const char* kennung, const char*
     const double s = r.lies(4);
     const double x = w[x_zeile - 1];
     const double p = w[x_zeile == 1 ? 1 : 0], q = w[x_zeile == 3 ? 1 : 2];
-    r.ergebnis(std::sqrt(((p * q) * s) * (s - x)) * (2.0 / (q + p)));
+    r.ergebnis(berechne_skaliert(
+        1,
+        [](double y, double z, double h, double v) {
+            return std::sqrt(((y * z) * h) * (h - v)) * (2.0 / (z + y));
+        },
+        Masszahl{p, 1}, Masszahl{q, 1}, Masszahl{s, 1}, Masszahl{x, 1}));
 }
 
 // The side opposite the bisector (row w_zeile) from it and the adjacent sides, signed by the sign choice.
@@ -110,11 +115,14 @@ void rechne_seite_aus_winkelhalbierender(Form1_Zalvano& f, const char* kennung, 
     const double z1 = r.lies(1), z2 = r.lies(2), z3 = r.lies(3);
     const double w = w_zeile == 1 ? z1 : w_zeile == 2 ? z2 : z3;
     const double p = w_zeile == 1 ? z2 : z1, q = w_zeile == 3 ? z2 : z3;
-    const double P = p * q;
-    const double Q = (p + q) * (p + q);
-    const double X = (P - w * w) * Q;
-    const double wurzel = std::sqrt(X / P);
-    r.ergebnis(vorzeichen_plus(f) ? wurzel : -wurzel);
+    const auto seite = [plus = vorzeichen_plus(f)](double x, double y, double v) {
+        const double P = x * y;
+        const double Q = (x + y) * (x + y);
+        const double X = (P - v * v) * Q;
+        const double wurzel = std::sqrt(X / P);
+        return plus ? wurzel : -wurzel;
+    };
+    r.ergebnis(berechne_skaliert(1, seite, Masszahl{p, 1}, Masszahl{q, 1}, Masszahl{w, 1}));
 }
 
 } // namespace

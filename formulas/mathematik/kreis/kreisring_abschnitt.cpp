@@ -94,7 +94,8 @@ void rechne_m_97_1(Form1_Zalvano& f) // A = (r2 * r2 - r1 * r1) * pi
     pi_zeile(r, 3);
     const double r1 = r.lies(1), r2 = r.lies(2);
     if (!r.bedingung(!(r1 > r2), 4, T::hinweis_r1_unter_r2)) return;
-    r.ergebnis((r2 * r2 - r1 * r1) * zv_pi);
+    r.ergebnis(berechne_skaliert(
+        2, [](double a, double b) { return (b * b - a * a) * zv_pi; }, Masszahl{r1, 1}, Masszahl{r2, 1}));
 }
 
 void rechne_m_97_2(Form1_Zalvano& f) // r1 = sqrt(r2 * r2 - A / pi)
@@ -103,7 +104,8 @@ void rechne_m_97_2(Form1_Zalvano& f) // r1 = sqrt(r2 * r2 - A / pi)
     beschrifte(r, {cm2(G::flaeche), cm(aeusserer_radius)}, cm(innerer_radius));
     pi_zeile(r, 3);
     const double A = r.lies(1), r2 = r.lies(2);
-    r.ergebnis(std::sqrt(r2 * r2 - A / zv_pi));
+    r.ergebnis(berechne_skaliert(
+        1, [](double a, double b) { return std::sqrt(b * b - a / zv_pi); }, Masszahl{A, 2}, Masszahl{r2, 1}));
 }
 
 void rechne_m_97_3(Form1_Zalvano& f) // r2 = sqrt(A / pi + r1 * r1)
@@ -112,7 +114,8 @@ void rechne_m_97_3(Form1_Zalvano& f) // r2 = sqrt(A / pi + r1 * r1)
     beschrifte(r, {cm(innerer_radius), cm2(G::flaeche)}, cm(aeusserer_radius));
     pi_zeile(r, 3);
     const double r1 = r.lies(1), A = r.lies(2);
-    r.ergebnis(std::sqrt(A / zv_pi + r1 * r1));
+    r.ergebnis(berechne_skaliert(
+        1, [](double a, double b) { return std::sqrt(b / zv_pi + a * a); }, Masszahl{r1, 1}, Masszahl{A, 2}));
 }
 
 void formel_m_97(Form1_Zalvano& f)

@@ -247,12 +247,15 @@ namespace {
 // h * e^2 + g * h * e + g^2 * h - 4 * sqrt(3) * V = 0: plus gives the negative root, minus the edge.
 double kante_134(double g, double H, double V, bool plus)
 {
-    const double s = std::sqrt(3.0);
-    const double R = ((g * g) * -3.0) * H + (s * 16.0) * V;
-    const double D = H * R;
-    const double b = g * H, d = H * 2.0;
-    if (plus) return -((std::sqrt(D) + b) / d);
-    return -((b - std::sqrt(D)) / d);
+    const auto kante = [plus](double e, double h, double v) {
+        const double s = std::sqrt(3.0);
+        const double R = ((e * e) * -3.0) * h + (s * 16.0) * v;
+        const double D = h * R;
+        const double b = e * h, d = h * 2.0;
+        if (plus) return -((std::sqrt(D) + b) / d);
+        return -((b - std::sqrt(D)) / d);
+    };
+    return berechne_skaliert(1, kante, Masszahl{g, 1}, Masszahl{H, 1}, Masszahl{V, 3});
 }
 } // namespace
 

@@ -19,9 +19,9 @@ bool radien_passen(Rechnung& r, double r1_wert, double r2_wert, int hinweiszeile
 }
 
 // Radius from the quadratic of the total surface: (sqrt(w) +- k) / 2 pi, the sign choice picks the root.
-double waehle_wurzel(Form1_Zalvano& f, double w, double k, double t)
+double waehle_wurzel(bool plus, double w, double k, double t)
 {
-    return vorzeichen_plus(f) ? (std::sqrt(w) + k) / t : (k - std::sqrt(w)) / t;
+    return plus ? (std::sqrt(w) + k) / t : (k - std::sqrt(w)) / t;
 }
 } // namespace
 
@@ -121,9 +121,12 @@ void rechne_m_144_1_1(Form1_Zalvano& f)
     beschrifte(r, {{1, oberflaeche}, {3, r1}, {4, r2}}, 2, hoehe);
     const double Ao = r.lies(1), ri = r.lies(3), ra = r.lies(4);
     if (!radien_passen(r, ri, ra, 6)) return;
-    const double a = ri * ri, t = zv_pi * 2.0, b = a * t, c = (-Ao) - b;
-    const double e = ra * ra, g = c + e * t, k = t * (ri + ra);
-    r.ergebnis(-(g / k));
+    const auto hoehe_aus = [](double O, double i, double o) {
+        const double a = i * i, t = zv_pi * 2.0, b = a * t, c = (-O) - b;
+        const double e = o * o, g = c + e * t, k = t * (i + o);
+        return -(g / k);
+    };
+    r.ergebnis(berechne_skaliert(1, hoehe_aus, Masszahl{Ao, 2}, Masszahl{ri, 1}, Masszahl{ra, 1}));
 }
 
 // r1 = h/2 +- sqrt(h^2/4 + h r2 + r2^2 - Ao / 2 pi)
@@ -133,10 +136,13 @@ void rechne_m_144_1_2(Form1_Zalvano& f)
     Rechnung r(f, 2, "m_144_1_2");
     beschrifte(r, {{1, hoehe}, {3, oberflaeche}, {4, r2}}, 2, r1);
     const double h = r.lies(1), Ao = r.lies(3), ra = r.lies(4);
-    const double a = h * h, c = ra * ra, k = h * zv_pi, m = Ao * (-2.0), j = h * 4.0, t = zv_pi * 2.0;
-    const double b = a * zv_pi, l = j * zv_pi, e = zv_pi * 4.0, n = l * ra, o = c * e;
-    const double w = zv_pi * (((m + b) + n) + o);
-    r.ergebnis(waehle_wurzel(f, w, k, t));
+    const auto radius = [plus = vorzeichen_plus(f)](double H, double O, double o) {
+        const double a = H * H, c = o * o, k = H * zv_pi, m = O * (-2.0), j = H * 4.0, t = zv_pi * 2.0;
+        const double b = a * zv_pi, l = j * zv_pi, e = zv_pi * 4.0, n = l * o, q = c * e;
+        const double w = zv_pi * (((m + b) + n) + q);
+        return waehle_wurzel(plus, w, k, t);
+    };
+    r.ergebnis(berechne_skaliert(1, radius, Masszahl{h, 1}, Masszahl{Ao, 2}, Masszahl{ra, 1}));
 }
 
 // r2 = -h/2 +- sqrt(h^2/4 - h r1 + r1^2 + Ao / 2 pi)
@@ -146,10 +152,13 @@ void rechne_m_144_1_3(Form1_Zalvano& f)
     Rechnung r(f, 2, "m_144_1_3");
     beschrifte(r, {{1, hoehe}, {3, oberflaeche}, {4, r1}}, 2, r2);
     const double h = r.lies(1), Ao = r.lies(3), ri = r.lies(4);
-    const double a = h * h, c = ri * ri, m = Ao * 2.0, j = h * 4.0, t = zv_pi * 2.0, k = (-h) * zv_pi;
-    const double b = a * zv_pi, l = j * zv_pi, e = zv_pi * 4.0, n = l * ri, o = c * e;
-    const double w = zv_pi * (((m + b) - n) + o);
-    r.ergebnis(waehle_wurzel(f, w, k, t));
+    const auto radius = [plus = vorzeichen_plus(f)](double H, double O, double i) {
+        const double a = H * H, c = i * i, m = O * 2.0, j = H * 4.0, t = zv_pi * 2.0, k = (-H) * zv_pi;
+        const double b = a * zv_pi, l = j * zv_pi, e = zv_pi * 4.0, n = l * i, q = c * e;
+        const double w = zv_pi * (((m + b) - n) + q);
+        return waehle_wurzel(plus, w, k, t);
+    };
+    r.ergebnis(berechne_skaliert(1, radius, Masszahl{h, 1}, Masszahl{Ao, 2}, Masszahl{ri, 1}));
 }
 
 void formel_m_144(Form1_Zalvano& f)
@@ -167,8 +176,11 @@ void rechne_m_145_1(Form1_Zalvano& f)
     beschrifte(r, {{1, r1}, {2, r2}, {3, hoehe}}, 4, volumen);
     const double ri = r.lies(1), ra = r.lies(2), h = r.lies(3);
     if (!radien_passen(r, ri, ra, 6)) return;
-    const double d = ra * ra - ri * ri;
-    r.ergebnis(d * zv_pi * h);
+    const auto volumen_aus = [](double i, double o, double H) {
+        const double d = o * o - i * i;
+        return d * zv_pi * H;
+    };
+    r.ergebnis(berechne_skaliert(3, volumen_aus, Masszahl{ri, 1}, Masszahl{ra, 1}, Masszahl{h, 1}));
 }
 
 void rechne_m_145_1_1(Form1_Zalvano& f)
@@ -177,8 +189,11 @@ void rechne_m_145_1_1(Form1_Zalvano& f)
     beschrifte(r, {{1, volumen}, {2, r2}, {3, r1}}, 4, hoehe);
     const double V = r.lies(1), ra = r.lies(2), ri = r.lies(3);
     if (!radien_passen(r, ri, ra, 6)) return;
-    const double d = ra * ra - ri * ri;
-    r.ergebnis(V / (d * zv_pi));
+    const auto hoehe_aus = [](double v, double o, double i) {
+        const double d = o * o - i * i;
+        return v / (d * zv_pi);
+    };
+    r.ergebnis(berechne_skaliert(1, hoehe_aus, Masszahl{V, 3}, Masszahl{ra, 1}, Masszahl{ri, 1}));
 }
 
 void rechne_m_145_1_2(Form1_Zalvano& f)
@@ -187,8 +202,11 @@ void rechne_m_145_1_2(Form1_Zalvano& f)
     Rechnung r(f, 2, "m_145_1_2");
     beschrifte(r, {{1, r2}, {2, volumen}, {4, hoehe}}, 3, r1);
     const double ra = r.lies(1), V = r.lies(2), h = r.lies(4);
-    const double s = ra * ra - V / (zv_pi * h);
-    r.ergebnis(vorzeichen_plus(f) ? std::sqrt(s) : -std::sqrt(s));
+    const auto radius = [plus = vorzeichen_plus(f)](double o, double v, double H) {
+        const double s = o * o - v / (zv_pi * H);
+        return plus ? std::sqrt(s) : -std::sqrt(s);
+    };
+    r.ergebnis(berechne_skaliert(1, radius, Masszahl{ra, 1}, Masszahl{V, 3}, Masszahl{h, 1}));
 }
 
 void rechne_m_145_1_3(Form1_Zalvano& f)
@@ -197,8 +215,11 @@ void rechne_m_145_1_3(Form1_Zalvano& f)
     Rechnung r(f, 2, "m_145_1_3");
     beschrifte(r, {{1, r1}, {2, volumen}, {4, hoehe}}, 3, r2);
     const double ri = r.lies(1), V = r.lies(2), h = r.lies(4);
-    const double s = V / (zv_pi * h) + ri * ri;
-    r.ergebnis(vorzeichen_plus(f) ? std::sqrt(s) : -std::sqrt(s));
+    const auto radius = [plus = vorzeichen_plus(f)](double i, double v, double H) {
+        const double s = v / (zv_pi * H) + i * i;
+        return plus ? std::sqrt(s) : -std::sqrt(s);
+    };
+    r.ergebnis(berechne_skaliert(1, radius, Masszahl{ri, 1}, Masszahl{V, 3}, Masszahl{h, 1}));
 }
 
 void formel_m_145(Form1_Zalvano& f)

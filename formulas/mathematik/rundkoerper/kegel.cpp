@@ -66,8 +66,11 @@ void rechne_m_148_1_1(Form1_Zalvano& f)
     Rechnung r(f, 2, "m_148_1_1");
     beschrifte(r, {{1, mantel}, {3, hoehe}}, 2, radius);
     const double Am = r.lies(1), h = r.lies(3);
-    const double k = Am / zv_pi, hh = h * h;
-    r.ergebnis(std::sqrt((std::sqrt(hh * hh + 4.0 * k * k) - hh) / 2.0));
+    const auto radius_aus = [](double M, double H) {
+        const double k = M / zv_pi, hh = H * H;
+        return std::sqrt((std::sqrt(hh * hh + 4.0 * k * k) - hh) / 2.0);
+    };
+    r.ergebnis(berechne_skaliert(1, radius_aus, Masszahl{Am, 2}, Masszahl{h, 1}));
 }
 
 void rechne_m_148_1_2(Form1_Zalvano& f)

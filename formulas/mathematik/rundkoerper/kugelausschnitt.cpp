@@ -106,11 +106,14 @@ void rechne_m_164_1_1(Form1_Zalvano& f)
     Rechnung r(f, 2, "m_164_1_1");
     beschrifte(r, {{1, oberflaeche}, {3, radius}}, 2, hoehe);
     const double Ao = r.lies(1), rr = r.lies(3);
-    const double P = zv_pi, PP = P * P, rq = rr * rr, r3 = rq * rr, r4 = r3 * rr, r6 = r4 * rr * rr;
-    const double b = ((Ao * 2.0) * P) * rr + PP * r3;
-    const double d = (PP * 5.0) * rq;
-    const double D = ((-(Ao * Ao)) * PP) * rq + ((Ao * 4.0) * (PP * P)) * r4 + (PP * P * P) * r6;
-    r.ergebnis(vorzeichen_plus(f) ? (std::sqrt(D) + b) / d : (b - std::sqrt(D)) / d);
+    const auto hoehe_aus = [plus = vorzeichen_plus(f)](double O, double R) {
+        const double P = zv_pi, PP = P * P, rq = R * R, r3 = rq * R, r4 = r3 * R, r6 = r4 * R * R;
+        const double b = ((O * 2.0) * P) * R + PP * r3;
+        const double d = (PP * 5.0) * rq;
+        const double D = ((-(O * O)) * PP) * rq + ((O * 4.0) * (PP * P)) * r4 + (PP * P * P) * r6;
+        return plus ? (std::sqrt(D) + b) / d : (b - std::sqrt(D)) / d;
+    };
+    r.ergebnis(berechne_skaliert(1, hoehe_aus, Masszahl{Ao, 2}, Masszahl{rr, 1}));
 }
 
 void formel_m_164(Form1_Zalvano& f)

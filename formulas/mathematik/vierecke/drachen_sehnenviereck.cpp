@@ -187,7 +187,11 @@ void rechne_seite(Form1_Zalvano& f, const char* kennung, const char* seite_1, co
     beschrifte(r, {cm2(G::flaeche), cm(seite_1), cm(seite_2), cm(seite_3), cm(G::halber_umfang)},
                cm(gesucht));
     const double A = r.lies(1), p = r.lies(2), q = r.lies(3), w = r.lies(4), s = r.lies(5);
-    r.ergebnis(s - A * A / ((s - p) * (s - q) * (s - w)));
+    const auto seite = [](double F, double x, double y, double z, double h) {
+        return h - F * F / ((h - x) * (h - y) * (h - z));
+    };
+    r.ergebnis(berechne_skaliert(1, seite, Masszahl{A, 2}, Masszahl{p, 1}, Masszahl{q, 1}, Masszahl{w, 1},
+                                 Masszahl{s, 1}));
 }
 } // namespace
 
@@ -196,8 +200,11 @@ void rechne_m_86_1(Form1_Zalvano& f) // A = sqrt((s - a)(s - b)(s - c)(s - d))
     Rechnung r(f, 1, "m_86_1");
     beschrifte(r, {cm(G::seite_a), cm(G::seite_b), cm(G::seite_c), cm(G::seite_d)}, cm2(G::flaeche));
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3), d = r.lies(4);
-    const double s = halber_umfang_aus(a, b, c, d);
-    r.ergebnis(std::sqrt((s - a) * (s - b) * (s - c) * (s - d)));
+    const auto flaeche = [](double w, double x, double y, double z) {
+        const double s = halber_umfang_aus(w, x, y, z);
+        return std::sqrt((s - w) * (s - x) * (s - y) * (s - z));
+    };
+    r.ergebnis(berechne_skaliert(2, flaeche, Masszahl{a, 1}, Masszahl{b, 1}, Masszahl{c, 1}, Masszahl{d, 1}));
 }
 
 void rechne_m_86_1_1(Form1_Zalvano& f) // s = (a + b + c + d) * 0,5

@@ -329,3 +329,16 @@ TEST(DreieckAllgemein, BildUndZeilenJeOption)
     EXPECT_EQ(t.text(1), "");
     EXPECT_EQ(t.ergebnis(), "");
 }
+
+TEST(DreieckAllgemein, HeronUndUmkreisOhneUeberlauf)
+{
+    const std::string heron = "Dreieck allgemein - Fläche (gegeben: 3 Seiten)";
+    const std::string umkreis = "Dreieck allgemein - Umkreisradius (gegeben: 3 Seiten, Fläche)";
+    pruefe_faelle({
+        {mathematik, heron, 1, {"6e+150", "3e+150", "4e+150", "5e+150"}, "6,000000e+300"},
+        {mathematik, heron, 2, {"6e+150", "6e+300", "4e+150", "5e+150"}, "3,000000e+150"},
+        {mathematik, heron, 2, {"6e-100", "6e-200", "4e-100", "5e-100"}, "3,000000e-100"},
+        {mathematik, umkreis, 1, {"3e+150", "4e+150", "5e+150", "6e+300"}, "2,500000e+150"},
+        {mathematik, umkreis, 1, {"3e-150", "4e-150", "5e-150", "6e-300"}, "2,500000e-150"},
+    });
+}

@@ -395,3 +395,13 @@ TEST(Dreiecksformeln, UeberstehenFeindlicheEingaben)
         }
     }
 }
+
+TEST(Kosinussatz, SeitenOhneUeberlaufDerQuadrate)
+{
+    pruefe_faelle({
+        {mathematik, kosinussatz, 5, {"1e+200", "1e+200", "1e+200"}, "60,00"},
+        {mathematik, kosinussatz, 15, {"5e-200", "8e-200", "7e-200"}, "60,00"},
+        {mathematik, kosinussatz, 3, {"8e+200", "60", "7e+200"}, "5,000000e+200"},
+        {mathematik, kosinussatz, 3, {"8e+200", "60", "7e+200"}, "3,000000e+200", false},
+    });
+}

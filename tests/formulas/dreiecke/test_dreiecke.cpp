@@ -231,3 +231,12 @@ TEST(Dreiecke, WinkelhalbierendeGriechischerIndexUndVorzeichen)
     EXPECT_EQ(t.beschriftung(1), "");
     EXPECT_EQ(t.beschriftung(8), "");
 }
+
+TEST(Winkelhalbierende, DreiSeitenOhneUeberlauf)
+{
+    const std::string halbierende = "Dreiecke - Winkelhalbierende (gegeben: 3 Seiten)";
+    pruefe_faelle({
+        {mathematik, halbierende, 1, {"3e+100", "4e+100", "5e+100", "6e+100"}, "4,216370e+100"},
+        {mathematik, halbierende, 1, {"3e-100", "4e-100", "5e-100", "6e-100"}, "4,216370e-100"},
+    });
+}

@@ -576,3 +576,15 @@ TEST(Kreis, FeindlicheEingaben)
                                             sektor_rad, sektor_grad, ringbreite, ringumfang, ringflaeche,
                                             sehne, hoehe, abschnitt_rbsh, abschnitt_winkel});
 }
+
+TEST(Kreisring, QuadrateDerRadienLaufenNichtUeber)
+{
+    const std::string flaeche = "Kreisring - Fläche";
+    pruefe_faelle({
+        {mathematik, flaeche, 3, {"1e+200", "1e+300"}, "1,000000e+200"},
+        {mathematik, flaeche, 2, {"1e+300", "1e+200"}, "1,000000e+200"},
+        {mathematik, flaeche, 1, {"1,3e+154", "1,35e+154"}, "4,162610e+307"},
+        // the area itself is beyond double
+        {mathematik, flaeche, 1, {"1e+200", "2e+200"}, "zu groß"},
+    });
+}

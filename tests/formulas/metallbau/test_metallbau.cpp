@@ -280,3 +280,12 @@ TEST(SchwerpunktUndGeschwindigkeit, FeindlicheEingaben)
                                                {vorschub_fraesen, 4, 3}})
         pruefe_feindliche_eingaben(beruf, e.name, e.optionen, e.zeilen);
 }
+
+TEST(Schwerpunkt, KreisabschnittOhneUeberlauf)
+{
+    const std::string abschnitt = "Metallbau - Schwerpunkt - Flächenschwerpunkt - Kreisabschnitt";
+    pruefe_faelle({
+        {beruf, abschnitt, 1, {"3e+150", "4e+300"}, "5,625000e+149"},
+        {beruf, abschnitt, 1, {"3e-150", "4e-300"}, "5,625000e-151"},
+    });
+}

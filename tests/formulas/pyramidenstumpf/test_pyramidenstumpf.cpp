@@ -695,3 +695,11 @@ TEST(Pyramidenstumpf, FeindlicheEingaben)
     for (const std::string& name : alle)
         pruefe_feindliche_eingaben(mathematik, name, 5, 3);
 }
+
+TEST(Pyramidenstumpf, KanteAusDemVolumenOhneUeberlauf)
+{
+    const std::string dreiseitig = "Pyramidenstumpf regelmäßig dreiseitig - Volumen";
+    pruefe_faelle({
+        {mathematik, dreiseitig, 2, {"4e+100", "5e+100", "2,67e+301"}, "2,999661e+100", false},
+    });
+}

@@ -610,3 +610,12 @@ TEST(Rundkoerper, FeindlicheEingaben)
         }
     }
 }
+
+TEST(Kugelausschnitt, HoeheAusDerOberflaecheOhneUeberlauf)
+{
+    const std::string oberflaeche = "Kugelausschnitt (Kugelsektor) - Oberfläche";
+    pruefe_faelle({
+        {mathematik, oberflaeche, 2, {"1,25e+202", "", "5e+100"}, "1,984652e+100", false},
+        {mathematik, oberflaeche, 2, {"1,25e-198", "", "5e-100"}, "1,984652e-100", false},
+    });
+}

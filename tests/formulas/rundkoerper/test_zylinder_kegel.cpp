@@ -429,3 +429,22 @@ TEST(Hohlzylinder, VerletzteBedingungLeertDasErgebnis)
     t.tippe(1, "5"); // equal radii are computed
     EXPECT_EQ(t.ergebnis(), "628,32");
 }
+
+TEST(Hohlzylinder, QuadrateDerRadienLaufenNichtUeber)
+{
+    const std::string volumen = "Hohlzylinder gerade - Volumen";
+    const std::string oberflaeche = "Hohlzylinder gerade - Oberfläche";
+    const std::string mantel = "Kreiskegel gerade - Mantelfläche";
+    pruefe_faelle({
+        {mathematik, volumen, 1, {"1e+160", "2e+160", "1e-100"}, "9,424778e+220"},
+        {mathematik, volumen, 2, {"3e+220", "2e+160", "1e+160"}, "3,183099e-101"},
+        {mathematik, volumen, 3, {"2e+160", "3e+220", "", "1e-100"}, "1,745013e+160"},
+        {mathematik, volumen, 4, {"1e+160", "3e+220", "", "1e-100"}, "1,398188e+160"},
+        {mathematik, oberflaeche, 2, {"1,4e+308", "", "1e+154", "1,1e+154"}, "6,103295e+151"},
+        {mathematik, oberflaeche, 3, {"1", "", "1e+300", "1e+160"}, "1,000000e+160"},
+        {mathematik, oberflaeche, 4, {"1", "", "1e+300", "1e+160"}, "1,000000e+160"},
+        // r⁴ + h² r² - (Am / pi)² = 0
+        {mathematik, mantel, 2, {"3e+200", "", "4e+100"}, "2,383099e+099"},
+        {mathematik, mantel, 2, {"3e-200", "", "4e-100"}, "2,383099e-101"},
+    });
+}

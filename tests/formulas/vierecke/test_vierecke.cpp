@@ -652,3 +652,12 @@ TEST(Vierecke, FeindlicheEingaben)
                                 para_hoehe, para_winkel, drachen_umfang, drachen_flaeche, sehnen_umfang,
                                 sehnen_diagonalen, sehnen_flaeche});
 }
+
+TEST(Sehnenviereck, FlaecheOhneUeberlauf)
+{
+    const std::string flaeche = "Vierecke Sehnenviereck - Fläche ";
+    pruefe_faelle({
+        {mathematik, flaeche, 1, {"3e+150", "4e+150", "5e+150", "6e+150"}, "1,897367e+301"},
+        {mathematik, flaeche, 1, {"3e-100", "4e-100", "5e-100", "6e-100"}, "1,897367e-199"},
+    });
+}
