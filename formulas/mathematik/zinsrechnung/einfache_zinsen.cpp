@@ -15,9 +15,9 @@ namespace {
 // dem Faktor 1, der die Ergebnisse nicht ändert.
 struct Zeitraum
 {
-    const char* formel;  // "m_5"; die Bilder heißen "m_5_1" bis "m_5_4"
-    const char* zinsen;  // "Zn - Jahreszinsen"
-    const char* zeit;    // "n - Jahre"
+    const char* formel;   // "m_5"; die Bilder heißen "m_5_1" bis "m_5_4"
+    const char* zinsen;   // "Zn - Jahreszinsen"
+    const char* zeit;     // "n - Jahre"
     double teile_im_jahr; // 1, 12 Monate, 360 Tage
 };
 

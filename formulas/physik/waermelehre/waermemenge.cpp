@@ -44,8 +44,7 @@ constexpr Groesse enthalpie{"H - Enthalpie (Wärmeinhalt)", T::einheit_joule};
 void rechne_p_116_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_116_1");
-    r.beschrifte_zeilen(
-        {{8, waermemenge}, {2, masse}, {1, spez_waermekapazitaet}, {3, temperaturaenderung}});
+    r.beschrifte_zeilen({{8, waermemenge}, {2, masse}, {1, spez_waermekapazitaet}, {3, temperaturaenderung}});
     const double c = r.lies(1), m = r.lies(2), t = r.lies(3);
     r.ergebnis(c * m * t);
 }
@@ -53,8 +52,7 @@ void rechne_p_116_1(Form1_Zalvano& f)
 void rechne_p_116_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_116_1_1");
-    r.beschrifte_zeilen(
-        {{8, spez_waermekapazitaet}, {2, masse}, {1, waermemenge}, {3, temperaturaenderung}});
+    r.beschrifte_zeilen({{8, spez_waermekapazitaet}, {2, masse}, {1, waermemenge}, {3, temperaturaenderung}});
     const double Q = r.lies(1), m = r.lies(2), t = r.lies(3);
     r.ergebnis(Q / (m * t));
 }
@@ -62,8 +60,7 @@ void rechne_p_116_1_1(Form1_Zalvano& f)
 void rechne_p_116_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_116_2");
-    r.beschrifte_zeilen(
-        {{1, waermemenge}, {8, masse}, {2, spez_waermekapazitaet}, {3, temperaturaenderung}});
+    r.beschrifte_zeilen({{1, waermemenge}, {8, masse}, {2, spez_waermekapazitaet}, {3, temperaturaenderung}});
     const double c = r.lies(2), Q = r.lies(1), t = r.lies(3);
     r.ergebnis(Q / (c * t));
 }
@@ -71,8 +68,7 @@ void rechne_p_116_2(Form1_Zalvano& f)
 void rechne_p_116_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_116_3");
-    r.beschrifte_zeilen(
-        {{1, waermemenge}, {3, masse}, {2, spez_waermekapazitaet}, {8, temperaturaenderung}});
+    r.beschrifte_zeilen({{1, waermemenge}, {3, masse}, {2, spez_waermekapazitaet}, {8, temperaturaenderung}});
     const double c = r.lies(2), Q = r.lies(1), m = r.lies(3);
     r.ergebnis(Q / (c * m));
 }

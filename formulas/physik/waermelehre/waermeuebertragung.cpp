@@ -15,7 +15,7 @@ constexpr const char* theta = "J";
 
 constexpr Groesse waerme{"Q - Wärme", T::einheit_joule};
 constexpr Groesse zeit{"t - Zeit", T::einheit_sekunde};
-constexpr Groesse temperaturdifferenz{"T - Temperaturdifferenz", T::einheit_kelvin};
+constexpr Groesse differenz{"T - Temperaturdifferenz", T::einheit_kelvin};
 constexpr Groesse flaeche{"A - Querschnittsfläche", T::einheit_quadratmeter};
 constexpr Groesse leiterlaenge{"l - Länge des Wärmeleiters", T::einheit_meter};
 constexpr Groesse leitfaehigkeit{" - Wärmeleitfähigkeit", T::einheit_watt_je_meterkelvin, "l"};
@@ -72,7 +72,7 @@ void rechne_p_133_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_1");
     r.beschrifte_zeilen(
-        {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, temperaturdifferenz}, {5, leiterlaenge}, {8, waerme}});
+        {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, differenz}, {5, leiterlaenge}, {8, waerme}});
     const double la = r.lies(1), A = r.lies(2), t = r.lies(3), l = r.lies(5), dT = r.lies(4);
     r.ergebnis(la * A * t * dT / l);
 }
@@ -81,7 +81,7 @@ void rechne_p_133_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_133_1_1");
     r.beschrifte_zeilen(
-        {{1, waerme}, {2, leiterlaenge}, {3, flaeche}, {4, zeit}, {5, temperaturdifferenz}, {8, leitfaehigkeit}});
+        {{1, waerme}, {2, leiterlaenge}, {3, flaeche}, {4, zeit}, {5, differenz}, {8, leitfaehigkeit}});
     const double Q = r.lies(1), l = r.lies(2), A = r.lies(3), t = r.lies(4), dT = r.lies(5);
     r.ergebnis(Q * l / (A * t * dT));
 }
@@ -90,7 +90,7 @@ void rechne_p_133_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_2");
     r.beschrifte_zeilen(
-        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, zeit}, {5, temperaturdifferenz}, {8, flaeche}});
+        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, zeit}, {5, differenz}, {8, flaeche}});
     r.ergebnis(quotient_aus_fuenf(r));
 }
 
@@ -98,7 +98,7 @@ void rechne_p_133_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_3");
     r.beschrifte_zeilen(
-        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, temperaturdifferenz}, {8, zeit}});
+        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, differenz}, {8, zeit}});
     r.ergebnis(quotient_aus_fuenf(r));
 }
 
@@ -106,7 +106,7 @@ void rechne_p_133_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_4");
     r.beschrifte_zeilen(
-        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, zeit}, {8, temperaturdifferenz}});
+        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, zeit}, {8, differenz}});
     r.ergebnis(quotient_aus_fuenf(r));
 }
 
@@ -115,7 +115,7 @@ void rechne_p_133_5(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_5");
     r.beschrifte_zeilen(
-        {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, temperaturdifferenz}, {5, waerme}, {8, leiterlaenge}});
+        {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, differenz}, {5, waerme}, {8, leiterlaenge}});
     const double la = r.lies(1), A = r.lies(2), t = r.lies(3), Q = r.lies(5), dT = r.lies(4);
     r.ergebnis(la * A * t * dT / Q);
 }
@@ -234,35 +234,35 @@ double produkt_aus_vier(const Rechnung& r)
 void rechne_p_136_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_1");
-    r.beschrifte_zeilen({{1, uebergangskoeffizient}, {2, flaeche}, {3, zeit}, {4, temperaturdifferenz}, {8, waerme}});
+    r.beschrifte_zeilen({{1, uebergangskoeffizient}, {2, flaeche}, {3, zeit}, {4, differenz}, {8, waerme}});
     r.ergebnis(produkt_aus_vier(r));
 }
 
 void rechne_p_136_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_136_1_1");
-    r.beschrifte_zeilen({{1, waerme}, {2, flaeche}, {3, zeit}, {4, temperaturdifferenz}, {8, uebergangskoeffizient}});
+    r.beschrifte_zeilen({{1, waerme}, {2, flaeche}, {3, zeit}, {4, differenz}, {8, uebergangskoeffizient}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_136_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_2");
-    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, zeit}, {4, temperaturdifferenz}, {8, flaeche}});
+    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, zeit}, {4, differenz}, {8, flaeche}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_136_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_3");
-    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, temperaturdifferenz}, {8, zeit}});
+    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, differenz}, {8, zeit}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_136_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_4");
-    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, zeit}, {8, temperaturdifferenz}});
+    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, zeit}, {8, differenz}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
@@ -282,35 +282,35 @@ void formel_p_136(Form1_Zalvano& f)
 void rechne_p_137_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_1");
-    r.beschrifte_zeilen({{1, durchgangskoeffizient}, {2, flaeche}, {3, zeit}, {4, temperaturdifferenz}, {8, waerme}});
+    r.beschrifte_zeilen({{1, durchgangskoeffizient}, {2, flaeche}, {3, zeit}, {4, differenz}, {8, waerme}});
     r.ergebnis(produkt_aus_vier(r));
 }
 
 void rechne_p_137_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_137_1_1");
-    r.beschrifte_zeilen({{1, waerme}, {2, flaeche}, {3, zeit}, {4, temperaturdifferenz}, {8, durchgangskoeffizient}});
+    r.beschrifte_zeilen({{1, waerme}, {2, flaeche}, {3, zeit}, {4, differenz}, {8, durchgangskoeffizient}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_137_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_2");
-    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, zeit}, {4, temperaturdifferenz}, {8, flaeche}});
+    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, zeit}, {4, differenz}, {8, flaeche}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_137_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_3");
-    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, temperaturdifferenz}, {8, zeit}});
+    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, differenz}, {8, zeit}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_137_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_4");
-    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, zeit}, {8, temperaturdifferenz}});
+    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, zeit}, {8, differenz}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
