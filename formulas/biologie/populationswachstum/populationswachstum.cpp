@@ -12,9 +12,9 @@ using namespace BiologieGroessen;
 
 namespace {
 const Groesse geburten{"NG - Anzahl der Geburten pro Jahr"};
-const Groesse gesamtzahl_geburten{"N - Gesamtzahl der Geburten"};
+// Geburten- und Sterberate beziehen sich auf die ganze Population.
+const Groesse population{"N - Gesamtzahl der Individuen"};
 const Groesse todesfaelle{"NT - Anzahl der Todesfälle pro Jahr"};
-const Groesse gesamtzahl_todesfaelle{"N - Gesamtzahl der Todefälle"};
 
 const Groesse teilungen{"n - Teilungen"};
 const Groesse individuen{"N - Anzahl der Individuen nach n Teilungen"};
@@ -54,21 +54,21 @@ double verdopplungen(double N1, double No)
 
 void rechne_b_22_1(Form1_Zalvano& f) // GR = NG / N
 {
-    Rechnung r = zwei_zeilen(f, "b_22_1", geburten, gesamtzahl_geburten, geburtenrate);
+    Rechnung r = zwei_zeilen(f, "b_22_1", geburten, population, geburtenrate);
     const double NG = r.lies(1), N = r.lies(2);
     r.ergebnis(NG / N);
 }
 
 void rechne_b_22_2(Form1_Zalvano& f) // NG = GR * N
 {
-    Rechnung r = zwei_zeilen(f, "b_22_2", geburtenrate, gesamtzahl_geburten, geburten);
+    Rechnung r = zwei_zeilen(f, "b_22_2", geburtenrate, population, geburten);
     const double GR = r.lies(1), N = r.lies(2);
     r.ergebnis(GR * N);
 }
 
 void rechne_b_22_3(Form1_Zalvano& f) // N = NG / GR
 {
-    Rechnung r = zwei_zeilen(f, "b_22_3", geburten, geburtenrate, gesamtzahl_geburten);
+    Rechnung r = zwei_zeilen(f, "b_22_3", geburten, geburtenrate, population);
     const double NG = r.lies(1), GR = r.lies(2);
     r.ergebnis(NG / GR);
 }
@@ -84,21 +84,21 @@ void formel_b_22(Form1_Zalvano& f)
 
 void rechne_b_23_1(Form1_Zalvano& f) // SR = (-NT) / N
 {
-    Rechnung r = zwei_zeilen(f, "b_23_1", todesfaelle, gesamtzahl_todesfaelle, sterberate);
+    Rechnung r = zwei_zeilen(f, "b_23_1", todesfaelle, population, sterberate);
     const double NT = r.lies(1), N = r.lies(2);
     r.ergebnis(-NT / N);
 }
 
 void rechne_b_23_2(Form1_Zalvano& f) // NT = (-SR) * N
 {
-    Rechnung r = zwei_zeilen(f, "b_23_2", sterberate, gesamtzahl_todesfaelle, todesfaelle);
+    Rechnung r = zwei_zeilen(f, "b_23_2", sterberate, population, todesfaelle);
     const double SR = r.lies(1), N = r.lies(2);
     r.ergebnis(-SR * N);
 }
 
 void rechne_b_23_3(Form1_Zalvano& f) // N = (-NT) / SR
 {
-    Rechnung r = zwei_zeilen(f, "b_23_3", todesfaelle, sterberate, gesamtzahl_todesfaelle);
+    Rechnung r = zwei_zeilen(f, "b_23_3", todesfaelle, sterberate, population);
     const double NT = r.lies(1), SR = r.lies(2);
     r.ergebnis(-NT / SR);
 }

@@ -146,110 +146,132 @@ void formel_m_10(Form1_Zalvano& f)
         {rechne_m_10_1, rechne_m_10_1_1, rechne_m_10_1_2, rechne_m_10_2, rechne_m_10_1_3, rechne_m_10_1_4});
 }
 
-// Kapitalvermehrung [+] und -minderung [-], Zahlung am Jahresende: Kn = Ko * q^n +- R * (q^n - 1) / (q - 1)
+// Kapitalvermehrung [+] und -minderung [-]: Kn = Ko * Q +- R' * (Q - 1) / (q - 1) mit Q = q^n. Bei
+// Zahlung am Jahresende ist R' = R, am Jahresanfang trägt die Zahlung noch ein Jahr Zins: R' = R * q.
 
-void rechne_m_11_1(Form1_Zalvano& f) // Kn = (Q * Ko) + ((Q - 1) * R) / (q - 1)
+namespace {
+
+struct Zahlungsweise
 {
-    Rechnung r(f, 1, "m_11_1");
+    bool vorschuessig;
+    const char* endkapital; // "Kn - Kapital (nachschüssig)"
+};
+
+const Zahlungsweise nachschuessig{false, Z::endkapital_nachschuessig};
+const Zahlungsweise vorschuessig{true, Z::endkapital_vorschuessig};
+
+// Die Zahlung, wie sie in die Formel eingeht.
+double zahlung(const Zahlungsweise& w, double R, double q)
+{
+    return w.vorschuessig ? R * q : R;
+}
+
+double plus_minus(bool vermehrung, double a, double b)
+{
+    return vermehrung ? a + b : a - b;
+}
+
+void rechne_endkapital(Form1_Zalvano& f, const std::string& kennung, const Zahlungsweise& w, bool vermehrung)
+{
+    Rechnung r(f, 1, kennung);
     r.beschrifte(1, Z::betrag, T::einheit_euro);
     r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
     r.beschrifte(3, Z::jahre);
     r.beschrifte(4, Z::grundkapital, T::einheit_euro);
-    r.beschrifte_ergebnis(Z::endkapital_nachschuessig, T::einheit_euro);
+    r.beschrifte_ergebnis(w.endkapital, T::einheit_euro);
     const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
     const double q = zinsfaktor(p), Q = std::pow(q, n);
     if (ohne_zins(q)) {
-        r.ergebnis(Ko + (R * n));
+        r.ergebnis(plus_minus(vermehrung, Ko, R * n));
         return;
     }
-    const double zahlungen = ((Q - 1.0) * R) / (q - 1.0);
-    r.ergebnis((Q * Ko) + zahlungen);
+    const double zahlungen = ((Q - 1.0) * zahlung(w, R, q)) / (q - 1.0);
+    r.ergebnis(plus_minus(vermehrung, Q * Ko, zahlungen));
+}
+
+void rechne_grundkapital(Form1_Zalvano& f, const std::string& kennung, const Zahlungsweise& w,
+                         bool vermehrung)
+{
+    Rechnung r(f, 2, kennung);
+    r.beschrifte(1, w.endkapital, T::einheit_euro);
+    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(3, Z::betrag, T::einheit_euro);
+    r.beschrifte(4, Z::jahre);
+    r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
+    const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    if (ohne_zins(q)) {
+        r.ergebnis(plus_minus(!vermehrung, Kn, R * n));
+        return;
+    }
+    const double zahlungen = (Q - 1.0) * zahlung(w, R, q);
+    r.ergebnis(plus_minus(!vermehrung, Kn * (q - 1.0), zahlungen) / (Q * (q - 1.0)));
+}
+
+// Zeilen der Größen, die die Rechnung nach R liest; n steht immer in Zeile 4.
+struct Betragszeilen
+{
+    int Kn, Ko, p;
+};
+
+void rechne_betrag(Form1_Zalvano& f, const std::string& kennung, const Zahlungsweise& w, bool vermehrung,
+                   Betragszeilen z)
+{
+    Rechnung r(f, 2, kennung);
+    r.beschrifte(z.Kn, w.endkapital, T::einheit_euro);
+    r.beschrifte(z.Ko, Z::grundkapital, T::einheit_euro);
+    r.beschrifte(z.p, Z::zinssatz, T::einheit_prozent);
+    r.beschrifte(4, Z::jahre);
+    r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
+    double werte[5] = {};
+    for (int k = 1; k <= 4; ++k)
+        werte[k] = r.lies(k);
+    const double Kn = werte[z.Kn], Ko = werte[z.Ko], p = werte[z.p], n = werte[4];
+    const double q = zinsfaktor(p), Q = std::pow(q, n);
+    // Die Vermehrung braucht Kn über Ko, die Minderung Ko über Kn.
+    if (ohne_zins(q)) {
+        r.ergebnis((vermehrung ? Kn - Ko : Ko - Kn) / n);
+        return;
+    }
+    const double differenz = vermehrung ? Kn - (Ko * Q) : (Ko * Q) - Kn;
+    const double nenner = w.vorschuessig ? (Q - 1.0) * q : Q - 1.0;
+    r.ergebnis((differenz * (q - 1.0)) / nenner);
+}
+
+constexpr Betragszeilen kn_ko_p{1, 2, 3};
+
+} // namespace
+
+// Zahlung am Jahresende
+
+void rechne_m_11_1(Form1_Zalvano& f) // Kn = (Q * Ko) + ((Q - 1) * R) / (q - 1)
+{
+    rechne_endkapital(f, "m_11_1", nachschuessig, true);
 }
 
 void rechne_m_11_2(Form1_Zalvano& f) // Kn = (Q * Ko) - ((Q - 1) * R) / (q - 1)
 {
-    Rechnung r(f, 1, "m_11_2");
-    r.beschrifte(1, Z::betrag, T::einheit_euro);
-    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
-    r.beschrifte(3, Z::jahre);
-    r.beschrifte(4, Z::grundkapital, T::einheit_euro);
-    r.beschrifte_ergebnis(Z::endkapital_nachschuessig, T::einheit_euro);
-    const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
-    const double q = zinsfaktor(p), Q = std::pow(q, n);
-    if (ohne_zins(q)) {
-        r.ergebnis(Ko - (R * n));
-        return;
-    }
-    const double zahlungen = ((Q - 1.0) * R) / (q - 1.0);
-    r.ergebnis((Q * Ko) - zahlungen);
+    rechne_endkapital(f, "m_11_2", nachschuessig, false);
 }
 
 void rechne_m_11_1_1(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) - ((Q - 1) * R)) / (Q * (q - 1))
 {
-    Rechnung r(f, 2, "m_11_1_1");
-    r.beschrifte(1, Z::endkapital_nachschuessig, T::einheit_euro);
-    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
-    r.beschrifte(3, Z::betrag, T::einheit_euro);
-    r.beschrifte(4, Z::jahre);
-    r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
-    const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
-    const double q = zinsfaktor(p), Q = std::pow(q, n);
-    if (ohne_zins(q)) {
-        r.ergebnis(Kn - (R * n));
-        return;
-    }
-    r.ergebnis(((Kn * (q - 1.0)) - ((Q - 1.0) * R)) / (Q * (q - 1.0)));
+    rechne_grundkapital(f, "m_11_1_1", nachschuessig, true);
 }
 
 void rechne_m_11_1_3(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) + ((Q - 1) * R)) / (Q * (q - 1))
 {
-    Rechnung r(f, 2, "m_11_1_3");
-    r.beschrifte(1, Z::endkapital_nachschuessig, T::einheit_euro);
-    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
-    r.beschrifte(3, Z::betrag, T::einheit_euro);
-    r.beschrifte(4, Z::jahre);
-    r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
-    const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
-    const double q = zinsfaktor(p), Q = std::pow(q, n);
-    if (ohne_zins(q)) {
-        r.ergebnis(Kn + (R * n));
-        return;
-    }
-    r.ergebnis(((Kn * (q - 1.0)) + ((Q - 1.0) * R)) / (Q * (q - 1.0)));
+    rechne_grundkapital(f, "m_11_1_3", nachschuessig, false);
 }
 
 void rechne_m_11_1_2(Form1_Zalvano& f) // R = ((Kn - (Ko * Q)) * (q - 1)) / (Q - 1)
 {
-    Rechnung r(f, 2, "m_11_1_2");
-    r.beschrifte(1, Z::endkapital_nachschuessig, T::einheit_euro);
-    r.beschrifte(2, Z::grundkapital, T::einheit_euro);
-    r.beschrifte(3, Z::zinssatz, T::einheit_prozent);
-    r.beschrifte(4, Z::jahre);
-    r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
-    const double Kn = r.lies(1), Ko = r.lies(2), p = r.lies(3), n = r.lies(4);
-    const double q = zinsfaktor(p), Q = std::pow(q, n);
-    if (ohne_zins(q)) {
-        r.ergebnis((Kn - Ko) / n);
-        return;
-    }
-    r.ergebnis(((Kn - (Ko * Q)) * (q - 1.0)) / (Q - 1.0));
+    rechne_betrag(f, "m_11_1_2", nachschuessig, true, kn_ko_p);
 }
 
 void rechne_m_11_1_4(Form1_Zalvano& f) // R = (((Ko * Q) - Kn) * (q - 1)) / (Q - 1), eigene Zeilenfolge
 {
-    Rechnung r(f, 2, "m_11_1_4");
-    r.beschrifte(1, Z::grundkapital, T::einheit_euro);
-    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
-    r.beschrifte(3, Z::endkapital_nachschuessig, T::einheit_euro);
-    r.beschrifte(4, Z::jahre);
-    r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
-    const double Ko = r.lies(1), p = r.lies(2), Kn = r.lies(3), n = r.lies(4);
-    const double q = zinsfaktor(p), Q = std::pow(q, n);
-    if (ohne_zins(q)) {
-        r.ergebnis((Ko - Kn) / n);
-        return;
-    }
-    r.ergebnis((((Ko * Q) - Kn) * (q - 1.0)) / (Q - 1.0));
+    rechne_betrag(f, "m_11_1_4", nachschuessig, false, {3, 1, 2});
 }
 
 void formel_m_11(Form1_Zalvano& f)
@@ -265,112 +287,36 @@ void formel_m_11(Form1_Zalvano& f)
         {rechne_m_11_1, rechne_m_11_1_1, rechne_m_11_1_2, rechne_m_11_2, rechne_m_11_1_3, rechne_m_11_1_4});
 }
 
-// Kapitalvermehrung [+] und -minderung [-], Zahlung am Jahresanfang: die Zahlung trägt den Faktor q
+// Zahlung am Jahresanfang
 
 void rechne_m_12_1(Form1_Zalvano& f) // Kn = (Q * Ko) + ((R * q) * (Q - 1)) / (q - 1)
 {
-    Rechnung r(f, 1, "m_12_1");
-    r.beschrifte(1, Z::betrag, T::einheit_euro);
-    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
-    r.beschrifte(3, Z::jahre);
-    r.beschrifte(4, Z::grundkapital, T::einheit_euro);
-    r.beschrifte_ergebnis(Z::endkapital_vorschuessig, T::einheit_euro);
-    const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
-    const double q = zinsfaktor(p), Q = std::pow(q, n);
-    if (ohne_zins(q)) {
-        r.ergebnis(Ko + (R * n));
-        return;
-    }
-    const double zahlungen = ((R * q) * (Q - 1.0)) / (q - 1.0);
-    r.ergebnis((Q * Ko) + zahlungen);
+    rechne_endkapital(f, "m_12_1", vorschuessig, true);
 }
 
 void rechne_m_12_2(Form1_Zalvano& f) // Kn = (Q * Ko) - ((R * q) * (Q - 1)) / (q - 1)
 {
-    Rechnung r(f, 1, "m_12_2");
-    r.beschrifte(1, Z::betrag, T::einheit_euro);
-    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
-    r.beschrifte(3, Z::jahre);
-    r.beschrifte(4, Z::grundkapital, T::einheit_euro);
-    r.beschrifte_ergebnis(Z::endkapital_vorschuessig, T::einheit_euro);
-    const double R = r.lies(1), p = r.lies(2), n = r.lies(3), Ko = r.lies(4);
-    const double q = zinsfaktor(p), Q = std::pow(q, n);
-    if (ohne_zins(q)) {
-        r.ergebnis(Ko - (R * n));
-        return;
-    }
-    const double zahlungen = ((R * q) * (Q - 1.0)) / (q - 1.0);
-    r.ergebnis((Q * Ko) - zahlungen);
+    rechne_endkapital(f, "m_12_2", vorschuessig, false);
 }
 
 void rechne_m_12_1_1(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) - ((Q - 1) * (R * q))) / (Q * (q - 1))
 {
-    Rechnung r(f, 2, "m_12_1_1");
-    r.beschrifte(1, Z::endkapital_vorschuessig, T::einheit_euro);
-    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
-    r.beschrifte(3, Z::betrag, T::einheit_euro);
-    r.beschrifte(4, Z::jahre);
-    r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
-    const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
-    const double q = zinsfaktor(p), Q = std::pow(q, n);
-    if (ohne_zins(q)) {
-        r.ergebnis(Kn - (R * n));
-        return;
-    }
-    const double zahlungen = (Q - 1.0) * (R * q);
-    r.ergebnis(((Kn * (q - 1.0)) - zahlungen) / (Q * (q - 1.0)));
+    rechne_grundkapital(f, "m_12_1_1", vorschuessig, true);
 }
 
 void rechne_m_12_1_3(Form1_Zalvano& f) // Ko = ((Kn * (q - 1)) + ((Q - 1) * (R * q))) / (Q * (q - 1))
 {
-    Rechnung r(f, 2, "m_12_1_3");
-    r.beschrifte(1, Z::endkapital_vorschuessig, T::einheit_euro);
-    r.beschrifte(2, Z::zinssatz, T::einheit_prozent);
-    r.beschrifte(3, Z::betrag, T::einheit_euro);
-    r.beschrifte(4, Z::jahre);
-    r.beschrifte_ergebnis(Z::grundkapital, T::einheit_euro);
-    const double Kn = r.lies(1), p = r.lies(2), R = r.lies(3), n = r.lies(4);
-    const double q = zinsfaktor(p), Q = std::pow(q, n);
-    if (ohne_zins(q)) {
-        r.ergebnis(Kn + (R * n));
-        return;
-    }
-    const double zahlungen = (Q - 1.0) * (R * q);
-    r.ergebnis(((Kn * (q - 1.0)) + zahlungen) / (Q * (q - 1.0)));
+    rechne_grundkapital(f, "m_12_1_3", vorschuessig, false);
 }
 
 void rechne_m_12_1_2(Form1_Zalvano& f) // R = ((Kn - (Ko * Q)) * (q - 1)) / ((Q - 1) * q)
 {
-    Rechnung r(f, 2, "m_12_1_2");
-    r.beschrifte(1, Z::endkapital_vorschuessig, T::einheit_euro);
-    r.beschrifte(2, Z::grundkapital, T::einheit_euro);
-    r.beschrifte(3, Z::zinssatz, T::einheit_prozent);
-    r.beschrifte(4, Z::jahre);
-    r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
-    const double Kn = r.lies(1), Ko = r.lies(2), p = r.lies(3), n = r.lies(4);
-    const double q = zinsfaktor(p), Q = std::pow(q, n);
-    if (ohne_zins(q)) {
-        r.ergebnis((Kn - Ko) / n);
-        return;
-    }
-    r.ergebnis(((Kn - (Ko * Q)) * (q - 1.0)) / ((Q - 1.0) * q));
+    rechne_betrag(f, "m_12_1_2", vorschuessig, true, kn_ko_p);
 }
 
 void rechne_m_12_1_4(Form1_Zalvano& f) // R = (((Ko * Q) - Kn) * (q - 1)) / ((Q - 1) * q)
 {
-    Rechnung r(f, 2, "m_12_1_4");
-    r.beschrifte(1, Z::endkapital_vorschuessig, T::einheit_euro);
-    r.beschrifte(2, Z::grundkapital, T::einheit_euro);
-    r.beschrifte(3, Z::zinssatz, T::einheit_prozent);
-    r.beschrifte(4, Z::jahre);
-    r.beschrifte_ergebnis(Z::betrag, T::einheit_euro);
-    const double Kn = r.lies(1), Ko = r.lies(2), p = r.lies(3), n = r.lies(4);
-    const double q = zinsfaktor(p), Q = std::pow(q, n);
-    if (ohne_zins(q)) {
-        r.ergebnis((Ko - Kn) / n);
-        return;
-    }
-    r.ergebnis((((Ko * Q) - Kn) * (q - 1.0)) / ((Q - 1.0) * q));
+    rechne_betrag(f, "m_12_1_4", vorschuessig, false, kn_ko_p);
 }
 
 void formel_m_12(Form1_Zalvano& f)

@@ -24,7 +24,7 @@ const Groesse my0{" o - magnetische Feldkonstante", T::einheit_voltsekunde_je_am
 const Groesse myr{" r - Permeabilitätszahl", "", "m"};
 const Groesse Phi{"  - magnetischer Fluss", T::einheit_weber, "F"};
 const Groesse A{"A - Fläche", T::einheit_quadratmeter};
-const Groesse alpha{" - Winkel zwischen Fläche u. Flussdichte", T::einheit_grad, "a"};
+const Groesse alpha{" - Winkel zwischen Flächennormale u. Flussdichte", T::einheit_grad, "a"};
 const Groesse V{"V - magnetische Spannung", T::einheit_ampere};
 const Groesse s{"s - Weg", T::einheit_meter};
 const Groesse Rm{"Rm - magnetischer Widerstand", T::einheit_je_henry};

@@ -19,7 +19,7 @@ constexpr double planck = 6.626076e-34;           // Js
 constexpr double compton_wellenlaenge = 2.42e-12; // m
 
 constexpr Groesse h_planck{"h - Planck-Konstante", T::einheit_joulesekunde};
-constexpr Groesse grundfrequenz{"fG - Grundfrequenz", T::einheit_hertz};
+constexpr Groesse grenzfrequenz{"fG - Grenzfrequenz", T::einheit_hertz};
 constexpr Groesse austrittsarbeit{"WA - Austrittsarbeit aus Oberflächen", T::einheit_joule};
 constexpr Groesse frequenz{"f - Frequenz", T::einheit_hertz};
 constexpr Groesse energie_quant{"E - Energie eines Lichtquants (Photons)", T::einheit_joule};
@@ -70,11 +70,11 @@ void rechne_de_broglie(Form1_Zalvano& f, const char* kennung, const Groesse& z2,
 
 void rechne_p_192_1(Form1_Zalvano& f)
 {
-    rechne_mit_planck(f, "p_192_1", 1, grundfrequenz, austrittsarbeit, [](double x) { return planck * x; });
+    rechne_mit_planck(f, "p_192_1", 1, grenzfrequenz, austrittsarbeit, [](double x) { return planck * x; });
 }
 void rechne_p_192_2(Form1_Zalvano& f)
 {
-    rechne_mit_planck(f, "p_192_2", 2, austrittsarbeit, grundfrequenz, [](double x) { return x / planck; });
+    rechne_mit_planck(f, "p_192_2", 2, austrittsarbeit, grenzfrequenz, [](double x) { return x / planck; });
 }
 void formel_p_192(Form1_Zalvano& f)
 {

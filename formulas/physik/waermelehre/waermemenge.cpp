@@ -16,7 +16,7 @@ constexpr Groesse spez_waermekapazitaet{"c - spezifische Wärmekapazität",
                                         T::einheit_joule_je_kilogrammkelvin};
 constexpr Groesse waermekapazitaet{"Cth - Wärmekapazität (Wärmeinhalt)", T::einheit_joule_je_kelvin};
 constexpr Groesse masse{"m - Masse", T::einheit_kilogramm};
-constexpr Groesse temperatur_griechisch{" - Temperatur", T::einheit_kelvin, theta};
+constexpr Groesse temperaturaenderung{" - Temperaturänderung", T::einheit_kelvin, theta};
 constexpr Groesse heizwert_masse{"H - Heizwert", T::einheit_joule_je_kilogramm};
 constexpr Groesse heizwert_volumen{"H - Heizwert", T::einheit_joule_je_kubikmeter};
 constexpr Groesse normvolumen{"Vn - Volumen im Normalzustand", T::einheit_kubikmeter};
@@ -44,8 +44,7 @@ constexpr Groesse enthalpie{"H - Enthalpie (Wärmeinhalt)", T::einheit_joule};
 void rechne_p_116_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_116_1");
-    r.beschrifte_zeilen(
-        {{8, waermemenge}, {2, masse}, {1, spez_waermekapazitaet}, {3, temperatur_griechisch}});
+    r.beschrifte_zeilen({{8, waermemenge}, {2, masse}, {1, spez_waermekapazitaet}, {3, temperaturaenderung}});
     const double c = r.lies(1), m = r.lies(2), t = r.lies(3);
     r.ergebnis(c * m * t);
 }
@@ -53,8 +52,7 @@ void rechne_p_116_1(Form1_Zalvano& f)
 void rechne_p_116_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_116_1_1");
-    r.beschrifte_zeilen(
-        {{8, spez_waermekapazitaet}, {2, masse}, {1, waermemenge}, {3, temperatur_griechisch}});
+    r.beschrifte_zeilen({{8, spez_waermekapazitaet}, {2, masse}, {1, waermemenge}, {3, temperaturaenderung}});
     const double Q = r.lies(1), m = r.lies(2), t = r.lies(3);
     r.ergebnis(Q / (m * t));
 }
@@ -62,8 +60,7 @@ void rechne_p_116_1_1(Form1_Zalvano& f)
 void rechne_p_116_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_116_2");
-    r.beschrifte_zeilen(
-        {{1, waermemenge}, {8, masse}, {2, spez_waermekapazitaet}, {3, temperatur_griechisch}});
+    r.beschrifte_zeilen({{1, waermemenge}, {8, masse}, {2, spez_waermekapazitaet}, {3, temperaturaenderung}});
     const double c = r.lies(2), Q = r.lies(1), t = r.lies(3);
     r.ergebnis(Q / (c * t));
 }
@@ -71,8 +68,7 @@ void rechne_p_116_2(Form1_Zalvano& f)
 void rechne_p_116_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_116_3");
-    r.beschrifte_zeilen(
-        {{1, waermemenge}, {3, masse}, {2, spez_waermekapazitaet}, {8, temperatur_griechisch}});
+    r.beschrifte_zeilen({{1, waermemenge}, {3, masse}, {2, spez_waermekapazitaet}, {8, temperaturaenderung}});
     const double c = r.lies(2), Q = r.lies(1), m = r.lies(3);
     r.ergebnis(Q / (c * m));
 }
@@ -90,7 +86,7 @@ void formel_p_116(Form1_Zalvano& f)
 void rechne_p_117_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_117_1");
-    r.beschrifte_zeilen({{1, waermemenge}, {8, waermekapazitaet}, {2, temperatur_griechisch}});
+    r.beschrifte_zeilen({{1, waermemenge}, {8, waermekapazitaet}, {2, temperaturaenderung}});
     const double Q = r.lies(1), t = r.lies(2);
     r.ergebnis(Q / t);
 }
@@ -98,7 +94,7 @@ void rechne_p_117_1(Form1_Zalvano& f)
 void rechne_p_117_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_117_2");
-    r.beschrifte_zeilen({{8, waermemenge}, {1, waermekapazitaet}, {2, temperatur_griechisch}});
+    r.beschrifte_zeilen({{8, waermemenge}, {1, waermekapazitaet}, {2, temperaturaenderung}});
     const double C = r.lies(1), t = r.lies(2);
     r.ergebnis(C * t);
 }
@@ -106,7 +102,7 @@ void rechne_p_117_2(Form1_Zalvano& f)
 void rechne_p_117_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_117_3");
-    r.beschrifte_zeilen({{1, waermemenge}, {2, waermekapazitaet}, {8, temperatur_griechisch}});
+    r.beschrifte_zeilen({{1, waermemenge}, {2, waermekapazitaet}, {8, temperaturaenderung}});
     const double C = r.lies(2), Q = r.lies(1);
     r.ergebnis(Q / C);
 }

@@ -15,7 +15,7 @@ constexpr const char* theta = "J";
 
 constexpr Groesse waerme{"Q - Wärme", T::einheit_joule};
 constexpr Groesse zeit{"t - Zeit", T::einheit_sekunde};
-constexpr Groesse temperatur{"T - Temperatur", T::einheit_kelvin};
+constexpr Groesse differenz{"T - Temperaturdifferenz", T::einheit_kelvin};
 constexpr Groesse flaeche{"A - Querschnittsfläche", T::einheit_quadratmeter};
 constexpr Groesse leiterlaenge{"l - Länge des Wärmeleiters", T::einheit_meter};
 constexpr Groesse leitfaehigkeit{" - Wärmeleitfähigkeit", T::einheit_watt_je_meterkelvin, "l"};
@@ -46,7 +46,7 @@ constexpr Groesse maximale_feuchte{"w,max - maximale absolute Feuchte", T::einhe
 constexpr Groesse laengenaenderung{"l - Längenänderung", T::einheit_meter};
 constexpr Groesse laengenkoeffizient{" - Längenausdehnungskoeffizient", T::einheit_je_kelvin, "a"};
 constexpr Groesse anfangslaenge{"lo - Anfangslänge", T::einheit_meter};
-constexpr Groesse temperatur_griechisch{" - Temperatur", T::einheit_kelvin, theta};
+constexpr Groesse temperaturaenderung{" - Temperaturänderung", T::einheit_kelvin, theta};
 constexpr Groesse volumenaenderung{"V - Volumenänderung", T::einheit_kubikmeter};
 constexpr Groesse volumenkoeffizient{" - Volumenausdehnungskoeffizient", T::einheit_je_kelvin, "g"};
 constexpr Groesse anfangsvolumen{"Vo - Anfangsvolumen", T::einheit_kubikmeter};
@@ -72,7 +72,7 @@ void rechne_p_133_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_1");
     r.beschrifte_zeilen(
-        {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, temperatur}, {5, leiterlaenge}, {8, waerme}});
+        {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, differenz}, {5, leiterlaenge}, {8, waerme}});
     const double la = r.lies(1), A = r.lies(2), t = r.lies(3), l = r.lies(5), dT = r.lies(4);
     r.ergebnis(la * A * t * dT / l);
 }
@@ -81,7 +81,7 @@ void rechne_p_133_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_133_1_1");
     r.beschrifte_zeilen(
-        {{1, waerme}, {2, leiterlaenge}, {3, flaeche}, {4, zeit}, {5, temperatur}, {8, leitfaehigkeit}});
+        {{1, waerme}, {2, leiterlaenge}, {3, flaeche}, {4, zeit}, {5, differenz}, {8, leitfaehigkeit}});
     const double Q = r.lies(1), l = r.lies(2), A = r.lies(3), t = r.lies(4), dT = r.lies(5);
     r.ergebnis(Q * l / (A * t * dT));
 }
@@ -90,7 +90,7 @@ void rechne_p_133_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_2");
     r.beschrifte_zeilen(
-        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, zeit}, {5, temperatur}, {8, flaeche}});
+        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, zeit}, {5, differenz}, {8, flaeche}});
     r.ergebnis(quotient_aus_fuenf(r));
 }
 
@@ -98,7 +98,7 @@ void rechne_p_133_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_3");
     r.beschrifte_zeilen(
-        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, temperatur}, {8, zeit}});
+        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, differenz}, {8, zeit}});
     r.ergebnis(quotient_aus_fuenf(r));
 }
 
@@ -106,7 +106,7 @@ void rechne_p_133_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_4");
     r.beschrifte_zeilen(
-        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, zeit}, {8, temperatur}});
+        {{1, waerme}, {2, leiterlaenge}, {3, leitfaehigkeit}, {4, flaeche}, {5, zeit}, {8, differenz}});
     r.ergebnis(quotient_aus_fuenf(r));
 }
 
@@ -115,7 +115,7 @@ void rechne_p_133_5(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_133_5");
     r.beschrifte_zeilen(
-        {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, temperatur}, {5, waerme}, {8, leiterlaenge}});
+        {{1, leitfaehigkeit}, {2, flaeche}, {3, zeit}, {4, differenz}, {5, waerme}, {8, leiterlaenge}});
     const double la = r.lies(1), A = r.lies(2), t = r.lies(3), Q = r.lies(5), dT = r.lies(4);
     r.ergebnis(la * A * t * dT / Q);
 }
@@ -234,35 +234,35 @@ double produkt_aus_vier(const Rechnung& r)
 void rechne_p_136_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_1");
-    r.beschrifte_zeilen({{1, uebergangskoeffizient}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, waerme}});
+    r.beschrifte_zeilen({{1, uebergangskoeffizient}, {2, flaeche}, {3, zeit}, {4, differenz}, {8, waerme}});
     r.ergebnis(produkt_aus_vier(r));
 }
 
 void rechne_p_136_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_136_1_1");
-    r.beschrifte_zeilen({{1, waerme}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, uebergangskoeffizient}});
+    r.beschrifte_zeilen({{1, waerme}, {2, flaeche}, {3, zeit}, {4, differenz}, {8, uebergangskoeffizient}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_136_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_2");
-    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, zeit}, {4, temperatur}, {8, flaeche}});
+    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, zeit}, {4, differenz}, {8, flaeche}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_136_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_3");
-    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, temperatur}, {8, zeit}});
+    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, differenz}, {8, zeit}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_136_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_136_4");
-    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, zeit}, {8, temperatur}});
+    r.beschrifte_zeilen({{1, waerme}, {2, uebergangskoeffizient}, {3, flaeche}, {4, zeit}, {8, differenz}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
@@ -282,35 +282,35 @@ void formel_p_136(Form1_Zalvano& f)
 void rechne_p_137_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_1");
-    r.beschrifte_zeilen({{1, durchgangskoeffizient}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, waerme}});
+    r.beschrifte_zeilen({{1, durchgangskoeffizient}, {2, flaeche}, {3, zeit}, {4, differenz}, {8, waerme}});
     r.ergebnis(produkt_aus_vier(r));
 }
 
 void rechne_p_137_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_137_1_1");
-    r.beschrifte_zeilen({{1, waerme}, {2, flaeche}, {3, zeit}, {4, temperatur}, {8, durchgangskoeffizient}});
+    r.beschrifte_zeilen({{1, waerme}, {2, flaeche}, {3, zeit}, {4, differenz}, {8, durchgangskoeffizient}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_137_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_2");
-    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, zeit}, {4, temperatur}, {8, flaeche}});
+    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, zeit}, {4, differenz}, {8, flaeche}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_137_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_3");
-    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, temperatur}, {8, zeit}});
+    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, differenz}, {8, zeit}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
 void rechne_p_137_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_137_4");
-    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, zeit}, {8, temperatur}});
+    r.beschrifte_zeilen({{1, waerme}, {2, durchgangskoeffizient}, {3, flaeche}, {4, zeit}, {8, differenz}});
     r.ergebnis(quotient_aus_vier(r));
 }
 
@@ -485,7 +485,7 @@ void rechne_p_142_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_142_1_1");
     r.beschrifte_zeilen(
-        {{1, laengenaenderung}, {2, anfangslaenge}, {3, temperatur_griechisch}, {8, laengenkoeffizient}});
+        {{1, laengenaenderung}, {2, anfangslaenge}, {3, temperaturaenderung}, {8, laengenkoeffizient}});
     const double l = r.lies(1), lo = r.lies(2), t = r.lies(3);
     r.ergebnis(quotient_aus_drei(l, lo, t));
 }
@@ -494,7 +494,7 @@ void rechne_p_142_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_142_1");
     r.beschrifte_zeilen(
-        {{8, laengenaenderung}, {1, laengenkoeffizient}, {2, anfangslaenge}, {3, temperatur_griechisch}});
+        {{8, laengenaenderung}, {1, laengenkoeffizient}, {2, anfangslaenge}, {3, temperaturaenderung}});
     const double a = r.lies(1), lo = r.lies(2), t = r.lies(3);
     r.ergebnis(a * lo * t);
 }
@@ -503,7 +503,7 @@ void rechne_p_142_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_142_2");
     r.beschrifte_zeilen(
-        {{1, laengenaenderung}, {2, laengenkoeffizient}, {8, anfangslaenge}, {3, temperatur_griechisch}});
+        {{1, laengenaenderung}, {2, laengenkoeffizient}, {8, anfangslaenge}, {3, temperaturaenderung}});
     const double a = r.lies(2), l = r.lies(1), t = r.lies(3);
     r.ergebnis(quotient_aus_drei(l, a, t));
 }
@@ -512,7 +512,7 @@ void rechne_p_142_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_142_3");
     r.beschrifte_zeilen(
-        {{1, laengenaenderung}, {2, laengenkoeffizient}, {3, anfangslaenge}, {8, temperatur_griechisch}});
+        {{1, laengenaenderung}, {2, laengenkoeffizient}, {3, anfangslaenge}, {8, temperaturaenderung}});
     const double a = r.lies(2), l = r.lies(1), lo = r.lies(3);
     r.ergebnis(quotient_aus_drei(l, a, lo));
 }
@@ -533,7 +533,7 @@ void rechne_p_143_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_143_1");
     r.beschrifte_zeilen(
-        {{8, volumenaenderung}, {1, volumenkoeffizient}, {2, anfangsvolumen}, {3, temperatur_griechisch}});
+        {{8, volumenaenderung}, {1, volumenkoeffizient}, {2, anfangsvolumen}, {3, temperaturaenderung}});
     const double g = r.lies(1), Vo = r.lies(2), t = r.lies(3);
     r.ergebnis(g * Vo * t);
 }
@@ -542,7 +542,7 @@ void rechne_p_143_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_143_1_1");
     r.beschrifte_zeilen(
-        {{8, volumenkoeffizient}, {1, volumenaenderung}, {2, anfangsvolumen}, {3, temperatur_griechisch}});
+        {{8, volumenkoeffizient}, {1, volumenaenderung}, {2, anfangsvolumen}, {3, temperaturaenderung}});
     const double V = r.lies(1), Vo = r.lies(2), t = r.lies(3);
     r.ergebnis(quotient_aus_drei(V, Vo, t));
 }
@@ -551,7 +551,7 @@ void rechne_p_143_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_143_2");
     r.beschrifte_zeilen(
-        {{1, volumenaenderung}, {2, volumenkoeffizient}, {8, anfangsvolumen}, {3, temperatur_griechisch}});
+        {{1, volumenaenderung}, {2, volumenkoeffizient}, {8, anfangsvolumen}, {3, temperaturaenderung}});
     const double g = r.lies(2), V = r.lies(1), t = r.lies(3);
     r.ergebnis(quotient_aus_drei(V, g, t));
 }
@@ -560,7 +560,7 @@ void rechne_p_143_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_143_3");
     r.beschrifte_zeilen(
-        {{1, volumenaenderung}, {2, volumenkoeffizient}, {3, anfangsvolumen}, {8, temperatur_griechisch}});
+        {{1, volumenaenderung}, {2, volumenkoeffizient}, {3, anfangsvolumen}, {8, temperaturaenderung}});
     const double g = r.lies(2), V = r.lies(1), Vo = r.lies(3);
     r.ergebnis(quotient_aus_drei(V, g, Vo));
 }

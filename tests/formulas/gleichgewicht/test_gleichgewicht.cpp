@@ -239,7 +239,7 @@ TEST(GleichgewichtUndEnergetik, BeschriftungenDeltasUndBilderJeOption)
     // Delta captions: two blanks for the letter, then the text with its own leading blank.
     const std::string RH = "   RH - Reaktionsenthalpie", U = "   U - Änderung der inneren Energie",
                       pV = "p*V - Volumenarbeit";
-    const std::string RG = "   RG - freie Reaktionsenthalpie", RS = "   RS - molare Reaktionsenthalpie",
+    const std::string RG = "   RG - freie Reaktionsenthalpie", RS = "   RS - molare Reaktionsentropie",
                       T = "T - Reaktionstemperatur ( K )";
     const std::string R = "R - universelle Gaskonstante", Tt = "T - Temperatur",
                       kc = "kc - Gleichgewichtskonstante", RG0 = "   RG° - freie Standartenthalpie";

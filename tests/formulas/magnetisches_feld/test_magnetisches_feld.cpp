@@ -25,7 +25,7 @@ const std::string my0_text = "0,000001256637";
 const std::string my0 = "   o - magnetische Feldkonstante ( Vs/ Am )";
 const std::string myr = "   r - Permeabilitätszahl";
 const std::string phi = "    - magnetischer Fluss ( Wb )";
-const std::string alpha = "   - Winkel zwischen Fläche u. Flussdichte ( ° Grad )";
+const std::string alpha = "   - Winkel zwischen Flächennormale u. Flussdichte ( ° Grad )";
 const std::string hinweis_parameter = "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
 const std::string hinweis_ergebnis = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
 

@@ -18,9 +18,8 @@ const std::string wachstum = "Populationsbiologie - Bakterienwachstum - Wachstum
 const std::string generation = "Populationsbiologie - Bakterienwachstum - Generationszeit";
 
 const std::string GR = "GR - Geburtenrate pro Jahr", NG = "NG - Anzahl der Geburten pro Jahr";
-const std::string NGes = "N - Gesamtzahl der Geburten";
+const std::string NGes = "N - Gesamtzahl der Individuen";
 const std::string SR = "SR - Sterberate pro Jahr", NT = "NT - Anzahl der Todesfälle pro Jahr";
-const std::string NTod = "N - Gesamtzahl der Todefälle";
 const std::string r = "r - Zuwachsrate";
 const std::string No = "No - Ausgangszahl der Bakterien", n = "n - Teilungen";
 const std::string N = "N - Anzahl der Individuen nach n Teilungen";
@@ -105,9 +104,9 @@ TEST(Populationsbiologie, BeschriftungenUndBilderJeOption)
         {biologie, geburten, 1, {NG, NGes, "", "", "", "", "", GR}, "b_22_1"},
         {biologie, geburten, 2, {GR, NGes, "", "", "", "", "", NG}, "b_22_2"},
         {biologie, geburten, 3, {NG, GR, "", "", "", "", "", NGes}, "b_22_3"},
-        {biologie, sterbe, 1, {NT, NTod, "", "", "", "", "", SR}, "b_23_1"},
-        {biologie, sterbe, 2, {SR, NTod, "", "", "", "", "", NT}, "b_23_2"},
-        {biologie, sterbe, 3, {NT, SR, "", "", "", "", "", NTod}, "b_23_3"},
+        {biologie, sterbe, 1, {NT, NGes, "", "", "", "", "", SR}, "b_23_1"},
+        {biologie, sterbe, 2, {SR, NGes, "", "", "", "", "", NT}, "b_23_2"},
+        {biologie, sterbe, 3, {NT, SR, "", "", "", "", "", NGes}, "b_23_3"},
         {biologie, zuwachs, 1, {GR, SR, "", "", "", "", "", r}, "b_24_1"},
         {biologie, zuwachs, 2, {r, SR, "", "", "", "", "", GR}, "b_24_2"},
         {biologie, zuwachs, 3, {r, GR, "", "", "", "", "", SR}, "b_24_3"},

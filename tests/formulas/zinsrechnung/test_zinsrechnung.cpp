@@ -24,6 +24,8 @@ const std::string nachschuessig = "Zinsrechnung - Kapitalvermehrung [+] minderun
 const std::string vorschuessig = "Zinsrechnung - Kapitalvermehrung [+] minderung [-] (vorschüssig)";
 const std::string tilgung = "Zinsrechnung - Tilgungsrate einer Schuld";
 
+const std::string hinweis_positiv = "Es gilt:  Ko, Kn, n > 0";
+
 } // namespace
 
 TEST(Jahreszins, Ergebnisse)
@@ -168,23 +170,33 @@ TEST(Zinseszins, RiesigeJahreszahlen)
     });
 }
 
-TEST(Zinseszins, RiesigeJahreszahlBeimWurzelgradGibtEinenWinzigenZinssatz)
+// Where the result lies in the range of double, q^n alone may leave it: the result does not.
+TEST(Zinseszins, KeinZwischenwertLaeuftUeber)
 {
-    for (const std::string n : {"1000000000000", "1e+999"}) {
-        SCOPED_TRACE(n);
-        Treiber t;
-        ASSERT_TRUE(t.oeffne(1, zinseszins));
-        t.option(4);
-        t.tippe(1, "1000");
-        t.tippe(2, "1210");
-        t.tippe(3, n);
-        // The degree saturates at 2147483647. The first Newton step from 1, 1 + 0,21 / 2147483647, already
-        // changes by less than the tolerance: p is about 0,21 / 2147483647 * 100 = 9,7789e-009.
-        EXPECT_GT(t.fenster().ergebniswert, 9.77e-9);
-        EXPECT_LT(t.fenster().ergebniswert, 9.79e-9);
-        EXPECT_EQ(t.ergebnis().substr(0, 4), "9,77");
-        EXPECT_EQ(t.ergebnis().substr(t.ergebnis().size() - 5), "e-009");
-    }
+    pruefe_faelle({
+        // Beyond 2147483647 every year still counts: 1000 / 1,0000001^3000000000.
+        {mathematik, zinseszins, 2, {"1000", "1e-5", "3e9"}, "5,148277e-128"},
+        // 2^1050 overflows, 0,5^1050 underflows.
+        {mathematik, zinseszins, 2, {"1e10", "100", "1050"}, "8,289046e-307"},
+        {mathematik, zinseszins, 2, {"1e10", "-300", "1051"}, "-4,144523e-307"},
+        {mathematik, zinseszins, 2, {"1e-300", "100", "-1050"}, "1,206411e+016"},
+        {mathematik, zinseszins, 1, {"1e-300", "100", "1050"}, "1,206411e+016"},
+        {mathematik, zinseszins, 1, {"1e10", "-50", "1050"}, "8,289046e-307"},
+        // Kn / Ko overflows.
+        {mathematik, zinseszins, 4, {"1e-300", "1e300", "2"}, "1,000000e+302"},
+    });
+}
+
+// For long terms the root lies so near 1 that the Newton tolerance and the rounding of the power would
+// swallow p: 100 * (1,21^(1 / n) - 1).
+TEST(Zinseszins, LangeLaufzeitenBehaltenDieStellenVonP)
+{
+    pruefe_faelle({
+        {mathematik, zinseszins, 4, {"1000", "1210", "100000000"}, "0,0000001906", true, 10},
+        {mathematik, zinseszins, 4, {"1000", "1210", "100000000,5"}, "0,0000001906", true, 10},
+        {mathematik, zinseszins, 4, {"1000", "1210", "1000000000000"}, "1,906204e-011"},
+        {mathematik, zinseszins, 4, {"1000", "1210", "1e+999"}, "0,00"},
+    });
 }
 
 TEST(Zinseszins, GanzeJahreBehaltenDasVorzeichenNachDemUeberlauf)
@@ -203,45 +215,29 @@ TEST(Zinseszins, GanzeJahreBehaltenDasVorzeichenNachDemUeberlauf)
     }
 }
 
-TEST(Zinseszins, PruefungNachPLaesstAllesStehen)
+// Ko, Kn and n must be positive: otherwise the hint stands and the result box is emptied, whatever the
+// previous keystroke showed ("3e-99" gives a number, "3e-999" reads 0).
+TEST(Zinseszins, PruefungNachPLeertDasErgebnis)
 {
-    Treiber t;
-    ASSERT_TRUE(t.oeffne(1, zinseszins));
-    t.option(4);
-    t.tippe(1, "1000");
-    t.tippe(2, "1210");
-    t.tippe(3, "2");
-    ASSERT_EQ(t.ergebnis(), "10,00");
-    Form1_Zalvano& f = t.fenster();
-    // The calculation itself, run by its principal as the recalculation does: an empty box, 0 or a
-    // negative number in any of the three rows ends it before anything is stored, checked or written.
-    const std::vector<std::pair<int, std::string>> faelle = {{3, ""},      {3, "0"}, {3, "-2"},   {1, "0"},
-                                                             {1, "-1000"}, {2, ""},  {2, "-1210"}};
-    for (const auto& [zeile, text] : faelle) {
-        SCOPED_TRACE(std::to_string(zeile) + ": " + text);
-        const std::string vorher = t.text(zeile);
-        f.parameterbox(zeile)->SetText(text);
-        f.parameterbox(1)->SetText(zeile == 1 ? text : "1000,129"); // would be cut by a row check
-        f.ergebniswert = -7.0;
-        formel_m_9(f);
-        EXPECT_EQ(t.text(zeile), text);
-        EXPECT_EQ(t.text(1), zeile == 1 ? text : "1000,129");
+    for (int zeile = 1; zeile <= 3; ++zeile) {
+        SCOPED_TRACE(zeile);
+        Treiber t;
+        ASSERT_TRUE(t.oeffne(1, zinseszins));
+        t.option(4);
+        EXPECT_EQ(t.beschriftung(4), hinweis_positiv);
         for (int k = 1; k <= 3; ++k)
-            EXPECT_EQ(f.parametericon(k)->GetIcon(), 101) << k;
-        EXPECT_EQ(t.ergebnis(), "10,00");
-        EXPECT_EQ(f.ergebniswert, -7.0);
-        f.parameterbox(zeile)->SetText(vorher);
-        f.parameterbox(1)->SetText("1000");
+            t.tippe(k, "3");
+        ASSERT_EQ(t.ergebnis(), "0,00");
+        t.tippe(zeile, "e-99");
+        ASSERT_NE(t.ergebnis(), "");
+        t.tippe(zeile, "9");
+        EXPECT_EQ(t.text(zeile), "3e-999");
+        EXPECT_EQ(t.ergebnis(), "");
+        EXPECT_EQ(t.beschriftung(4), hinweis_positiv);
+        t.leere(zeile);
+        t.tippe(zeile, "3");
+        EXPECT_EQ(t.ergebnis(), "0,00");
     }
-    // Typed by the user, the failing test stores no value either.
-    t.leere(3);
-    f.ergebniswert = -7.0;
-    t.tippe(3, "0");
-    EXPECT_EQ(f.ergebniswert, -7.0);
-    EXPECT_EQ(t.ergebnis(), "");
-    t.leere(3);
-    t.tippe(3, "2");
-    EXPECT_EQ(t.ergebnis(), "10,00");
 }
 
 TEST(Zahlungsendwert, Ergebnisse)
@@ -415,7 +411,7 @@ TEST(Zinsrechnung, BeschriftungenUndBilderJeOption)
         {mathematik, zinseszins, 1, {Ko, p, n, "", "", "", "", Kn}, "m_9_1"},
         {mathematik, zinseszins, 2, {Kn, p, n, "", "", "", "", Ko}, "m_9_2"},
         {mathematik, zinseszins, 3, {Ko, p, Kn, "", "", "", "", n}, "m_9_3"},
-        {mathematik, zinseszins, 4, {Ko, Kn, n, "", "", "", "", p}, "m_9_4", 103},
+        {mathematik, zinseszins, 4, {Ko, Kn, n, hinweis_positiv, "", "", "", p}, "m_9_4", 103},
         {mathematik, endwert, 1, {R, p, n, "", "", "", "", Knn}, "m_10_1"},
         {mathematik, endwert, 2, {Knn, p, n, "", "", "", "", R}, "m_10_1_1"},
         {mathematik, endwert, 3, {Knn, p, R, "", "", "", "", n}, "m_10_1_2"},
