@@ -1,8 +1,8 @@
 // Dachdecker - Walmdach verschiedene Dachneigung (e_18 bis e_23). One formula serves both hip ends:
 // the labels name the second end in brackets, the captions join both symbols with a hyphen.
 // Every formula of this roof shows the overview picture "e_18_bild" for its "Bild" option.
-#include "formulas/beruf/dach_traufe/dach_traufe.h"
-#include "formulas/beruf/dach_traufe/walmdach_zeilen.h"
+#include "formulas/beruf/walmdach/walmdach.h"
+#include "formulas/beruf/walmdach/walmdach_zeilen.h"
 
 #include <cmath>
 

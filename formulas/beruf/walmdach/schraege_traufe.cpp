@@ -1,7 +1,7 @@
 // Dachdecker - Walmdach schräge Traufe: Längen, Winkel, Neigungen und Dachflächen (e_1 bis e_17).
 // Every formula of this roof shows the one overview picture "e_1_bild" for its "Bild" option.
-#include "formulas/beruf/dach_traufe/dach_traufe.h"
-#include "formulas/beruf/dach_traufe/walmdach_zeilen.h"
+#include "formulas/beruf/walmdach/walmdach.h"
+#include "formulas/beruf/walmdach/walmdach_zeilen.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Dachdecker - Walmdach verschiedene Dachneigung: Gradlänge, Walmlänge, Dachfläche Giebel, Seite, gesamt
-#include "formulas/beruf/dach_versetzt/dach_versetzt.h"
+#include "formulas/beruf/walmdach/walmdach.h"
 
 #include "framework/formel.h"
 

@@ -1,9 +1,7 @@
 // Dachdecker - Walmdach außermittigem First: Dachneigung, Dachneigung des Walm, Fristwinkel,
 // Sparrenlänge, Sparrenlänge des Walm, Dachhöhe, Dachbreite, Gradlängen, Dachbreite bis zum Frist und
 // Dachfläche Giebel
-#include "formulas/beruf/dach_versetzt/dach_versetzt.h"
-
-#include "formulas/beruf/dach_traufe/dach_traufe.h"
+#include "formulas/beruf/walmdach/walmdach.h"
 
 #include "framework/formel.h"
 
