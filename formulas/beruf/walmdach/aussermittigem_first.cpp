@@ -1,71 +1,68 @@
-// Dachdecker - Walmdach außermittigem First: Dachneigung, Dachneigung des Walm, Fristwinkel,
-// Sparrenlänge, Sparrenlänge des Walm, Dachhöhe, Dachbreite, Gradlängen, Dachbreite bis zum Frist und
-// Dachfläche Giebel
+// Dachdecker - Walmdach außermittigem First (e_29 bis e_40). The ridge is off-centre, so each side has its
+// own pitch and rafter: the captions name the other side in brackets. The Fristlänge runs the calculations
+// of the Firstlänge (verschiedene Dachneigung); side and total area come from that roof as well.
+// Every formula of this roof shows the overview picture "e_29_bild" for its "Bild" option.
 #include "formulas/beruf/walmdach/walmdach.h"
-
-#include "framework/formel.h"
-
-#include <cmath>
-#include <string>
+#include "formulas/beruf/walmdach/walmdach_zeilen.h"
 
 namespace T = Texttabelle;
+using walmdach::beschrifte;
+using walmdach::Groesse;
 
 namespace {
+const Groesse H{"H - Dachhöhe", T::einheit_meter};
+const Groesse S1_S2{"S1 (S2) - Sparrenlänge", T::einheit_meter};
+const Groesse D1_D2{"D1 (D2) - Dachneigung", T::einheit_grad};
+const Groesse S3_S4{"S3 (S4) - Sparrenlänge des Walm", T::einheit_meter};
+const Groesse D3_D4{"D3 (D4) - Dachneigung des Walm", T::einheit_grad};
+const Groesse D1{"D1 - Dachneigung", T::einheit_grad};
+const Groesse D2{"D2 - Dachneigung", T::einheit_grad};
+const Groesse E{"E - Firstwinkel", T::einheit_grad};
+const Groesse D2_D1{"D2 (D1) - Dachneigung", T::einheit_grad};
+const Groesse B{"B - Dachbreite", T::einheit_meter};
+const Groesse X1_X2{"X1 (X2) - Walmlänge", T::einheit_meter};
+const Groesse B1_B2{"B1 (B2) - Dachbreite bis zum First", T::einheit_meter};
+const Groesse B1{"B1 - Dachbreite bis zum First", T::einheit_meter};
+const Groesse B2{"B2 - Dachbreite bis zum First", T::einheit_meter};
+const Groesse B2_B1{"B2 (B1) - Dachbreite bis zum First", T::einheit_meter};
+const Groesse G1_G3{"G1 (G3) - Gradlänge", T::einheit_meter};
+const Groesse S1_S2_walm{"S1 (S2) - Sparrenlänge des Walm", T::einheit_meter};
+const Groesse G2_G2{"G2 (G2) - Gradlänge", T::einheit_meter};
+const Groesse A1_A3{"A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter};
 
 void zeige_uebersicht(Form1_Zalvano& f)
 {
     zeige_uebersichtsbild(f, 3, "e_29_bild");
 }
-
-// Zwischen Vorsilbe und Meldung stehen zwei Leerzeichen: die Meldung beginnt selbst mit einem.
-std::string notiz_parameter()
-{
-    return std::string(T::text_parameter) + " " + T::notiz_grad_in_bogenmass;
-}
-std::string notiz_ergebnis()
-{
-    return std::string(T::text_ergebnis) + " " + T::notiz_bogenmass_in_grad;
-}
-
 } // namespace
 
-void rechne_e_29_1(Form1_Zalvano& f) // D1 = arcsin(H / S1) in Grad
+// Dachneigung: D1 = arcsin(H / S1) in Grad
+
+void rechne_e_29_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_29_1");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "H - Dachhöhe", T::einheit_meter);
-        r.beschrifte(2, "S1 (S2) - Sparrenlänge", T::einheit_meter);
-        r.beschrifte_ergebnis("D1 (D2) - Dachneigung", T::einheit_grad);
-    }
-    r.hinweis(3, notiz_ergebnis());
-    const double H = r.lies(1), S1 = r.lies(2);
-    r.ergebnis(gradmass(berechne_arcsin(H / S1)));
+    beschrifte(r, {H, S1_S2}, D1_D2);
+    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
+    const double h = r.lies(1), s1 = r.lies(2);
+    r.ergebnis(gradmass(berechne_arcsin(h / s1)));
 }
 
-void rechne_e_29_2(Form1_Zalvano& f) // H = sin(D1) * S1
+void rechne_e_29_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_29_2");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
-        r.beschrifte(2, "D1 (D2) - Dachneigung", T::einheit_grad);
-        r.beschrifte_ergebnis("H - Dachhöhe", T::einheit_meter);
-    }
-    r.hinweis(3, notiz_parameter());
-    const double S1 = r.lies(1), D1 = r.lies(2);
-    r.ergebnis(sin_grad(D1) * S1);
+    beschrifte(r, {S1_S2, D1_D2}, H);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double s1 = r.lies(1), d1 = r.lies(2);
+    r.ergebnis(sin_grad(d1) * s1);
 }
 
-void rechne_e_29_3(Form1_Zalvano& f) // S1 = H / sin(D1)
+void rechne_e_29_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_29_3");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "H - Dachhöhe", T::einheit_meter);
-        r.beschrifte(2, "D1 (D2) - Dachneigung", T::einheit_grad);
-        r.beschrifte_ergebnis("S1 (S2) - Sparrenlänge", T::einheit_meter);
-    }
-    r.hinweis(3, notiz_parameter());
-    const double H = r.lies(1), D1 = r.lies(2);
-    r.ergebnis(H / sin_grad(D1));
+    beschrifte(r, {H, D1_D2}, S1_S2);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double h = r.lies(1), d1 = r.lies(2);
+    r.ergebnis(h / sin_grad(d1));
 }
 
 void formel_e_29(Form1_Zalvano& f)
@@ -76,43 +73,33 @@ void formel_e_29(Form1_Zalvano& f)
     h.waehle({rechne_e_29_1, rechne_e_29_2, rechne_e_29_3, zeige_uebersicht});
 }
 
-void rechne_e_30_1(Form1_Zalvano& f) // D3 = arcsin(H / S3) in Grad
+// Dachneigung des Walm: D3 = arcsin(H / S3) in Grad
+
+void rechne_e_30_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_30_1");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "H - Dachhöhe", T::einheit_meter);
-        r.beschrifte(2, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-        r.beschrifte_ergebnis("D3 (D4) - Dachneigung des Walm", T::einheit_grad);
-    }
-    r.hinweis(3, notiz_ergebnis());
-    const double H = r.lies(1), S3 = r.lies(2);
-    r.ergebnis(gradmass(berechne_arcsin(H / S3)));
+    beschrifte(r, {H, S3_S4}, D3_D4);
+    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
+    const double h = r.lies(1), s3 = r.lies(2);
+    r.ergebnis(gradmass(berechne_arcsin(h / s3)));
 }
 
-void rechne_e_30_2(Form1_Zalvano& f) // H = sin(D3) * S3
+void rechne_e_30_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_30_2");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-        r.beschrifte(2, "D3 (D4) - Dachneigung des Walm", T::einheit_grad);
-        r.beschrifte_ergebnis("H - Dachhöhe", T::einheit_meter);
-    }
-    r.hinweis(3, notiz_parameter());
-    const double S3 = r.lies(1), D3 = r.lies(2);
-    r.ergebnis(sin_grad(D3) * S3);
+    beschrifte(r, {S3_S4, D3_D4}, H);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double s3 = r.lies(1), d3 = r.lies(2);
+    r.ergebnis(sin_grad(d3) * s3);
 }
 
-void rechne_e_30_3(Form1_Zalvano& f) // S3 = H / sin(D3)
+void rechne_e_30_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_30_3");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "H - Dachhöhe", T::einheit_meter);
-        r.beschrifte(2, "D3 (D4) - Dachneigung des Walm", T::einheit_grad);
-        r.beschrifte_ergebnis("S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-    }
-    r.hinweis(3, notiz_parameter());
-    const double H = r.lies(1), D3 = r.lies(2);
-    r.ergebnis(H / sin_grad(D3));
+    beschrifte(r, {H, D3_D4}, S3_S4);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double h = r.lies(1), d3 = r.lies(2);
+    r.ergebnis(h / sin_grad(d3));
 }
 
 void formel_e_30(Form1_Zalvano& f)
@@ -123,47 +110,37 @@ void formel_e_30(Form1_Zalvano& f)
     h.waehle({rechne_e_30_1, rechne_e_30_2, rechne_e_30_3, zeige_uebersicht});
 }
 
+// Fristwinkel: E = (180 - D1) - D2
 // Winkelsumme im Querschnitt; gerechnet wird in Grad, die Notizen stehen trotzdem da.
-void rechne_e_31_1(Form1_Zalvano& f) // E = (180 - D1) - D2
+
+void rechne_e_31_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_31_1");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "D1 - Dachneigung", T::einheit_grad);
-        r.beschrifte(2, "D2 - Dachneigung", T::einheit_grad);
-        r.beschrifte_ergebnis("E - Firstwinkel", T::einheit_grad);
-    }
-    r.hinweis(3, notiz_parameter());
-    r.hinweis(4, notiz_ergebnis());
-    const double D1 = r.lies(1), D2 = r.lies(2);
-    r.ergebnis((180.0 - D1) - D2);
+    beschrifte(r, {D1, D2}, E);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(4, walmdach::notiz_ergebnis_in_grad());
+    const double d1 = r.lies(1), d2 = r.lies(2);
+    r.ergebnis((180.0 - d1) - d2);
 }
 
-void rechne_e_31_2(Form1_Zalvano& f) // D1 = (180 - E) - D2
+void rechne_e_31_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_31_2");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "E - Firstwinkel", T::einheit_grad);
-        r.beschrifte(2, "D2 - Dachneigung", T::einheit_grad);
-        r.beschrifte_ergebnis("D1 - Dachneigung", T::einheit_grad);
-    }
-    r.hinweis(3, notiz_parameter());
-    r.hinweis(4, notiz_ergebnis());
-    const double E = r.lies(1), D2 = r.lies(2);
-    r.ergebnis((180.0 - E) - D2);
+    beschrifte(r, {E, D2}, D1);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(4, walmdach::notiz_ergebnis_in_grad());
+    const double e = r.lies(1), d2 = r.lies(2);
+    r.ergebnis((180.0 - e) - d2);
 }
 
-void rechne_e_31_3(Form1_Zalvano& f) // D2 = (180 - D1) - E
+void rechne_e_31_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_31_3");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "D1 - Dachneigung", T::einheit_grad);
-        r.beschrifte(2, "E - Firstwinkel", T::einheit_grad);
-        r.beschrifte_ergebnis("D2 - Dachneigung", T::einheit_grad);
-    }
-    r.hinweis(3, notiz_parameter());
-    r.hinweis(4, notiz_ergebnis());
-    const double D1 = r.lies(1), E = r.lies(2);
-    r.ergebnis((180.0 - D1) - E);
+    beschrifte(r, {D1, E}, D2);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(4, walmdach::notiz_ergebnis_in_grad());
+    const double d1 = r.lies(1), e = r.lies(2);
+    r.ergebnis((180.0 - d1) - e);
 }
 
 void formel_e_31(Form1_Zalvano& f)
@@ -174,63 +151,45 @@ void formel_e_31(Form1_Zalvano& f)
     h.waehle({rechne_e_31_1, rechne_e_31_2, rechne_e_31_3, zeige_uebersicht});
 }
 
+// Sparrenlänge: S1 = (sin(D2) * B) / sin(E)
 // Sinussatz im Querschnitt: B / sin E = S1 / sin D2 (= S2 / sin D1).
-void rechne_e_32_1(Form1_Zalvano& f) // S1 = (sin(D2) * B) / sin(E)
+
+void rechne_e_32_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_32_1");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "D2 (D1) - Dachneigung", T::einheit_grad);
-        r.beschrifte(2, "B - Dachbreite", T::einheit_meter);
-        r.beschrifte(3, "E - Firstwinkel", T::einheit_grad);
-        r.beschrifte_ergebnis("S1 (S2) - Sparrenlänge", T::einheit_meter);
-    }
-    r.hinweis(4, notiz_parameter());
-    const double D2 = r.lies(1), B = r.lies(2), E = r.lies(3);
-    r.ergebnis((sin_grad(D2) * B) / sin_grad(E));
+    beschrifte(r, {D2_D1, B, E}, S1_S2);
+    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
+    const double d2 = r.lies(1), b = r.lies(2), e = r.lies(3);
+    r.ergebnis((sin_grad(d2) * b) / sin_grad(e));
 }
 
-void rechne_e_32_2(Form1_Zalvano& f) // D2 = arcsin((sin(E) * S1) / B) in Grad
+void rechne_e_32_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_32_2");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
-        r.beschrifte(2, "E - Firstwinkel", T::einheit_grad);
-        r.beschrifte(3, "B - Dachbreite", T::einheit_meter);
-        r.beschrifte_ergebnis("D2 (D1) - Dachneigung", T::einheit_grad);
-    }
-    r.hinweis(4, notiz_parameter());
-    r.hinweis(5, notiz_ergebnis());
-    const double S1 = r.lies(1), E = r.lies(2), B = r.lies(3);
-    r.ergebnis(gradmass(berechne_arcsin((sin_grad(E) * S1) / B)));
+    beschrifte(r, {S1_S2, E, B}, D2_D1);
+    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(5, walmdach::notiz_ergebnis_in_grad());
+    const double s1 = r.lies(1), e = r.lies(2), b = r.lies(3);
+    r.ergebnis(gradmass(berechne_arcsin((sin_grad(e) * s1) / b)));
 }
 
-void rechne_e_32_3(Form1_Zalvano& f) // B = (sin(E) * S1) / sin(D2)
+void rechne_e_32_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_32_3");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
-        r.beschrifte(2, "E - Firstwinkel", T::einheit_grad);
-        r.beschrifte(3, "D2 (D1) - Dachneigung", T::einheit_grad);
-        r.beschrifte_ergebnis("B - Dachbreite", T::einheit_meter);
-    }
-    r.hinweis(4, notiz_parameter());
-    const double S1 = r.lies(1), E = r.lies(2), D2 = r.lies(3);
-    r.ergebnis((sin_grad(E) * S1) / sin_grad(D2));
+    beschrifte(r, {S1_S2, E, D2_D1}, B);
+    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
+    const double s1 = r.lies(1), e = r.lies(2), d2 = r.lies(3);
+    r.ergebnis((sin_grad(e) * s1) / sin_grad(d2));
 }
 
-void rechne_e_32_4(Form1_Zalvano& f) // E = arcsin((sin(D2) * B) / S1) in Grad, nur der Hauptwert
+void rechne_e_32_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_32_4");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "D2 (D1) - Dachneigung", T::einheit_grad);
-        r.beschrifte(2, "B - Dachbreite", T::einheit_meter);
-        r.beschrifte(3, "S1 (S2) - Sparrenlänge", T::einheit_meter);
-        r.beschrifte_ergebnis("E - Firstwinkel", T::einheit_grad);
-    }
-    r.hinweis(4, notiz_parameter());
-    r.hinweis(5, notiz_ergebnis());
-    const double D2 = r.lies(1), B = r.lies(2), S1 = r.lies(3);
-    r.ergebnis(gradmass(berechne_arcsin((sin_grad(D2) * B) / S1)));
+    beschrifte(r, {D2_D1, B, S1_S2}, E);
+    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(5, walmdach::notiz_ergebnis_in_grad());
+    const double d2 = r.lies(1), b = r.lies(2), s1 = r.lies(3);
+    r.ergebnis(gradmass(berechne_arcsin((sin_grad(d2) * b) / s1)));
 }
 
 void formel_e_32(Form1_Zalvano& f)
@@ -251,40 +210,30 @@ void formel_e_23_aussermittig(Form1_Zalvano& f)
     h.waehle({rechne_e_23_1, rechne_e_23_2, rechne_e_23_3, rechne_e_23_4, zeige_uebersicht});
 }
 
-void rechne_e_33_1(Form1_Zalvano& f) // S3 = sqrt(X1 * X1 + H * H)
+// Sparrenlänge des Walm: S3 = sqrt(X1 * X1 + H * H)
+
+void rechne_e_33_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_33_1");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "X1 (X2) - Walmlänge", T::einheit_meter);
-        r.beschrifte(2, "H - Dachhöhe", T::einheit_meter);
-        r.beschrifte_ergebnis("S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-    }
-    const double X1 = r.lies(1), H = r.lies(2);
-    r.ergebnis(berechne_hypotenuse(X1, H));
+    beschrifte(r, {X1_X2, H}, S3_S4);
+    const double x1 = r.lies(1), h = r.lies(2);
+    r.ergebnis(berechne_hypotenuse(x1, h));
 }
 
-void rechne_e_33_2(Form1_Zalvano& f) // X1 = sqrt(S3 * S3 - H * H)
+void rechne_e_33_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_33_2");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-        r.beschrifte(2, "H - Dachhöhe", T::einheit_meter);
-        r.beschrifte_ergebnis("X1 (X2) - Walmlänge", T::einheit_meter);
-    }
-    const double S3 = r.lies(1), H = r.lies(2);
-    r.ergebnis(berechne_kathete(S3, H));
+    beschrifte(r, {S3_S4, H}, X1_X2);
+    const double s3 = r.lies(1), h = r.lies(2);
+    r.ergebnis(berechne_kathete(s3, h));
 }
 
-void rechne_e_33_3(Form1_Zalvano& f) // H = sqrt(S3 * S3 - X1 * X1)
+void rechne_e_33_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_33_3");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-        r.beschrifte(2, "X1 (X2) - Walmlänge", T::einheit_meter);
-        r.beschrifte_ergebnis("H - Dachhöhe", T::einheit_meter);
-    }
-    const double S3 = r.lies(1), X1 = r.lies(2);
-    r.ergebnis(berechne_kathete(S3, X1));
+    beschrifte(r, {S3_S4, X1_X2}, H);
+    const double s3 = r.lies(1), x1 = r.lies(2);
+    r.ergebnis(berechne_kathete(s3, x1));
 }
 
 void formel_e_33(Form1_Zalvano& f)
@@ -295,40 +244,30 @@ void formel_e_33(Form1_Zalvano& f)
     h.waehle({rechne_e_33_1, rechne_e_33_2, rechne_e_33_3, zeige_uebersicht});
 }
 
-void rechne_e_34_1(Form1_Zalvano& f) // H = sqrt(S1 * S1 - B1 * B1)
+// Dachhöhe: H = sqrt(S1 * S1 - B1 * B1)
+
+void rechne_e_34_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_34_1");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
-        r.beschrifte(2, "B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
-        r.beschrifte_ergebnis("H - Dachhöhe", T::einheit_meter);
-    }
-    const double S1 = r.lies(1), B1 = r.lies(2);
-    r.ergebnis(berechne_kathete(S1, B1));
+    beschrifte(r, {S1_S2, B1_B2}, H);
+    const double s1 = r.lies(1), b1 = r.lies(2);
+    r.ergebnis(berechne_kathete(s1, b1));
 }
 
-void rechne_e_34_2(Form1_Zalvano& f) // S1 = sqrt(B1 * B1 + H * H)
+void rechne_e_34_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_34_2");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
-        r.beschrifte(2, "H - Dachhöhe", T::einheit_meter);
-        r.beschrifte_ergebnis("S1 (S2) - Sparrenlänge", T::einheit_meter);
-    }
-    const double B1 = r.lies(1), H = r.lies(2);
-    r.ergebnis(berechne_hypotenuse(B1, H));
+    beschrifte(r, {B1_B2, H}, S1_S2);
+    const double b1 = r.lies(1), h = r.lies(2);
+    r.ergebnis(berechne_hypotenuse(b1, h));
 }
 
-void rechne_e_34_3(Form1_Zalvano& f) // B1 = sqrt(S1 * S1 - H * H)
+void rechne_e_34_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_34_3");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
-        r.beschrifte(2, "H - Dachhöhe", T::einheit_meter);
-        r.beschrifte_ergebnis("B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
-    }
-    const double S1 = r.lies(1), H = r.lies(2);
-    r.ergebnis(berechne_kathete(S1, H));
+    beschrifte(r, {S1_S2, H}, B1_B2);
+    const double s1 = r.lies(1), h = r.lies(2);
+    r.ergebnis(berechne_kathete(s1, h));
 }
 
 void formel_e_34(Form1_Zalvano& f)
@@ -339,40 +278,30 @@ void formel_e_34(Form1_Zalvano& f)
     h.waehle({rechne_e_34_1, rechne_e_34_2, rechne_e_34_3, zeige_uebersicht});
 }
 
-void rechne_e_35_1(Form1_Zalvano& f) // B = B1 + B2
+// Dachbreite: B = B1 + B2
+
+void rechne_e_35_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_35_1");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "B1 - Dachbreite bis zum First", T::einheit_meter);
-        r.beschrifte(2, "B2 - Dachbreite bis zum First", T::einheit_meter);
-        r.beschrifte_ergebnis("B - Dachbreite", T::einheit_meter);
-    }
-    const double B1 = r.lies(1), B2 = r.lies(2);
-    r.ergebnis(B1 + B2);
+    beschrifte(r, {B1, B2}, B);
+    const double b1 = r.lies(1), b2 = r.lies(2);
+    r.ergebnis(b1 + b2);
 }
 
-void rechne_e_35_2(Form1_Zalvano& f) // B1 = B - B2
+void rechne_e_35_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_35_2");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "B - Dachbreite", T::einheit_meter);
-        r.beschrifte(2, "B2 - Dachbreite bis zum First", T::einheit_meter);
-        r.beschrifte_ergebnis("B1 - Dachbreite bis zum First", T::einheit_meter);
-    }
-    const double B = r.lies(1), B2 = r.lies(2);
-    r.ergebnis(B - B2);
+    beschrifte(r, {B, B2}, B1);
+    const double b = r.lies(1), b2 = r.lies(2);
+    r.ergebnis(b - b2);
 }
 
-void rechne_e_35_3(Form1_Zalvano& f) // B2 = B - B1
+void rechne_e_35_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_35_3");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "B - Dachbreite", T::einheit_meter);
-        r.beschrifte(2, "B1 - Dachbreite bis zum First", T::einheit_meter);
-        r.beschrifte_ergebnis("B2 - Dachbreite bis zum First", T::einheit_meter);
-    }
-    const double B = r.lies(1), B1 = r.lies(2);
-    r.ergebnis(B - B1);
+    beschrifte(r, {B, B1}, B2);
+    const double b = r.lies(1), b1 = r.lies(2);
+    r.ergebnis(b - b1);
 }
 
 void formel_e_35(Form1_Zalvano& f)
@@ -383,78 +312,56 @@ void formel_e_35(Form1_Zalvano& f)
     h.waehle({rechne_e_35_1, rechne_e_35_2, rechne_e_35_3, zeige_uebersicht});
 }
 
-// Gradlänge gegeben Teilbreite: Hypotenuse über Teilbreite und Sparren des Walms.
-void rechne_e_37_1(Form1_Zalvano& f) // G1 = sqrt(B2 * B2 + S3 * S3)
+// Gradlänge gegeben Teilbreite: G1 = sqrt(B2 * B2 + S3 * S3), Hypotenuse über Teilbreite und Sparren des Walms
+
+void rechne_e_37_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_37_1");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "B2 (B1) - Dachbreite bis zum First", T::einheit_meter);
-        r.beschrifte(2, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-        r.beschrifte_ergebnis("G1 (G3) - Gradlänge", T::einheit_meter);
-    }
-    const double B2 = r.lies(1), S3 = r.lies(2);
-    r.ergebnis(berechne_hypotenuse(B2, S3));
+    beschrifte(r, {B2_B1, S3_S4}, G1_G3);
+    const double b2 = r.lies(1), s3 = r.lies(2);
+    r.ergebnis(berechne_hypotenuse(b2, s3));
 }
 
-void rechne_e_37_2(Form1_Zalvano& f) // B2 = sqrt(G1 * G1 - S3 * S3)
+void rechne_e_37_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_37_2");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "G1 (G3) - Gradlänge", T::einheit_meter);
-        r.beschrifte(2, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-        r.beschrifte_ergebnis("B2 (B1) - Dachbreite bis zum First", T::einheit_meter);
-    }
-    const double G1 = r.lies(1), S3 = r.lies(2);
-    r.ergebnis(berechne_kathete(G1, S3));
+    beschrifte(r, {G1_G3, S3_S4}, B2_B1);
+    const double g1 = r.lies(1), s3 = r.lies(2);
+    r.ergebnis(berechne_kathete(g1, s3));
 }
 
-void rechne_e_37_3(Form1_Zalvano& f) // S3 = sqrt(G1 * G1 - B2 * B2)
+void rechne_e_37_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_37_3");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "G1 (G3) - Gradlänge", T::einheit_meter);
-        r.beschrifte(2, "B2 (B1) - Dachbreite bis zum First", T::einheit_meter);
-        r.beschrifte_ergebnis("S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-    }
-    const double G1 = r.lies(1), B2 = r.lies(2);
-    r.ergebnis(berechne_kathete(G1, B2));
+    beschrifte(r, {G1_G3, B2_B1}, S3_S4);
+    const double g1 = r.lies(1), b2 = r.lies(2);
+    r.ergebnis(berechne_kathete(g1, b2));
 }
 
-// Gradlänge gegeben Walmlänge; die Beschriftung "G2 (G2)" ist so gewollt.
-void rechne_e_38_1(Form1_Zalvano& f) // G2 = sqrt(S1 * S1 + X1 * X1)
+// Gradlänge gegeben Walmlänge: G2 = sqrt(S1 * S1 + X1 * X1); die Beschriftung "G2 (G2)" ist so gewollt.
+
+void rechne_e_38_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_38_1");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "S1 (S2) - Sparrenlänge des Walm", T::einheit_meter);
-        r.beschrifte(2, "X1 (X2) - Walmlänge", T::einheit_meter);
-        r.beschrifte_ergebnis("G2 (G2) - Gradlänge", T::einheit_meter);
-    }
-    const double S1 = r.lies(1), X1 = r.lies(2);
-    r.ergebnis(berechne_hypotenuse(S1, X1));
+    beschrifte(r, {S1_S2_walm, X1_X2}, G2_G2);
+    const double s1 = r.lies(1), x1 = r.lies(2);
+    r.ergebnis(berechne_hypotenuse(s1, x1));
 }
 
-void rechne_e_38_2(Form1_Zalvano& f) // S1 = sqrt(G2 * G2 - X1 * X1)
+void rechne_e_38_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_38_2");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "G2 (G2) - Gradlänge", T::einheit_meter);
-        r.beschrifte(2, "X1 (X2) - Walmlänge", T::einheit_meter);
-        r.beschrifte_ergebnis("S1 (S2) - Sparrenlänge des Walm", T::einheit_meter);
-    }
-    const double G2 = r.lies(1), X1 = r.lies(2);
-    r.ergebnis(berechne_kathete(G2, X1));
+    beschrifte(r, {G2_G2, X1_X2}, S1_S2_walm);
+    const double g2 = r.lies(1), x1 = r.lies(2);
+    r.ergebnis(berechne_kathete(g2, x1));
 }
 
-void rechne_e_38_3(Form1_Zalvano& f) // X1 = sqrt(G2 * G2 - S1 * S1)
+void rechne_e_38_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_38_3");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "G2 (G2) - Gradlänge", T::einheit_meter);
-        r.beschrifte(2, "S1 (S2) - Sparrenlänge des Walm", T::einheit_meter);
-        r.beschrifte_ergebnis("X1 (X2) - Walmlänge", T::einheit_meter);
-    }
-    const double G2 = r.lies(1), S1 = r.lies(2);
-    r.ergebnis(berechne_kathete(G2, S1));
+    beschrifte(r, {G2_G2, S1_S2_walm}, X1_X2);
+    const double g2 = r.lies(1), s1 = r.lies(2);
+    r.ergebnis(berechne_kathete(g2, s1));
 }
 
 void formel_e_37(Form1_Zalvano& f)
@@ -473,44 +380,34 @@ void formel_e_38(Form1_Zalvano& f)
     h.waehle({rechne_e_38_1, rechne_e_38_2, rechne_e_38_3, zeige_uebersicht});
 }
 
+// Dachbreite bis zum Frist: B1 = S1 * cos(D1)
 // Dachbreite einer Seite bis zum First: Ankathete des Sparrens.
-void rechne_e_39_1(Form1_Zalvano& f) // B1 = S1 * cos(D1)
+
+void rechne_e_39_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_39_1");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "S1 (S2) - Sparrenlänge", T::einheit_meter);
-        r.beschrifte(2, "D1 (D2) - Dachneigung", T::einheit_grad);
-        r.beschrifte_ergebnis("B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
-    }
-    r.hinweis(3, notiz_parameter());
-    const double S1 = r.lies(1), D1 = r.lies(2);
-    r.ergebnis(S1 * cos_grad(D1));
+    beschrifte(r, {S1_S2, D1_D2}, B1_B2);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double s1 = r.lies(1), d1 = r.lies(2);
+    r.ergebnis(s1 * cos_grad(d1));
 }
 
-void rechne_e_39_2(Form1_Zalvano& f) // S1 = B1 / cos(D1)
+void rechne_e_39_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_39_2");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
-        r.beschrifte(2, "D1 (D2) - Dachneigung", T::einheit_grad);
-        r.beschrifte_ergebnis("S1 (S2) - Sparrenlänge", T::einheit_meter);
-    }
-    r.hinweis(3, notiz_parameter());
-    const double B1 = r.lies(1), D1 = r.lies(2);
-    r.ergebnis(B1 / cos_grad(D1));
+    beschrifte(r, {B1_B2, D1_D2}, S1_S2);
+    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    const double b1 = r.lies(1), d1 = r.lies(2);
+    r.ergebnis(b1 / cos_grad(d1));
 }
 
-void rechne_e_39_3(Form1_Zalvano& f) // D1 = arccos(B1 / S1) in Grad
+void rechne_e_39_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_39_3");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "B1 (B2) - Dachbreite bis zum First", T::einheit_meter);
-        r.beschrifte(2, "S1 (S2) - Sparrenlänge", T::einheit_meter);
-        r.beschrifte_ergebnis("D1 (D2) - Dachneigung", T::einheit_grad);
-    }
-    r.hinweis(3, notiz_ergebnis());
-    const double B1 = r.lies(1), S1 = r.lies(2);
-    r.ergebnis(gradmass(berechne_arccos(B1 / S1)));
+    beschrifte(r, {B1_B2, S1_S2}, D1_D2);
+    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
+    const double b1 = r.lies(1), s1 = r.lies(2);
+    r.ergebnis(gradmass(berechne_arccos(b1 / s1)));
 }
 
 void formel_e_39(Form1_Zalvano& f)
@@ -521,41 +418,31 @@ void formel_e_39(Form1_Zalvano& f)
     h.waehle({rechne_e_39_1, rechne_e_39_2, rechne_e_39_3, zeige_uebersicht});
 }
 
+// Dachfläche Giebel: A1 = (B * S3) * 0,5
 // Giebeldreieck über der ganzen Dachbreite.
-void rechne_e_40_1(Form1_Zalvano& f) // A1 = (B * S3) * 0,5
+
+void rechne_e_40_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_40_1");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "B - Dachbreite", T::einheit_meter);
-        r.beschrifte(2, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-        r.beschrifte_ergebnis("A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter);
-    }
-    const double B = r.lies(1), S3 = r.lies(2);
-    r.ergebnis((B * S3) * 0.5);
+    beschrifte(r, {B, S3_S4}, A1_A3);
+    const double b = r.lies(1), s3 = r.lies(2);
+    r.ergebnis((b * s3) * 0.5);
 }
 
-void rechne_e_40_2(Form1_Zalvano& f) // B = (A1 * 2) / S3
+void rechne_e_40_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_40_2");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter);
-        r.beschrifte(2, "S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-        r.beschrifte_ergebnis("B - Dachbreite", T::einheit_meter);
-    }
-    const double A1 = r.lies(1), S3 = r.lies(2);
-    r.ergebnis((A1 * 2.0) / S3);
+    beschrifte(r, {A1_A3, S3_S4}, B);
+    const double a1 = r.lies(1), s3 = r.lies(2);
+    r.ergebnis((a1 * 2.0) / s3);
 }
 
-void rechne_e_40_3(Form1_Zalvano& f) // S3 = (A1 * 2) / B
+void rechne_e_40_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_40_3");
-    if (beschriftung_offen(f)) {
-        r.beschrifte(1, "A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter);
-        r.beschrifte(2, "B - Dachbreite", T::einheit_meter);
-        r.beschrifte_ergebnis("S3 (S4) - Sparrenlänge des Walm", T::einheit_meter);
-    }
-    const double A1 = r.lies(1), B = r.lies(2);
-    r.ergebnis((A1 * 2.0) / B);
+    beschrifte(r, {A1_A3, B}, S3_S4);
+    const double a1 = r.lies(1), b = r.lies(2);
+    r.ergebnis((a1 * 2.0) / b);
 }
 
 void formel_e_40(Form1_Zalvano& f)

@@ -1,5 +1,6 @@
-// Dachdecker - Walmdach verschiedene Dachneigung (e_18 bis e_23). One formula serves both hip ends:
+// Dachdecker - Walmdach verschiedene Dachneigung (e_18 bis e_27). One formula serves both hip ends:
 // the labels name the second end in brackets, the captions join both symbols with a hyphen.
+// Firstlänge, Dachfläche Seite and Dachfläche gesamt also serve the roof with an off-centre ridge.
 // Every formula of this roof shows the overview picture "e_18_bild" for its "Bild" option.
 #include "formulas/beruf/walmdach/walmdach.h"
 #include "formulas/beruf/walmdach/walmdach_zeilen.h"
@@ -22,6 +23,14 @@ const Groesse F{"F - Firstlänge", T::einheit_meter};
 const Groesse Tl{"T - Dachlänge", T::einheit_meter};
 const Groesse X1{"X1 - Walmlänge", T::einheit_meter};
 const Groesse X2{"X2 - Walmlänge", T::einheit_meter};
+const Groesse G1_G2{"G1 (G2) - Gradlänge", T::einheit_meter};
+const Groesse A1_A3{"A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter};
+const Groesse A2_A4{"A2 (A4) - Dachfläche Seite", T::einheit_quadratmeter};
+const Groesse A1{"A1 - Dachfläche Giebel", T::einheit_quadratmeter};
+const Groesse A2{"A2 - Dachfläche Seite", T::einheit_quadratmeter};
+const Groesse A3{"A3 - Dachfläche Giebel", T::einheit_quadratmeter};
+const Groesse A4{"A4 - Dachfläche Seite", T::einheit_quadratmeter};
+const Groesse Ages{"Ages - Dachfläche gesamt", T::einheit_quadratmeter};
 
 void zeige_walmdach_verschiedene_neigung(Form1_Zalvano& f)
 {
@@ -253,4 +262,212 @@ void formel_e_23(Form1_Zalvano& f)
     h.option(5, T::option_bild);
     h.waehle(
         {rechne_e_23_1, rechne_e_23_2, rechne_e_23_3, rechne_e_23_4, zeige_walmdach_verschiedene_neigung});
+}
+
+// Gradlänge: G = sqrt((B * 0,5)^2 + S^2)
+
+void rechne_e_24_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_24_1");
+    beschrifte(r, {B, S2_S3}, G1_G2);
+    const double b = r.lies(1), s = r.lies(2);
+    const double halb = b * 0.5;
+    r.ergebnis(berechne_hypotenuse(halb, s));
+}
+
+void rechne_e_24_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_24_2");
+    beschrifte(r, {G1_G2, S2_S3}, B);
+    const double g = r.lies(1), s = r.lies(2);
+    r.ergebnis(berechne_kathete(g, s) * 2.0);
+}
+
+void rechne_e_24_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_24_3");
+    beschrifte(r, {G1_G2, B}, S2_S3);
+    const double g = r.lies(1), b = r.lies(2);
+    const double halb = b * 0.5;
+    r.ergebnis(berechne_kathete(g, halb));
+}
+
+void formel_e_24(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"G1-G2", "B", "S2-S3"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_24_1, rechne_e_24_2, rechne_e_24_3, zeige_walmdach_verschiedene_neigung});
+}
+
+// Walmlänge: X1 = sqrt(G1 * G1 - S1 * S1)
+
+void rechne_e_25_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_25_1");
+    beschrifte(r, {G1_G2, S1}, X1_X2);
+    const double g1 = r.lies(1), s1 = r.lies(2);
+    r.ergebnis(berechne_kathete(g1, s1));
+}
+
+void rechne_e_25_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_25_2");
+    beschrifte(r, {X1_X2, S1}, G1_G2);
+    const double x1 = r.lies(1), s1 = r.lies(2);
+    r.ergebnis(berechne_hypotenuse(x1, s1));
+}
+
+void rechne_e_25_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_25_3");
+    beschrifte(r, {G1_G2, X1_X2}, S1);
+    const double g1 = r.lies(1), x1 = r.lies(2);
+    r.ergebnis(berechne_kathete(g1, x1));
+}
+
+void formel_e_25(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"X1-X2", "G1-G2", "S1"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_25_1, rechne_e_25_2, rechne_e_25_3, zeige_walmdach_verschiedene_neigung});
+}
+
+// Dachfläche Giebel: A1 = B * S2 * 0,5
+
+void rechne_e_26_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_26_1");
+    beschrifte(r, {B, S2_S3}, A1_A3);
+    const double b = r.lies(1), s2 = r.lies(2);
+    r.ergebnis(b * s2 * 0.5);
+}
+
+void rechne_e_26_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_26_2");
+    beschrifte(r, {A1_A3, S2_S3}, B);
+    const double a1 = r.lies(1), s2 = r.lies(2);
+    r.ergebnis(a1 * 2.0 / s2);
+}
+
+void rechne_e_26_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_26_3");
+    beschrifte(r, {A1_A3, B}, S2_S3);
+    const double a1 = r.lies(1), b = r.lies(2);
+    r.ergebnis(a1 * 2.0 / b);
+}
+
+void formel_e_26(Form1_Zalvano& f)
+{
+    Formel h(f, 2, 4);
+    h.nach({"A1-A3", "B", "S2-S3"});
+    h.option(4, T::option_bild);
+    h.waehle({rechne_e_26_1, rechne_e_26_2, rechne_e_26_3, zeige_walmdach_verschiedene_neigung});
+}
+
+// Dachfläche Seite: A2 = (X1 * 0,5 + F + X2 * 0,5) * S1
+// Seitenfläche als Trapez: die Hälften der Walmlängen werden mit 0,5 multipliziert, nicht durch 2 geteilt.
+
+void rechne_e_27_1(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_27_1");
+    beschrifte(r, {S1, F, X1, X2}, A2_A4);
+    const double s1 = r.lies(1), fl = r.lies(2), x1 = r.lies(3), x2 = r.lies(4);
+    r.ergebnis((x1 * 0.5 + fl + x2 * 0.5) * s1);
+}
+
+void rechne_e_27_2(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_27_2");
+    beschrifte(r, {A2_A4, F, X1, X2}, S1);
+    const double a2 = r.lies(1), fl = r.lies(2), x1 = r.lies(3), x2 = r.lies(4);
+    r.ergebnis(a2 / (x1 * 0.5 + fl + x2 * 0.5));
+}
+
+void rechne_e_27_3(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_27_3");
+    beschrifte(r, {A2_A4, S1, X1, X2}, F);
+    const double a2 = r.lies(1), s1 = r.lies(2), x1 = r.lies(3), x2 = r.lies(4);
+    r.ergebnis(a2 / s1 - x1 * 0.5 - x2 * 0.5);
+}
+
+void rechne_e_27_4(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_27_4");
+    beschrifte(r, {A2_A4, S1, F, X2}, X1);
+    const double a2 = r.lies(1), s1 = r.lies(2), fl = r.lies(3), x2 = r.lies(4);
+    r.ergebnis((a2 / s1 - fl - x2 * 0.5) * 2.0);
+}
+
+void rechne_e_27_5(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_27_5");
+    beschrifte(r, {A2_A4, S1, F, X1}, X2);
+    const double a2 = r.lies(1), s1 = r.lies(2), fl = r.lies(3), x1 = r.lies(4);
+    r.ergebnis((a2 / s1 - fl - x1 * 0.5) * 2.0);
+}
+
+void formel_e_27(Form1_Zalvano& f)
+{
+    Formel h(f, 4, 6);
+    h.nach({"A2-A4", "S1", "F", "X1", "X2"});
+    h.option(6, T::option_bild);
+    h.waehle({rechne_e_27_1, rechne_e_27_2, rechne_e_27_3, rechne_e_27_4, rechne_e_27_5,
+              zeige_walmdach_verschiedene_neigung});
+}
+
+// Dachfläche gesamt: Ages = A1 + A2 + A3 + A4
+// Die Gesamtfläche zeigt die Bilder der Gesamtfläche des Walmdachs mit schräger Traufe: gleiche Summe.
+
+void rechne_e_17_1_dachneigung(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_17_1");
+    beschrifte(r, {A1, A2, A3, A4}, Ages);
+    const double a1 = r.lies(1), a2 = r.lies(2), a3 = r.lies(3), a4 = r.lies(4);
+    r.ergebnis(a1 + a2 + a3 + a4);
+}
+
+void rechne_e_17_2_dachneigung(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_17_2");
+    beschrifte(r, {Ages, A2, A3, A4}, A1);
+    const double ages = r.lies(1), a2 = r.lies(2), a3 = r.lies(3), a4 = r.lies(4);
+    r.ergebnis(ages - a2 - a3 - a4);
+}
+
+void rechne_e_17_3_dachneigung(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_17_3");
+    beschrifte(r, {Ages, A1, A3, A4}, A2);
+    const double ages = r.lies(1), a1 = r.lies(2), a3 = r.lies(3), a4 = r.lies(4);
+    r.ergebnis(ages - a1 - a3 - a4);
+}
+
+void rechne_e_17_4_dachneigung(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_17_4");
+    beschrifte(r, {Ages, A1, A2, A4}, A3);
+    const double ages = r.lies(1), a1 = r.lies(2), a2 = r.lies(3), a4 = r.lies(4);
+    r.ergebnis(ages - a1 - a2 - a4);
+}
+
+void rechne_e_17_5_dachneigung(Form1_Zalvano& f)
+{
+    Rechnung r(f, 3, "e_17_5");
+    beschrifte(r, {Ages, A1, A2, A3}, A4);
+    const double ages = r.lies(1), a1 = r.lies(2), a2 = r.lies(3), a3 = r.lies(4);
+    r.ergebnis(ages - a1 - a2 - a3);
+}
+
+void formel_e_17_dachneigung(Form1_Zalvano& f)
+{
+    Formel h(f, 4, 6);
+    h.nach({"Ages", "A1", "A2", "A3", "A4"});
+    h.option(6, T::option_bild);
+    h.waehle({rechne_e_17_1_dachneigung, rechne_e_17_2_dachneigung, rechne_e_17_3_dachneigung,
+              rechne_e_17_4_dachneigung, rechne_e_17_5_dachneigung, zeige_walmdach_verschiedene_neigung});
 }
