@@ -30,6 +30,10 @@ const Groesse S1_S2_walm{"S1 (S2) - Sparrenlänge des Walm", T::einheit_meter};
 const Groesse G2_G2{"G2 (G2) - Gradlänge", T::einheit_meter};
 const Groesse A1_A3{"A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter};
 
+// sin D1 = H / S1 and sin D3 = H / S3
+const walmdach::Sinusdreieck neigung{H, S1_S2, D1_D2};
+const walmdach::Sinusdreieck neigung_walm{H, S3_S4, D3_D4};
+
 void zeige_uebersicht(Form1_Zalvano& f)
 {
     zeige_uebersichtsbild(f, 3, "e_29_bild");
@@ -40,29 +44,17 @@ void zeige_uebersicht(Form1_Zalvano& f)
 
 void rechne_e_29_1(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_29_1");
-    beschrifte(r, {H, S1_S2}, D1_D2);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
-    const double h = r.lies(1), s1 = r.lies(2);
-    r.ergebnis(gradmass(berechne_arcsin(h / s1)));
+    walmdach::rechne_winkel_aus_sinus(f, "e_29_1", neigung);
 }
 
 void rechne_e_29_2(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_29_2");
-    beschrifte(r, {S1_S2, D1_D2}, H);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double s1 = r.lies(1), d1 = r.lies(2);
-    r.ergebnis(sin_grad(d1) * s1);
+    walmdach::rechne_gegenkathete_aus_sinus(f, "e_29_2", neigung);
 }
 
 void rechne_e_29_3(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_29_3");
-    beschrifte(r, {H, D1_D2}, S1_S2);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double h = r.lies(1), d1 = r.lies(2);
-    r.ergebnis(h / sin_grad(d1));
+    walmdach::rechne_hypotenuse_aus_sinus(f, "e_29_3", neigung);
 }
 
 void formel_e_29(Form1_Zalvano& f)
@@ -77,29 +69,17 @@ void formel_e_29(Form1_Zalvano& f)
 
 void rechne_e_30_1(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_30_1");
-    beschrifte(r, {H, S3_S4}, D3_D4);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
-    const double h = r.lies(1), s3 = r.lies(2);
-    r.ergebnis(gradmass(berechne_arcsin(h / s3)));
+    walmdach::rechne_winkel_aus_sinus(f, "e_30_1", neigung_walm);
 }
 
 void rechne_e_30_2(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_30_2");
-    beschrifte(r, {S3_S4, D3_D4}, H);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double s3 = r.lies(1), d3 = r.lies(2);
-    r.ergebnis(sin_grad(d3) * s3);
+    walmdach::rechne_gegenkathete_aus_sinus(f, "e_30_2", neigung_walm);
 }
 
 void rechne_e_30_3(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_30_3");
-    beschrifte(r, {H, D3_D4}, S3_S4);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double h = r.lies(1), d3 = r.lies(2);
-    r.ergebnis(h / sin_grad(d3));
+    walmdach::rechne_hypotenuse_aus_sinus(f, "e_30_3", neigung_walm);
 }
 
 void formel_e_30(Form1_Zalvano& f)
@@ -312,7 +292,8 @@ void formel_e_35(Form1_Zalvano& f)
     h.waehle({rechne_e_35_1, rechne_e_35_2, rechne_e_35_3, zeige_uebersicht});
 }
 
-// Gradlänge gegeben Teilbreite: G1 = sqrt(B2 * B2 + S3 * S3), Hypotenuse über Teilbreite und Sparren des Walms
+// Gradlänge gegeben Teilbreite: G1 = sqrt(B2 * B2 + S3 * S3), Hypotenuse über Teilbreite und Sparren des
+// Walms
 
 void rechne_e_37_1(Form1_Zalvano& f)
 {

@@ -32,6 +32,10 @@ const Groesse A3{"A3 - Dachfläche gerader Giebel", T::einheit_quadratmeter};
 const Groesse A4{"A4 - Dachfläche kurze Seite", T::einheit_quadratmeter};
 const Groesse Ages{"Ages - Dachfläche gesamt", T::einheit_quadratmeter};
 
+// sin E1 = S1 / G1 and sin E2 = S1 / G2
+const walmdach::Sinusdreieck gradwinkel_lang{S1, G1, E1};
+const walmdach::Sinusdreieck gradwinkel_kurz{S1, G2, E2};
+
 void zeige_walmdach_schraege_traufe(Form1_Zalvano& f)
 {
     zeige_uebersichtsbild(f, 3, "e_1_bild");
@@ -285,29 +289,17 @@ void formel_e_6(Form1_Zalvano& f)
 
 void rechne_e_7_1(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_7_1");
-    beschrifte(r, {S1, G1}, E1);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
-    const double s1 = r.lies(1), g1 = r.lies(2);
-    r.ergebnis(gradmass(berechne_arcsin(s1 / g1)));
+    walmdach::rechne_winkel_aus_sinus(f, "e_7_1", gradwinkel_lang);
 }
 
 void rechne_e_7_2(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_7_2");
-    beschrifte(r, {G1, E1}, S1);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double g1 = r.lies(1), e1 = r.lies(2);
-    r.ergebnis(sin_grad(e1) * g1);
+    walmdach::rechne_gegenkathete_aus_sinus(f, "e_7_2", gradwinkel_lang);
 }
 
 void rechne_e_7_3(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_7_3");
-    beschrifte(r, {S1, E1}, G1);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double s1 = r.lies(1), e1 = r.lies(2);
-    r.ergebnis(s1 / sin_grad(e1));
+    walmdach::rechne_hypotenuse_aus_sinus(f, "e_7_3", gradwinkel_lang);
 }
 
 void formel_e_7(Form1_Zalvano& f)
@@ -322,29 +314,17 @@ void formel_e_7(Form1_Zalvano& f)
 
 void rechne_e_8_1(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_8_1");
-    beschrifte(r, {S1, G2}, E2);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
-    const double s1 = r.lies(1), g2 = r.lies(2);
-    r.ergebnis(gradmass(berechne_arcsin(s1 / g2)));
+    walmdach::rechne_winkel_aus_sinus(f, "e_8_1", gradwinkel_kurz);
 }
 
 void rechne_e_8_2(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_8_2");
-    beschrifte(r, {G2, E2}, S1);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double g2 = r.lies(1), e2 = r.lies(2);
-    r.ergebnis(sin_grad(e2) * g2);
+    walmdach::rechne_gegenkathete_aus_sinus(f, "e_8_2", gradwinkel_kurz);
 }
 
 void rechne_e_8_3(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_8_3");
-    beschrifte(r, {S1, E2}, G2);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double s1 = r.lies(1), e2 = r.lies(2);
-    r.ergebnis(s1 / sin_grad(e2));
+    walmdach::rechne_hypotenuse_aus_sinus(f, "e_8_3", gradwinkel_kurz);
 }
 
 void formel_e_8(Form1_Zalvano& f)
