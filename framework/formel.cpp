@@ -91,6 +91,16 @@ std::string nach(const char* symbol)
     return std::string(Texttabelle::text_nach) + symbol;
 }
 
+std::string notiz_parameter_in_bogenmass()
+{
+    return std::string(Texttabelle::text_parameter) + " " + Texttabelle::notiz_grad_in_bogenmass;
+}
+
+std::string notiz_ergebnis_in_grad()
+{
+    return std::string(Texttabelle::text_ergebnis) + " " + Texttabelle::notiz_bogenmass_in_grad;
+}
+
 void zeige_uebersichtsbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung)
 {
     f.zeige_formelbild(bibliothek, kennung);

@@ -97,8 +97,8 @@ void rechne_e_31_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_31_1");
     beschrifte(r, {D1, D2}, E);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    r.hinweis(4, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
+    r.hinweis(4, notiz_ergebnis_in_grad());
     const double d1 = r.lies(1), d2 = r.lies(2);
     r.ergebnis((180.0 - d1) - d2);
 }
@@ -107,8 +107,8 @@ void rechne_e_31_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_31_2");
     beschrifte(r, {E, D2}, D1);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    r.hinweis(4, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
+    r.hinweis(4, notiz_ergebnis_in_grad());
     const double e = r.lies(1), d2 = r.lies(2);
     r.ergebnis((180.0 - e) - d2);
 }
@@ -117,8 +117,8 @@ void rechne_e_31_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_31_3");
     beschrifte(r, {D1, E}, D2);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    r.hinweis(4, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
+    r.hinweis(4, notiz_ergebnis_in_grad());
     const double d1 = r.lies(1), e = r.lies(2);
     r.ergebnis((180.0 - d1) - e);
 }
@@ -138,7 +138,7 @@ void rechne_e_32_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_32_1");
     beschrifte(r, {D2_D1, B, E}, S1_S2);
-    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     const double d2 = r.lies(1), b = r.lies(2), e = r.lies(3);
     r.ergebnis((sin_grad(d2) * b) / sin_grad(e));
 }
@@ -147,8 +147,8 @@ void rechne_e_32_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_32_2");
     beschrifte(r, {S1_S2, E, B}, D2_D1);
-    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
-    r.hinweis(5, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
+    r.hinweis(5, notiz_ergebnis_in_grad());
     const double s1 = r.lies(1), e = r.lies(2), b = r.lies(3);
     r.ergebnis(gradmass(berechne_arcsin((sin_grad(e) * s1) / b)));
 }
@@ -157,7 +157,7 @@ void rechne_e_32_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_32_3");
     beschrifte(r, {S1_S2, E, D2_D1}, B);
-    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     const double s1 = r.lies(1), e = r.lies(2), d2 = r.lies(3);
     r.ergebnis((sin_grad(e) * s1) / sin_grad(d2));
 }
@@ -166,8 +166,8 @@ void rechne_e_32_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_32_4");
     beschrifte(r, {D2_D1, B, S1_S2}, E);
-    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
-    r.hinweis(5, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
+    r.hinweis(5, notiz_ergebnis_in_grad());
     const double d2 = r.lies(1), b = r.lies(2), s1 = r.lies(3);
     r.ergebnis(gradmass(berechne_arcsin((sin_grad(d2) * b) / s1)));
 }
@@ -368,7 +368,7 @@ void rechne_e_39_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_39_1");
     beschrifte(r, {S1_S2, D1_D2}, B1_B2);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
     const double s1 = r.lies(1), d1 = r.lies(2);
     r.ergebnis(s1 * cos_grad(d1));
 }
@@ -377,7 +377,7 @@ void rechne_e_39_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_39_2");
     beschrifte(r, {B1_B2, D1_D2}, S1_S2);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
     const double b1 = r.lies(1), d1 = r.lies(2);
     r.ergebnis(b1 / cos_grad(d1));
 }
@@ -386,7 +386,7 @@ void rechne_e_39_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_39_3");
     beschrifte(r, {B1_B2, S1_S2}, D1_D2);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(3, notiz_ergebnis_in_grad());
     const double b1 = r.lies(1), s1 = r.lies(2);
     r.ergebnis(gradmass(berechne_arccos(b1 / s1)));
 }

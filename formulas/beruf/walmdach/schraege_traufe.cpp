@@ -419,7 +419,7 @@ void rechne_e_11_1(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_11_1");
     beschrifte(r, {H, S1}, D1);
     hinweis_gleiche_neigung(r);
-    r.hinweis(4, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(4, notiz_ergebnis_in_grad());
     const double h = r.lies(1), s1 = r.lies(2);
     r.ergebnis(gradmass(berechne_arcsin(h / s1)));
 }
@@ -429,7 +429,7 @@ void rechne_e_11_2(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_11_2");
     beschrifte(r, {S1, D1}, H);
     hinweis_gleiche_neigung(r);
-    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     const double s1 = r.lies(1), d1 = r.lies(2);
     r.ergebnis(sin_grad(d1) * s1);
 }
@@ -439,7 +439,7 @@ void rechne_e_11_3(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_11_3");
     beschrifte(r, {H, D1}, S1);
     hinweis_gleiche_neigung(r);
-    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     const double h = r.lies(1), d1 = r.lies(2);
     r.ergebnis(h / sin_grad(d1));
 }
@@ -458,7 +458,7 @@ void rechne_e_12_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_12_1");
     beschrifte(r, {H, S2}, D3);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(3, notiz_ergebnis_in_grad());
     const double h = r.lies(1), s2 = r.lies(2);
     r.ergebnis(gradmass(berechne_arcsin(h / s2)));
 }
@@ -467,7 +467,7 @@ void rechne_e_12_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_12_2");
     beschrifte(r, {S2, D3}, H);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
     const double s2 = r.lies(1), d3 = r.lies(2);
     r.ergebnis(sin_grad(d3) * s2);
 }
@@ -476,7 +476,7 @@ void rechne_e_12_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_12_3");
     beschrifte(r, {H, D3}, S2);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
     const double h = r.lies(1), d3 = r.lies(2);
     r.ergebnis(h / sin_grad(d3));
 }

@@ -44,7 +44,7 @@ void rechne_e_18_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_18_1");
     beschrifte(r, {H, B}, D1);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(3, notiz_ergebnis_in_grad());
     const double h = r.lies(1), b = r.lies(2);
     r.ergebnis(gradmass(std::atan(h * 2.0 / b)));
 }
@@ -53,7 +53,7 @@ void rechne_e_18_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_18_2");
     beschrifte(r, {B, D1}, H);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
     const double b = r.lies(1), d1 = r.lies(2);
     r.ergebnis(tan_grad(d1) * (b * 0.5));
 }
@@ -62,7 +62,7 @@ void rechne_e_18_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_18_3");
     beschrifte(r, {H, D1}, B);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
     const double h = r.lies(1), d1 = r.lies(2);
     const double t = tan_grad(d1);
     r.ergebnis((h * 2.0) / t);
@@ -82,7 +82,7 @@ void rechne_e_19_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_19_1");
     beschrifte(r, {X1_X2, S2_S3}, D2_D3);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(3, notiz_ergebnis_in_grad());
     const double x1 = r.lies(1), s2 = r.lies(2);
     r.ergebnis(gradmass(berechne_arccos(x1 / s2)));
 }
@@ -91,7 +91,7 @@ void rechne_e_19_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_19_2");
     beschrifte(r, {S2_S3, D2_D3}, X1_X2);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
     const double s2 = r.lies(1), d2 = r.lies(2);
     r.ergebnis(cos_grad(d2) * s2);
 }
@@ -100,7 +100,7 @@ void rechne_e_19_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_19_3");
     beschrifte(r, {X1_X2, D2_D3}, S2_S3);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
     const double x1 = r.lies(1), d2 = r.lies(2);
     r.ergebnis(x1 / cos_grad(d2));
 }
@@ -189,7 +189,7 @@ void rechne_e_22_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_22_1");
     beschrifte(r, {X1_X2, D2_D3}, H);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
     const double x1 = r.lies(1), d2 = r.lies(2);
     r.ergebnis(tan_grad(d2) * x1);
 }
@@ -198,7 +198,7 @@ void rechne_e_22_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_22_2");
     beschrifte(r, {H, D2_D3}, X1_X2);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
     const double h = r.lies(1), d2 = r.lies(2);
     r.ergebnis(h / tan_grad(d2));
 }
@@ -207,7 +207,7 @@ void rechne_e_22_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_22_3");
     beschrifte(r, {H, X1_X2}, D2_D3);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(3, notiz_ergebnis_in_grad());
     const double h = r.lies(1), x1 = r.lies(2);
     r.ergebnis(gradmass(std::atan(h / x1)));
 }

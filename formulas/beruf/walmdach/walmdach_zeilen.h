@@ -21,16 +21,6 @@ inline void beschrifte(Rechnung& r, std::initializer_list<Groesse> zeilen, Groes
     r.beschrifte_ergebnis(ergebnis.text, ergebnis.einheit);
 }
 
-// Word, one blank, sentence: two blanks stand before "Winkel".
-inline std::string notiz_ergebnis_in_grad()
-{
-    return std::string(Texttabelle::text_ergebnis) + " " + Texttabelle::notiz_bogenmass_in_grad;
-}
-inline std::string notiz_parameter_in_bogenmass()
-{
-    return std::string(Texttabelle::text_parameter) + " " + Texttabelle::notiz_grad_in_bogenmass;
-}
-
 // A right triangle through sin W = G / S: opposite side G, hypotenuse S, angle W in degrees. Each of the
 // three calculations reads its two rows and writes the angle note in row 3.
 struct Sinusdreieck

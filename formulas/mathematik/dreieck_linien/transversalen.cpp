@@ -61,7 +61,7 @@ void rechne_hoehe(Form1_Zalvano& f, const Hoehe& d)
         winkel_zeile(r, 2, d.zeile2);
         winkel_zeile(r, 4, d.zeile4);
     }
-    r.hinweis(5, L::grad_in_bogenmass());
+    r.hinweis(5, notiz_parameter_in_bogenmass());
     r.beschrifte_ergebnis(d.gesucht, cm);
     const double s1 = r.lies(1), phi1 = r.lies(2), s2 = r.lies(3), phi2 = r.lies(4);
     double wert = letzter_ergebniswert(f);
@@ -147,7 +147,7 @@ void rechne_seitenhalbierende(Form1_Zalvano& f, const Seitenhalbierende& d)
     r.beschrifte(2, d.zeile2, cm);
     r.beschrifte(3, d.zeile3, cm);
     if (r.griechisch()) winkel_zeile(r, 1, d.zeile1);
-    r.hinweis(4, L::grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     r.beschrifte_ergebnis(d.gesucht, cm);
     const double phi = r.lies(1), x = r.lies(2), y = r.lies(3);
     const double q = x * x + y * y;
