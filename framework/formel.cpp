@@ -152,6 +152,14 @@ void Rechnung::beschrifte_griechisch_versetzt(int zeile, const char* symbol, int
     f.setze_symbol_versetzt(zeile, symbol, versatz, text + einheit);
 }
 
+void Rechnung::beschrifte(std::initializer_list<Groesse> zeilen, const Groesse& ergebnis)
+{
+    int k = 1;
+    for (const Groesse& g : zeilen)
+        beschrifte(k++, g.text, g.einheit);
+    beschrifte_ergebnis(ergebnis.text, ergebnis.einheit);
+}
+
 void Rechnung::beschrifte_groesse(int zeile, const Groesse& g)
 {
     if (g.symbol)

@@ -118,6 +118,8 @@ class Rechnung
     // tests the flag.
     void beschrifte_griechisch_versetzt(int zeile, const char* symbol, int versatz, const std::string& text,
                                         const std::string& einheit = "");
+    // Plain captions of rows 1, 2, ... and of the result row, written on every run.
+    void beschrifte(std::initializer_list<Groesse> zeilen, const Groesse& ergebnis);
     // One row's caption from a quantity (a Greek one through beschrifte_griechisch, which clears the flag).
     void beschrifte_groesse(int zeile, const Groesse& g);
     // Captions of a block of rows (8: result row) while the labels flag is set, tested once before the

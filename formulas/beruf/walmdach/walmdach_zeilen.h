@@ -14,11 +14,7 @@ using ::Groesse;
 // Rows 1, 2, ... and the result row get name + unit, but only while the labels flag is set.
 inline void beschrifte(Rechnung& r, std::initializer_list<Groesse> zeilen, Groesse ergebnis)
 {
-    if (!beschriftung_offen(r.f)) return;
-    int k = 1;
-    for (const Groesse& g : zeilen)
-        r.beschrifte(k++, g.text, g.einheit);
-    r.beschrifte_ergebnis(ergebnis.text, ergebnis.einheit);
+    if (beschriftung_offen(r.f)) r.beschrifte(zeilen, ergebnis);
 }
 
 // A right triangle through sin W = G / S: opposite side G, hypotenuse S, angle W in degrees. Each of the
