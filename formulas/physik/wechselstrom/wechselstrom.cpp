@@ -1,5 +1,5 @@
-// Elektrizitätslehre - Wechselstrom. Der Phasenverschiebungswinkel wird in Grad getippt und gezeigt und nicht
-// erst in einen Bereich gebracht: cos 90° und sin 180° bleiben winzige Werte ungleich 0.
+// Elektrizitätslehre - Wechselstrom. Der Phasenverschiebungswinkel wird in Grad getippt und gezeigt; cos_grad
+// und sin_grad rechnen ihn in Grad, so sind cos 90° und sin 180° genau 0.
 #include "formulas/physik/wechselstrom/wechselstrom.h"
 
 #include "formulas/physik/elektrische_groessen.h"
