@@ -92,7 +92,7 @@ void rechne_inkreis_winkel(Form1_Zalvano& f, const char* kennung, Paar p)
     r.hinweis(4, notiz_ergebnis_in_grad());
     const double rho = r.lies(1), s = r.lies(2), x = r.lies(3);
     const double q = rho / (s - x);
-    r.ergebnis(std::atan(q) * 2.0 * 180.0 / zv_pi);
+    r.ergebnis(gradmass(std::atan(q) * 2.0));
 }
 
 // Projektionssatz. Rows 1 and 2 hold sides, row 3 an angle, row 4 an angle (base and side family) or a
@@ -155,7 +155,7 @@ void rechne_projektion_winkel(Form1_Zalvano& f, const char* kennung, const char*
     }
     const double x1 = r.lies(1), x2 = r.lies(2), x3 = r.lies(3), x4 = r.lies(4);
     const double q = (x1 - x2 * cos_grad(x3)) / x4;
-    r.ergebnis(berechne_arccos(q) * 180.0 / zv_pi);
+    r.ergebnis(gradmass(berechne_arccos(q)));
 }
 
 // Umkreisradius
@@ -191,7 +191,7 @@ void rechne_umkreis_winkel(Form1_Zalvano& f, const char* kennung, Paar p)
     if (r.griechisch()) winkel_zeile(r, 8, p.winkel);
     const double x = r.lies(1), radius = r.lies(2);
     const double q = x / (radius * 2.0);
-    r.ergebnis(berechne_arcsin(q) * 180.0 / zv_pi);
+    r.ergebnis(gradmass(berechne_arcsin(q)));
 }
 
 void zeige_bild_m_174(Form1_Zalvano& f)

@@ -49,7 +49,7 @@ void winkel_aus_kraeften(Form1_Zalvano& f, const char* kennung, const Groesse& a
     if (r.griechisch()) r.beschrifte_groesse(8, winkel);
     r.hinweis(3, notiz_ergebnis_in_grad());
     const double F = r.lies(1), Fg = r.lies(2);
-    r.ergebnis((umkehr(F / Fg) * 180.0) / zv_pi);
+    r.ergebnis(gradmass(umkehr(F / Fg)));
 }
 
 } // namespace
