@@ -32,9 +32,10 @@ const Groesse A3{"A3 - Dachfläche gerader Giebel", T::einheit_quadratmeter};
 const Groesse A4{"A4 - Dachfläche kurze Seite", T::einheit_quadratmeter};
 const Groesse Ages{"Ages - Dachfläche gesamt", T::einheit_quadratmeter};
 
-// sin E1 = S1 / G1 and sin E2 = S1 / G2
+// sin E1 = S1 / G1, sin E2 = S1 / G2 and sin D3 = H / S2
 const walmdach::Sinusdreieck gradwinkel_lang{S1, G1, E1};
 const walmdach::Sinusdreieck gradwinkel_kurz{S1, G2, E2};
+const walmdach::Sinusdreieck neigung_giebel{H, S2, D3};
 
 void zeige_walmdach_schraege_traufe(Form1_Zalvano& f)
 {
@@ -456,29 +457,17 @@ void formel_e_11(Form1_Zalvano& f)
 
 void rechne_e_12_1(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_12_1");
-    beschrifte(r, {H, S2}, D3);
-    r.hinweis(3, notiz_ergebnis_in_grad());
-    const double h = r.lies(1), s2 = r.lies(2);
-    r.ergebnis(gradmass(berechne_arcsin(h / s2)));
+    walmdach::rechne_winkel_aus_sinus(f, "e_12_1", neigung_giebel);
 }
 
 void rechne_e_12_2(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_12_2");
-    beschrifte(r, {S2, D3}, H);
-    r.hinweis(3, notiz_parameter_in_bogenmass());
-    const double s2 = r.lies(1), d3 = r.lies(2);
-    r.ergebnis(sin_grad(d3) * s2);
+    walmdach::rechne_gegenkathete_aus_sinus(f, "e_12_2", neigung_giebel);
 }
 
 void rechne_e_12_3(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_12_3");
-    beschrifte(r, {H, D3}, S2);
-    r.hinweis(3, notiz_parameter_in_bogenmass());
-    const double h = r.lies(1), d3 = r.lies(2);
-    r.ergebnis(h / sin_grad(d3));
+    walmdach::rechne_hypotenuse_aus_sinus(f, "e_12_3", neigung_giebel);
 }
 
 void formel_e_12(Form1_Zalvano& f)
