@@ -27,21 +27,21 @@ void Form1_Zalvano::setze_buttonbeschriftungen()
 
 bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* daten)
 {
-    // 1. A work area too narrow ends the program with exit code 1; the code travels back to the run driver.
+    // A work area too narrow ends the program with exit code 1; the code travels back to the run driver.
     if (!pruefe_bildschirmaufloesung()) {
         start_abbruch_code = 1;
         return false;
     }
 
-    // 2. Placement from the work area's right and bottom edges, kept inside the work area: a window whose
-    //    title bar lies above the screen could not be moved any more.
+    // Placement from the work area's right and bottom edges, kept inside the work area: a window whose
+    // title bar lies above the screen could not be moved any more.
     const WArbeitsbereich a = lies_arbeitsbereich();
     int links = (a.right - 1024) / 2, oben = (a.bottom - 768) / 2;
     if (links < a.left) links = a.left;
     if (oben < a.top) oben = a.top;
     SetRectangle({links, oben, 1024, 768});
 
-    // 3./4. The six lists, their headings and the notes box lie on one spot of the left panel.
+    // The six lists, their headings and the notes box lie on one spot of the left panel.
     for (int g = 1; g <= 6; ++g) {
         fachliste(g)->SetHeight(410);
         fachliste(g)->SetWidth(390);
@@ -59,11 +59,10 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     rtb_notizen->SetTop(565);
     rtb_notizen->SetLeft(30);
 
-    // 5.
     zeige_liste_mathematik(quelle, daten);
     markiere_startzeit("Liste Mathematik");
 
-    // 6. Temporary files an aborted save of an earlier run left behind go first, those of the notes' fallback
+    // Temporary files an aborted save of an earlier run left behind go first, those of the notes' fallback
     // files too.
     const std::filesystem::path dateien[] = {datei_einstellungen, datei_notizen, datei_verlauf};
     entferne_verwaiste_temporaere_dateien(
@@ -75,11 +74,11 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     setze_farbschema(farbmodus);
     markiere_startzeit("Einstellungen und Notizen");
 
-    // 7. Idle calculation panel
+    // Idle calculation panel
     setze_ruhezustand();
     markiere_startzeit("Ruhezustand");
 
-    // 8. Menu captions with their shortcuts
+    // Menu captions with their shortcuts
     menue_programm->SetText(T::menue_programm);
     menue_suchen->SetText(T::menue_suchen);
     menue_impressum->SetText(T::menue_impressum);
@@ -97,7 +96,7 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     menue_suche_beruf->SetText(T::menue_suchen_beruf);
     menue_info->SetText(T::menue_info);
 
-    // 9. Label captions (label_beruf keeps its template caption)
+    // Label captions (label_beruf keeps its template caption)
     label_1->SetText(T::text_fachgebiete);
     label_parameter_vorzeichen->SetText(T::text_vorzeichenwechsel);
     label_mathematik->SetText(T::fach_mathematik);
@@ -110,7 +109,7 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     label_ergebnis_1->SetText(T::text_ergebnis);
     label_formel_umstellen->SetText(T::text_formel_umstellen);
 
-    // 10. Tool tips (the Beruf list has none)
+    // Tool tips (the Beruf list has none)
     for (WListBox* l : {lb_mathematik, lb_chemie, lb_physik, lb_informatik, lb_biologie})
         l->SetToolTipText(T::tipp_fachliste);
     cb_reset->SetToolTipText(T::tipp_verwerfen);
@@ -122,16 +121,14 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     cb_zurueck->SetToolTipText(T::tipp_zurueck);
     cb_vor->SetToolTipText(T::tipp_vor);
 
-    // 11.
     setze_buttonbeschriftungen();
 
-    // 12./13. The lists are filled and enabled.
+    // The lists are filled and enabled.
     fuelle_alle_listen();
     for (WListBox* l : {lb_mathematik, lb_physik, lb_informatik, lb_biologie, lb_chemie, lb_beruf})
         l->SetEnabled(true);
     markiere_startzeit("Listen gefüllt");
 
-    // 14.
     SetText(T::titel_hauptfenster);
     return false;
 }

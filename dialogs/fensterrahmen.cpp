@@ -1,8 +1,6 @@
 #include "dialogs/fensterrahmen.h"
 #include "files/dateinamen.h"
 
-#include "app/anwendung.h"
-#include "app/form1_zalvano.h"
 #include "files/einstellungen.h"
 #include "framework/texte/texttabelle.h"
 
@@ -25,6 +23,5 @@ bool setze_fensterfarbe(WForm& fenster, int farbmodus)
 bool schliesse_kleines_fenster(WForm& fenster)
 {
     fenster.Destroy();
-    if (static_cast<WForm*>(hauptfenster) == &fenster) WExeApplication::Quit(0);
     return true;
 }

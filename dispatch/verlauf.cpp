@@ -145,7 +145,6 @@ bool Form1_Zalvano::oeffne_verlaufseintrag(const Verlaufseintrag& e)
     optionsbutton(gewaehlte_option)->SetChecked(true);
     rufe_offene_formel_auf(*this);
     if (!zeigt_option(gewaehlte_option)) return false;
-    aktualisiere_verlaufseintrag();
     in_neuberechnung = true; // the restore's own recalculations run in order, nothing in between
     for (int k = 1; k <= 7; ++k) {
         parameterbox(k)->SetText(e.parameter[static_cast<size_t>(k - 1)]);

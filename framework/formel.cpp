@@ -91,6 +91,16 @@ std::string nach(const char* symbol)
     return std::string(Texttabelle::text_nach) + symbol;
 }
 
+std::string notiz_parameter_in_bogenmass()
+{
+    return std::string(Texttabelle::text_parameter) + " " + Texttabelle::notiz_grad_in_bogenmass;
+}
+
+std::string notiz_ergebnis_in_grad()
+{
+    return std::string(Texttabelle::text_ergebnis) + " " + Texttabelle::notiz_bogenmass_in_grad;
+}
+
 void zeige_uebersichtsbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung)
 {
     f.zeige_formelbild(bibliothek, kennung);
@@ -140,6 +150,14 @@ void Rechnung::beschrifte_griechisch_versetzt(int zeile, const char* symbol, int
 {
     const Gleitkommaflags bleiben;
     f.setze_symbol_versetzt(zeile, symbol, versatz, text + einheit);
+}
+
+void Rechnung::beschrifte(std::initializer_list<Groesse> zeilen, const Groesse& ergebnis)
+{
+    int k = 1;
+    for (const Groesse& g : zeilen)
+        beschrifte(k++, g.text, g.einheit);
+    beschrifte_ergebnis(ergebnis.text, ergebnis.einheit);
 }
 
 void Rechnung::beschrifte_groesse(int zeile, const Groesse& g)

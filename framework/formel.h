@@ -85,6 +85,11 @@ void zeige_uebersichtsbild(Form1_Zalvano& f, int bibliothek, const std::string& 
 void zeige_nur_formelbild(Form1_Zalvano& f, int bibliothek, const std::string& kennung,
                           std::initializer_list<std::pair<int, const char*>> hinweise);
 
+// The note of a spare row when a formula converts an angle: "Parameter" or "Ergebnis", one blank, then the
+// note, which itself begins with a blank.
+std::string notiz_parameter_in_bogenmass();
+std::string notiz_ergebnis_in_grad();
+
 // A quantity as its rows show it: caption ("m - Masse", or " - Winkel" after a Greek letter), unit, and
 // for a Greek quantity the Symbol-font letter in front ("w" for omega).
 struct Groesse
@@ -113,6 +118,8 @@ class Rechnung
     // tests the flag.
     void beschrifte_griechisch_versetzt(int zeile, const char* symbol, int versatz, const std::string& text,
                                         const std::string& einheit = "");
+    // Plain captions of rows 1, 2, ... and of the result row, written on every run.
+    void beschrifte(std::initializer_list<Groesse> zeilen, const Groesse& ergebnis);
     // One row's caption from a quantity (a Greek one through beschrifte_griechisch, which clears the flag).
     void beschrifte_groesse(int zeile, const Groesse& g);
     // Captions of a block of rows (8: result row) while the labels flag is set, tested once before the

@@ -3,8 +3,6 @@
 #include "framework/texte/texttabelle.h"
 
 // Formelgruppen (one header per group, declaring its principal functions)
-#include "formulas/beruf/dach_traufe/dach_traufe.h"
-#include "formulas/beruf/dach_versetzt/dach_versetzt.h"
 #include "formulas/beruf/druck_scherung/druck_scherung.h"
 #include "formulas/beruf/elektrotechnik/elektrotechnik.h"
 #include "formulas/beruf/festigkeit/festigkeit.h"
@@ -12,6 +10,7 @@
 #include "formulas/beruf/metallbau/metallbau.h"
 #include "formulas/beruf/toleranzen/toleranzen.h"
 #include "formulas/beruf/uebersetzung/uebersetzung.h"
+#include "formulas/beruf/walmdach/walmdach.h"
 #include "formulas/beruf/zahnraeder/zahnraeder.h"
 #include "formulas/biologie/diffusion/diffusion.h"
 #include "formulas/biologie/evolution/evolution.h"

@@ -9,11 +9,7 @@
 
 namespace Geometrieformel {
 
-struct Zeile
-{
-    const char* text;
-    const char* einheit;
-};
+using Zeile = Groesse;
 
 inline Zeile cm(const char* text)
 {
@@ -35,10 +31,7 @@ inline Zeile ohne_einheit(const char* text)
 // Plain captions of rows 1, 2, ... and of the result row, written on every run.
 inline void beschrifte(Rechnung& r, std::initializer_list<Zeile> zeilen, Zeile ergebnis)
 {
-    int k = 1;
-    for (const Zeile& z : zeilen)
-        r.beschrifte(k++, z.text, z.einheit);
-    r.beschrifte_ergebnis(ergebnis.text, ergebnis.einheit);
+    r.beschrifte(zeilen, ergebnis);
 }
 
 // An option caption "nach " with a Greek letter in place of a plain symbol.
@@ -47,6 +40,16 @@ struct Griechisch
     int option = 0;
     const char* symbol = "";
 };
+
+// The "Bild" option bildoption after the variants: rechnungen run the options before it, and the "Bild"
+// option shows the overview picture of library 1.
+inline void waehle_mit_bild(Formel& h, int bildoption, const char* bild,
+                            std::initializer_list<Rechenfunktion> rechnungen)
+{
+    h.option(bildoption, Texttabelle::option_bild);
+    h.waehle(rechnungen);
+    if (gewaehlte_option(h.f) == bildoption) zeige_uebersichtsbild(h.f, 1, bild);
+}
 
 // Options 1 to n read "nach " + symbol (the Greek one through the Symbol font), option n + 1 is "Bild" and
 // shows the overview picture of library 1; rechnungen run the variants 1 to n.
@@ -64,9 +67,7 @@ inline void waehle_mit_bild(Form1_Zalvano& f, int zeilen, std::initializer_list<
             h.option(k, std::string(Texttabelle::text_nach) + s);
         ++k;
     }
-    h.option(bildoption, Texttabelle::option_bild);
-    h.waehle(rechnungen);
-    if (gewaehlte_option(f) == bildoption) zeige_uebersichtsbild(f, 1, bild);
+    waehle_mit_bild(h, bildoption, bild, rechnungen);
 }
 
 // The read-only pi row: its Greek caption while the labels flag is set, its text on every run.

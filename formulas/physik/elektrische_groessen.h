@@ -22,14 +22,4 @@ inline void nach(Formel& h, int k, const char* zeichen)
     h.option(k, std::string(Texttabelle::text_nach) + zeichen);
 }
 
-// Hinweise zur Umrechnung der Winkel (zwei Leerzeichen vor "Winkel").
-inline std::string hinweis_parameter_in_bogenmass()
-{
-    return std::string(Texttabelle::text_parameter) + " " + Texttabelle::notiz_grad_in_bogenmass;
-}
-inline std::string hinweis_ergebnis_in_grad()
-{
-    return std::string(Texttabelle::text_ergebnis) + " " + Texttabelle::notiz_bogenmass_in_grad;
-}
-
 } // namespace groessen

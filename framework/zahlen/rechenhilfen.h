@@ -15,8 +15,9 @@ double berechne_nte_wurzel(double a, int n, double toleranz);
 double berechne_fakultaet(double n);
 
 // Arkussinus und Arkuskosinus im Bogenmaß. Ein Verhältnis, das im Dezimalen genau ±1 ist, kann nach der
-// binären Rundung ein paar Einheiten der letzten Stelle darüber liegen (0,9 / (3 · 0,3)): bis dahin gilt es
-// als ±1. Was wirklich außerhalb [-1, 1] liegt, ist nan (keine Lösung), nie ein Ersatzwert.
+// binären Rundung knapp jenseits davon liegen (0,9 / (3 · 0,3)): bis 4 Einheiten der letzten Stelle über 1
+// oder unter -1 (je 4 · epsilon, die Grenzen eingeschlossen) gilt es als ±1. Was weiter außerhalb liegt, ist
+// nan (keine Lösung), nie ein Ersatzwert.
 double berechne_arcsin(double x);
 double berechne_arccos(double x);
 

@@ -1,6 +1,7 @@
 # Checks that a formula sees only the framework: a file under formulas/ includes headers of framework/, of
 # its own subject folder and of the standard library; a header under framework/ includes only framework/
 # and the standard library, so nothing of the window, the class library or Qt reaches a formula through it.
+# The small windows under dialogs/ sit beside the main window, not above it: they include nothing of app/.
 # Run: cmake -DQUELLEN=<source root> -P pruefe_includes.cmake
 if(NOT QUELLEN)
   message(FATAL_ERROR "QUELLEN fehlt")
@@ -41,9 +42,14 @@ foreach(d IN LISTS rahmenkoepfe)
   pruefe_datei(${d} "^framework/")
 endforeach()
 
+file(GLOB_RECURSE fensterdateien ${QUELLEN}/dialogs/*.cpp ${QUELLEN}/dialogs/*.h)
+foreach(d IN LISTS fensterdateien)
+  pruefe_datei(${d} "^(dialogs|selection|dispatch|formulas|framework|pictures|files|wclass|resources)/")
+endforeach()
+
 list(LENGTH formeldateien n)
 if(verstoesse)
   list(JOIN verstoesse "\n  " text)
-  message(FATAL_ERROR "Formeln sehen mehr als den Formelrahmen:\n  ${text}")
+  message(FATAL_ERROR "Includes gegen die Schichten:\n  ${text}")
 endif()
 message(STATUS "${n} Formeldateien sehen nur den Formelrahmen")

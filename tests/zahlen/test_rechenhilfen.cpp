@@ -121,6 +121,7 @@ TEST(BerechneArcsinArccos, AusserhalbDesDefinitionsbereichsKeinWert)
         {0.49 / (0.7 * 0.7), pi / 2, 0.0},
         {-0.9 / (3 * 0.3), -pi / 2, pi},
         {1.0 + 4 * std::numeric_limits<double>::epsilon(), pi / 2, 0.0},
+        {-1.0 - 4 * std::numeric_limits<double>::epsilon(), -pi / 2, pi},
         {1.0 + 5 * std::numeric_limits<double>::epsilon(), nan_wert, nan_wert},
         {-1.0 - 5 * std::numeric_limits<double>::epsilon(), nan_wert, nan_wert},
         {1.000000000001, nan_wert, nan_wert},

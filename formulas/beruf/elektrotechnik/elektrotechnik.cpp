@@ -444,22 +444,12 @@ void formel_e_94(Form1_Zalvano& f)
 
 // Leistung mit Lastanteil: P = Wurzel 3 * U * I * cos(phi), phi in Grad; Umrechnungsnotiz in Zeile 4
 namespace {
-std::string notiz_parameter()
-{
-    return std::string(T::text_parameter) + " " + T::notiz_grad_in_bogenmass;
-}
-
-std::string notiz_ergebnis()
-{
-    return std::string(T::text_ergebnis) + " " + T::notiz_bogenmass_in_grad;
-}
-
 void rechne_lastanteil(Form1_Zalvano& f, const char* kennung, const Groesse& a, const Groesse& b,
                        const Groesse& erg, double (*rechne)(double, double, double))
 {
     Rechnung r(f, 3, kennung);
     r.beschrifte_zeilen({{1, a}, {2, b}, {3, phasenwinkel}, {8, erg}});
-    r.hinweis(4, notiz_parameter());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     const double x = r.lies(1), y = r.lies(2), phi = r.lies(3);
     r.ergebnis(rechne(x, y, cos_grad(phi)));
 }
@@ -487,7 +477,7 @@ void rechne_e_95_4(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_95_4");
     r.beschrifte_zeilen({{1, leistung}, {2, leiterspannung}, {3, leiterstrom}, {8, phasenwinkel}});
-    r.hinweis(4, notiz_ergebnis());
+    r.hinweis(4, notiz_ergebnis_in_grad());
     const double P = r.lies(1), U = r.lies(2), I = r.lies(3);
     r.ergebnis(gradmass(berechne_arccos(P / (std::sqrt(3.0) * U * I))));
 }

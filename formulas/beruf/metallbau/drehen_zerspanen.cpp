@@ -25,7 +25,7 @@ void rechne_e_123_2(Form1_Zalvano& f) // C = 2 * tan(alpha/2)
 {
     Rechnung r(f, 3, "e_123_2");
     r.beschrifte_zeilen({{1, erzeugungswinkel}, {8, kegelverjuengung}});
-    r.hinweis(2, notiz_parameter());
+    r.hinweis(2, notiz_parameter_in_bogenmass());
     const double halber_winkel = r.lies(1);
     r.ergebnis(2.0 * tan_grad(halber_winkel));
 }
@@ -34,7 +34,7 @@ void rechne_e_123_3(Form1_Zalvano& f) // alpha/2 = arctan(C * 0,5) in Grad
 {
     Rechnung r(f, 3, "e_123_3");
     r.beschrifte_zeilen({{1, kegelverjuengung}, {8, erzeugungswinkel}});
-    r.hinweis(2, notiz_ergebnis());
+    r.hinweis(2, notiz_ergebnis_in_grad());
     const double C = r.lies(1);
     r.ergebnis(gradmass(std::atan(C * 0.5)));
 }
@@ -198,19 +198,21 @@ void optionen_spanungsdicke(Formel& h, const char* winkel)
 
 void rechne_e_127_1(Form1_Zalvano& f) // h = f * sin(chi)
 {
-    rechne_spanungsdicke(f, "e_127_1", vorschub_mm, einstellwinkel, spanungsdicke, notiz_parameter(),
+    rechne_spanungsdicke(f, "e_127_1", vorschub_mm, einstellwinkel, spanungsdicke,
+                         notiz_parameter_in_bogenmass(),
                          [](double fv, double chi) { return fv * sin_grad(chi); });
 }
 
 void rechne_e_127_2(Form1_Zalvano& f) // f = h / sin(chi)
 {
-    rechne_spanungsdicke(f, "e_127_2", spanungsdicke, einstellwinkel, vorschub_mm, notiz_parameter(),
+    rechne_spanungsdicke(f, "e_127_2", spanungsdicke, einstellwinkel, vorschub_mm,
+                         notiz_parameter_in_bogenmass(),
                          [](double h, double chi) { return h / sin_grad(chi); });
 }
 
 void rechne_e_127_3(Form1_Zalvano& f) // chi = arcsin(h / f) in Grad
 {
-    rechne_spanungsdicke(f, "e_127_3", spanungsdicke, vorschub_mm, einstellwinkel, notiz_ergebnis(),
+    rechne_spanungsdicke(f, "e_127_3", spanungsdicke, vorschub_mm, einstellwinkel, notiz_ergebnis_in_grad(),
                          [](double h, double fv) { return gradmass(berechne_arcsin(h / fv)); });
 }
 
@@ -223,19 +225,21 @@ void formel_e_127(Form1_Zalvano& f)
 
 void rechne_e_128_1(Form1_Zalvano& f) // h = f * sin(sigma / 2)
 {
-    rechne_spanungsdicke(f, "e_128_1", spitzenwinkel, vorschub_mm, spanungsdicke, notiz_parameter(),
+    rechne_spanungsdicke(f, "e_128_1", spitzenwinkel, vorschub_mm, spanungsdicke,
+                         notiz_parameter_in_bogenmass(),
                          [](double sigma, double fv) { return fv * sin_grad(sigma * 0.5); });
 }
 
 void rechne_e_128_2(Form1_Zalvano& f) // f = h / sin(sigma / 2)
 {
-    rechne_spanungsdicke(f, "e_128_2", spanungsdicke, spitzenwinkel, vorschub_mm, notiz_parameter(),
+    rechne_spanungsdicke(f, "e_128_2", spanungsdicke, spitzenwinkel, vorschub_mm,
+                         notiz_parameter_in_bogenmass(),
                          [](double h, double sigma) { return h / sin_grad(sigma * 0.5); });
 }
 
 void rechne_e_128_3(Form1_Zalvano& f) // sigma = 2 * arcsin(h / f) in Grad
 {
-    rechne_spanungsdicke(f, "e_128_3", spanungsdicke, vorschub_mm, spitzenwinkel, notiz_ergebnis(),
+    rechne_spanungsdicke(f, "e_128_3", spanungsdicke, vorschub_mm, spitzenwinkel, notiz_ergebnis_in_grad(),
                          [](double h, double fv) { return gradmass(berechne_arcsin(h / fv) * 2.0); });
 }
 

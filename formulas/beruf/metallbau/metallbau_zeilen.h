@@ -68,13 +68,4 @@ void rechne_mit_pi(Form1_Zalvano& f, const char* kennung, int pi_zeile_nr, const
     r.ergebnis(rechne(x, y));
 }
 
-inline std::string notiz_parameter()
-{
-    return std::string(T::text_parameter) + " " + T::notiz_grad_in_bogenmass;
-}
-inline std::string notiz_ergebnis()
-{
-    return std::string(T::text_ergebnis) + " " + T::notiz_bogenmass_in_grad;
-}
-
 } // namespace Metallbau

@@ -57,20 +57,22 @@ void rechne_kreisbogen(Form1_Zalvano& f, const char* kennung, const Groesse& z1,
 
 void rechne_e_42_1(Form1_Zalvano& f) // ys = l / (alpha * pi / 180)
 {
-    rechne_kreisbogen(f, "e_42_1", sehnenlaenge, winkel_bogen, schwerpunktabstand, notiz_parameter(),
-                      [](double l, double alpha) { return l / (alpha * pi / 180.0); });
+    rechne_kreisbogen(f, "e_42_1", sehnenlaenge, winkel_bogen, schwerpunktabstand,
+                      notiz_parameter_in_bogenmass(),
+                      [](double l, double alpha) { return l / bogenmass(alpha); });
 }
 
 void rechne_e_42_2(Form1_Zalvano& f) // l = ys * (alpha * pi / 180)
 {
-    rechne_kreisbogen(f, "e_42_2", schwerpunktabstand, winkel_bogen, sehnenlaenge, notiz_parameter(),
-                      [](double ys, double alpha) { return ys * (alpha * pi / 180.0); });
+    rechne_kreisbogen(f, "e_42_2", schwerpunktabstand, winkel_bogen, sehnenlaenge,
+                      notiz_parameter_in_bogenmass(),
+                      [](double ys, double alpha) { return ys * bogenmass(alpha); });
 }
 
 void rechne_e_42_3(Form1_Zalvano& f) // alpha = (l / ys) * 180 / pi
 {
-    rechne_kreisbogen(f, "e_42_3", sehnenlaenge, schwerpunktabstand, winkel_bogen, notiz_ergebnis(),
-                      [](double l, double ys) { return (l / ys) * 180.0 / pi; });
+    rechne_kreisbogen(f, "e_42_3", sehnenlaenge, schwerpunktabstand, winkel_bogen, notiz_ergebnis_in_grad(),
+                      [](double l, double ys) { return gradmass(l / ys); });
 }
 
 void formel_e_42(Form1_Zalvano& f)

@@ -1,6 +1,5 @@
 // Dreieck allgemein - Fläche aus Grundseite und Höhe (zweimal gelistet) und aus 2 Seiten und 1 Winkel.
 #include "formulas/mathematik/dreieck_allgemein/dreieck_allgemein.h"
-#include "formulas/mathematik/dreieck_allgemein/winkelhinweis.h"
 #include "formulas/mathematik/geometrietexte.h"
 
 #include "framework/formel.h"
@@ -40,7 +39,7 @@ void rechne_seite(Form1_Zalvano& f, const char* kennung, const char* bekannt, co
     r.beschrifte(1, G::flaeche, cm2);
     r.beschrifte(2, bekannt, cm);
     beschrifte_winkel(r, 3, symbol);
-    r.hinweis(4, hinweis_grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     r.beschrifte_ergebnis(gesucht, cm);
     const double A = r.lies(1), s = r.lies(2), phi = r.lies(3);
     r.ergebnis((A * 2.0) / (sin_grad(phi) * s));
@@ -54,7 +53,7 @@ void rechne_winkel(Form1_Zalvano& f, const char* kennung, const char* seite_1, c
     r.beschrifte(1, G::flaeche, cm2);
     r.beschrifte(2, seite_1, cm);
     r.beschrifte(3, seite_2, cm);
-    r.hinweis(4, hinweis_bogenmass_in_grad());
+    r.hinweis(4, notiz_ergebnis_in_grad());
     beschrifte_winkel(r, 8, symbol);
     const double A = r.lies(1), s1 = r.lies(2), s2 = r.lies(3);
     const double q = (A * 2.0) / (s1 * s2);
@@ -116,7 +115,7 @@ void rechne_m_49_1(Form1_Zalvano& f) // A = a * b * sin(gamma) / 2
     r.beschrifte(1, G::seite_a, cm);
     r.beschrifte(2, G::seite_b, cm);
     beschrifte_winkel(r, 3, "g");
-    r.hinweis(4, hinweis_grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     r.beschrifte_ergebnis(G::flaeche, cm2);
     const double a = r.lies(1), b = r.lies(2), gamma = r.lies(3);
     r.ergebnis((a * 0.5) * b * sin_grad(gamma));
@@ -127,7 +126,7 @@ void rechne_m_49_2(Form1_Zalvano& f) // A = a * c * sin(beta) / 2
     Rechnung r(f, 1, "m_49_2");
     r.beschrifte(1, G::seite_a, cm);
     beschrifte_winkel(r, 2, "b");
-    r.hinweis(4, hinweis_grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     r.beschrifte(3, G::seite_c, cm);
     r.beschrifte_ergebnis(G::flaeche, cm2);
     const double a = r.lies(1), beta = r.lies(2), c = r.lies(3);
@@ -138,7 +137,7 @@ void rechne_m_49_3(Form1_Zalvano& f) // A = b * c * sin(alpha) / 2
 {
     Rechnung r(f, 1, "m_49_3");
     beschrifte_winkel(r, 1, "a");
-    r.hinweis(4, hinweis_grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     r.beschrifte(2, G::seite_b, cm);
     r.beschrifte(3, G::seite_c, cm);
     r.beschrifte_ergebnis(G::flaeche, cm2);

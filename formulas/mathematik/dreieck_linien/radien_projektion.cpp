@@ -44,7 +44,7 @@ void rechne_inkreis_rho(Form1_Zalvano& f, const char* kennung, Paar p)
         winkel_zeile(r, 3, p.winkel);
         rho_zeile(r, 8);
     }
-    r.hinweis(4, L::grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     const double s = r.lies(1), x = r.lies(2), phi = r.lies(3);
     r.ergebnis((s - x) * tan_grad(phi * 0.5));
 }
@@ -58,7 +58,7 @@ void rechne_inkreis_s(Form1_Zalvano& f, const char* kennung, Paar p)
         winkel_zeile(r, 2, p.winkel);
         rho_zeile(r, 1);
     }
-    r.hinweis(4, L::grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     r.beschrifte_ergebnis(G::halber_umfang, T::einheit_centimeter);
     const double rho = r.lies(1), phi = r.lies(2), x = r.lies(3);
     r.ergebnis(rho / tan_grad(phi * 0.5) + x);
@@ -73,7 +73,7 @@ void rechne_inkreis_seite(Form1_Zalvano& f, const char* kennung, Paar p)
         winkel_zeile(r, 3, p.winkel);
         rho_zeile(r, 2);
     }
-    r.hinweis(4, L::grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     r.beschrifte_ergebnis(p.seite, T::einheit_centimeter);
     const double s = r.lies(1), rho = r.lies(2), phi = r.lies(3);
     r.ergebnis(s - rho / tan_grad(phi * 0.5));
@@ -89,10 +89,10 @@ void rechne_inkreis_winkel(Form1_Zalvano& f, const char* kennung, Paar p)
         winkel_zeile(r, 8, p.winkel);
         rho_zeile(r, 1);
     }
-    r.hinweis(4, L::bogenmass_in_grad());
+    r.hinweis(4, notiz_ergebnis_in_grad());
     const double rho = r.lies(1), s = r.lies(2), x = r.lies(3);
     const double q = rho / (s - x);
-    r.ergebnis(std::atan(q) * 2.0 * 180.0 / zv_pi);
+    r.ergebnis(gradmass(std::atan(q) * 2.0));
 }
 
 // Projektionssatz. Rows 1 and 2 hold sides, row 3 an angle, row 4 an angle (base and side family) or a
@@ -100,7 +100,7 @@ void rechne_inkreis_winkel(Form1_Zalvano& f, const char* kennung, Paar p)
 
 void hinweis_parameterwinkel(Rechnung& r)
 {
-    r.hinweis(5, L::grad_in_bogenmass());
+    r.hinweis(5, notiz_parameter_in_bogenmass());
 }
 
 // r = x1 * cos(x4) + x2 * cos(x3)
@@ -148,14 +148,14 @@ void rechne_projektion_winkel(Form1_Zalvano& f, const char* kennung, const char*
     r.beschrifte(2, z2, T::einheit_centimeter);
     r.beschrifte(4, z4, T::einheit_centimeter);
     hinweis_parameterwinkel(r);
-    r.hinweis(6, L::bogenmass_in_grad());
+    r.hinweis(6, notiz_ergebnis_in_grad());
     if (r.griechisch()) {
         winkel_zeile(r, 3, w3);
         winkel_zeile(r, 8, gesucht);
     }
     const double x1 = r.lies(1), x2 = r.lies(2), x3 = r.lies(3), x4 = r.lies(4);
     const double q = (x1 - x2 * cos_grad(x3)) / x4;
-    r.ergebnis(berechne_arccos(q) * 180.0 / zv_pi);
+    r.ergebnis(gradmass(berechne_arccos(q)));
 }
 
 // Umkreisradius
@@ -191,7 +191,7 @@ void rechne_umkreis_winkel(Form1_Zalvano& f, const char* kennung, Paar p)
     if (r.griechisch()) winkel_zeile(r, 8, p.winkel);
     const double x = r.lies(1), radius = r.lies(2);
     const double q = x / (radius * 2.0);
-    r.ergebnis(berechne_arcsin(q) * 180.0 / zv_pi);
+    r.ergebnis(gradmass(berechne_arcsin(q)));
 }
 
 void zeige_bild_m_174(Form1_Zalvano& f)

@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* cm = T::einheit_centimeter;
 
-double grad(double bogen)
-{
-    return bogen * 180.0 / zv_pi;
-}
-
 void winkel_zeile(Rechnung& r, int zeile, const char* symbol)
 {
     r.beschrifte_griechisch(zeile, symbol, G::winkel, T::einheit_grad);
@@ -61,7 +56,7 @@ void rechne_hoehe(Form1_Zalvano& f, const Hoehe& d)
         winkel_zeile(r, 2, d.zeile2);
         winkel_zeile(r, 4, d.zeile4);
     }
-    r.hinweis(5, L::grad_in_bogenmass());
+    r.hinweis(5, notiz_parameter_in_bogenmass());
     r.beschrifte_ergebnis(d.gesucht, cm);
     const double s1 = r.lies(1), phi1 = r.lies(2), s2 = r.lies(3), phi2 = r.lies(4);
     double wert = letzter_ergebniswert(f);
@@ -119,11 +114,11 @@ void rechne_hoehe_winkel(Form1_Zalvano& f, const Hoehe& d)
     if (!r.ist_leer(1)) {
         r.sperre(3);
         r.sperre(4);
-        wert = grad(berechne_arcsin(h / s));
+        wert = gradmass(berechne_arcsin(h / s));
     }
     if (!r.ist_leer(3) || !r.ist_leer(4)) {
         r.sperre(1);
-        wert = grad(berechne_arcsin(sin_grad(psi) * t / s));
+        wert = gradmass(berechne_arcsin(sin_grad(psi) * t / s));
     }
     r.ergebnis(wert);
 }
@@ -147,7 +142,7 @@ void rechne_seitenhalbierende(Form1_Zalvano& f, const Seitenhalbierende& d)
     r.beschrifte(2, d.zeile2, cm);
     r.beschrifte(3, d.zeile3, cm);
     if (r.griechisch()) winkel_zeile(r, 1, d.zeile1);
-    r.hinweis(4, L::grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     r.beschrifte_ergebnis(d.gesucht, cm);
     const double phi = r.lies(1), x = r.lies(2), y = r.lies(3);
     const double q = x * x + y * y;
@@ -185,7 +180,7 @@ void rechne_seitenhalbierende_winkel(Form1_Zalvano& f, const Seitenhalbierende& 
     const double dd = x * 2.0 * y;
     const double q = n / dd;
     const double winkel = vorzeichen_plus(f) ? berechne_arccos(q) : -berechne_arccos(q);
-    r.ergebnis(grad(winkel));
+    r.ergebnis(gradmass(winkel));
 }
 
 // Winkelhalbierende
@@ -253,7 +248,7 @@ void rechne_winkelhalbierende_winkel(Form1_Zalvano& f, const Winkelhalbierende& 
     const double n = (x + y) * w;
     const double q = n / dd;
     const double winkel = berechne_arccos(q) * (vorzeichen_plus(f) ? 2.0 : -2.0);
-    r.ergebnis(grad(winkel));
+    r.ergebnis(gradmass(winkel));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ void rechne_winkel(Form1_Zalvano& f, const char* kennung, const char* z1, const 
     r.beschrifte(2, z2, T::einheit_centimeter);
     beschrifte_alpha(r, 8);
     const double x1 = r.lies(1), x2 = r.lies(2);
-    r.ergebnis(weg(x1, x2) * 180.0 / zv_pi);
+    r.ergebnis(gradmass(weg(x1, x2)));
 }
 
 // A side from the angle alpha (row 1, degrees) and the side in row 2.

@@ -1,6 +1,5 @@
 // Dreieck allgemein - Fläche aus 1 Seite und 3 Winkeln: A = a² sin(beta) sin(gamma) / (2 sin(alpha)),
 // and the same with side b (form A2) and side c (form A3).
-#include "formulas/mathematik/dreieck_allgemein/winkelhinweis.h"
 #include "formulas/mathematik/dreieck_saetze/dreieck_saetze.h"
 #include "formulas/mathematik/dreieck_saetze/zeilen.h"
 
@@ -33,7 +32,7 @@ void rechne_flaeche(Form1_Zalvano& f, const char* kennung, const Form& form, int
 {
     Rechnung r(f, 1, kennung);
     beschrifte_dreieck(r, {winkel("a"), winkel("b"), winkel("g"), seite(form.seite)}, flaeche());
-    r.hinweis(5, hinweis_grad_in_bogenmass());
+    r.hinweis(5, notiz_parameter_in_bogenmass());
     const double w[3] = {sin_grad(r.lies(1)), sin_grad(r.lies(2)), sin_grad(r.lies(3))};
     const double s = r.lies(4);
     const double x = w[x_zeile - 1];
@@ -46,7 +45,7 @@ void rechne_seite(Form1_Zalvano& f, const char* kennung, const Form& form)
 {
     Rechnung r(f, 2, kennung);
     beschrifte_dreieck(r, {flaeche(), winkel(form.x), winkel(form.p), winkel(form.q)}, seite(form.seite));
-    r.hinweis(5, hinweis_grad_in_bogenmass());
+    r.hinweis(5, notiz_parameter_in_bogenmass());
     const double A = r.lies(1), x = sin_grad(r.lies(2)), p = sin_grad(r.lies(3)), q = sin_grad(r.lies(4));
     r.ergebnis(std::sqrt((x / (p * q)) * (A * 2.0)));
 }
@@ -56,8 +55,8 @@ void rechne_gegenwinkel(Form1_Zalvano& f, const char* kennung, const Form& form)
 {
     Rechnung r(f, 2, kennung);
     beschrifte_dreieck(r, {seite(form.seite), flaeche(), winkel(form.p), winkel(form.q)}, winkel(form.x));
-    r.hinweis(5, hinweis_grad_in_bogenmass());
-    r.hinweis(6, hinweis_bogenmass_in_grad());
+    r.hinweis(5, notiz_parameter_in_bogenmass());
+    r.hinweis(6, notiz_ergebnis_in_grad());
     const double s = r.lies(1), A = r.lies(2), p = sin_grad(r.lies(3)), q = sin_grad(r.lies(4));
     r.ergebnis(gradmass(berechne_arcsin((((s * s) / (A * 2.0)) * p) * q)));
 }
@@ -68,8 +67,8 @@ void rechne_nachbarwinkel(Form1_Zalvano& f, const char* kennung, const Form& for
 {
     Rechnung r(f, 2, kennung);
     beschrifte_dreieck(r, {flaeche(), seite(form.seite), winkel(u), winkel(v)}, winkel(gesucht));
-    r.hinweis(5, hinweis_grad_in_bogenmass());
-    r.hinweis(6, hinweis_bogenmass_in_grad());
+    r.hinweis(5, notiz_parameter_in_bogenmass());
+    r.hinweis(6, notiz_ergebnis_in_grad());
     const double A = r.lies(1), s = r.lies(2), su = sin_grad(r.lies(3)), sv = sin_grad(r.lies(4));
     r.ergebnis(gradmass(berechne_arcsin((su / sv) * ((A * 2.0) / (s * s)))));
 }

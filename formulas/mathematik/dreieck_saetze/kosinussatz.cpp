@@ -1,5 +1,4 @@
 // Dreieck allgemein - Kosinussatz: a² = b² + c² - 2 b c cos(alpha), for b² and c² alike.
-#include "formulas/mathematik/dreieck_allgemein/winkelhinweis.h"
 #include "formulas/mathematik/dreieck_saetze/dreieck_saetze.h"
 #include "formulas/mathematik/dreieck_saetze/zeilen.h"
 
@@ -40,7 +39,7 @@ void rechne_quadrat(Form1_Zalvano& f, const char* kennung, const Gleichung& g)
     verstecke_vorzeichenwahl(f);
     beschrifte_dreieck(r, {seite(g.y), seite(g.z), winkel(g.symbol)},
                        {g.quadrat, T::einheit_quadratcentimeter});
-    r.hinweis(4, hinweis_grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     const double y = r.lies(1), z = r.lies(2), w = r.lies(3);
     r.ergebnis((y * y + z * z) - (2.0 * y * z) * cos_grad(w));
 }
@@ -50,7 +49,7 @@ void rechne_wurzel(Form1_Zalvano& f, const char* kennung, const Gleichung& g)
 {
     Rechnung r(f, 1, kennung);
     beschrifte_dreieck(r, {winkel(g.symbol), seite(g.y), seite(g.z)}, seite(g.x));
-    r.hinweis(4, hinweis_grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     const double w = r.lies(1), y = r.lies(2), z = r.lies(3);
     const double k = cos_grad(w);
     r.ergebnis(
@@ -65,7 +64,7 @@ void rechne_quadratisch(Form1_Zalvano& f, const char* kennung, const Gleichung& 
 {
     Rechnung r(f, 2, kennung);
     beschrifte_dreieck(r, {seite(nachbar), winkel(g.symbol), seite(g.x)}, seite(gesucht));
-    r.hinweis(4, hinweis_grad_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     const double n = r.lies(1), w = r.lies(2), x = r.lies(3);
     const double k = cos_grad(w);
     const auto seite_aus = [k, plus = vorzeichen_plus(f)](double m, double y) {
@@ -82,7 +81,7 @@ void rechne_winkel(Form1_Zalvano& f, const char* kennung, const Gleichung& g,
 {
     Rechnung r(f, 1, kennung);
     beschrifte_dreieck(r, {seite(G::seite_a), seite(G::seite_b), seite(G::seite_c)}, winkel(g.symbol));
-    r.hinweis(4, hinweis_bogenmass_in_grad());
+    r.hinweis(4, notiz_ergebnis_in_grad());
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3);
     const double cosinus = berechne_skaliert(0, argument, Masszahl{a, 1}, Masszahl{b, 1}, Masszahl{c, 1});
     const double w = signiert(f, berechne_arccos(cosinus));

@@ -1,5 +1,4 @@
 // Dreieck allgemein - Sinussatz: a / sin(alpha) = b / sin(beta) = c / sin(gamma).
-#include "formulas/mathematik/dreieck_allgemein/winkelhinweis.h"
 #include "formulas/mathematik/dreieck_saetze/dreieck_saetze.h"
 #include "formulas/mathematik/dreieck_saetze/zeilen.h"
 
@@ -23,7 +22,7 @@ void rechne_seite(Form1_Zalvano& f, int bibliothek, const char* kennung, const c
     beschrifte_dreieck(r,
                        {seite(seite_1), winkel(winkel_2), winkel(winkel_3), seite(seite_4), winkel(winkel_5)},
                        seite(gesucht));
-    r.hinweis(6, hinweis_grad_in_bogenmass());
+    r.hinweis(6, notiz_parameter_in_bogenmass());
     const double z1 = r.lies(1), w2 = r.lies(2), w3 = r.lies(3);
     const double z4 = r.lies(4), w5 = r.lies(5);
     double wert = letzter_ergebniswert(f);
@@ -49,8 +48,8 @@ void rechne_winkel(Form1_Zalvano& f, int bibliothek, const char* kennung, const 
     beschrifte_dreieck(r,
                        {seite(seite_1), winkel(winkel_2), seite(seite_3), winkel(winkel_4), seite(seite_5)},
                        winkel(gesucht));
-    r.hinweis(6, hinweis_grad_in_bogenmass());
-    r.hinweis(7, hinweis_bogenmass_in_grad());
+    r.hinweis(6, notiz_parameter_in_bogenmass());
+    r.hinweis(7, notiz_ergebnis_in_grad());
     const double z1 = r.lies(1), w2 = r.lies(2), z3 = r.lies(3);
     const double w4 = r.lies(4), z5 = r.lies(5);
     double wert = letzter_ergebniswert(f);

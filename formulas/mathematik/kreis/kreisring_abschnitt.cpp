@@ -159,7 +159,7 @@ void rechne_m_98_3(Form1_Zalvano& f) // alpha = arcsin(s / (r * 2)) * 2
     r.beschrifte(2, G::radius, T::einheit_centimeter);
     beschrifte_zentriwinkel_grad(r, 8);
     const double s = r.lies(1), radius = r.lies(2);
-    r.ergebnis(berechne_arcsin(s / (radius * 2.0)) * 2.0 * 180.0 / zv_pi);
+    r.ergebnis(gradmass(berechne_arcsin(s / (radius * 2.0)) * 2.0));
 }
 
 void formel_m_98(Form1_Zalvano& f)
@@ -207,7 +207,7 @@ void rechne_m_99_3(Form1_Zalvano& f) // alpha = arcsin(sqrt(h / (r * 2))) * 4
     beschrifte_zentriwinkel_grad(r, 8);
     const double h = r.lies(1), radius = r.lies(2);
     if (!r.bedingung(!(h > radius), 4, T::hinweis_h_unter_r)) return;
-    r.ergebnis(berechne_arcsin(std::sqrt(h / (radius * 2.0))) * 4.0 * 180.0 / zv_pi);
+    r.ergebnis(gradmass(berechne_arcsin(std::sqrt(h / (radius * 2.0))) * 4.0));
 }
 
 void formel_m_99(Form1_Zalvano& f)

@@ -133,7 +133,7 @@ void rechne_m_170_1(Form1_Zalvano& f)
     r.beschrifte_zeilen({{8, winkel_grad}, {1, winkel_bogen}, {2, pi_groesse}});
     r.fest(2, T::wert_pi);
     const double x = r.lies(1);
-    r.ergebnis((x * 180.0) / zv_pi);
+    r.ergebnis(gradmass(x));
 }
 
 void rechne_m_170_2(Form1_Zalvano& f)
@@ -142,7 +142,7 @@ void rechne_m_170_2(Form1_Zalvano& f)
     r.beschrifte_zeilen({{1, winkel_grad}, {8, winkel_bogen}, {2, pi_groesse}});
     r.fest(2, T::wert_pi);
     const double x = r.lies(1);
-    r.ergebnis((x * zv_pi) / 180.0);
+    r.ergebnis(bogenmass(x));
 }
 
 void formel_m_170(Form1_Zalvano& f)

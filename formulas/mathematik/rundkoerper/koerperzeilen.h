@@ -40,10 +40,7 @@ inline void beschrifte(Rechnung& r, std::initializer_list<std::pair<int, Groesse
 // Principal with "nach ..." options and a last "Bild" option showing the overview picture (library 1).
 inline void waehle_mit_bild(Formel& h, const char* bild, std::initializer_list<Rechenfunktion> rechnungen)
 {
-    const int bild_option = static_cast<int>(rechnungen.size()) + 1;
-    h.option(bild_option, Texttabelle::option_bild);
-    h.waehle(rechnungen);
-    if (gewaehlte_option(h.f) == bild_option) zeige_uebersichtsbild(h.f, 1, bild);
+    Geometrieformel::waehle_mit_bild(h, static_cast<int>(rechnungen.size()) + 1, bild, rechnungen);
 }
 
 } // namespace Koerperzeilen

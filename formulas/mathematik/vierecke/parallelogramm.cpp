@@ -138,7 +138,7 @@ void beschrifte_seiten_winkel(Rechnung& r, Zeile zeile_1, Zeile zeile_2, Zeile e
     r.beschrifte(1, zeile_1.text, zeile_1.einheit);
     r.beschrifte(2, zeile_2.text, zeile_2.einheit);
     if (r.griechisch()) r.beschrifte_griechisch(3, "a", G::winkel, T::einheit_grad);
-    r.hinweis(4, std::string(T::text_parameter) + " " + T::notiz_grad_in_bogenmass);
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     r.beschrifte_ergebnis(ergebnis.text, ergebnis.einheit);
 }
 } // namespace
@@ -173,7 +173,7 @@ void rechne_m_81_1_1(Form1_Zalvano& f) // alpha = arcsin(A / (a * b))
     r.beschrifte(1, G::flaeche, T::einheit_quadratcentimeter);
     r.beschrifte(2, G::seite_a, T::einheit_centimeter);
     r.beschrifte(3, G::seite_b, T::einheit_centimeter);
-    r.hinweis(4, std::string(T::text_ergebnis) + " " + T::notiz_bogenmass_in_grad);
+    r.hinweis(4, notiz_ergebnis_in_grad());
     if (r.griechisch()) r.beschrifte_griechisch(8, "a", G::winkel, T::einheit_grad);
     const double A = r.lies(1), a = r.lies(2), b = r.lies(3);
     r.ergebnis(gradmass(berechne_arcsin(A / (a * b))));

@@ -76,7 +76,7 @@ namespace {
 void beschrifte_winkel_eingabe(Rechnung& r)
 {
     if (r.griechisch()) r.beschrifte_griechisch(2, "a", G::winkel, T::einheit_grad);
-    r.hinweis(3, std::string(T::text_parameter) + " " + T::notiz_grad_in_bogenmass);
+    r.hinweis(3, notiz_parameter_in_bogenmass());
 }
 } // namespace
 
@@ -105,7 +105,7 @@ void rechne_m_73_1_1(Form1_Zalvano& f) // alpha = arcsin(A / (a * a))
     Rechnung r(f, 2, "m_73_1_1");
     r.beschrifte(1, G::flaeche, T::einheit_quadratcentimeter);
     r.beschrifte(2, G::seite_a, T::einheit_centimeter);
-    r.hinweis(3, std::string(T::text_ergebnis) + " " + T::notiz_bogenmass_in_grad);
+    r.hinweis(3, notiz_ergebnis_in_grad());
     if (r.griechisch()) r.beschrifte_griechisch(8, "a", G::winkel, T::einheit_grad);
     const double A = r.lies(1), a = r.lies(2);
     r.ergebnis(gradmass(berechne_arcsin(A / (a * a))));

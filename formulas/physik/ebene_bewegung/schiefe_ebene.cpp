@@ -35,7 +35,7 @@ void kraft_aus_winkel(Form1_Zalvano& f, const char* kennung, const Groesse& gege
     r.beschrifte_groesse(1, gegeben);
     if (r.griechisch()) r.beschrifte_groesse(2, winkel);
     r.beschrifte_groesse(8, gesucht);
-    r.hinweis(3, groessen::hinweis_parameter_in_bogenmass());
+    r.hinweis(3, notiz_parameter_in_bogenmass());
     const double alpha = r.lies(2), F = r.lies(1);
     r.ergebnis(rechne(F, alpha));
 }
@@ -47,9 +47,9 @@ void winkel_aus_kraeften(Form1_Zalvano& f, const char* kennung, const Groesse& a
     Rechnung r(f, 1, kennung);
     beschrifte_alle(r, {{1, anteil}, {2, gewichtskraft}});
     if (r.griechisch()) r.beschrifte_groesse(8, winkel);
-    r.hinweis(3, groessen::hinweis_ergebnis_in_grad());
+    r.hinweis(3, notiz_ergebnis_in_grad());
     const double F = r.lies(1), Fg = r.lies(2);
-    r.ergebnis((umkehr(F / Fg) * 180.0) / zv_pi);
+    r.ergebnis(gradmass(umkehr(F / Fg)));
 }
 
 } // namespace

@@ -38,10 +38,7 @@ void rechne_verhaeltnis(Form1_Zalvano& f, const char* kennung, std::initializer_
                         const Groesse& ergebnis)
 {
     Rechnung r(f, bibliothek, kennung);
-    int k = 1;
-    for (const Groesse& g : zeilen)
-        r.beschrifte(k++, g.text, g.einheit);
-    r.beschrifte_ergebnis(ergebnis.text, ergebnis.einheit);
+    r.beschrifte(zeilen, ergebnis);
     const double z1 = r.lies(1), z2 = r.lies(2), z3 = r.lies(3), z4 = r.lies(4), z5 = r.lies(5);
     double wert = letzter_ergebniswert(f);
     if (!r.ist_leer(1) || !r.ist_leer(2)) {

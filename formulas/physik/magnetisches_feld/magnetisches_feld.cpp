@@ -158,7 +158,7 @@ void rechne_p_164_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_164_1");
     if (r.beschrifte_zeilen({{1, B}, {2, A}, {3, alpha}, {8, Phi}}))
-        r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     const double b = r.lies(1), a = r.lies(2), winkel = r.lies(3);
     r.ergebnis(b * a * cos_grad(winkel));
 }
@@ -167,7 +167,7 @@ void rechne_p_164_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_164_2");
     if (r.beschrifte_zeilen({{1, Phi}, {2, A}, {3, alpha}, {8, B}}))
-        r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     const double fluss = r.lies(1), a = r.lies(2), winkel = r.lies(3);
     r.ergebnis(fluss / (cos_grad(winkel) * a));
 }
@@ -176,7 +176,7 @@ void rechne_p_164_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_164_3");
     if (r.beschrifte_zeilen({{1, Phi}, {2, B}, {3, alpha}, {8, A}}))
-        r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     const double fluss = r.lies(1), b = r.lies(2), winkel = r.lies(3);
     r.ergebnis(fluss / (cos_grad(winkel) * b));
 }
@@ -184,8 +184,7 @@ void rechne_p_164_3(Form1_Zalvano& f)
 void rechne_p_164_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_164_1_1");
-    if (r.beschrifte_zeilen({{1, Phi}, {2, B}, {3, A}, {8, alpha}}))
-        r.hinweis(4, groessen::hinweis_ergebnis_in_grad());
+    if (r.beschrifte_zeilen({{1, Phi}, {2, B}, {3, A}, {8, alpha}})) r.hinweis(4, notiz_ergebnis_in_grad());
     const double fluss = r.lies(1), b = r.lies(2), a = r.lies(3);
     r.ergebnis(gradmass(berechne_arccos(fluss / (b * a))));
 }

@@ -209,8 +209,7 @@ void formel_p_184(Form1_Zalvano& f)
 void rechne_p_185_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_185_1");
-    if (r.beschrifte_zeilen({{2, alpha1}, {1, alpha2}, {8, V}}))
-        r.hinweis(3, groessen::hinweis_parameter_in_bogenmass());
+    if (r.beschrifte_zeilen({{2, alpha1}, {1, alpha2}, {8, V}})) r.hinweis(3, notiz_parameter_in_bogenmass());
     const double a1 = r.lies(2), a2 = r.lies(1);
     r.ergebnis(tan_grad(a2) / tan_grad(a1));
 }
@@ -219,8 +218,8 @@ void rechne_p_185_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_185_2");
     if (r.beschrifte_zeilen({{2, alpha1}, {8, alpha2}, {1, V}})) {
-        r.hinweis(3, groessen::hinweis_parameter_in_bogenmass());
-        r.hinweis(4, groessen::hinweis_ergebnis_in_grad());
+        r.hinweis(3, notiz_parameter_in_bogenmass());
+        r.hinweis(4, notiz_ergebnis_in_grad());
     }
     const double a1 = r.lies(2), v = r.lies(1);
     r.ergebnis(gradmass(std::atan(tan_grad(a1) * v)));
@@ -230,8 +229,8 @@ void rechne_p_185_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_185_3");
     if (r.beschrifte_zeilen({{8, alpha1}, {1, alpha2}, {2, V}})) {
-        r.hinweis(3, groessen::hinweis_parameter_in_bogenmass());
-        r.hinweis(4, groessen::hinweis_ergebnis_in_grad());
+        r.hinweis(3, notiz_parameter_in_bogenmass());
+        r.hinweis(4, notiz_ergebnis_in_grad());
     }
     const double v = r.lies(2), a2 = r.lies(1);
     r.ergebnis(gradmass(std::atan(tan_grad(a2) / v)));

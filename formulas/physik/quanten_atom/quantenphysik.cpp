@@ -147,7 +147,7 @@ void rechne_p_196_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_196_1");
     if (r.beschrifte_zeilen({{1, compton}, {2, streuwinkel}, {8, zunahme}}))
-        r.hinweis(3, groessen::hinweis_parameter_in_bogenmass());
+        r.hinweis(3, notiz_parameter_in_bogenmass());
     r.zwischenwert(1, compton_wellenlaenge);
     const double theta = r.lies(2);
     r.ergebnis((1.0 - cos_grad(theta)) * compton_wellenlaenge);
@@ -158,7 +158,7 @@ void rechne_p_196_1_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 2, "p_196_1_1");
     if (r.beschrifte_zeilen({{1, zunahme}, {2, compton}, {8, streuwinkel}}))
-        r.hinweis(3, groessen::hinweis_ergebnis_in_grad());
+        r.hinweis(3, notiz_ergebnis_in_grad());
     r.zwischenwert(2, compton_wellenlaenge);
     const double zuwachs = r.lies(1);
     const double x = 1.0 - zuwachs / compton_wellenlaenge;

@@ -47,9 +47,9 @@ double zwei_pi()
 void notiere_umrechnung(Rechnung& r, bool winkel_ist_ergebnis)
 {
     if (winkel_ist_ergebnis)
-        r.hinweis(5, std::string(T::text_ergebnis) + " " + T::notiz_bogenmass_in_grad);
+        r.hinweis(5, notiz_ergebnis_in_grad());
     else
-        r.hinweis(5, std::string(T::text_parameter) + " " + T::notiz_grad_in_bogenmass);
+        r.hinweis(5, notiz_parameter_in_bogenmass());
 }
 
 } // namespace

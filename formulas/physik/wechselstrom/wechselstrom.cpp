@@ -1,5 +1,5 @@
-// Elektrizitätslehre - Wechselstrom. Der Phasenverschiebungswinkel wird in Grad getippt und gezeigt und nicht
-// erst in einen Bereich gebracht: cos 90° und sin 180° bleiben winzige Werte ungleich 0.
+// Elektrizitätslehre - Wechselstrom. Der Phasenverschiebungswinkel wird in Grad getippt und gezeigt; cos_grad
+// und sin_grad rechnen ihn in Grad, so sind cos 90° und sin 180° genau 0.
 #include "formulas/physik/wechselstrom/wechselstrom.h"
 
 #include "formulas/physik/elektrische_groessen.h"
@@ -87,7 +87,7 @@ using Winkelfunktion = double (*)(double);
 double leistung(Rechnung& r, const Groesse& gesucht, Winkelfunktion fn)
 {
     if (r.beschrifte_zeilen({{8, gesucht}, {1, U}, {2, I}, {3, alpha}}))
-        r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     const double u = r.lies(1), i = r.lies(2), winkel = r.lies(3);
     return u * i * fn(winkel);
 }
@@ -97,7 +97,7 @@ double aus_leistung(Rechnung& r, const Groesse& gegeben, const Groesse& faktor, 
                     Winkelfunktion fn)
 {
     if (r.beschrifte_zeilen({{1, gegeben}, {2, faktor}, {3, alpha}, {8, gesucht}}))
-        r.hinweis(4, groessen::hinweis_parameter_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     const double p = r.lies(1), x = r.lies(2), winkel = r.lies(3);
     return p / (fn(winkel) * x);
 }
@@ -105,7 +105,7 @@ double aus_leistung(Rechnung& r, const Groesse& gegeben, const Groesse& faktor, 
 double phasenwinkel(Rechnung& r, const Groesse& gegeben, Winkelfunktion arcus)
 {
     if (r.beschrifte_zeilen({{1, gegeben}, {2, U}, {3, I}, {8, alpha}}))
-        r.hinweis(4, groessen::hinweis_ergebnis_in_grad());
+        r.hinweis(4, notiz_ergebnis_in_grad());
     const double p = r.lies(1), u = r.lies(2), i = r.lies(3);
     return gradmass(arcus(p / (u * i)));
 }

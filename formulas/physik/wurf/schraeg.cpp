@@ -40,7 +40,7 @@ void rechne_p_32_1(Form1_Zalvano& f)
         beschrifte_vo(r, 1);
         r.beschrifte(2, W::zeit, T::einheit_sekunde);
         r.beschrifte_ergebnis(W::x_achse, T::einheit_meter);
-        r.hinweis(4, W::hinweis_grad_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     }
     const double vo = r.lies(1), alpha = r.lies(3), t = r.lies(2);
     r.ergebnis((vo * t) * cos_grad(alpha));
@@ -54,7 +54,7 @@ void rechne_p_32_2(Form1_Zalvano& f)
         r.beschrifte_ergebnis(W::anfangsgeschwindigkeit, T::einheit_meter_je_sekunde);
         r.beschrifte(2, W::zeit, T::einheit_sekunde);
         r.beschrifte(1, W::x_achse, T::einheit_meter);
-        r.hinweis(4, W::hinweis_grad_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     }
     const double x = r.lies(1), alpha = r.lies(3), t = r.lies(2);
     r.ergebnis(x / (cos_grad(alpha) * t));
@@ -68,7 +68,7 @@ void rechne_p_32_3(Form1_Zalvano& f)
         beschrifte_vo(r, 2);
         r.beschrifte_ergebnis(W::zeit, T::einheit_sekunde);
         r.beschrifte(1, W::x_achse, T::einheit_meter);
-        r.hinweis(4, W::hinweis_grad_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     }
     const double x = r.lies(1), alpha = r.lies(3), vo = r.lies(2);
     r.ergebnis(x / (cos_grad(alpha) * vo));
@@ -82,7 +82,7 @@ void rechne_p_32_4(Form1_Zalvano& f) // alpha = arccos(x / (vo * t)); außerhalb
         beschrifte_vo(r, 2);
         r.beschrifte(3, W::zeit, T::einheit_sekunde);
         r.beschrifte(1, W::x_achse, T::einheit_meter);
-        r.hinweis(4, W::hinweis_bogenmass_in_grad());
+        r.hinweis(4, notiz_ergebnis_in_grad());
     }
     const double x = r.lies(1), t = r.lies(3), vo = r.lies(2);
     r.ergebnis(gradmass(berechne_arccos(x / (vo * t))));
@@ -107,7 +107,7 @@ void rechne_p_130_1(Form1_Zalvano& f)
         r.beschrifte(2, W::zeit, T::einheit_sekunde);
         beschrifte_vo(r, 3);
         beschrifte_winkel(r, 4, "a");
-        r.hinweis(5, W::hinweis_grad_in_bogenmass());
+        r.hinweis(5, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(1, W::g);
     const double t = r.lies(2), vo = r.lies(3), alpha = r.lies(4);
@@ -124,7 +124,7 @@ void rechne_p_130_1_1(Form1_Zalvano& f) // t = (2 vo sin(alpha) +- sqrt(4 vo² s
         r.beschrifte(4, W::y_achse, T::einheit_meter);
         beschrifte_g(r, 3);
         beschrifte_winkel(r, 2, "a");
-        r.hinweis(5, W::hinweis_grad_in_bogenmass());
+        r.hinweis(5, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(3, W::g);
     const double vo = r.lies(1), alpha = r.lies(2), y = r.lies(4);
@@ -144,7 +144,7 @@ void rechne_p_130_1_2(Form1_Zalvano& f)
         r.beschrifte(3, W::zeit, T::einheit_sekunde);
         beschrifte_g(r, 2);
         beschrifte_winkel(r, 4, "a");
-        r.hinweis(5, W::hinweis_grad_in_bogenmass());
+        r.hinweis(5, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(2, W::g);
     const double y = r.lies(1), t = r.lies(3), alpha = r.lies(4);
@@ -160,7 +160,7 @@ void rechne_p_130_1_3(Form1_Zalvano& f) // alpha = arcsin((g t² + 2 y) / (2 vo 
         r.beschrifte(3, W::zeit, T::einheit_sekunde);
         beschrifte_g(r, 2);
         beschrifte_winkel(r, 8, "a");
-        r.hinweis(5, W::hinweis_bogenmass_in_grad());
+        r.hinweis(5, notiz_ergebnis_in_grad());
     }
     r.zwischenwert(2, W::g);
     const double y = r.lies(1), t = r.lies(3), vo = r.lies(4);
@@ -186,7 +186,7 @@ void rechne_p_35_1(Form1_Zalvano& f)
         beschrifte_vo(r, 1);
         beschrifte_winkel(r, 2, "a ");
         r.beschrifte_ergebnis(W::wurfweite, T::einheit_meter);
-        r.hinweis(4, W::hinweis_grad_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(3, W::g);
     const double vo = r.lies(1), alpha = r.lies(2);
@@ -201,7 +201,7 @@ void rechne_p_35_2(Form1_Zalvano& f)
         r.beschrifte_ergebnis(W::anfangsgeschwindigkeit, T::einheit_meter_je_sekunde);
         beschrifte_winkel(r, 3, "a ");
         r.beschrifte(1, W::wurfweite, T::einheit_meter);
-        r.hinweis(4, W::hinweis_grad_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(2, W::g);
     const double sw = r.lies(1), alpha = r.lies(3);
@@ -217,7 +217,7 @@ void rechne_p_35_3(Form1_Zalvano& f) // die flachere der beiden Lösungen, -45 b
         beschrifte_vo(r, 3);
         beschrifte_winkel(r, 8, "a ");
         r.beschrifte(1, W::wurfweite, T::einheit_meter);
-        r.hinweis(4, W::hinweis_bogenmass_in_grad());
+        r.hinweis(4, notiz_ergebnis_in_grad());
     }
     r.zwischenwert(2, W::g);
     const double sw = r.lies(1), vo = r.lies(3);
@@ -243,7 +243,7 @@ void rechne_p_36_1(Form1_Zalvano& f)
         beschrifte_vo(r, 1);
         beschrifte_winkel(r, 2, "a ");
         r.beschrifte_ergebnis(W::steigzeit, T::einheit_sekunde);
-        r.hinweis(4, W::hinweis_grad_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(3, W::g);
     const double alpha = r.lies(2), vo = r.lies(1);
@@ -258,7 +258,7 @@ void rechne_p_36_2(Form1_Zalvano& f)
         r.beschrifte_ergebnis(W::anfangsgeschwindigkeit, T::einheit_meter_je_sekunde);
         beschrifte_winkel(r, 3, "a ");
         r.beschrifte(1, W::steigzeit, T::einheit_sekunde);
-        r.hinweis(4, W::hinweis_grad_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(2, W::g);
     const double alpha = r.lies(3), th = r.lies(1);
@@ -274,7 +274,7 @@ void rechne_p_36_3(Form1_Zalvano& f)
         beschrifte_vo(r, 3);
         beschrifte_winkel(r, 8, "a ");
         r.beschrifte(1, W::steigzeit, T::einheit_sekunde);
-        r.hinweis(4, W::hinweis_bogenmass_in_grad());
+        r.hinweis(4, notiz_ergebnis_in_grad());
     }
     r.zwischenwert(2, W::g);
     const double vo = r.lies(3), th = r.lies(1);
@@ -299,7 +299,7 @@ void rechne_p_37_1(Form1_Zalvano& f)
         beschrifte_vo(r, 1);
         beschrifte_winkel(r, 2, "a ");
         r.beschrifte_ergebnis(W::wurfhoehe, T::einheit_meter);
-        r.hinweis(4, W::hinweis_grad_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(3, W::g);
     const double alpha = r.lies(2), vo = r.lies(1);
@@ -315,7 +315,7 @@ void rechne_p_37_2(Form1_Zalvano& f)
         r.beschrifte_ergebnis(W::anfangsgeschwindigkeit, T::einheit_meter_je_sekunde);
         beschrifte_winkel(r, 3, "a ");
         r.beschrifte(1, W::wurfhoehe, T::einheit_meter);
-        r.hinweis(4, W::hinweis_grad_in_bogenmass());
+        r.hinweis(4, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(2, W::g);
     const double alpha = r.lies(3), sh = r.lies(1);
@@ -332,7 +332,7 @@ void rechne_p_37_3(Form1_Zalvano& f)
         beschrifte_vo(r, 3);
         beschrifte_winkel(r, 8, "a ");
         r.beschrifte(1, W::wurfhoehe, T::einheit_meter);
-        r.hinweis(4, W::hinweis_bogenmass_in_grad());
+        r.hinweis(4, notiz_ergebnis_in_grad());
     }
     r.zwischenwert(2, W::g);
     const double sh = r.lies(1), vo = r.lies(3);

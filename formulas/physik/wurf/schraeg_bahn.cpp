@@ -47,7 +47,7 @@ void rechne_p_131_1(Form1_Zalvano& f)
         beschrifte_g(r, 3);
         r.beschrifte(2, W::x_achse, T::einheit_meter);
         beschrifte_vo(r, 4);
-        beschrifte_winkel(r, 1, W::hinweis_grad_in_bogenmass());
+        beschrifte_winkel(r, 1, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(3, W::g);
     const double x = r.lies(2), vo = r.lies(4), alpha = r.lies(1);
@@ -64,7 +64,7 @@ void rechne_p_131_1_1(Form1_Zalvano& f) // vo = +-(x / cos(alpha)) * sqrt(g / (2
         r.beschrifte(1, W::x_achse, T::einheit_meter);
         beschrifte_g(r, 3);
         r.beschrifte(4, W::wurfparabel, T::einheit_meter);
-        beschrifte_winkel(r, 2, W::hinweis_grad_in_bogenmass());
+        beschrifte_winkel(r, 2, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(3, W::g);
     const double x = r.lies(1), alpha = r.lies(2), y = r.lies(4);
@@ -81,7 +81,7 @@ void rechne_p_131_1_2(Form1_Zalvano& f) // die zwei Weiten, in denen die Bahn di
         beschrifte_vo(r, 2);
         beschrifte_g(r, 3);
         r.beschrifte(4, W::wurfparabel, T::einheit_meter);
-        beschrifte_winkel(r, 1, W::hinweis_grad_in_bogenmass());
+        beschrifte_winkel(r, 1, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(3, W::g);
     const double alpha = r.lies(1), vo = r.lies(2), y = r.lies(4);
@@ -108,7 +108,7 @@ void rechne_p_132_1(Form1_Zalvano& f)
         beschrifte_g(r, 2);
         r.beschrifte(3, W::zeit, T::einheit_sekunde);
         beschrifte_vo(r, 1);
-        beschrifte_winkel(r, 4, W::hinweis_grad_in_bogenmass());
+        beschrifte_winkel(r, 4, notiz_parameter_in_bogenmass());
     }
     r.zwischenwert(2, W::g);
     const double t = r.lies(3), vo = r.lies(1), alpha = r.lies(4);
@@ -125,7 +125,7 @@ void rechne_p_132_1_1(Form1_Zalvano& f)
         beschrifte_g(r, 1);
         r.beschrifte(2, W::zeit, T::einheit_sekunde);
         r.beschrifte(4, W::geschwindigkeit, T::einheit_meter_je_sekunde);
-        beschrifte_winkel(r, 3, W::hinweis_grad_in_bogenmass());
+        beschrifte_winkel(r, 3, notiz_parameter_in_bogenmass());
         r.beschrifte_ergebnis(W::anfangsgeschwindigkeit, T::einheit_meter_je_sekunde);
     }
     r.zwischenwert(1, W::g);
@@ -143,7 +143,7 @@ void rechne_p_132_1_2(Form1_Zalvano& f)
         beschrifte_vo(r, 1);
         r.beschrifte(3, W::geschwindigkeit, T::einheit_meter_je_sekunde);
         beschrifte_g(r, 4);
-        beschrifte_winkel(r, 2, W::hinweis_grad_in_bogenmass());
+        beschrifte_winkel(r, 2, notiz_parameter_in_bogenmass());
         r.beschrifte_ergebnis(W::zeit, T::einheit_sekunde);
     }
     r.zwischenwert(4, W::g);
@@ -162,7 +162,7 @@ void rechne_p_132_1_3(Form1_Zalvano& f) // außerhalb [-1, 1] gibt der Arkussinu
         beschrifte_vo(r, 3);
         r.beschrifte(4, W::geschwindigkeit, T::einheit_meter_je_sekunde);
         r.beschrifte_griechisch(8, "a", W::abwurfwinkel, T::einheit_grad);
-        r.hinweis(5, W::hinweis_bogenmass_in_grad());
+        r.hinweis(5, notiz_ergebnis_in_grad());
     }
     r.zwischenwert(1, W::g);
     const double t = r.lies(2), vo = r.lies(3), v = r.lies(4);

@@ -24,14 +24,4 @@ inline constexpr const char* wurfhoehe = "sh - Wurfhöhe";
 // Text hinter dem Symbolbuchstaben des Winkels
 inline constexpr const char* abwurfwinkel = " - Abwurfwinkel";
 
-// Wohin der Winkel umgerechnet wird; zwei Leerzeichen nach dem ersten Wort.
-inline std::string hinweis_grad_in_bogenmass()
-{
-    return std::string(Texttabelle::text_parameter) + " " + Texttabelle::notiz_grad_in_bogenmass;
-}
-inline std::string hinweis_bogenmass_in_grad()
-{
-    return std::string(Texttabelle::text_ergebnis) + " " + Texttabelle::notiz_bogenmass_in_grad;
-}
-
 } // namespace Wurftexte

@@ -278,6 +278,30 @@ TEST(Verlaufsknoepfe, ZurueckBeiZweiEintraegenSperrtZurueck)
     EXPECT_FALSE(f.cb_vor->GetEnabled());
 }
 
+// Nernst has seven rows: a step brings back every one of them, row 7 included.
+TEST(Verlaufsknoepfe, SchrittStelltAlleSiebenZeilenWiederHer)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(chemie, "Elektrochemie - Nernstsche Gleichung"));
+    const std::vector<std::string> eingaben = {"0,77", "", "298", "1", "", "0,1", "0,01"};
+    for (int k = 1; k <= 7; ++k)
+        if (!eingaben[static_cast<size_t>(k - 1)].empty()) t.tippe(k, eingaben[static_cast<size_t>(k - 1)]);
+    std::vector<std::string> texte;
+    for (int k = 1; k <= 7; ++k)
+        texte.push_back(t.text(k));
+    const std::string ergebnis = t.ergebnis();
+    ASSERT_EQ(texte[6], "0,01");
+    ASSERT_FALSE(ergebnis.empty());
+    ASSERT_TRUE(t.oeffne(1, prozent));
+    t.zurueck();
+    std::vector<std::string> wieder;
+    for (int k = 1; k <= 7; ++k)
+        wieder.push_back(t.text(k));
+    EXPECT_EQ(t.fenster().formelname, "Elektrochemie - Nernstsche Gleichung");
+    EXPECT_EQ(wieder, texte);
+    EXPECT_EQ(t.ergebnis(), ergebnis);
+}
+
 TEST(Verlaufsknoepfe, GespeicherteEingabeWirdAufDieKommastellenGekuerzt)
 {
     Treiber t;

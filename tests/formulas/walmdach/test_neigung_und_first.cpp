@@ -1,7 +1,7 @@
 // Dachdecker: Walmdach verschiedene Dachneigung (Gradlänge, Walmlänge, Dachflächen) und Walmdach
 // außermittigem First, driven through the main window as a user would.
 #include "app/form1_zalvano.h"
-#include "formulas/beruf/dach_versetzt/dach_versetzt.h"
+#include "formulas/beruf/walmdach/walmdach.h"
 #include "pictures/bilddaten.h"
 #include "tests/driver/treiber.h"
 #include "tests/formulas/gemeinsam/formeltabelle.h"

@@ -1,7 +1,7 @@
 // Dachdecker - Walmdach schräge Traufe: Längen, Winkel, Neigungen und Dachflächen (e_1 bis e_17).
 // Every formula of this roof shows the one overview picture "e_1_bild" for its "Bild" option.
-#include "formulas/beruf/dach_traufe/dach_traufe.h"
-#include "formulas/beruf/dach_traufe/walmdach_zeilen.h"
+#include "formulas/beruf/walmdach/walmdach.h"
+#include "formulas/beruf/walmdach/walmdach_zeilen.h"
 
 #include <cmath>
 
@@ -31,6 +31,11 @@ const Groesse A2{"A2 - Dachfläche lange Seite", T::einheit_quadratmeter};
 const Groesse A3{"A3 - Dachfläche gerader Giebel", T::einheit_quadratmeter};
 const Groesse A4{"A4 - Dachfläche kurze Seite", T::einheit_quadratmeter};
 const Groesse Ages{"Ages - Dachfläche gesamt", T::einheit_quadratmeter};
+
+// sin E1 = S1 / G1, sin E2 = S1 / G2 and sin D3 = H / S2
+const walmdach::Sinusdreieck gradwinkel_lang{S1, G1, E1};
+const walmdach::Sinusdreieck gradwinkel_kurz{S1, G2, E2};
+const walmdach::Sinusdreieck neigung_giebel{H, S2, D3};
 
 void zeige_walmdach_schraege_traufe(Form1_Zalvano& f)
 {
@@ -285,29 +290,17 @@ void formel_e_6(Form1_Zalvano& f)
 
 void rechne_e_7_1(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_7_1");
-    beschrifte(r, {S1, G1}, E1);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
-    const double s1 = r.lies(1), g1 = r.lies(2);
-    r.ergebnis(gradmass(berechne_arcsin(s1 / g1)));
+    walmdach::rechne_winkel_aus_sinus(f, "e_7_1", gradwinkel_lang);
 }
 
 void rechne_e_7_2(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_7_2");
-    beschrifte(r, {G1, E1}, S1);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double g1 = r.lies(1), e1 = r.lies(2);
-    r.ergebnis(sin_grad(e1) * g1);
+    walmdach::rechne_gegenkathete_aus_sinus(f, "e_7_2", gradwinkel_lang);
 }
 
 void rechne_e_7_3(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_7_3");
-    beschrifte(r, {S1, E1}, G1);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double s1 = r.lies(1), e1 = r.lies(2);
-    r.ergebnis(s1 / sin_grad(e1));
+    walmdach::rechne_hypotenuse_aus_sinus(f, "e_7_3", gradwinkel_lang);
 }
 
 void formel_e_7(Form1_Zalvano& f)
@@ -322,29 +315,17 @@ void formel_e_7(Form1_Zalvano& f)
 
 void rechne_e_8_1(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_8_1");
-    beschrifte(r, {S1, G2}, E2);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
-    const double s1 = r.lies(1), g2 = r.lies(2);
-    r.ergebnis(gradmass(berechne_arcsin(s1 / g2)));
+    walmdach::rechne_winkel_aus_sinus(f, "e_8_1", gradwinkel_kurz);
 }
 
 void rechne_e_8_2(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_8_2");
-    beschrifte(r, {G2, E2}, S1);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double g2 = r.lies(1), e2 = r.lies(2);
-    r.ergebnis(sin_grad(e2) * g2);
+    walmdach::rechne_gegenkathete_aus_sinus(f, "e_8_2", gradwinkel_kurz);
 }
 
 void rechne_e_8_3(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_8_3");
-    beschrifte(r, {S1, E2}, G2);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double s1 = r.lies(1), e2 = r.lies(2);
-    r.ergebnis(s1 / sin_grad(e2));
+    walmdach::rechne_hypotenuse_aus_sinus(f, "e_8_3", gradwinkel_kurz);
 }
 
 void formel_e_8(Form1_Zalvano& f)
@@ -439,7 +420,7 @@ void rechne_e_11_1(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_11_1");
     beschrifte(r, {H, S1}, D1);
     hinweis_gleiche_neigung(r);
-    r.hinweis(4, walmdach::notiz_ergebnis_in_grad());
+    r.hinweis(4, notiz_ergebnis_in_grad());
     const double h = r.lies(1), s1 = r.lies(2);
     r.ergebnis(gradmass(berechne_arcsin(h / s1)));
 }
@@ -449,7 +430,7 @@ void rechne_e_11_2(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_11_2");
     beschrifte(r, {S1, D1}, H);
     hinweis_gleiche_neigung(r);
-    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     const double s1 = r.lies(1), d1 = r.lies(2);
     r.ergebnis(sin_grad(d1) * s1);
 }
@@ -459,7 +440,7 @@ void rechne_e_11_3(Form1_Zalvano& f)
     Rechnung r(f, 3, "e_11_3");
     beschrifte(r, {H, D1}, S1);
     hinweis_gleiche_neigung(r);
-    r.hinweis(4, walmdach::notiz_parameter_in_bogenmass());
+    r.hinweis(4, notiz_parameter_in_bogenmass());
     const double h = r.lies(1), d1 = r.lies(2);
     r.ergebnis(h / sin_grad(d1));
 }
@@ -476,29 +457,17 @@ void formel_e_11(Form1_Zalvano& f)
 
 void rechne_e_12_1(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_12_1");
-    beschrifte(r, {H, S2}, D3);
-    r.hinweis(3, walmdach::notiz_ergebnis_in_grad());
-    const double h = r.lies(1), s2 = r.lies(2);
-    r.ergebnis(gradmass(berechne_arcsin(h / s2)));
+    walmdach::rechne_winkel_aus_sinus(f, "e_12_1", neigung_giebel);
 }
 
 void rechne_e_12_2(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_12_2");
-    beschrifte(r, {S2, D3}, H);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double s2 = r.lies(1), d3 = r.lies(2);
-    r.ergebnis(sin_grad(d3) * s2);
+    walmdach::rechne_gegenkathete_aus_sinus(f, "e_12_2", neigung_giebel);
 }
 
 void rechne_e_12_3(Form1_Zalvano& f)
 {
-    Rechnung r(f, 3, "e_12_3");
-    beschrifte(r, {H, D3}, S2);
-    r.hinweis(3, walmdach::notiz_parameter_in_bogenmass());
-    const double h = r.lies(1), d3 = r.lies(2);
-    r.ergebnis(h / sin_grad(d3));
+    walmdach::rechne_hypotenuse_aus_sinus(f, "e_12_3", neigung_giebel);
 }
 
 void formel_e_12(Form1_Zalvano& f)
