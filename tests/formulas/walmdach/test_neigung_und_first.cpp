@@ -576,7 +576,7 @@ TEST(GradlaengeGegebenWalmlaenge, Rechnungen)
     rechne_direkt(rechne_e_38_1, "3", "4", t);
     EXPECT_EQ(t.fenster().letzte_kennung, "e_38_1");
     EXPECT_EQ(beschriftungen(t, 2),
-              (std::vector<std::string>{"S1 (S2) - Sparrenlänge des Walm ( m )", "X1 (X2) - Walmlänge ( m )",
+              (std::vector<std::string>{"S1 (S2) - Sparrenlänge ( m )", "X1 (X2) - Walmlänge ( m )",
                                         "G2 (G2) - Gradlänge ( m )"}));
 }
 
