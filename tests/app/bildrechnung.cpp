@@ -1,8 +1,9 @@
 #include "tests/app/bildrechnung.h"
 
+#include "framework/zahlen/zahlen.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <numbers>
 
@@ -100,14 +101,6 @@ bool ist_name(const Knoten& k)
     }
 }
 
-double zahl(const std::string& text)
-{
-    std::string s = text;
-    for (char& c : s)
-        if (c == ',') c = '.';
-    return std::strtod(s.c_str(), nullptr);
-}
-
 struct Rechner
 {
     const std::map<std::string, double>& werte;
@@ -174,7 +167,7 @@ struct Rechner
         const double pi = std::numbers::pi;
         switch (k.art) {
         case KnotenArt::Zahl:
-            return einzeln(zahl(k.text));
+            return einzeln(lies_zahl(k.text));
         case KnotenArt::Griechisch:
             if (k.text == "π") return einzeln(pi);
             return fehlt(k);
@@ -183,7 +176,7 @@ struct Rechner
             return fehlt(k);
         case KnotenArt::Text:
             // a number in quotes, like "180°"
-            if (!k.text.empty() && k.text[0] >= '0' && k.text[0] <= '9') return einzeln(zahl(k.text));
+            if (!k.text.empty() && k.text[0] >= '0' && k.text[0] <= '9') return einzeln(lies_zahl(k.text));
             return fehlt(k);
         case KnotenArt::Symbol:
             if (k.text == "∞") return einzeln(INFINITY);

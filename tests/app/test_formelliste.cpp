@@ -178,6 +178,10 @@ addEventListener('load', () => {
     return {name: s.closest('li').querySelector('.name').textContent, viewbox: s.getAttribute('viewBox') || '',
             links: b.left, rechts: b.right, breite: s.clientWidth, hoehe: s.clientHeight, ueberstand: ueber};
   });
+  // a formula wider than its row gets a scroll bar of its own
+  r.formelzeilen = d.querySelectorAll('li > .f').length;
+  r.zu_breite_formeln = [...d.querySelectorAll('li > .f')].filter(f => f.scrollWidth > f.clientWidth).map(f =>
+    f.closest('li').querySelector('.name').textContent + ' ' + ((f.querySelector(':scope > .o') || {}).textContent || ''));
   r.ohne_formel = [...d.querySelectorAll('ol > li')].filter(li => !li.querySelector('math, svg'))
                     .map(li => li.querySelector('.name').textContent);
   r.zeichnungen_ohne_groesse = [...d.querySelectorAll('li svg')].filter(s => {
@@ -368,6 +372,19 @@ TEST(Formelliste, ImSchmalenFensterPasstJedeZeichnungGanzUndUnverzerrt)
                 << name << ": " << breite << " x " << hoehe << " gezeigt, viewBox " << viewbox.str();
         }
     }
+}
+
+// On a narrow page the caption stands above its formula, so that nearly every formula fits its row; only a
+// few long ones still need a scroll bar of their own.
+TEST(Formelliste, ImSchmalenFensterPasstFastJedeFormelInIhreZeile)
+{
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/chromium"));
+    const QJsonObject r = miss_im_browser(erzeuge_seite(), 420);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_GT(r["formelzeilen"].toInt(), 2000);
+    const QJsonArray zu_breit = r["zu_breite_formeln"].toArray();
+    std::cout << zu_breit.size() << " von " << r["formelzeilen"].toInt() << " Formeln breiter als ihre Zeile\n";
+    EXPECT_LE(zu_breit.size(), 20) << QJsonDocument(zu_breit).toJson().toStdString();
 }
 
 } // namespace

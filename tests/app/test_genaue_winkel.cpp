@@ -10,6 +10,7 @@
 #include "tests/formulas/gemeinsam/formeltabelle.h"
 #include "tests/gemeinsam/zahltext.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,7 +59,12 @@ bool ist_staub(const std::string& text, const std::string& vergleich)
 {
     if (!winzig(text)) return false;
     if (!winzig(vergleich)) return true;
-    return std::fabs(*lies_feldwert(text)) < 1e-6 * std::fabs(*lies_feldwert(vergleich));
+    const auto wert = lies_feldwert(text), vergleichswert = lies_feldwert(vergleich);
+    if (!wert || !vergleichswert) {
+        ADD_FAILURE() << "nicht als Zahl lesbar: \"" << text << "\" oder \"" << vergleich << "\"";
+        return false;
+    }
+    return std::fabs(*wert) < 1e-6 * std::fabs(*vergleichswert);
 }
 
 TEST(GenaueWinkel, ErkenntStaubUndWinkelzeilen)
@@ -74,6 +80,8 @@ TEST(GenaueWinkel, ErkenntStaubUndWinkelzeilen)
     EXPECT_FALSE(ist_staub("1,961330e+010", "50,00"));
     EXPECT_FALSE(ist_staub("keine Lösung", "50,00"));
     EXPECT_FALSE(ist_staub("0,000000", "50,00"));
+    // a box in exponent form that is no double fails the check instead of counting as some value
+    EXPECT_NONFATAL_FAILURE(ist_staub("1,000000e-99999", "3,242185e-013"), "nicht als Zahl lesbar");
     EXPECT_TRUE(ist_winkelzeile("   - Winkel ( ° Grad )"));
     EXPECT_TRUE(ist_winkelzeile("D1 - Dachneigung ( ° Grad )"));
     EXPECT_FALSE(ist_winkelzeile("T - Temperatur ( °C )"));

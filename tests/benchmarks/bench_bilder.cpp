@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -27,6 +28,15 @@ double prozessorzeit_ms()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
+// Ohne die Locale: die Anwendung hat sie gesetzt, unter de_DE schriebe printf "1,2345", und der
+// lesende Prozess läse 0.
+std::string zahltext(double wert)
+{
+    char text[64];
+    const auto ende = std::to_chars(text, text + sizeof text, wert, std::chars_format::fixed, 4).ptr;
+    return std::string(text, ende);
+}
+
 // Ein Durchgang in einem frischen Prozess: die einmalige Einrichtung, dann jedes Bild der Bilddaten
 // (Zeichnungen eingeschlossen) zum ersten Mal geholt, jedes für sich gestoppt (Rechenzeit): wie lange der
 // Nutzer beim Öffnen einer Formel auf ihr Bild wartet. Ausgabe: "#einrichtung <ms> <mb>", dann je Bild
@@ -37,12 +47,12 @@ int zeichne_alle_zum_ersten_mal()
     // Die Einrichtung zählt für sich, nicht als Bild: das Programm erledigt sie, nachdem sein Fenster steht.
     const double speicher_vorher = residenter_speicher_mb(), einrichtung_start = prozessorzeit_ms();
     richte_bilder_ein();
-    std::printf("#einrichtung %.4f %.4f\n", prozessorzeit_ms() - einrichtung_start,
-                residenter_speicher_mb() - speicher_vorher);
+    std::printf("#einrichtung %s %s\n", zahltext(prozessorzeit_ms() - einrichtung_start).c_str(),
+                zahltext(residenter_speicher_mb() - speicher_vorher).c_str());
     for (const std::string& k : kennungen) {
         const double start = prozessorzeit_ms();
         benchmark::DoNotOptimize(hole_formelbild(k));
-        std::printf("%s %.4f\n", k.c_str(), prozessorzeit_ms() - start);
+        std::printf("%s %s\n", k.c_str(), zahltext(prozessorzeit_ms() - start).c_str());
     }
     return 0;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Was ein Feld nie zeigen darf: eine Zahl, die double nicht fassen kann, in der Schreibweise der C-Bibliothek
 // ("nan", "inf"); ohne reellen, endlichen Wert steht dort ein Wort.
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
+#include <system_error>
 
 inline bool zeigt_nan_oder_inf(const std::string& text)
 {
@@ -12,14 +13,15 @@ inline bool zeigt_nan_oder_inf(const std::string& text)
 }
 
 // Der Wert eines Felds, das ganz eine endliche Zahl zeigt ("12,50", "6,123234e-015"); sonst keiner.
+// Gelesen ohne die Locale des Prozesses: unter de_DE läse strtod "12.50" als 12.
 inline std::optional<double> lies_feldwert(const std::string& text)
 {
-    if (text.empty()) return std::nullopt;
     std::string s = text;
     for (char& c : s)
         if (c == ',') c = '.';
-    char* ende = nullptr;
-    const double w = std::strtod(s.c_str(), &ende);
-    if (ende != s.c_str() + s.size() || !std::isfinite(w)) return std::nullopt;
+    double w = 0;
+    const char* ende = s.data() + s.size();
+    const auto [bis, fehler] = std::from_chars(s.data(), ende, w);
+    if (s.empty() || fehler != std::errc() || bis != ende || !std::isfinite(w)) return std::nullopt;
     return w;
 }

@@ -1,10 +1,10 @@
 #include "files/dateinamen.h"
 #include "framework/texte/texttabelle.h"
+#include "tests/gemeinsam/zahltext.h"
 #include "tests/texte/utf8.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
@@ -201,13 +201,11 @@ const FesterWert feste_werte[] = {
 TEST(Texttabelle, FesteWerteSchreibenEinDezimalkomma)
 {
     for (const FesterWert& f : feste_werte) {
-        std::string text = f.text;
+        const std::string text = f.text;
         EXPECT_EQ(text.find('.'), std::string::npos) << text;
-        for (char& c : text)
-            if (c == ',') c = '.';
-        char* ende = nullptr;
-        EXPECT_DOUBLE_EQ(std::strtod(text.c_str(), &ende), f.wert) << f.text;
-        EXPECT_EQ(*ende, '\0') << f.text;
+        const auto wert = lies_feldwert(text);
+        ASSERT_TRUE(wert) << text;
+        EXPECT_DOUBLE_EQ(*wert, f.wert) << text;
     }
 }
 

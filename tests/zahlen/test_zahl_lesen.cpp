@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <random>
 #include <string>
 
@@ -123,6 +124,13 @@ TEST(LiesZahl, VieleNullenVerschiebenDieGroessenordnung)
     EXPECT_EQ(lies_zahl("0," + std::string(300, '0') + "1e300"), 0.1);
 }
 
+// strtod der C-Locale, welche Locale der Prozess auch hat.
+double strtod_in_c(const std::string& text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return strtod_l(text.c_str(), nullptr, c);
+}
+
 // Gleich strtod auf dem entsprechenden Text der C-Locale (Trenner als '.', Blanks vorn), bis aufs letzte Bit.
 TEST(LiesZahl, GleichStrtodAufDemCText)
 {
@@ -145,7 +153,7 @@ TEST(LiesZahl, GleichStrtodAufDemCText)
         const std::string text = blanks + minus + ganz + trenner + bruch + exp_text;
         const std::string c_text = blanks + minus + ganz + "." + bruch + exp_text;
         SCOPED_TRACE(text);
-        const double erwartet = std::strtod(c_text.c_str(), nullptr);
+        const double erwartet = strtod_in_c(c_text);
         const double wert = lies_zahl(text);
         ASSERT_EQ(std::memcmp(&wert, &erwartet, sizeof wert), 0) << wert << " != " << erwartet;
     }

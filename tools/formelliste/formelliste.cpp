@@ -129,6 +129,8 @@ std::string beschriftung(const std::string& option)
     return option.empty() ? std::string() : "<span class=o>" + maskiere_html(option) + "</span>";
 }
 
+// On a narrow page (a phone) a caption beside its formula would take a third of the row: there it stands
+// above, the page's margins shrink and formulas take the size of the text, so that nearly all fit their row.
 constexpr const char* stil =
     R"(body{font-family:"DejaVu Sans",sans-serif;margin:2em;max-width:62em;color:#222}
 h1{color:#1e5aa0}h2{border-bottom:2px solid #1e5aa0;margin-top:2em}
@@ -142,6 +144,8 @@ math .k{font-style:italic}
 .z{display:flex;flex-wrap:wrap;align-items:center;gap:.2em 1em;margin:0 0 0 1em;padding:.2em 0}
 .z svg{box-sizing:border-box;min-width:0;max-width:100%;height:auto;border:1px solid #ddd}
 .umrechnung{margin:.2em 0 .2em 1em;color:#444}
+@media (max-width:40em){body{margin:1em .5em}ol.formeln{padding-left:2em}
+.f{flex-direction:column;align-items:flex-start;gap:0}math{font-size:100%}}
 )";
 
 bool schreibe_seite(const std::string& datei, const std::vector<std::vector<Formelseite>>& gruppen)
