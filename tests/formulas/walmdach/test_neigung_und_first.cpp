@@ -649,7 +649,7 @@ TEST(GradlaengenAusDerListe, OptionenBeschriftungenUndBild)
     pruefe_optionen(beruf, gradlaenge_walmlaenge, {"nach G2-G4", "nach S1-S2", "nach X1-X2", "Bild"});
     const std::string b = "B2 (B1) - Dachbreite bis zum First ( m )",
                       s = "S3 (S4) - Sparrenlänge des Walm ( m )", g = "G1 (G3) - Gradlänge ( m )";
-    const std::string s1 = "S1 (S2) - Sparrenlänge des Walm ( m )", x = "X1 (X2) - Walmlänge ( m )",
+    const std::string s1 = "S1 (S2) - Sparrenlänge ( m )", x = "X1 (X2) - Walmlänge ( m )",
                       g2 = "G2 (G2) - Gradlänge ( m )";
     pruefe_ansichten({
         {beruf, gradlaenge_teilbreite, 1, {b, s, "", "", "", "", "", g}, "e_37_1"},
