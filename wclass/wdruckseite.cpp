@@ -140,12 +140,12 @@ std::vector<WDruckplatz> lege_druckseite_aus(const WDruckseite& seite, double br
             const qsizetype restanfang = blanks_ab(beschriftung, wortende);
             rest = beschriftung.mid(restanfang);
             const double buchstabe_x = vorn.isEmpty() ? x0 : x0 + mz.horizontalAdvance(vorn) + blank;
-            const double buchstabe_ende =
-                s.setze(WDruckplatz::Symbol, nr, buchstabe, fs, "Symbol", seite.symbolgroesse, false, true,
-                        buchstabe_x, grundlinie)
-                    .breite +
-                buchstabe_x;
-            rest_x = std::max(x0 + mz.horizontalAdvance(beschriftung.left(restanfang)), buchstabe_ende + blank);
+            const double buchstabe_ende = s.setze(WDruckplatz::Symbol, nr, buchstabe, fs, "Symbol",
+                                                  seite.symbolgroesse, false, true, buchstabe_x, grundlinie)
+                                              .breite +
+                                          buchstabe_x;
+            rest_x =
+                std::max(x0 + mz.horizontalAdvance(beschriftung.left(restanfang)), buchstabe_ende + blank);
         } else {
             const qsizetype anfang = blanks_ab(beschriftung, 0);
             rest_x = x0 + mz.horizontalAdvance(beschriftung.left(anfang));
@@ -199,12 +199,12 @@ void zeichne_druckseite(QPainter& p, const WDruckseite& seite, const QRect& flae
         p.drawRect(QRectF(px(r.links), py(r.oben), px(r.breite), py(r.hoehe)));
     const QImage& bild = zuQImage(seite.bild);
     if (!bild.isNull() || seite.bildzeichner) {
-        const QRectF rahmen(px(seite.bildrahmen.links), py(seite.bildrahmen.oben), px(seite.bildrahmen.breite),
-                            py(seite.bildrahmen.hoehe));
+        const QRectF rahmen(px(seite.bildrahmen.links), py(seite.bildrahmen.oben),
+                            px(seite.bildrahmen.breite), py(seite.bildrahmen.hoehe));
         const QSizeF quelle = bild.isNull() ? QSizeF(528, 135) : QSizeF(bild.size());
         const QSizeF g = quelle.scaled(rahmen.size() * 0.96, Qt::KeepAspectRatio);
-        const QRectF ziel(rahmen.center().x() - g.width() / 2, rahmen.center().y() - g.height() / 2, g.width(),
-                          g.height());
+        const QRectF ziel(rahmen.center().x() - g.width() / 2, rahmen.center().y() - g.height() / 2,
+                          g.width(), g.height());
         if (seite.bildzeichner) {
             p.save();
             WMaler maler{p};

@@ -9,7 +9,8 @@
 // A painter on the device being drawn (a printer page); its Qt side is in wclass/qt/wmaler_qt.h.
 struct WMaler;
 // Draws a picture into a rectangle of the painter's device, in that device's pixels and at its resolution.
-using WBildzeichner = std::function<void(WMaler& maler, double links, double oben, double breite, double hoehe)>;
+using WBildzeichner =
+    std::function<void(WMaler& maler, double links, double oben, double breite, double hoehe)>;
 
 // One printed page, laid out in percent of the printable area (x of its width, y of its height), so the
 // same layout fits every paper and resolution. Font sizes are percent of the height.

@@ -147,7 +147,8 @@ TEST(Druckseite, WertRechtsDerBeschriftungOderUmbruch)
 
     const WDruckplatz& lang = platz(1, WDruckplatz::Beschriftung);
     EXPECT_GT(lang.links + lang.breite, spalte);
-    EXPECT_GE(platz(1, WDruckplatz::Wert).links, lang.links + lang.breite + a.breite * druck_mindestabstand / 100);
+    EXPECT_GE(platz(1, WDruckplatz::Wert).links,
+              lang.links + lang.breite + a.breite * druck_mindestabstand / 100);
 
     const WDruckplatz& erste = platz(2, WDruckplatz::Beschriftung, 0);
     const WDruckplatz& zweite = platz(2, WDruckplatz::Beschriftung, 1);
@@ -163,8 +164,8 @@ TEST(Druckseite, WertRechtsDerBeschriftungOderUmbruch)
     EXPECT_EQ(platz(3, WDruckplatz::Beschriftung).text, "- Wellenlänge ( m )");
 
     EXPECT_EQ(platz(4, WDruckplatz::Beschriftung, 0).text, "W");
-    EXPECT_GT(platz(4, WDruckplatz::Symbol).links, platz(4, WDruckplatz::Beschriftung, 0).links +
-                                                        platz(4, WDruckplatz::Beschriftung, 0).breite);
+    EXPECT_GT(platz(4, WDruckplatz::Symbol).links,
+              platz(4, WDruckplatz::Beschriftung, 0).links + platz(4, WDruckplatz::Beschriftung, 0).breite);
     EXPECT_EQ(platz(4, WDruckplatz::Beschriftung, 1).text, "- Wirkungsgrad");
 }
 
