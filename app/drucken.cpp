@@ -1,7 +1,19 @@
 // Printing the current calculation on one page: title, formula name and picture, rows, result.
 #include "app/form1_zalvano.h"
 
-bool Form1_Zalvano::starte_druck(WObject*, WEventData*)
+namespace {
+
+// The letter stands in the blanks behind the caption's first word when the window put it right of the
+// caption's left edge.
+WDruckseite::Zeile druckzeile(double y, WLabel* beschriftung, WTextBox* wert, WLabel* symbol)
+{
+    return {y, beschriftung->GetText(), wert->GetText(), symbol->GetText(),
+            symbol->GetRectangle().left > beschriftung->GetRectangle().left};
+}
+
+} // namespace
+
+WDruckseite Form1_Zalvano::baue_druckseite()
 {
     WDruckseite s;
     s.dokumentname = "Berechnung";
@@ -12,25 +24,27 @@ bool Form1_Zalvano::starte_druck(WObject*, WEventData*)
     s.texte.push_back({11, 14, label_formelname->GetText(), "Verdana", 1});
     s.bildrahmen = {11, 16, 80, 20};
     s.bild = pictb_1->GetBitmap();
+    // The typesetter draws the picture again at the printer's resolution; a picture it did not draw (a
+    // frame of the change effect) is printed as shown.
+    if (!kennung_im_bild.empty()) s.bildzeichner = druckzeichner(kennung_im_bild);
     s.texte.push_back({15, 39.5, "Parameter", "Verdana", 1.2, true});
     if (anzahl_parameterzeilen >= 1 && anzahl_parameterzeilen <= 7) {
-        for (int k = 1; k <= anzahl_parameterzeilen; ++k) {
-            const double y = 43 + 3 * (k - 1);
-            s.texte.push_back({15, y, parameterlabel(k)->GetText(), "Verdana", 1});
-            s.texte.push_back({65, y, parameterbox(k)->GetText(), "Verdana", 1});
-            s.texte.push_back({15, y - 0.45, symbollabel(k)->GetText(), "Symbol", 1.2, false, true});
-        }
+        for (int k = 1; k <= anzahl_parameterzeilen; ++k)
+            s.zeilen.push_back(druckzeile(43 + 3 * (k - 1), parameterlabel(k), parameterbox(k), symbollabel(k)));
     }
     s.linien.push_back({11, 67, 91, 67});
     s.texte.push_back({15, 69.5, "Ergebnis", "Verdana", 1.2, true});
-    s.texte.push_back({15, 73, label_ergebnis_2->GetText(), "Verdana", 1});
-    s.texte.push_back({65, 73, textb_ergebnis->GetText(), "Verdana", 1});
-    s.texte.push_back({15, 72.55, label_symbol_ergebnis->GetText(), "Symbol", 1.2, false, true});
+    s.zeilen.push_back(druckzeile(73, label_ergebnis_2, textb_ergebnis, label_symbol_ergebnis));
     s.linien.push_back({11, 76, 91, 76});
     s.linien.push_back({11, 76.4, 91, 76.4});
     s.texte.push_back({15, 79.4, "eigene Notizen", "Verdana", 1.2, true});
     s.linien.push_back({9.4, 94.8, 96, 94.8});
     s.texte.push_back({42.7, 98.02, "Zalvano 1.0 - Formeln verstehen, Ergebnisse sofort", "Verdana", 0.58});
-    druckdialog->Print(s, "Berechnung drucken");
+    return s;
+}
+
+bool Form1_Zalvano::starte_druck(WObject*, WEventData*)
+{
+    druckdialog->Print(baue_druckseite(), "Berechnung drucken");
     return false;
 }

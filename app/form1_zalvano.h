@@ -157,6 +157,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     long anzahl_neuberechnungen = 0;
     // The formula id of the last picture request (for the test driver).
     std::string letzte_kennung;
+    // The formula id whose picture pictb_1 shows; empty while it shows anything else.
+    std::string kennung_im_bild;
 
     // Window events
     bool behandle_erzeugen_hauptfenster(WObject* quelle, WEventData* daten);
@@ -342,6 +344,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Reset and printing
     bool setze_eingaben_zurueck(WObject* quelle, WEventData* daten);
     bool starte_druck(WObject* quelle, WEventData* daten);
+    // The page the print button prints, from what the window shows now.
+    WDruckseite baue_druckseite();
 
   private:
     void erzeuge_steuerelemente();

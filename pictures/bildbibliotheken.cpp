@@ -5,6 +5,7 @@
 #include "pictures/rasterbild.h"
 #include "pictures/zeichnung.h"
 #include "wclass/qt/wbitmap_qt.h"
+#include "wclass/qt/wmaler_qt.h"
 
 #include <QPainter>
 #include <QResource>
@@ -83,6 +84,31 @@ QImage zeichne_kennung(const std::string& kennung)
                                QColor(90, 90, 90));
 }
 
+// Wie zeichne_kennung, mit p in das Rechteck ziel.
+void zeichne_kennung(QPainter& p, const QRectF& ziel, const std::string& kennung)
+{
+    const auto fehler = [&](const std::string& meldung) {
+        const QString titel = QStringLiteral("Formelfehler: ") + QString::fromStdString(kennung);
+        zeichne_hinweisbild(p, ziel, titel, QString::fromStdString(meldung), QColor(200, 0, 0));
+    };
+    if (const auto svg = lies_zeichnung(kennung)) {
+        const Zeichnung zeichnung(*svg);
+        if (zeichnung.gueltig())
+            zeichnung.zeichne(p, ziel);
+        else
+            fehler("Zeichnung ist kein gültiges SVG");
+    } else if (const auto text = lies_formeltext(kennung)) {
+        const Zerlegung z = zerlege_formel(*text);
+        if (z.ok)
+            zeichne_formelbaum(p, ziel, z.baum);
+        else
+            fehler(z.fehler);
+    } else {
+        zeichne_hinweisbild(p, ziel, QStringLiteral("Bild fehlt: ") + QString::fromStdString(kennung), {},
+                            QColor(90, 90, 90));
+    }
+}
+
 // Die zuletzt geholten Bilder, das neueste vorn. Mehr braucht es nicht: gezeigt wird ein Bild, und wer
 // zurückblättert, findet die letzten wieder; jedes andere ist in unter einer Millisekunde neu gezeichnet.
 struct Zwischenspeicher
@@ -138,6 +164,13 @@ void richte_bilder_ein()
 WBitmap zeichne_formelbild(const std::string& kennung)
 {
     return zuWBitmap(zeichne_kennung(kennung));
+}
+
+WBildzeichner druckzeichner(const std::string& kennung)
+{
+    return [kennung](WMaler& m, double links, double oben, double breite, double hoehe) {
+        zeichne_kennung(m.p, QRectF(links, oben, breite, hoehe), kennung);
+    };
 }
 
 WBitmap zeichne_formeltext(std::string_view formeltext, const std::string& kennung)

@@ -4,6 +4,7 @@
 // welche Bibliothek eine Kennung zeichnet, sagt bestimme_bibliothek().
 #include "pictures/bilddaten.h"
 #include "wclass/wbitmap.h"
+#include "wclass/wdruckseite.h"
 
 #include <cstddef>
 #include <string>
@@ -44,6 +45,10 @@ WBitmap hole_formelbild(const std::string& kennung);
 
 // Dasselbe Bild, immer frisch gezeichnet, ohne den Zwischenspeicher zu berühren.
 WBitmap zeichne_formelbild(const std::string& kennung);
+
+// Zeichnet das Bild einer Kennung für den Druck, in der Auflösung des Geräts, auf dem gemalt wird: Formeln
+// und Zeichnungen als Linien und Umrisse, an dieselbe Stelle wie ein dorthin eingepasstes Bild.
+WBildzeichner druckzeichner(const std::string& kennung);
 
 // Setzt einen Formeltext direkt, ohne Zwischenspeicher. `kennung` erscheint nur im Fehlerbild.
 WBitmap zeichne_formeltext(std::string_view formeltext, const std::string& kennung = {});

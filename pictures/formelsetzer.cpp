@@ -600,7 +600,22 @@ Kasten setze(const Knoten& k, const Stil& stil)
     return {};
 }
 
-void zeichne(QPainter& p, const Kasten& k, QPointF ursprung)
+// Ein Wort als Umrisse seiner Glyphen: auf einem Drucker in dessen Auflösung gefüllt, nicht als Text.
+void zeichne_wort_als_umriss(QPainter& p, const Schrift& s, const QString& text, QPointF ort)
+{
+    QPainterPath umriss;
+    for (const QGlyphRun& lauf : miss_text(s, text).glyphen) {
+        const QRawFont schrift = lauf.rawFont();
+        const QList<quint32> glyphen = lauf.glyphIndexes();
+        const QList<QPointF> lagen = lauf.positions();
+        for (qsizetype i = 0; i < glyphen.size() && i < lagen.size(); ++i)
+            umriss.addPath(schrift.pathForGlyph(glyphen[i]).translated(ort + lagen[i]));
+    }
+    umriss.setFillRule(Qt::WindingFill);
+    p.fillPath(umriss, Qt::black);
+}
+
+void zeichne(QPainter& p, const Kasten& k, QPointF ursprung, bool als_umriss = false)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -608,7 +623,10 @@ void zeichne(QPainter& p, const Kasten& k, QPointF ursprung)
         switch (e.typ) {
         case Element::Typ::Text:
             p.setPen(Qt::black); // Flächen setzen NoPen, Text zeichnet mit dem Stift
-            zeichne_wort(p, *e.schrift, e.text, e.p + ursprung);
+            if (als_umriss)
+                zeichne_wort_als_umriss(p, *e.schrift, e.text, e.p + ursprung);
+            else
+                zeichne_wort(p, *e.schrift, e.text, e.p + ursprung);
             break;
         case Element::Typ::Balken: {
             // ganze Pixel, damit Bruchstriche scharf bleiben
@@ -751,25 +769,60 @@ Satz setze_passend(const Knoten& baum, int zeilen)
 
 } // namespace
 
-QImage setze_formelbaum(const Knoten& baum)
+namespace {
+
+// Eine Zeile, solange sie gut lesbar bleibt; sonst lange Summen umbrechen, wenn das größer wird.
+// Unter dem Zeichenschloss.
+Satz setze_ins_bild(const Knoten& baum)
 {
-    std::lock_guard lock(zeichenschloss());
     Satz satz = setze_passend(baum, 1);
-    // Eine Zeile, solange sie gut lesbar bleibt; sonst lange Summen umbrechen, wenn das größer wird.
     for (int zeilen = 2; zeilen <= 3 && satz.px < grundgroesse * 0.7 && umbrechbar(baum); ++zeilen) {
         Satz umbrochen = setze_passend(baum, zeilen);
         if (umbrochen.px < satz.px * 1.15) break;
         satz = std::move(umbrochen);
     }
+    return satz;
+}
+
+QPointF ursprung_im_bild(const Kasten& k)
+{
+    return {std::round((formelbild_breite - k.breite) / 2),
+            std::round((formelbild_hoehe - k.hoehe - k.tiefe) / 2 + k.hoehe)};
+}
+
+// Bildkoordinaten (formelbild_breite x formelbild_hoehe) auf das Rechteck ziel.
+void bilde_bild_ab(QPainter& p, const QRectF& ziel)
+{
+    p.translate(ziel.topLeft());
+    p.scale(ziel.width() / formelbild_breite, ziel.height() / formelbild_hoehe);
+}
+
+void zeichne_hinweis(QPainter& p, const QString& zeile1, const QString& zeile2, const QColor& farbe);
+
+} // namespace
+
+QImage setze_formelbaum(const Knoten& baum)
+{
+    std::lock_guard lock(zeichenschloss());
+    const Satz satz = setze_ins_bild(baum);
     const Kasten& k = satz.kasten;
     QImage& bild = leere_leinwand();
     QPainter p(&bild);
-    const QPointF ursprung(std::round((formelbild_breite - k.breite) / 2),
-                           std::round((formelbild_hoehe - k.hoehe - k.tiefe) / 2 + k.hoehe));
     p.setPen(Qt::black);
-    zeichne(p, k, ursprung);
+    zeichne(p, k, ursprung_im_bild(k));
     p.end();
     return bild;
+}
+
+void zeichne_formelbaum(QPainter& p, const QRectF& ziel, const Knoten& baum)
+{
+    std::lock_guard lock(zeichenschloss());
+    const Satz satz = setze_ins_bild(baum);
+    p.save();
+    bilde_bild_ab(p, ziel);
+    p.setPen(Qt::black);
+    zeichne(p, satz.kasten, ursprung_im_bild(satz.kasten), true);
+    p.restore();
 }
 
 void richte_formelsatz_ein()
@@ -822,6 +875,24 @@ QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const Q
     std::lock_guard lock(zeichenschloss());
     QImage bild = leeres_bild();
     QPainter p(&bild);
+    zeichne_hinweis(p, zeile1, zeile2, farbe);
+    return bild;
+}
+
+void zeichne_hinweisbild(QPainter& p, const QRectF& ziel, const QString& zeile1, const QString& zeile2,
+                         const QColor& farbe)
+{
+    std::lock_guard lock(zeichenschloss());
+    p.save();
+    bilde_bild_ab(p, ziel);
+    zeichne_hinweis(p, zeile1, zeile2, farbe);
+    p.restore();
+}
+
+namespace {
+
+void zeichne_hinweis(QPainter& p, const QString& zeile1, const QString& zeile2, const QColor& farbe)
+{
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(farbe, 2, Qt::DashLine));
     p.drawRect(QRectF(3, 3, formelbild_breite - 6, formelbild_hoehe - 6));
@@ -843,5 +914,6 @@ QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const Q
         p.drawText(QRectF(innen.left(), innen.center().y() + 8, innen.width(), innen.height() / 2 - 8),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, zeile2);
     }
-    return bild;
 }
+
+} // namespace

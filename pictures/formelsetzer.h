@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <utility>
@@ -16,6 +18,10 @@ inline constexpr int formelbild_hoehe = 135;
 // Schwarz auf Weiß, in der Grundgröße aller Bilder; zu lange Formeln werden gleichmäßig verkleinert.
 QImage setze_formelbaum(const Knoten& baum);
 
+// Dieselbe Formel, mit p in das Rechteck ziel gezeichnet, auf das das Bild abgebildet wird: gleich gesetzt,
+// die Buchstaben aber als Umrisse, damit ein Drucker sie in seiner Auflösung füllt.
+void zeichne_formelbaum(QPainter& p, const QRectF& ziel, const Knoten& baum);
+
 // Schwarz auf Weiß (Formel oder Zeichnung, 32 Bit in Bildbreite) in 8 Bit Graustufen, ein Viertel des
 // Speichers; ein Bild mit Farbe und jedes andere Format bleiben, wie sie sind.
 QImage verdichte_formelbild(const QImage& bild);
@@ -23,6 +29,8 @@ QImage verdichte_formelbild(const QImage& bild);
 // Hinweisbild statt einer Formel (Formelfehler, fehlendes Bild): erste Zeile groß in `farbe`,
 // zweite klein darunter, mit gestricheltem Rahmen, damit es niemand für eine Formel hält.
 QImage zeichne_hinweisbild(const QString& zeile1, const QString& zeile2, const QColor& farbe);
+void zeichne_hinweisbild(QPainter& p, const QRectF& ziel, const QString& zeile1, const QString& zeile2,
+                         const QColor& farbe);
 
 // Richtet einmal die Schriften aller Größen ein, in denen Formeln gesetzt werden, mit den Zeichen, die
 // sie zeigen: danach zahlt kein Bild mehr dafür, eine Schrift als erstes zu brauchen.

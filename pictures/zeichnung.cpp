@@ -312,20 +312,27 @@ QImage Zeichnung::zeichne(QSize groesse) const
     QImage bild(groesse, QImage::Format_RGB32);
     bild.fill(Qt::white);
     QPainter p(&bild);
+    zeichne(p, QRectF(QPointF(0, 0), QSizeF(groesse)));
+    return bild;
+}
+
+void Zeichnung::zeichne(QPainter& p, const QRectF& ziel) const
+{
+    if (!gueltig()) return;
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF ziel(QPointF(0, 0), QSizeF(groesse));
+    const QTransform geraet = p.transform();
     d_->linien->render(&p, ziel);
-    if (d_->beschriftungen.empty()) return bild;
+    if (d_->beschriftungen.empty()) return;
     // dieselbe Einpassung wie QSvgRenderer: mittig, gleicher Maßstab in beiden Richtungen
     const QRectF box = d_->linien->viewBoxF();
-    if (box.isEmpty()) return bild;
+    if (box.isEmpty()) return;
     const double massstab = std::min(ziel.width() / box.width(), ziel.height() / box.height());
     QTransform einpassung;
     einpassung.translate(ziel.center().x() - box.center().x() * massstab,
                          ziel.center().y() - box.center().y() * massstab);
     einpassung.scale(massstab, massstab);
     for (const Beschriftung& b : d_->beschriftungen) {
-        p.setTransform(b.transform * einpassung);
+        p.setTransform(b.transform * einpassung * geraet);
         double breite = 0;
         for (const Lauf& l : b.laeufe)
             breite += l.versatz.x() + l.vorschub;
@@ -336,5 +343,5 @@ QImage Zeichnung::zeichne(QSize groesse) const
             stift.rx() += l.vorschub;
         }
     }
-    return bild;
+    p.setTransform(geraet);
 }

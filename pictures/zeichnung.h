@@ -5,6 +5,8 @@
 // großen Schrift, und das kostete ein Vielfaches der ganzen übrigen Zeichnung. Beschriftungen mit mehr als
 // den hier bekannten Angaben (siehe zeichnung.cpp) überlässt sie QSvgRenderer.
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QSizeF>
 
 #include <memory>
@@ -21,6 +23,8 @@ class Zeichnung
     bool gueltig() const;
     // Weißes Bild der Größe, die Zeichnung mittig und ohne Verzerrung eingepasst.
     QImage zeichne(QSize groesse) const;
+    // Dieselbe Einpassung mit p in das Rechteck ziel, in der Auflösung seines Geräts (Linien und Umrisse).
+    void zeichne(QPainter& p, const QRectF& ziel) const;
 
   private:
     struct Daten;

@@ -1,6 +1,6 @@
 #include "wclass/wdialoge.h"
-#include "wclass/qt/wbitmap_qt.h"
 #include "wclass/qt/wfenster_qt.h"
+#include "wclass/qt/wmaler_qt.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -169,36 +169,6 @@ bool WPrintDialog::Print(const WDruckseite& seite, const WString& titel)
     }
     QPainter p;
     if (!p.begin(&drucker)) return false;
-    const QRect flaeche = drucker.pageLayout().paintRectPixels(drucker.resolution());
-    const double W = flaeche.width(), H = flaeche.height();
-    auto px = [&](double prozent) { return W * prozent / 100.0; };
-    auto py = [&](double prozent) { return H * prozent / 100.0; };
-    p.setPen(QPen(QColor(0, 0, 128), 0));
-    for (const auto& l : seite.linien)
-        p.drawLine(QPointF(px(l.x1), py(l.y1)), QPointF(px(l.x2), py(l.y2)));
-    p.setBrush(Qt::NoBrush);
-    for (const auto& r : seite.rahmen)
-        p.drawRect(QRectF(px(r.links), py(r.oben), px(r.breite), py(r.hoehe)));
-    const QImage& bild = zuQImage(seite.bild);
-    if (!bild.isNull()) {
-        const QRectF rahmen(px(seite.bildrahmen.links), py(seite.bildrahmen.oben),
-                            px(seite.bildrahmen.breite), py(seite.bildrahmen.hoehe));
-        const QSizeF g = QSizeF(bild.size()).scaled(rahmen.size() * 0.96, Qt::KeepAspectRatio);
-        p.drawImage(QRectF(rahmen.center().x() - g.width() / 2, rahmen.center().y() - g.height() / 2,
-                           g.width(), g.height()),
-                    bild);
-    }
-    p.setPen(Qt::black);
-    for (const auto& t : seite.texte) {
-        if (t.text.empty()) continue;
-        // Sized for the printer: a character is about the given share of the page height.
-        QFont f(t.symbol ? QStringLiteral("DejaVu Sans") : zuQString(t.schrift));
-        f.setFamilies({zuQString(t.schrift), "DejaVu Sans", "Liberation Sans"});
-        f.setPixelSize(std::max(1, static_cast<int>(py(t.groesse) * 4.0 / 3.0)));
-        f.setBold(t.fett);
-        p.setFont(f);
-        const QString text = t.symbol ? symbolanzeige(t.text) : zuQString(t.text);
-        p.drawText(QPointF(px(t.x), py(t.y) + QFontMetricsF(f).ascent()), text);
-    }
+    zeichne_druckseite(p, seite, drucker.pageLayout().paintRectPixels(drucker.resolution()));
     return p.end();
 }

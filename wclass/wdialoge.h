@@ -1,6 +1,7 @@
 #pragma once
 // Message box, find dialog and printing. Every modal dialog has a seam, so tests never block.
 #include "wclass/wbitmap.h"
+#include "wclass/wdruckseite.h"
 #include "wclass/wereignis.h"
 #include "wclass/wtypen.h"
 
@@ -47,36 +48,6 @@ class WFindReplaceDialog : public WEventGenerator
     WForm* owner_ = nullptr;
     WString titel_;
     WString suchtext_;
-};
-
-// One printed page, laid out in percent of the printable area (x of its width, y of its height), so the
-// same layout fits every paper and resolution. Font sizes are percent of the height.
-struct WDruckseite
-{
-    struct Text
-    {
-        double x, y;
-        WString text;
-        WString schrift = "Verdana";
-        double groesse = 1.0;
-        bool fett = false;
-        bool symbol = false; // Latin code drawn as Greek, as a Symbol label shows it
-    };
-    struct Linie
-    {
-        double x1, y1, x2, y2;
-    };
-    struct Rechteck
-    {
-        double links, oben, breite, hoehe;
-    };
-    WString dokumentname;
-    std::vector<Text> texte;
-    std::vector<Linie> linien;
-    std::vector<Rechteck> rahmen;
-    // The picture is fitted into this frame, keeping its proportions.
-    Rechteck bildrahmen{};
-    WBitmap bild;
 };
 
 class WPrintDialog

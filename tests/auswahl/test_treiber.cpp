@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -60,6 +61,27 @@ TEST(Treiber, FindetKomplettlisteUndTonNebenDemProgramm)
     EXPECT_EQ(l.code, 0);
     const std::string seite = std::filesystem::path(ZV_TREIBER).parent_path() / "zalvano_alle_formeln.html";
     EXPECT_EQ(l.ausgabe, "{\"geoeffnet\":\"" + seite + "\",\"meldungen\":\"\"}\n{\"ton\":true}\n");
+}
+
+// "drucke" prints the page the print button prints into a PDF file, replacing an old one; a file that
+// cannot be written ends the run with 2.
+TEST(Treiber, DrucktDieBerechnungInEinePdfDatei)
+{
+    {
+        std::ofstream alt("seite.pdf");
+        alt << "alt";
+    }
+    const Lauf l = starte("oeffne 1 Kaufmännisches Rechnen - Prozentrechnung\ntippe 1 200\ntippe 2 15\n"
+                          "drucke seite.pdf\nbeende\n");
+    EXPECT_EQ(l.code, 0);
+    std::ifstream pdf("seite.pdf", std::ios::binary);
+    std::string anfang(5, '\0');
+    pdf.read(anfang.data(), 5);
+    EXPECT_EQ(anfang, "%PDF-");
+    EXPECT_EQ(starte("oeffne 1 Kaufmännisches Rechnen - Prozentrechnung\ndrucke fehlt/seite.pdf\n").code, 2);
+    std::ifstream fehler("fehler.txt");
+    const std::string meldungen((std::istreambuf_iterator<char>(fehler)), std::istreambuf_iterator<char>());
+    EXPECT_NE(meldungen.find("nicht gedruckt: fehlt/seite.pdf\n"), std::string::npos) << meldungen;
 }
 
 TEST(Treiber, UnbekanntesEndetMitZwei)

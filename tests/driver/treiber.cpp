@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -168,6 +169,17 @@ void Treiber::einstellung(const std::string& abschnitt, const std::string& schlu
     schreibe_ini_wert(datei_einstellungen, "[" + abschnitt + "]", schluessel + "=" + wert);
 }
 
+bool Treiber::drucke(const std::string& datei)
+{
+    // A file left from before must not pass for this print.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(datei, ec)) std::filesystem::remove(datei, ec);
+    WPrintDialog::SetPdfZiel(datei);
+    fenster().cb_drucken->Click();
+    WPrintDialog::SetPdfZiel("");
+    return std::filesystem::file_size(datei, ec) > 0 && !ec;
+}
+
 std::string Treiber::ergebnis() const
 {
     return hauptfenster->textb_ergebnis->GetText();
@@ -264,6 +276,11 @@ bool Treiber::fuehre_aus(const std::string& zeile, std::ostream& aus, std::strin
             if (!(e >> a >> s)) throw std::invalid_argument(rest);
             std::getline(e >> std::ws, w);
             einstellung(a, s, w);
+        } else if (befehl == "drucke" && !rest.empty()) {
+            if (!drucke(rest)) {
+                fehler = "nicht gedruckt: " + rest;
+                return false;
+            }
         } else if (befehl == "zeige" && rest.empty()) {
             aus << zustand_json() << std::endl;
         } else if (befehl == "komplettliste" && rest.empty()) {

@@ -27,6 +27,8 @@ class Treiber
     void vor();
     void zuruecksetzen();
     void einstellung(const std::string& abschnitt, const std::string& schluessel, const std::string& wert);
+    // Clicks "Berechnung drucken" with the print dialog answered by a PDF file; true when it was written.
+    bool drucke(const std::string& datei);
 
     std::string zustand_json() const;
     std::string ergebnis() const;          // text of the result box
