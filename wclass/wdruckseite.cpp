@@ -32,7 +32,6 @@ QFont druckschrift(const WDruckplatz& p, double hoehe)
 
 struct Setzer
 {
-    double W, H;
     std::vector<WDruckplatz> plaetze;
 
     // A line of text with its left end at links and its baseline at grundlinie.
@@ -96,7 +95,7 @@ QStringList umbreche(const QString& text, const QFontMetricsF& fm, double platz)
 
 std::vector<WDruckplatz> lege_druckseite_aus(const WDruckseite& seite, double breite, double hoehe)
 {
-    Setzer s{breite, hoehe, {}};
+    Setzer s;
     auto px = [&](double prozent) { return breite * prozent / 100.0; };
     auto py = [&](double prozent) { return hoehe * prozent / 100.0; };
 

@@ -27,6 +27,33 @@ namespace {
 constexpr int beachtet = FE_OVERFLOW | FE_UNDERFLOW | FE_DIVBYZERO | FE_INVALID;
 }
 
+int nimm_gleitkommaflags()
+{
+    const int flags = std::fetestexcept(beachtet);
+    std::feclearexcept(beachtet);
+    return flags;
+}
+
+int nimm_gleitkommaflags(double)
+{
+    return nimm_gleitkommaflags();
+}
+
+void setze_gleitkommaflags(int flags)
+{
+    if (flags != 0) std::feraiseexcept(flags);
+}
+
+bool nennt_bereichsfehler(int flags)
+{
+    return (flags & (FE_OVERFLOW | FE_UNDERFLOW)) != 0;
+}
+
+bool nennt_ueberlauf(int flags)
+{
+    return (flags & FE_OVERFLOW) != 0;
+}
+
 Gleitkommaflags::Gleitkommaflags() : gesichert_(std::fetestexcept(beachtet)) {}
 
 Gleitkommaflags::~Gleitkommaflags()

@@ -15,6 +15,16 @@ void melde_ueberlauf();
 // Lösung). Ein nan hat nie eine Lösung, gleich was vorher überlief.
 bool ist_ueberlauf();
 
+// Die Flags einer Teilrechnung für sich (Über- und Unterlauf, Division durch 0, ungültige Operation):
+// nimm_gleitkommaflags gibt die gesetzten zurück und löscht sie; mit dem Wert der Teilrechnung als Argument
+// steht dieser vor der Abfrage fest. setze_gleitkommaflags setzt sie wieder.
+int nimm_gleitkommaflags();
+int nimm_gleitkommaflags(double wert);
+void setze_gleitkommaflags(int flags);
+// Ob die Flags einen Über- oder Unterlauf nennen, und ob einen Überlauf.
+bool nennt_bereichsfehler(int flags);
+bool nennt_ueberlauf(int flags);
+
 // Hält die Flags einer Rechnung über Arbeit hinweg, die nicht zu ihr gehört (Beschriftungen, Zeichnen):
 // was dabei gesetzt wird, zählt nicht. Nur Abfragen, solange nichts Neues gesetzt wurde (eine Rechnung
 // ruft das bei jeder Zeile).

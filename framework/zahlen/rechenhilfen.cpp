@@ -183,39 +183,6 @@ int bestimme_laengenexponent(std::initializer_list<Masszahl> groessen)
     return hoechster;
 }
 
-namespace rechenhilfen_intern {
-namespace {
-constexpr int beachtet = FE_OVERFLOW | FE_UNDERFLOW | FE_DIVBYZERO | FE_INVALID;
-}
-
-int nimm_flags()
-{
-    const int flags = std::fetestexcept(beachtet);
-    std::feclearexcept(beachtet);
-    return flags;
-}
-
-int nimm_flags(double)
-{
-    return nimm_flags();
-}
-
-void setze_flags(int flags)
-{
-    if (flags != 0) std::feraiseexcept(flags);
-}
-
-bool ist_bereichsfehler(int flags)
-{
-    return (flags & (FE_OVERFLOW | FE_UNDERFLOW)) != 0;
-}
-
-bool ist_ueberlauf(int flags)
-{
-    return (flags & FE_OVERFLOW) != 0;
-}
-} // namespace rechenhilfen_intern
-
 double berechne_hypotenuse(double a, double b)
 {
     return berechne_wurzel_aus_quadraten([](double x, double y) { return x * x + y * y; }, a, b);

@@ -1,6 +1,8 @@
 #pragma once
 // Rechenhilfen der Formeln. Keine hängt oder hat undefiniertes Verhalten, gleich bei welcher Eingabe.
 
+#include "framework/zahlen/gleitkomma.h"
+
 #include <cmath>
 #include <initializer_list>
 
@@ -73,16 +75,6 @@ struct Masszahl
 // Exponenten); 0 ohne Länge oder wenn eine Größe nicht endlich ist.
 int bestimme_laengenexponent(std::initializer_list<Masszahl> groessen);
 
-namespace rechenhilfen_intern {
-// Die Flags für Über- und Unterlauf, Division durch 0 und ungültige Operationen: gibt die gesetzten zurück
-// und löscht sie. Mit dem Wert einer Rechnung als Argument steht dieser vor der Abfrage fest.
-int nimm_flags();
-int nimm_flags(double wert);
-void setze_flags(int flags);
-bool ist_bereichsfehler(int flags);
-bool ist_ueberlauf(int flags);
-} // namespace rechenhilfen_intern
-
 // Eine in den Längen homogene Formel, deren Ergebnis die Potenz `ergebnisgrad` der Länge trägt, etwa Herons
 // Fläche oder pi * (r2² - r1²). Sie rechnet wie geschrieben, Bit für Bit und mit denselben Flags, solange
 // dabei nichts über- oder unterläuft. Sonst rechnet sie mit allen Größen um dieselbe Zweierpotenz (nach
@@ -92,20 +84,19 @@ bool ist_ueberlauf(int flags);
 template <typename Formel, typename... Groessen>
 double berechne_skaliert(int ergebnisgrad, Formel formel, Groessen... groessen)
 {
-    namespace I = rechenhilfen_intern;
-    const int vorher = I::nimm_flags();
+    const int vorher = nimm_gleitkommaflags();
     const double ungeteilt = formel(groessen.wert...);
-    const int beim_ungeteilten = I::nimm_flags(ungeteilt);
-    const int k = I::ist_bereichsfehler(beim_ungeteilten) ? bestimme_laengenexponent({groessen...}) : 0;
+    const int beim_ungeteilten = nimm_gleitkommaflags(ungeteilt);
+    const int k = nennt_bereichsfehler(beim_ungeteilten) ? bestimme_laengenexponent({groessen...}) : 0;
     if (k != 0) {
         const double skaliert = formel(std::ldexp(groessen.wert, -k * groessen.grad)...);
-        const int beim_skalierten = I::nimm_flags(skaliert);
-        if (!I::ist_bereichsfehler(beim_skalierten) || I::ist_ueberlauf(beim_ungeteilten)) {
-            I::setze_flags(vorher | beim_skalierten);
+        const int beim_skalierten = nimm_gleitkommaflags(skaliert);
+        if (!nennt_bereichsfehler(beim_skalierten) || nennt_ueberlauf(beim_ungeteilten)) {
+            setze_gleitkommaflags(vorher | beim_skalierten);
             return std::ldexp(skaliert, k * ergebnisgrad);
         }
     }
-    I::setze_flags(vorher | beim_ungeteilten);
+    setze_gleitkommaflags(vorher | beim_ungeteilten);
     return ungeteilt;
 }
 

@@ -19,12 +19,6 @@ namespace {
 const std::string gewoehnlich = "3";
 const std::string zur_null = "e-999";
 
-bool editierbar(const Form1_Zalvano& f, int z)
-{
-    const WTextBox* b = f.parameterbox(z);
-    return b->GetVisible() && !b->GetReadOnly();
-}
-
 // Opens the formula afresh with option k chosen; false when the option is not shown.
 bool oeffne_frisch(Treiber& t, const Katalogeintrag& e, int k)
 {
@@ -67,7 +61,7 @@ TEST_P(ErgebnisNurAusFeldern, GleichAufJedemWeg)
             }
             std::vector<int> zeilen;
             for (int z = 1; z <= 7; ++z)
-                if (editierbar(f, z)) zeilen.push_back(z);
+                if (t.editierbar(z)) zeilen.push_back(z);
             for (std::size_t i = 0; i < zeilen.size(); ++i) {
                 const int null_zeile = zeilen[i];
                 if (i > 0) oeffne_frisch(t, e, k);
@@ -78,9 +72,7 @@ TEST_P(ErgebnisNurAusFeldern, GleichAufJedemWeg)
                 const std::vector<std::string> texte = feldtexte(t);
                 const std::string zuerst = t.ergebnis();
                 // The same boxes the other way: back to "3" in that row, then the keys that turn it to 0.
-                f.parameterbox(null_zeile)->SetText("");
-                f.pruefe_parameter_box(null_zeile, nullptr);
-                t.tippe(null_zeile, gewoehnlich);
+                t.ersetze(null_zeile, gewoehnlich);
                 t.tippe(null_zeile, zur_null);
                 if (feldtexte(t) != texte) {
                     ++andere_texte; // the formula rewrites a box: no two ways to the same boxes

@@ -89,20 +89,10 @@ TEST(GenaueWinkel, ErkenntStaubUndWinkelzeilen)
     EXPECT_FALSE(ist_winkelzeile("   - Winkel ( rad Bogenmaß )"));
 }
 
-bool editierbar(const Form1_Zalvano& f, int z)
-{
-    const WTextBox* b = f.parameterbox(z);
-    return b->GetVisible() && !b->GetReadOnly();
-}
-
-// Emptied in one step, as the history restores a box, then typed key by key as a user types.
+// Only rows the user can type in.
 void setze(Treiber& t, int z, const std::string& text)
 {
-    Form1_Zalvano& f = t.fenster();
-    if (!editierbar(f, z)) return;
-    f.parameterbox(z)->SetText("");
-    f.pruefe_parameter_box(z, nullptr);
-    t.tippe(z, text);
+    if (t.editierbar(z)) t.ersetze(z, text);
 }
 
 // The boxes a check reads: the result (row 8) and the values the formula shows in its locked rows.
@@ -155,7 +145,7 @@ TEST_P(GenaueWinkel, KeinRundungsstaubBeiVielfachenVon90Grad)
             ++optionen;
             std::vector<int> winkel, sonstige;
             for (int z = 1; z <= 7; ++z) {
-                if (!editierbar(f, z)) continue;
+                if (!t.editierbar(z)) continue;
                 (ist_winkelzeile(t.beschriftung(z)) ? winkel : sonstige).push_back(z);
             }
             if (winkel.empty()) continue;

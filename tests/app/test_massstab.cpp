@@ -4,11 +4,11 @@
 // scaled, to six digits. Squares and products of lengths leave the range of double long before the
 // result does: an option that fails here overflows or underflows an intermediate.
 #include "app/form1_zalvano.h"
-#include "framework/zahlen/zahlen.h"
 #include "selection/formelkatalog.h"
 #include "tests/app/listenteile.h"
 #include "tests/driver/treiber.h"
 #include "tests/formulas/gemeinsam/formeltabelle.h"
+#include "tests/gemeinsam/zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -61,27 +61,6 @@ TEST(Massstab, ErkenntDieEinheitenDerZeilen)
     EXPECT_EQ(laengengrad("p - Zinssatz ( % )"), std::nullopt);
 }
 
-bool editierbar(const Form1_Zalvano& f, int z)
-{
-    const WTextBox* b = f.parameterbox(z);
-    return b->GetVisible() && !b->GetReadOnly();
-}
-
-// Emptied in one step, as the history restores a box, then typed key by key as a user types.
-void setze(Treiber& t, int z, const std::string& text)
-{
-    Form1_Zalvano& f = t.fenster();
-    f.parameterbox(z)->SetText("");
-    f.pruefe_parameter_box(z, nullptr);
-    t.tippe(z, text);
-}
-
-std::optional<double> zahl(const std::string& text)
-{
-    if (!beginnt_mit_zahl(text)) return std::nullopt;
-    return lies_zahl(text);
-}
-
 struct Zeile
 {
     int nummer, grad;
@@ -107,7 +86,7 @@ void pruefe_massstab(Treiber& t, const std::string& name, Befunde& b)
         std::vector<Zeile> zeilen;
         bool passt = true, mit_laenge = false;
         for (int z = 1; z <= 7 && passt; ++z) {
-            if (!editierbar(f, z)) continue;
+            if (!t.editierbar(z)) continue;
             const std::string beschriftung = t.beschriftung(z);
             const auto g = laengengrad(beschriftung);
             if (!g)
@@ -128,9 +107,9 @@ void pruefe_massstab(Treiber& t, const std::string& name, Befunde& b)
                 return std::to_string(steigend ? 2 + z.nummer : 5);
             };
             for (const Zeile& z : zeilen)
-                setze(t, z.nummer, wert(z));
+                t.ersetze(z.nummer, wert(z));
             const std::string ungestreckt = t.ergebnis();
-            const auto v = zahl(ungestreckt);
+            const auto v = lies_feldwert(ungestreckt);
             if (!v || *v == 0.0) continue;
             for (const int e : {100, -100, 150, -150}) {
                 bool darstellbar = std::abs(*ergebnisgrad * e) <= 300;
@@ -142,13 +121,13 @@ void pruefe_massstab(Treiber& t, const std::string& name, Befunde& b)
                     std::string s = wert(z);
                     if (z.grad > 0)
                         s += e > 0 ? "e+" + std::to_string(z.grad * e) : "e" + std::to_string(z.grad * e);
-                    setze(t, z.nummer, s);
+                    t.ersetze(z.nummer, s);
                     eingaben += " " + s;
                 }
                 ++b.geprueft;
                 const std::string text = t.ergebnis();
                 const double soll = *v * std::pow(10.0, *ergebnisgrad * e);
-                const auto w = zahl(text);
+                const auto w = lies_feldwert(text);
                 if (w && std::fabs(*w - soll) <= 1e-6 * std::fabs(soll)) continue;
                 ++b.fehler;
                 ADD_FAILURE() << name << ", Option " << k << ", Bild " << f.letzte_kennung << ":" << eingaben

@@ -150,6 +150,15 @@ void Treiber::leere(int k)
         QTest::keyClick(w, Qt::Key_Backspace);
 }
 
+void Treiber::ersetze(int k, const std::string& text)
+{
+    WTextBox* box = fenster().parameterbox(k);
+    if (!box) return;
+    box->SetText("");
+    fenster().pruefe_parameter_box(k, nullptr);
+    tippe(k, text);
+}
+
 void Treiber::zurueck()
 {
     fenster().cb_zurueck->Click();
@@ -188,6 +197,13 @@ std::string Treiber::text(int k) const
 {
     return hauptfenster->parameterbox(k)->GetText();
 }
+
+bool Treiber::editierbar(int k) const
+{
+    const WTextBox* b = hauptfenster->parameterbox(k);
+    return b && b->GetVisible() && !b->GetReadOnly();
+}
+
 std::string Treiber::beschriftung(int k) const
 {
     WLabel* l = hauptfenster->parameterlabel(k);

@@ -23,6 +23,8 @@ class Treiber
     void vorzeichen(bool plus);
     void tippe(int k, const std::string& text);
     void leere(int k);
+    // Box k emptied in one step, as the history restores a box, then text typed key by key.
+    void ersetze(int k, const std::string& text);
     void zurueck();
     void vor();
     void zuruecksetzen();
@@ -33,6 +35,7 @@ class Treiber
     std::string zustand_json() const;
     std::string ergebnis() const;          // text of the result box
     std::string text(int k) const;         // text of box k
+    bool editierbar(int k) const;          // box k shown and not locked
     std::string beschriftung(int k) const; // caption of row k (8: result row), "" when hidden
     std::string meldungen() const;         // message boxes shown so far, one per line
 };
