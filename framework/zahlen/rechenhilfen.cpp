@@ -183,6 +183,21 @@ int bestimme_laengenexponent(std::initializer_list<Masszahl> groessen)
     return hoechster;
 }
 
+int bestimme_mittleren_laengenexponenten(std::initializer_list<Masszahl> groessen)
+{
+    bool mit_laenge = false;
+    int hoechster = 0, kleinster = 0;
+    for (const Masszahl& g : groessen) {
+        if (!std::isfinite(g.wert)) return 0;
+        if (g.grad <= 0 || g.wert == 0.0) continue;
+        const int e = std::ilogb(g.wert) / g.grad;
+        hoechster = mit_laenge ? std::max(hoechster, e) : e;
+        kleinster = mit_laenge ? std::min(kleinster, e) : e;
+        mit_laenge = true;
+    }
+    return (hoechster + kleinster) / 2;
+}
+
 double berechne_hypotenuse(double a, double b)
 {
     return berechne_wurzel_aus_quadraten([](double x, double y) { return x * x + y * y; }, a, b);

@@ -75,29 +75,49 @@ struct Masszahl
 // Exponenten); 0 ohne Länge oder wenn eine Größe nicht endlich ist.
 int bestimme_laengenexponent(std::initializer_list<Masszahl> groessen);
 
+// Der Zweierexponent in der Mitte zwischen der größten und der kleinsten Länge, die eine der Größen ausmacht
+// (gezählt wie dort); 0 ohne Länge oder wenn eine Größe nicht endlich ist.
+int bestimme_mittleren_laengenexponenten(std::initializer_list<Masszahl> groessen);
+
 // Eine in den Längen homogene Formel, deren Ergebnis die Potenz `ergebnisgrad` der Länge trägt, etwa Herons
 // Fläche oder pi * (r2² - r1²). Sie rechnet wie geschrieben, Bit für Bit und mit denselben Flags, solange
 // dabei nichts über- oder unterläuft. Sonst rechnet sie mit allen Größen um dieselbe Zweierpotenz (nach
-// ihrem Grad) skaliert, genau, und skaliert das Ergebnis zurück: ein Ergebnis jenseits des double-Bereichs
-// läuft erst dabei über. Läuft auch die skalierte Rechnung über oder unter (Längen sehr verschiedener
-// Größe), gilt die ungeteilte, wenn sie nur unterlief.
+// ihrem Grad) skaliert und skaliert das Ergebnis zurück: ein Ergebnis jenseits des double-Bereichs läuft erst
+// dabei über. Genau ist das nur, solange die skalierte Rechnung selbst weder über- noch unterläuft; die
+// größte Länge auf 1 gebracht, können kleine Längen unterlaufen, dann zählt die Mitte zwischen größter und
+// kleinster. Läuft jede skalierte Rechnung über oder unter, gilt die ungeteilte.
 template <typename Formel, typename... Groessen>
 double berechne_skaliert(int ergebnisgrad, Formel formel, Groessen... groessen)
 {
     const int vorher = nimm_gleitkommaflags();
     const double ungeteilt = formel(groessen.wert...);
     const int beim_ungeteilten = nimm_gleitkommaflags(ungeteilt);
-    const int k = nennt_bereichsfehler(beim_ungeteilten) ? bestimme_laengenexponent({groessen...}) : 0;
-    if (k != 0) {
-        const double skaliert = formel(std::ldexp(groessen.wert, -k * groessen.grad)...);
-        const int beim_skalierten = nimm_gleitkommaflags(skaliert);
-        if (!nennt_bereichsfehler(beim_skalierten) || nennt_ueberlauf(beim_ungeteilten)) {
-            setze_gleitkommaflags(vorher | beim_skalierten);
-            return std::ldexp(skaliert, k * ergebnisgrad);
+    if (nennt_bereichsfehler(beim_ungeteilten)) {
+        const int oben = bestimme_laengenexponent({groessen...});
+        const int mitte = bestimme_mittleren_laengenexponenten({groessen...});
+        for (const int k : {oben, mitte == oben ? 0 : mitte}) {
+            if (k == 0) continue;
+            const double skaliert = formel(std::ldexp(groessen.wert, -k * groessen.grad)...);
+            const int beim_skalierten = nimm_gleitkommaflags(skaliert);
+            if (!nennt_bereichsfehler(beim_skalierten)) {
+                setze_gleitkommaflags(vorher | beim_skalierten);
+                return std::ldexp(skaliert, k * ergebnisgrad);
+            }
         }
     }
     setze_gleitkommaflags(vorher | beim_ungeteilten);
     return ungeteilt;
+}
+
+// Eine Wurzel t ± w einer quadratischen Gleichung, wie die Formel sie schreibt (`wert`), neben der anderen
+// (`andere`, t ∓ w). Heben sich t und ±w zum größten Teil auf (|wert| unter einem Drittel von |andere|: mehr
+// als die Hälfte von t fällt weg), sind ihre führenden Stellen Rundungsrest; dann kommt sie aus dem Produkt
+// der beiden Wurzeln (`produkt()`, ohne diese Differenz gerechnet), geteilt durch die andere: genau 0, wo
+// sich die Terme genau aufheben. Sonst bleibt `wert`, Bit für Bit.
+template <typename Produkt> double vermeide_ausloeschung(double wert, double andere, Produkt produkt)
+{
+    if (!std::isfinite(andere) || !(std::fabs(wert) * 3.0 < std::fabs(andere))) return wert;
+    return produkt() / andere;
 }
 
 // sqrt(a * a + b * b) und sqrt(c * c - a * a), ohne Über- oder Unterlauf der Quadrate.

@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -323,6 +324,98 @@ TEST(BestimmeZweierexponent, NurWoQuadrateUeberOderUnterliefen)
     EXPECT_EQ(bestimme_zweierexponent({3e-200, 4e-200}), -663);
     EXPECT_EQ(bestimme_zweierexponent({inf, 1e200}), 0);
     EXPECT_EQ(bestimme_zweierexponent({1e200, nan_wert}), 0);
+}
+
+// A rescaled rerun counts only where it raises no over- or underflow of its own; scaled to the largest
+// length, small lengths can underflow, then a scale between the largest and the smallest may stay within
+// range. Expected values from the expressions in 80-digit decimal arithmetic.
+TEST(BerechneSkaliert, ZaehltNurOhneEigenenBereichsfehler)
+{
+    const auto heron_seite = [](double s, double A, double b, double c) {
+        return berechne_skaliert(
+            1, [](double h, double F, double x, double y) { return h - (F * F) / (((h - x) * h) * (h - y)); },
+            Masszahl{s, 1}, Masszahl{A, 2}, Masszahl{b, 1}, Masszahl{c, 1});
+    };
+    const auto umkreis_seite = [](double A, double r, double b, double c) {
+        return berechne_skaliert(
+            1, [](double F, double u, double x, double y) { return ((F * 4.0) * u) / (x * y); },
+            Masszahl{A, 2}, Masszahl{r, 1}, Masszahl{b, 1}, Masszahl{c, 1});
+    };
+    const auto hohlzylinder_hoehe = [](double V, double ra, double ri) {
+        return berechne_skaliert(
+            1, [](double v, double o, double i) { return v / ((o * o - i * i) * zv_pi); }, Masszahl{V, 3},
+            Masszahl{ra, 1}, Masszahl{ri, 1});
+    };
+    const auto kante = [](double g, double H, double V) {
+        return berechne_skaliert(
+            1,
+            [](double e, double h, double v) {
+                const double D = h * (((e * e) * -3.0) * h + (std::sqrt(3.0) * 16.0) * v);
+                return -((std::sqrt(D) + e * h) / (h * 2.0));
+            },
+            Masszahl{g, 1}, Masszahl{H, 1}, Masszahl{V, 3});
+    };
+    struct Fall
+    {
+        const char* name;
+        std::function<double()> rechne;
+        double soll; // nan: no real value; inf: beyond double, with the overflow flag
+    };
+    const Fall faelle[] = {
+        {"Heron, s 3, A b c 1e160", [&] { return heron_seite(3.0, 1e160, 1e160, 1e160); },
+         2.6666666666666667},
+        {"Heron, s - c = 0", [&] { return heron_seite(1e160, 1e160, 3.0, 1e160); }, nan_wert},
+        {"Umkreis, 4e320", [&] { return umkreis_seite(1e-160, 1e160, 1e-160, 1e-160); }, inf},
+        {"Hohlzylinder", [&] { return hohlzylinder_hoehe(5e244, 1e200, 1.0); }, 1.5915494309189534e-156},
+        {"Kante, negativer Radikand", [&] { return kante(3.0, 1e200, 5.0); }, nan_wert},
+        {"Kante, negativer Radikand, große Kante", [&] { return kante(1e200, 4.0, 5.0); }, nan_wert},
+    };
+    for (const Fall& c : faelle) {
+        beginne_gleitkommarechnung();
+        const double x = c.rechne();
+        if (std::isnan(c.soll)) {
+            EXPECT_FALSE(std::isfinite(x)) << c.name << ": " << x;
+            if (!std::isnan(x)) {
+                EXPECT_FALSE(ist_ueberlauf()) << c.name;
+            }
+        } else if (std::isinf(c.soll)) {
+            EXPECT_EQ(x, c.soll) << c.name;
+            EXPECT_TRUE(ist_ueberlauf()) << c.name;
+        } else
+            EXPECT_NEAR(x, c.soll, 1e-15 * std::fabs(c.soll)) << c.name;
+    }
+}
+
+// The root whose terms cancel comes from the product of the roots over the other root; every other stays
+// bit for bit.
+TEST(VermeideAusloeschung, KleinereWurzelAusDemProdukt)
+{
+    // x² - 1e8 x + 1 = 0: roots 1e8 - 1e-8 and 1.0000000000000000000001e-8.
+    const double t = 5e7, w = std::sqrt(t * t - 1.0);
+    struct Fall
+    {
+        const char* name;
+        double wert, andere, produkt, soll;
+        bool genau; // the value as given, bit for bit
+    };
+    const Fall faelle[] = {
+        {"kleinere Wurzel", t - w, t + w, 1.0, 1e-8, false},
+        {"größere Wurzel bleibt", t + w, t - w, 1.0, t + w, true},
+        {"ohne Auslöschung bleibt", 2.0, -3.0, 0.0, 2.0, true},
+        {"teilweise Auslöschung bleibt", 0.35, -1.0, 0.0, 0.35, true},
+        {"genau 0", 2.220446049250313e-16, -7.2, 0.0, 0.0, true},
+        {"keine Lösung", nan_wert, nan_wert, 1.0, nan_wert, false},
+        {"andere Wurzel übergelaufen", 1.0, inf, 1.0, 1.0, true},
+    };
+    for (const Fall& c : faelle) {
+        const double x = vermeide_ausloeschung(c.wert, c.andere, [&c] { return c.produkt; });
+        if (std::isnan(c.soll))
+            EXPECT_TRUE(std::isnan(x)) << c.name;
+        else if (c.genau)
+            EXPECT_EQ(x, c.soll) << c.name;
+        else
+            EXPECT_NEAR(x, c.soll, 1e-15 * std::fabs(c.soll)) << c.name;
+    }
 }
 
 } // namespace

@@ -163,7 +163,11 @@ void rechne_seitenhalbierende_seite(Form1_Zalvano& f, const Seitenhalbierende& d
     const double C = cos_grad(w);
     const double P = x * -2.0 * C;
     const double D = ((-(x * x)) + ((s * s) * 4.0)) + ((x * x) * (C * C));
-    r.ergebnis(vorzeichen_plus(f) ? (std::sqrt(D) * 2.0 + P) * 0.5 : (P - std::sqrt(D) * 2.0) * 0.5);
+    const double mit_plus = (std::sqrt(D) * 2.0 + P) * 0.5, mit_minus = (P - std::sqrt(D) * 2.0) * 0.5;
+    const bool plus = vorzeichen_plus(f);
+    // The roots multiply to x² - 4 s².
+    r.ergebnis(vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                     [x, s] { return (x - s * 2.0) * (x + s * 2.0); }));
 }
 
 // phi = +- arccos((4 s² - x² - y²) / (2 x y)); rows x, y, s; the result row is Greek (gesucht).

@@ -70,7 +70,10 @@ void rechne_quadratisch(Form1_Zalvano& f, const char* kennung, const Gleichung& 
     const auto seite_aus = [k, plus = vorzeichen_plus(f)](double m, double y) {
         const double D = k * k * (m * m) + (y * y - m * m);
         const double wurzel = 2.0 * std::sqrt(D);
-        return plus ? (2.0 * m * k + wurzel) * 0.5 : (2.0 * m * k - wurzel) * 0.5;
+        const double groesser = (2.0 * m * k + wurzel) * 0.5, kleiner = (2.0 * m * k - wurzel) * 0.5;
+        // The roots multiply to m² - y².
+        return vermeide_ausloeschung(plus ? groesser : kleiner, plus ? kleiner : groesser,
+                                     [m, y] { return (m - y) * (m + y); });
     };
     r.ergebnis(berechne_skaliert(1, seite_aus, Masszahl{n, 1}, Masszahl{x, 1}));
 }

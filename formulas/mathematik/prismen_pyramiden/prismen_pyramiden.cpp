@@ -87,7 +87,9 @@ void rechne_m_115_3(Form1_Zalvano& f) // positive root of sqrt(3)/2 * a^2 + 3 * 
     rechne_zwei(f, 1, "m_115_3", hoehe, oberflaeche, kante, [](double h, double Ao) {
         const double p = (h * h) * 3.0;
         const double q = (Ao * 2.0) / std::sqrt(3.0);
-        return std::sqrt(p + q) - std::sqrt(3.0) * h;
+        const double w = std::sqrt(p + q);
+        // The roots multiply to -q.
+        return vermeide_ausloeschung(w - std::sqrt(3.0) * h, -w - std::sqrt(3.0) * h, [q] { return -q; });
     });
 }
 
@@ -165,7 +167,8 @@ void rechne_m_118_3(Form1_Zalvano& f) // positive root of 3 * sqrt(3) * a^2 + 6 
 {
     rechne_zwei(f, 1, "m_118_3", hoehe, oberflaeche, kante, [](double h, double Ao) {
         const double s = std::sqrt(3.0);
-        return std::sqrt(h * h / 3.0 + Ao / (s * 3.0)) - h / s;
+        const double w = std::sqrt(h * h / 3.0 + Ao / (s * 3.0));
+        return vermeide_ausloeschung(w - h / s, -w - h / s, [Ao, s] { return -(Ao / (s * 3.0)); });
     });
 }
 
@@ -241,7 +244,10 @@ void rechne_m_121_1_1(Form1_Zalvano& f) // a^2 + 2 * hs * a - Ao = 0: plus gives
     zeige_vorzeichenwahl(f);
     rechne_zwei(f, 2, "m_121_1_1", seitenhoehe, oberflaeche, kante, [&f](double hs, double Ao) {
         const double d = Ao + (hs * hs);
-        return vorzeichen_plus(f) ? std::sqrt(d) - hs : (-hs) - std::sqrt(d);
+        const double mit_plus = std::sqrt(d) - hs, mit_minus = (-hs) - std::sqrt(d);
+        const bool plus = vorzeichen_plus(f);
+        return vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                     [Ao] { return -Ao; });
     });
 }
 
@@ -380,8 +386,11 @@ void rechne_m_127_1_1(Form1_Zalvano& f)
     rechne_zwei(f, 2, "m_127_1_1", seitenhoehe, oberflaeche, kante, [&f](double hs, double Ao) {
         const double s = std::sqrt(3.0);
         const double D = (s * 2.0) * Ao + (hs * hs) * 3.0;
-        if (vorzeichen_plus(f)) return (std::sqrt(D) + (-s) * hs) * 0.3333333333;
-        return ((-s) * hs - std::sqrt(D)) * 0.3333333333;
+        const double mit_plus = (std::sqrt(D) + (-s) * hs) * 0.3333333333;
+        const double mit_minus = ((-s) * hs - std::sqrt(D)) * 0.3333333333;
+        const bool plus = vorzeichen_plus(f);
+        return vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                     [s, Ao] { return -((s * 2.0) * Ao) * (0.3333333333 * 0.3333333333); });
     });
 }
 

@@ -82,7 +82,9 @@ namespace {
 double kante_130(double g, double Ao, double Hs, bool plus)
 {
     const double D = ((Ao - g * g) - g * (Hs * 2.0)) + Hs * Hs;
-    return plus ? std::sqrt(D) - Hs : -Hs - std::sqrt(D);
+    const double mit_plus = std::sqrt(D) - Hs, mit_minus = -Hs - std::sqrt(D);
+    return vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                 [g, Ao, Hs] { return (g * g + g * (Hs * 2.0)) - Ao; });
 }
 } // namespace
 
@@ -123,8 +125,10 @@ namespace {
 double kante_131(double g, double H, double V, bool plus)
 {
     const double D = ((-(g * g)) * H + V * 4.0) * (H * 3.0);
-    if (plus) return -((g * H + std::sqrt(D)) / (H * 2.0));
-    return -((g * H - std::sqrt(D)) / (H * 2.0));
+    const double mit_plus = -((g * H + std::sqrt(D)) / (H * 2.0)),
+                 mit_minus = -((g * H - std::sqrt(D)) / (H * 2.0));
+    return vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                 [g, H, V] { return g * g - (V * 3.0) / H; });
 }
 } // namespace
 
@@ -203,8 +207,10 @@ double kante_133(double Hs, double Ao, double b, bool plus)
     const double s = std::sqrt(3.0);
     const double innen = (b * b + ((s * 2.0) * b) * Hs) - (Hs * Hs) * 3.0;
     const double D = (s * 4.0) * Ao - innen * 3.0;
-    if (plus) return -((std::sqrt(D) + Hs * 3.0) / s);
-    return -((Hs * 3.0 - std::sqrt(D)) / s);
+    const double mit_plus = -((std::sqrt(D) + Hs * 3.0) / s), mit_minus = -((Hs * 3.0 - std::sqrt(D)) / s);
+    return vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus, [s, Ao, b, Hs] {
+        return ((b * b + ((s * 2.0) * b) * Hs) * 3.0 - (s * 4.0) * Ao) / (s * s);
+    });
 }
 } // namespace
 
@@ -252,8 +258,9 @@ double kante_134(double g, double H, double V, bool plus)
         const double R = ((e * e) * -3.0) * h + (s * 16.0) * v;
         const double D = h * R;
         const double b = e * h, d = h * 2.0;
-        if (plus) return -((std::sqrt(D) + b) / d);
-        return -((b - std::sqrt(D)) / d);
+        const double mit_plus = -((std::sqrt(D) + b) / d), mit_minus = -((b - std::sqrt(D)) / d);
+        return vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                     [e, h, v, s] { return e * e - ((s * 4.0) * v) / h; });
     };
     return berechne_skaliert(1, kante, Masszahl{g, 1}, Masszahl{H, 1}, Masszahl{V, 3});
 }
@@ -337,8 +344,14 @@ double kante_136(double Hs, double Ao, double g, bool plus)
     const double t = s * 2.0;
     const double x = (g * g * 3.0 + t * g * Hs) - Hs * Hs;
     const double D = t * Ao - x * 3.0;
-    if (plus) return std::sqrt(D) * 0.3333333333 - Hs / s;
-    return -(Hs / s) - std::sqrt(D) * 0.3333333333;
+    const double mit_plus = std::sqrt(D) * 0.3333333333 - Hs / s,
+                 mit_minus = -(Hs / s) - std::sqrt(D) * 0.3333333333;
+    return vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus, [t, Ao, g, Hs] {
+        // The stored third leaves Hs^2 (1/3 - 3 * 0.3333333333^2) of the Hs^2 terms.
+        constexpr double c = 0.3333333333;
+        static const double rest = static_cast<double>(1.0L / 3.0L - 3.0L * c * c);
+        return (Hs * Hs) * rest + (c * c) * ((g * g * 9.0 + (t * 3.0) * g * Hs) - t * Ao);
+    });
 }
 } // namespace
 
@@ -387,8 +400,9 @@ double kante_137(double g, double H, double V, bool plus)
     const double w = s * 24.0 * V;
     const double D = H * (q + w);
     const double n = H * 6.0, m = g * 3.0 * H;
-    if (plus) return -((std::sqrt(D) + m) / n);
-    return -((m - std::sqrt(D)) / n);
+    const double mit_plus = -((std::sqrt(D) + m) / n), mit_minus = -((m - std::sqrt(D)) / n);
+    return vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                 [g, H, V, s] { return g * g - ((s * 24.0) * V) / (H * 36.0); });
 }
 } // namespace
 

@@ -18,10 +18,12 @@ bool radien_passen(Rechnung& r, double r1_wert, double r2_wert, int hinweiszeile
     return r.bedingung(!(r1_wert > r2_wert), hinweiszeile, T::hinweis_r1_unter_r2);
 }
 
-// Radius from the quadratic of the total surface: (sqrt(w) +- k) / 2 pi, the sign choice picks the root.
-double waehle_wurzel(bool plus, double w, double k, double t)
+// Radius from the quadratic of the total surface: (sqrt(w) +- k) / 2 pi, the sign choice picks the root;
+// produkt gives the product of the two roots.
+template <typename Produkt> double waehle_wurzel(bool plus, double w, double k, double t, Produkt produkt)
 {
-    return plus ? (std::sqrt(w) + k) / t : (k - std::sqrt(w)) / t;
+    const double groesser = (std::sqrt(w) + k) / t, kleiner = (k - std::sqrt(w)) / t;
+    return vermeide_ausloeschung(plus ? groesser : kleiner, plus ? kleiner : groesser, produkt);
 }
 } // namespace
 
@@ -140,7 +142,7 @@ void rechne_m_144_1_2(Form1_Zalvano& f)
         const double a = H * H, c = o * o, k = H * zv_pi, m = O * (-2.0), j = H * 4.0, t = zv_pi * 2.0;
         const double b = a * zv_pi, l = j * zv_pi, e = zv_pi * 4.0, n = l * o, q = c * e;
         const double w = zv_pi * (((m + b) + n) + q);
-        return waehle_wurzel(plus, w, k, t);
+        return waehle_wurzel(plus, w, k, t, [H, O, o, t] { return (O / t - H * o) - o * o; });
     };
     r.ergebnis(berechne_skaliert(1, radius, Masszahl{h, 1}, Masszahl{Ao, 2}, Masszahl{ra, 1}));
 }
@@ -156,7 +158,7 @@ void rechne_m_144_1_3(Form1_Zalvano& f)
         const double a = H * H, c = i * i, m = O * 2.0, j = H * 4.0, t = zv_pi * 2.0, k = (-H) * zv_pi;
         const double b = a * zv_pi, l = j * zv_pi, e = zv_pi * 4.0, n = l * i, q = c * e;
         const double w = zv_pi * (((m + b) - n) + q);
-        return waehle_wurzel(plus, w, k, t);
+        return waehle_wurzel(plus, w, k, t, [H, O, i, t] { return (H * i - i * i) - O / t; });
     };
     r.ergebnis(berechne_skaliert(1, radius, Masszahl{h, 1}, Masszahl{Ao, 2}, Masszahl{ri, 1}));
 }

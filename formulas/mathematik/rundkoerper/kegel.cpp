@@ -68,7 +68,9 @@ void rechne_m_148_1_1(Form1_Zalvano& f)
     const double Am = r.lies(1), h = r.lies(3);
     const auto radius_aus = [](double M, double H) {
         const double k = M / zv_pi, hh = H * H;
-        return std::sqrt((std::sqrt(hh * hh + 4.0 * k * k) - hh) / 2.0);
+        const double w = std::sqrt(hh * hh + 4.0 * k * k);
+        // The two roots for r^2 multiply to -(Am/pi)^2.
+        return std::sqrt(vermeide_ausloeschung((w - hh) / 2.0, (-w - hh) / 2.0, [k] { return -(k * k); }));
     };
     r.ergebnis(berechne_skaliert(1, radius_aus, Masszahl{Am, 2}, Masszahl{h, 1}));
 }

@@ -27,7 +27,10 @@ void rechne_oberflaeche_radius(Form1_Zalvano& f, const char* kennung, Groesse ge
     const double s = r.lies(1), Ao = r.lies(2), g = r.lies(4);
     const double ss = s * s, a = Ao * 4.0, gg = g * g * 4.0, sg = s * (g * 4.0);
     const double D = ((a / zv_pi - gg) - sg) + ss;
-    r.ergebnis(vorzeichen_plus(f) ? (std::sqrt(D) - s) * 0.5 : ((-s) - std::sqrt(D)) * 0.5);
+    const double groesser = (std::sqrt(D) - s) * 0.5, kleiner = ((-s) - std::sqrt(D)) * 0.5;
+    r.ergebnis(vermeide_ausloeschung(vorzeichen_plus(f) ? groesser : kleiner,
+                                     vorzeichen_plus(f) ? kleiner : groesser,
+                                     [s, Ao, g] { return (g * g + s * g) - Ao / zv_pi; }));
 }
 
 // x^2 + k x + k^2 - 3 V / (pi h) = 0 for the radius x sought, k the other one. Plus puts sqrt(D) beside
@@ -40,7 +43,10 @@ void rechne_volumen_radius(Form1_Zalvano& f, const char* kennung, Groesse gegebe
     const double h = r.lies(1), k = r.lies(2), V = r.lies(4);
     const double a = h * k, b = h * 2.0, c = k * k, d = V * 4.0;
     const double D = (h * (3.0 / zv_pi)) * ((-h * zv_pi) * c + d);
-    r.ergebnis(vorzeichen_plus(f) ? -((std::sqrt(D) + a) / b) : -((a - std::sqrt(D)) / b));
+    const double mit_plus = -((std::sqrt(D) + a) / b), mit_minus = -((a - std::sqrt(D)) / b);
+    r.ergebnis(vermeide_ausloeschung(vorzeichen_plus(f) ? mit_plus : mit_minus,
+                                     vorzeichen_plus(f) ? mit_minus : mit_plus,
+                                     [c, V, h] { return c - (V * 3.0) / (zv_pi * h); }));
 }
 } // namespace
 

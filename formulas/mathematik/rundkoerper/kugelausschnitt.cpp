@@ -42,7 +42,10 @@ void rechne_m_162_1_2(Form1_Zalvano& f)
     beschrifte(r, {{1, radius}, {2, kreisradius}}, 0, hoehe);
     const double rr = r.lies(1), R = r.lies(2);
     const double D = rr * rr - R * R;
-    r.ergebnis(vorzeichen_plus(f) ? rr + std::sqrt(D) : rr - std::sqrt(D));
+    const double groesser = rr + std::sqrt(D), kleiner = rr - std::sqrt(D);
+    // The roots multiply to R^2.
+    r.ergebnis(vermeide_ausloeschung(vorzeichen_plus(f) ? groesser : kleiner,
+                                     vorzeichen_plus(f) ? kleiner : groesser, [R] { return R * R; }));
 }
 
 void formel_m_162(Form1_Zalvano& f)
@@ -111,7 +114,10 @@ void rechne_m_164_1_1(Form1_Zalvano& f)
         const double b = ((O * 2.0) * P) * R + PP * r3;
         const double d = (PP * 5.0) * rq;
         const double D = ((-(O * O)) * PP) * rq + ((O * 4.0) * (PP * P)) * r4 + (PP * P * P) * r6;
-        return plus ? (std::sqrt(D) + b) / d : (b - std::sqrt(D)) / d;
+        const double groesser = (std::sqrt(D) + b) / d, kleiner = (b - std::sqrt(D)) / d;
+        // 5 h^2 - (4 Ao / (pi r) + 2 r) h + (Ao / (pi r))^2 = 0: the roots multiply to Ao^2 / d.
+        return vermeide_ausloeschung(plus ? groesser : kleiner, plus ? kleiner : groesser,
+                                     [O, d] { return (O * O) / d; });
     };
     r.ergebnis(berechne_skaliert(1, hoehe_aus, Masszahl{Ao, 2}, Masszahl{rr, 1}));
 }

@@ -94,7 +94,10 @@ void rechne_m_140_1_1(Form1_Zalvano& f)
     const double Ao = r.lies(1), h = r.lies(2);
     const double hh = h * h, a = Ao * 2.0;
     const double s = std::sqrt(a / zv_pi + hh);
-    r.ergebnis(vorzeichen_plus(f) ? (s - h) * 0.5 : ((-h) - s) * 0.5);
+    const double mit_plus = (s - h) * 0.5, mit_minus = ((-h) - s) * 0.5;
+    const bool plus = vorzeichen_plus(f);
+    r.ergebnis(vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                     [Ao] { return -(Ao / (zv_pi * 2.0)); }));
 }
 
 void formel_m_140(Form1_Zalvano& f)

@@ -312,7 +312,10 @@ void rechne_p_177_1_1(Form1_Zalvano& f) // L = (1 +- sqrt(1 - (2 * pi * f * C * 
     const double n = C * 8.0 * (fr * fr) * (zv_pi * zv_pi);
     const double w = fr * (C * 2.0) * zv_pi * R;
     const double s = std::sqrt(1.0 - w * w);
-    r.ergebnis(vorzeichen_plus(f) ? (s + 1.0) / n : (1.0 - s) / n);
+    const double mit_plus = (s + 1.0) / n, mit_minus = (1.0 - s) / n;
+    const bool plus = vorzeichen_plus(f);
+    r.ergebnis(vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                     [w, n] { return (w * w) / (n * n); }));
 }
 
 void rechne_p_177_1_2(Form1_Zalvano& f) // C = (L * 4) / ((4 * f * L * pi)^2 + R^2)

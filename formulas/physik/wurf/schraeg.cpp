@@ -130,8 +130,11 @@ void rechne_p_130_1_1(Form1_Zalvano& f) // t = (2 vo sin(alpha) +- sqrt(4 vo² s
     const double vo = r.lies(1), alpha = r.lies(2), y = r.lies(4);
     const double s = sin_grad(alpha);
     const double D = (s * s) * ((vo * vo) * 4.0) + (W::g * (-8.0)) * y;
-    const double t = vorzeichen_plus(f) ? ((vo * 2.0) * s + std::sqrt(D)) / (W::g * 2.0)
-                                        : ((vo * 2.0) * s - std::sqrt(D)) / (W::g * 2.0);
+    const double mit_plus = ((vo * 2.0) * s + std::sqrt(D)) / (W::g * 2.0);
+    const double mit_minus = ((vo * 2.0) * s - std::sqrt(D)) / (W::g * 2.0);
+    const bool plus = vorzeichen_plus(f);
+    const double t = vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                           [y] { return (y * 2.0) / W::g; });
     r.ergebnis(t);
 }
 

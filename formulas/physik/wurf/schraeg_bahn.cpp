@@ -87,7 +87,11 @@ void rechne_p_131_1_2(Form1_Zalvano& f) // die zwei Weiten, in denen die Bahn di
     const double alpha = r.lies(1), vo = r.lies(2), y = r.lies(4);
     const double vo2 = vo * vo, sin_a = sin_grad(alpha), cos2 = cos_grad(alpha) * cos_grad(alpha);
     const double D = 4.0 * ((vo2 * vo) * vo) * (sin_a * sin_a) + ((W::g * (-8.0)) * vo2) * y;
-    r.ergebnis((cos2 / (2.0 * W::g)) * ((2.0 * vo2) * tan_grad(alpha) + vorzeichen(f) * std::sqrt(D / cos2)));
+    const auto bahn = [&](double vz) {
+        return (cos2 / (2.0 * W::g)) * ((2.0 * vo2) * tan_grad(alpha) + vz * std::sqrt(D / cos2));
+    };
+    r.ergebnis(vermeide_ausloeschung(bahn(vorzeichen(f)), bahn(-vorzeichen(f)),
+                                     [cos2, vo2, y] { return ((cos2 * 2.0) * vo2) * y / W::g; }));
 }
 
 void formel_p_131(Form1_Zalvano& f)
@@ -132,7 +136,11 @@ void rechne_p_132_1_1(Form1_Zalvano& f)
     const double t = r.lies(2), alpha = r.lies(3), v = r.lies(4);
     const double s = sin_grad(alpha);
     const double R = (s * s) * ((W::g * W::g) * (t * t)) + ((-(W::g * W::g)) * (t * t) + v * v);
-    r.ergebnis((((W::g * 2.0) * t) * s + (vorzeichen(f) * 2.0) * std::sqrt(R)) * 0.5);
+    const auto geschwindigkeit = [&](double vz) {
+        return (((W::g * 2.0) * t) * s + (vz * 2.0) * std::sqrt(R)) * 0.5;
+    };
+    r.ergebnis(vermeide_ausloeschung(geschwindigkeit(vorzeichen(f)), geschwindigkeit(-vorzeichen(f)),
+                                     [t, v] { return (W::g * t - v) * (W::g * t + v); }));
 }
 
 void rechne_p_132_1_2(Form1_Zalvano& f)
@@ -150,7 +158,9 @@ void rechne_p_132_1_2(Form1_Zalvano& f)
     const double vo = r.lies(1), alpha = r.lies(2), v = r.lies(3);
     const double s = sin_grad(alpha);
     const double R = (s * s) * (vo * vo) + (v * v - vo * vo);
-    r.ergebnis((vo * s + vorzeichen(f) * std::sqrt(R)) / W::g);
+    const auto zeit = [&](double vz) { return (vo * s + vz * std::sqrt(R)) / W::g; };
+    r.ergebnis(vermeide_ausloeschung(zeit(vorzeichen(f)), zeit(-vorzeichen(f)),
+                                     [vo, v] { return ((vo - v) * (vo + v)) / (W::g * W::g); }));
 }
 
 void rechne_p_132_1_3(Form1_Zalvano& f) // außerhalb [-1, 1] gibt der Arkussinus 0

@@ -217,7 +217,10 @@ void rechne_p_34_1_2(Form1_Zalvano& f) // t = -(vo +- sqrt(vo² - 2 g s)) / g
     beschrifte_weg(r, 3);
     const double vo = r.lies(1), s = r.lies(3);
     const double D = vo * vo - (W::g * 2.0) * s;
-    const double t = vorzeichen_plus(f) ? -((std::sqrt(D) + vo) / W::g) : -((vo - std::sqrt(D)) / W::g);
+    const double mit_plus = -((std::sqrt(D) + vo) / W::g), mit_minus = -((vo - std::sqrt(D)) / W::g);
+    const bool plus = vorzeichen_plus(f);
+    const double t = vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                           [s] { return (s * 2.0) / W::g; });
     r.ergebnis(t);
 }
 
@@ -253,7 +256,10 @@ void rechne_p_129_1_2(Form1_Zalvano& f) // t = (vo +- sqrt(vo² - 2 g s)) / g; m
     beschrifte_weg(r, 3);
     const double vo = r.lies(1), s = r.lies(3);
     const double D = vo * vo - (W::g * 2.0) * s;
-    const double t = vorzeichen_plus(f) ? (std::sqrt(D) + vo) / W::g : (vo - std::sqrt(D)) / W::g;
+    const double mit_plus = (std::sqrt(D) + vo) / W::g, mit_minus = (vo - std::sqrt(D)) / W::g;
+    const bool plus = vorzeichen_plus(f);
+    const double t = vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                           [s] { return (s * 2.0) / W::g; });
     r.ergebnis(t);
 }
 
