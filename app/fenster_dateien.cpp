@@ -49,7 +49,8 @@ void Form1_Zalvano::aktualisiere_farben()
 void Form1_Zalvano::lade_notizen()
 {
     if (!rtb_notizen) return;
-    rtb_notizen->SetText(notizenablage.lade());
+    const std::string geladen = notizenablage.lade();
+    rtb_notizen->SetText(geladen);
     notizen_geladen = true;
     notizen_bearbeitet = false;
     notizen_zeitgeber.SetInterval(notizen_pause_ms);
@@ -60,10 +61,13 @@ void Form1_Zalvano::lade_notizen()
         WMessageBox::Message(this, beschreibe_unlesbare_notizen(notizenablage, ausweichdatei_angekuendigt),
                              Texttabelle::titel_fehler, MBWarning);
     }
-    // An earlier save that moved aside, perhaps told on stderr only: the box shows the older notes.
-    if (const std::filesystem::path neuere = notizenablage.neuere_ausweichdatei(); !neuere.empty())
-        WMessageBox::Message(this, beschreibe_neuere_ausweichdatei(notizenablage, neuere),
+    // An earlier save that moved aside, perhaps told on stderr only: the box shows other notes. Told until
+    // seen: a signal during the box ends the program before the file is marked.
+    for (const Notizenablage::Ausweichfund& fund : notizenablage.zu_nennende_ausweichdateien(geladen)) {
+        WMessageBox::Message(this, beschreibe_ausweichdatei_beim_start(notizenablage, fund),
                              Texttabelle::titel_fehler, MBWarning);
+        Notizenablage::vermerke_gesehen(fund.datei);
+    }
     WExeApplication::SetEndingHandler([this] { sichere_notizen_beim_ende(); });
 }
 
@@ -75,13 +79,13 @@ bool Form1_Zalvano::merke_notizaenderung(WObject*, WEventData*)
     return false;
 }
 
-std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen()
+std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen(bool beim_ende)
 {
     // Notes never loaded (a start-up that ended early) are not the user's, and untouched notes are not
     // written at all: a file another program wrote keeps its formatting and encoding.
     if (!rtb_notizen || !notizen_geladen || !notizen_bearbeitet) return std::nullopt;
     notizen_zeitgeber.Stop();
-    const Notizenablage::Ergebnis ergebnis = notizenablage.speichere(rtb_notizen->GetText());
+    const Notizenablage::Ergebnis ergebnis = notizenablage.speichere(rtb_notizen->GetText(), beim_ende);
     if (ergebnis != Notizenablage::Ergebnis::misslungen) notizen_bearbeitet = false;
     return ergebnis;
 }
@@ -94,6 +98,13 @@ void Form1_Zalvano::melde_ausgewichene_notizen()
     ausweichen_ungezeigt = true;
     WMessageBox::Message(this, beschreibe_ausweichen(notizenablage), Texttabelle::titel_fehler, MBWarning);
     ausweichen_ungezeigt = false;
+}
+
+std::string Form1_Zalvano::grund_des_ausweichens() const
+{
+    // A failure that names only the fallback file would not say why the notes were going there.
+    if (!notizenablage.ausweichen_misslungen()) return {};
+    return " " + beschreibe_grund_des_ausweichens(notizenablage);
 }
 
 void Form1_Zalvano::speichere_notizen()
@@ -110,7 +121,7 @@ void Form1_Zalvano::speichere_notizen()
         speichermeldung(notizenablage.versuchte_datei(), *ergebnis == Notizenablage::Ergebnis::gespeichert);
     if (!meldung.empty())
         WMessageBox::Message(this,
-                             meldung +
+                             meldung + grund_des_ausweichens() +
                                  " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen "
                                  "und beim Beenden erneut.",
                              Texttabelle::titel_fehler, MBError);
@@ -134,7 +145,7 @@ bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
     speichermeldung(notizenablage.versuchte_datei(), false);
     WMessageBox::Message(
         this,
-        beschreibe_speicherfehler(notizenablage.versuchte_datei()) +
+        beschreibe_speicherfehler(notizenablage.versuchte_datei()) + grund_des_ausweichens() +
             " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache beheben "
             "können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.",
         Texttabelle::titel_fehler, MBError);
@@ -145,9 +156,12 @@ void Form1_Zalvano::sichere_notizen_beim_ende()
 {
     // No box while the program ends: nobody could answer it, and it would keep the process alive. So what
     // became of the notes goes to stderr, after one try: a teardown after a signal does not try again.
-    const auto ergebnis = sichere_notizen();
+    // A file that cannot be written moves aside like a locked one: nobody is left to remove the cause.
+    const auto ergebnis = sichere_notizen(true);
     if (ergebnis == Notizenablage::Ergebnis::misslungen)
-        std::fprintf(stderr, "%s\n", beschreibe_speicherfehler(notizenablage.versuchte_datei()).c_str());
+        std::fprintf(
+            stderr, "%s\n",
+            (beschreibe_speicherfehler(notizenablage.versuchte_datei()) + grund_des_ausweichens()).c_str());
     else if (ergebnis == Notizenablage::Ergebnis::ausgewichen || ausweichen_ungezeigt)
         std::fprintf(stderr, "%s\n", beschreibe_ausweichen(notizenablage).c_str());
     ausweichen_ungezeigt = false;

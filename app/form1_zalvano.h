@@ -179,7 +179,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     bool speichere_notizen_beim_ende();
     // Ended from outside (signal, lost display) or torn down without the close: one try, told on stderr.
     void sichere_notizen_beim_ende();
-    std::optional<Notizenablage::Ergebnis> sichere_notizen();
+    std::optional<Notizenablage::Ergebnis> sichere_notizen(bool beim_ende = false);
+    std::string grund_des_ausweichens() const;
     bool speichere_notizen_vor_dem_schliessen();
     void melde_ausgewichene_notizen();
     bool merke_notizaenderung(WObject* quelle, WEventData* daten);

@@ -24,6 +24,12 @@ bool scheitere(Schreibfehler::Art art, int fehlernummer = 0)
     return false;
 }
 
+bool scheitere_an_dateiart(unsigned dateiart, bool ueber_link)
+{
+    letzter_fehler = {Schreibfehler::Art::keine_normale_datei, 0, dateiart, ueber_link};
+    return false;
+}
+
 std::string temporaerer_praefix(const std::filesystem::path& datei)
 {
     return "." + datei.filename().string() + ".tmp";
@@ -165,11 +171,12 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
     // Ein symbolischer Link bleibt erhalten: ersetzt wird die Datei, auf die er zeigt.
     std::error_code ec;
     std::filesystem::path datei = pfad;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, ec))) {
+    const bool ueber_link = std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, ec));
+    if (ueber_link) {
         // Ein Link ins Leere bleibt auch: weder er noch sein Ziel wird angelegt.
         datei = std::filesystem::canonical(pfad, ec);
         if (ec)
-            return ec.value() == ENOENT ? scheitere(Schreibfehler::Art::keine_normale_datei)
+            return ec.value() == ENOENT ? scheitere_an_dateiart(S_IFLNK, false)
                                         : scheitere(Schreibfehler::Art::system, ec.value());
     }
     struct stat alt
@@ -179,7 +186,7 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
     if (!vorhanden && errno != ENOENT) return scheitere(Schreibfehler::Art::system, errno);
     if (vorhanden) {
         // Das Umbenennen ersetzte auch eine FIFO, ein Gerät oder eine Datei ohne Schreibrecht.
-        if (!S_ISREG(alt.st_mode)) return scheitere(Schreibfehler::Art::keine_normale_datei);
+        if (!S_ISREG(alt.st_mode)) return scheitere_an_dateiart(alt.st_mode & S_IFMT, ueber_link);
         // Die Rechtebits gelten auch für root, dem access() alles erlaubt.
         if ((alt.st_mode & 0222) == 0) return scheitere(Schreibfehler::Art::schreibgeschuetzt);
         if (::access(datei.c_str(), W_OK) != 0)
@@ -251,6 +258,33 @@ void setze_schreibfehler(const Schreibfehler& fehler)
     letzter_fehler = fehler;
 }
 
+namespace {
+
+// Was wirklich an ihrer Stelle steht, nicht eine Auswahl dessen, was es sein könnte.
+std::string beschreibe_dateiart(const Schreibfehler& f)
+{
+    const std::string anfang = "An ihrer Stelle steht keine normale Datei, sondern ";
+    const std::string link = f.ueber_link ? "ein symbolischer Link auf " : "";
+    switch (f.dateiart) {
+    case S_IFLNK:
+        return anfang + "ein symbolischer Link, dessen Ziel es nicht gibt.";
+    case S_IFDIR:
+        return anfang + link + "ein Verzeichnis.";
+    case S_IFIFO:
+        return anfang + link + "eine FIFO.";
+    case S_IFCHR:
+    case S_IFBLK:
+        return anfang + link + "ein Gerät.";
+    case S_IFSOCK:
+        return anfang + link + "ein Socket.";
+    default:
+        return "An ihrer Stelle steht keine normale Datei (sondern etwa ein Verzeichnis, eine FIFO oder ein "
+               "Gerät).";
+    }
+}
+
+} // namespace
+
 std::string beschreibe_schreibfehler(const Schreibfehler& f)
 {
     switch (f.art) {
@@ -259,8 +293,7 @@ std::string beschreibe_schreibfehler(const Schreibfehler& f)
     case Schreibfehler::Art::schreibgeschuetzt:
         return "Die Datei ist schreibgeschützt.";
     case Schreibfehler::Art::keine_normale_datei:
-        return "An ihrer Stelle steht keine normale Datei (sondern etwa ein Verzeichnis, eine FIFO oder ein "
-               "Gerät).";
+        return beschreibe_dateiart(f);
     case Schreibfehler::Art::kein_freier_name:
         return "Sie darf nicht überschrieben werden, und für das Ausweichen daneben ist kein "
                "freier Dateiname mehr übrig.";

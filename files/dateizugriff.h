@@ -44,6 +44,10 @@ struct Schreibfehler
     };
     Art art = Art::keiner;
     int fehlernummer = 0; // errno, bei Art::system
+    // Bei Art::keine_normale_datei, was dort steht: die Dateiart (S_IFDIR, S_IFIFO, ...; S_IFLNK für einen
+    // Link ins Leere, 0 unbekannt) und ob ein symbolischer Link dorthin zeigt.
+    unsigned dateiart = 0;
+    bool ueber_link = false;
     bool operator==(const Schreibfehler&) const = default;
 };
 // Warum das letzte misslungene schreibe_datei_atomar dieses Fadens misslang.

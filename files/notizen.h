@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Der Text der Notizen als UTF-8 mit LF; leer, wenn die Datei fehlt. Eine Datei, die kein RTF ist, gilt als
 // Klartext: in UTF-8, wenn sie gültiges UTF-8 ist, sonst in Windows-1252.
@@ -18,12 +19,19 @@ bool speichere_notizen_text(const std::filesystem::path& datei, const std::strin
 // ausweichen.
 bool ist_ausweichname(const std::filesystem::path& datei, std::string_view name);
 
-// Die Notizen eines Fensters und ihre Datei. Eine Datei, die seit dem Lesen ein anderes Fenster oder Programm
-// geändert hat, die sich nicht lesen ließ oder deren Verzeichnissperre ein anderes Programm über die
+// Ob der Inhalt einer Datei, die das Ausweichen schrieb, noch beim nächsten Start genannt werden muss: das
+// Ausweichen vermerkt sich in ihr selbst (als RTF-Gruppe, die jeder Leser übergeht), so gilt es unabhängig
+// von Änderungszeiten, und eine Kopie, die der Benutzer anlegte, gilt nie als Ausweichen.
+enum class Ausweichvermerk { keiner, ungesehen, gesehen };
+Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt);
+
+// Die Notizen eines Fensters und ihre Datei. Eine Datei, deren Inhalt seit dem Lesen ein anderes Fenster oder
+// Programm geändert hat, die sich nicht lesen ließ oder deren Verzeichnissperre ein anderes Programm über die
 // Wartezeit hält, wird nie überschrieben: die Notizen dieses Fensters gehen dann in die erste freie Datei
 // "notizen (2).txt", "notizen (3).txt", ... daneben, und dorthin auch jedes weitere Speichern. Vergleichen,
 // Schreiben und Umbenennen geschehen unter einer Verzeichnissperre, so sieht von zwei Fenstern, die zugleich
-// speichern, das zweite die Änderung des ersten.
+// speichern, das zweite die Änderung des ersten. Eine Datei, die seit dem Lesen entfernt wurde, entsteht neu
+// unter ihrem Namen: da ist nichts, was bleiben müsste.
 class Notizenablage
 {
   public:
@@ -32,29 +40,61 @@ class Notizenablage
     std::string lade();
     // errno, wenn die Datei beim Laden bestand, aber nicht gelesen werden konnte; sonst 0.
     int lesefehler() const { return lesefehler_; }
+    // Ob beim Laden etwas unter dem Namen stand (auch unlesbar, auch ein Link ins Leere), und ob die Notizen
+    // daraus gelesen wurden.
+    bool beim_laden_vorhanden() const { return beim_laden_vorhanden_; }
+    bool beim_laden_gelesen() const { return beim_laden_gelesen_; }
     // Die Datei, in die das Ausweichen jetzt ginge (sie wird erst beim Speichern angelegt).
     std::filesystem::path erste_freie_nachbardatei() const;
-    // Die jüngste Ausweichdatei dieses Benutzers, wenn sie neuer ist als die Datei (oder die Datei fehlt):
-    // dorthin ging ein früheres Speichern, sie hält neuere Notizen als die geladenen. Sonst leer.
-    std::filesystem::path neuere_ausweichdatei() const;
+
+    // Eine Ausweichdatei dieses Benutzers, die der Start nennt: eine mit ungesehenem Vermerk, oder (ohne
+    // Vermerk, wie ältere Fassungen sie schrieben) die jüngste, die neuer ist als die Datei. Nie eine, die
+    // dieselben Notizen hält wie die geladenen (geladen: der Text, den lade() gab).
+    struct Ausweichfund
+    {
+        std::filesystem::path datei;
+        bool neuer = false; // jünger als die Datei, oder die Datei fehlt
+    };
+    std::vector<Ausweichfund> zu_nennende_ausweichdateien(const std::string& geladen) const;
+    // Nach der Meldung beim Start: der Vermerk wird gesehen, der nächste Start nennt die Datei nicht mehr.
+    static void vermerke_gesehen(const std::filesystem::path& ausweichdatei);
 
     enum class Ergebnis { gespeichert, ausgewichen, misslungen };
-    Ergebnis speichere(const std::string& text);
+    // beim_ende: auch eine Datei, die sich nicht schreiben lässt (schreibgeschützt, keine normale Datei),
+    // weicht aus, statt das Getippte mit dem Programm zu verlieren.
+    Ergebnis speichere(const std::string& text, bool beim_ende = false);
 
-    enum class Ausweichgrund { geaendert, unlesbar, gesperrt };
-    // Nach Ergebnis::ausgewichen: warum, und welche Datei unberührt blieb.
+    enum class Ausweichgrund { geaendert, unlesbar, gesperrt, nicht_schreibbar };
+    // Nach Ergebnis::ausgewichen: warum, und welche Datei unberührt blieb. Bei nicht_schreibbar sagt
+    // schreibfehler() warum.
     Ausweichgrund ausweichgrund() const { return ausweichgrund_; }
+    const Schreibfehler& schreibfehler() const { return schreibfehler_; }
     const std::filesystem::path& verlassene_datei() const { return verlassen_; }
     // Die Datei, die das letzte Speichern schrieb oder schreiben wollte: die, die eine Fehlermeldung nennt.
     const std::filesystem::path& versuchte_datei() const { return versucht_; }
+    // Ob das letzte Speichern beim Ausweichen misslang (dann ist versuchte_datei() die Ausweichdatei, und
+    // ausweichgrund() sagt, warum es auswich).
+    bool ausweichen_misslungen() const { return versucht_ != ziel_; }
 
     const std::filesystem::path& datei() const { return datei_; }
     // Wohin gespeichert wird: die Datei, nach dem Ausweichen die Nachbardatei.
     const std::filesystem::path& ziel() const { return ziel_; }
 
   private:
+    // Der Inhalt des Ziels, als es zuletzt gelesen oder geschrieben wurde: geändert hat es ein anderer nur,
+    // wenn der Inhalt ein anderer ist, nicht schon, wenn eine Kopie mit gleichem Inhalt es ersetzte.
+    struct Inhaltsstand
+    {
+        Dateistand datei;
+        std::size_t groesse = 0, pruefsumme = 0; // ohne den Ausweichvermerk
+    };
+    static Inhaltsstand stand_von(const Dateistand& datei, std::string_view inhalt);
+    bool ist_unveraendert() const;
+
     std::filesystem::path datei_, ziel_, verlassen_, versucht_;
-    Dateistand stand_; // des Ziels, als es zuletzt gelesen oder geschrieben wurde
+    Inhaltsstand stand_;
     int lesefehler_ = 0;
+    bool beim_laden_vorhanden_ = false, beim_laden_gelesen_ = false;
     Ausweichgrund ausweichgrund_ = Ausweichgrund::geaendert;
+    Schreibfehler schreibfehler_;
 };

@@ -30,9 +30,18 @@ std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert
     return beschreibe_speicherfehler(datei);
 }
 
+namespace {
+
+std::string in_anfuehrungszeichen(const std::filesystem::path& datei)
+{
+    return "\"" + datei.string() + "\"";
+}
+
+} // namespace
+
 std::string beschreibe_ausweichen(const Notizenablage& ablage)
 {
-    const std::string datei = "\"" + ablage.verlassene_datei().string() + "\"";
+    const std::string datei = in_anfuehrungszeichen(ablage.verlassene_datei());
     std::string text;
     switch (ablage.ausweichgrund()) {
     case Notizenablage::Ausweichgrund::geaendert:
@@ -47,15 +56,53 @@ std::string beschreibe_ausweichen(const Notizenablage& ablage)
                " bleiben, wie sie sind: ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält "
                "dessen Sperre länger als eine halbe Sekunde).";
         break;
+    case Notizenablage::Ausweichgrund::nicht_schreibbar:
+        text = "Die Datei " + datei + " konnte nicht gespeichert werden. " +
+               beschreibe_schreibfehler(ablage.schreibfehler()) + " Sie bleibt, wie sie war.";
+        break;
     }
-    return text + " Die Notizen dieses Fensters stehen in \"" + ablage.ziel().string() + "\".";
+    return text + " Die Notizen dieses Fensters stehen in " + in_anfuehrungszeichen(ablage.ziel()) + ".";
 }
 
-std::string beschreibe_neuere_ausweichdatei(const Notizenablage& ablage, const std::filesystem::path& neuere)
+std::string beschreibe_grund_des_ausweichens(const Notizenablage& ablage)
 {
-    return "Neuere Notizen als die in \"" + ablage.datei().string() + "\" stehen in \"" + neuere.string() +
-           "\": dorthin ist ein früheres Speichern ausgewichen. Das Notizfeld zeigt die aus \"" +
-           ablage.datei().string() + "\".";
+    const std::string datei = in_anfuehrungszeichen(ablage.ziel());
+    const std::string anfang = "Dorthin sollten die Notizen ausweichen, ";
+    switch (ablage.ausweichgrund()) {
+    case Notizenablage::Ausweichgrund::geaendert:
+        return anfang + "denn die in " + datei +
+               " wurden seit dem Laden außerhalb dieses Fensters geändert; sie bleiben, wie sie sind.";
+    case Notizenablage::Ausweichgrund::unlesbar:
+        return anfang + "denn die in " + datei + " können nicht gelesen werden; sie bleiben, wie sie sind.";
+    case Notizenablage::Ausweichgrund::gesperrt:
+        return anfang + "denn ein anderes Programm speichert gerade im Verzeichnis von " + datei +
+               " (es hält dessen Sperre länger als eine halbe Sekunde); die Notizen darin bleiben, wie sie "
+               "sind.";
+    case Notizenablage::Ausweichgrund::nicht_schreibbar:
+        return anfang + "denn " + datei + " konnte nicht gespeichert werden. " +
+               beschreibe_schreibfehler(ablage.schreibfehler()) + " Sie bleibt, wie sie war.";
+    }
+    return {};
+}
+
+std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage,
+                                                const Notizenablage::Ausweichfund& fund)
+{
+    const std::string datei = in_anfuehrungszeichen(ablage.datei()),
+                      ausweich = in_anfuehrungszeichen(fund.datei);
+    // Was das Notizfeld zeigt: die Notizen der Datei nur, wenn es sie gab und sie sich lesen ließ.
+    const std::string feld = ablage.beim_laden_gelesen() ? " Das Notizfeld zeigt die aus " + datei + "."
+                             : ablage.beim_laden_vorhanden()
+                                 ? " Das Notizfeld ist leer: " + datei + " kann nicht gelesen werden."
+                                 : " Das Notizfeld ist leer: " + datei + " gibt es nicht.";
+    if (!ablage.beim_laden_gelesen())
+        return "Notizen stehen in " + ausweich + ": dorthin ist ein früheres Speichern ausgewichen." + feld;
+    if (fund.neuer)
+        return "Neuere Notizen als die in " + datei + " stehen in " + ausweich +
+               ": dorthin ist ein früheres Speichern ausgewichen." + feld;
+    return "Notizen, die nicht in " + datei + " gespeichert wurden, stehen in " + ausweich +
+           ": dorthin ist ein früheres Speichern ausgewichen. " + datei + " wurde danach noch geändert." +
+           feld;
 }
 
 std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,

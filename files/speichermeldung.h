@@ -16,8 +16,13 @@ std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert
 // Nach Notizenablage::Ergebnis::ausgewichen: welche Datei warum unberührt blieb und wo die Notizen stehen.
 std::string beschreibe_ausweichen(const Notizenablage& ablage);
 
-// Beim Start, wenn eine Ausweichdatei neuere Notizen hält als die geladene Datei.
-std::string beschreibe_neuere_ausweichdatei(const Notizenablage& ablage, const std::filesystem::path& neuere);
+// Nach einem Misslingen beim Ausweichen (Notizenablage::ausweichen_misslungen()): warum das Speichern in die
+// Ausweichdatei ging, als Satz, der an die Meldung angehängt wird.
+std::string beschreibe_grund_des_ausweichens(const Notizenablage& ablage);
+
+// Beim Start, für eine Ausweichdatei, die Notizen hält, die das Notizfeld nicht zeigt.
+std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage,
+                                                const Notizenablage::Ausweichfund& fund);
 
 // Beim Start, wenn die Notizen nicht gelesen werden konnten: warum, und wohin das Getippte geht.
 std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -165,8 +166,8 @@ TEST_F(NotizenSichern, SignalSpeichertUndBeendet)
     }
 }
 
-// A signal while the notes cannot be saved: one try, the reason on standard error, no box while ending,
-// and the program ends with 128 + the signal.
+// A signal while the notes file cannot be written: one try, the reason and where the notes went on standard
+// error, no box while ending, and the program ends with 128 + the signal.
 TEST_F(NotizenSichern, SignalOhneSpeichernEndetOhneMeldung)
 {
     lege_an("notizen.txt", "alt");
@@ -174,8 +175,9 @@ TEST_F(NotizenSichern, SignalOhneSpeichernEndetOhneMeldung)
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
         meldungen.clear();
+        fs::remove("notizen (2).txt");
         QTimer::singleShot(0, [signal] {
-            tippe(*hauptfenster, "verloren");
+            tippe(*hauptfenster, "gerettet");
             ::raise(signal);
         });
         testing::internal::CaptureStderr();
@@ -184,11 +186,13 @@ TEST_F(NotizenSichern, SignalOhneSpeichernEndetOhneMeldung)
         EXPECT_EQ(code, 128 + signal);
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         const std::string grund = "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
-                                  "schreibgeschützt. Sie bleibt, wie sie war.\n";
+                                  "schreibgeschützt. Sie bleibt, wie sie war. Die Notizen dieses Fensters "
+                                  "stehen in \"notizen (2).txt\".\n";
         const std::size_t stelle = fehlerausgabe.find(grund);
         EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
         EXPECT_EQ(fehlerausgabe.find(grund, stelle + 1), std::string::npos) << fehlerausgabe; // once
         EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
+        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "altgerettet");
     }
 }
 
@@ -220,7 +224,7 @@ TEST_F(NotizenSichern, EndeOhneSchliessenMeldetNurAufDerFehlerausgabe)
          },
          [] {},
          "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist schreibgeschützt. Sie "
-         "bleibt, wie sie war.\n",
+         "bleibt, wie sie war. Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n",
          "alt"},
         {"fremd_geaendert", [] { lege_an("notizen.txt", "vom Start"); },
          [] { speichere_notizen_text("notizen.txt", "vom anderen Fenster"); },
@@ -248,6 +252,7 @@ TEST_F(NotizenSichern, EndeOhneSchliessenMeldetNurAufDerFehlerausgabe)
             EXPECT_EQ(fehlerausgabe.find(fall.ausgabe, stelle + 1), std::string::npos) << fehlerausgabe;
             if (fall.bleibt) {
                 EXPECT_EQ(inhalt_von("notizen.txt"), fall.bleibt);
+                EXPECT_EQ(lade_notizen_text("notizen (2).txt"), std::string(fall.bleibt) + " getippt");
             } else {
                 EXPECT_EQ(lade_notizen_text("notizen.txt"), "vom anderen Fenster");
                 EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
@@ -807,6 +812,333 @@ TEST_F(NotizenSichern, ZwischenablageBehaeltGeschuetztesLeerzeichen)
         EXPECT_NE(inhalt_von("notizen.txt").find("a\\'a0b"), std::string::npos) << inhalt_von("notizen.txt");
     }
     EXPECT_TRUE(meldungen.empty());
+}
+
+void raeume_auf()
+{
+    for (const auto& e : fs::directory_iterator("."))
+        fs::remove_all(e.path());
+}
+
+// notizen.txt cannot be written, nor its place taken (read-only, a FIFO, a directory, a link to nowhere),
+// and a signal ends the program: the typed text goes to the first free fallback file as under a lock,
+// standard error says what really stands there and where the notes are, and only the next start tells it.
+TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
+{
+    const struct
+    {
+        const char* name;
+        int signal;
+        void (*lege_an)();
+        const char* grund;
+        const char* start; // the next start's box
+    } faelle[] = {
+        {"schreibgeschuetzt", SIGTERM,
+         [] {
+             lege_an("notizen.txt", "alt");
+             fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::group_read);
+         },
+         "Die Datei ist schreibgeschützt.",
+         "Neuere Notizen als die in \"notizen.txt\" stehen in \"notizen (2).txt\": dorthin ist ein früheres "
+         "Speichern ausgewichen. Das Notizfeld zeigt die aus \"notizen.txt\"."},
+        {"fifo", SIGHUP, [] { ::mkfifo("notizen.txt", 0644); },
+         "An ihrer Stelle steht keine normale Datei, sondern eine FIFO.",
+         "Notizen stehen in \"notizen (2).txt\": dorthin ist ein früheres Speichern ausgewichen. Das "
+         "Notizfeld ist leer: \"notizen.txt\" kann nicht gelesen werden."},
+        {"verzeichnis", SIGINT, [] { fs::create_directory("notizen.txt"); },
+         "An ihrer Stelle steht keine normale Datei, sondern ein Verzeichnis.",
+         "Notizen stehen in \"notizen (2).txt\": dorthin ist ein früheres Speichern ausgewichen. Das "
+         "Notizfeld ist leer: \"notizen.txt\" kann nicht gelesen werden."},
+        {"link_ins_leere", SIGTERM, [] { fs::create_symlink("fehlt", "notizen.txt"); },
+         "An ihrer Stelle steht keine normale Datei, sondern ein symbolischer Link, dessen Ziel es nicht "
+         "gibt.",
+         "Notizen stehen in \"notizen (2).txt\": dorthin ist ein früheres Speichern ausgewichen. Das "
+         "Notizfeld ist leer: \"notizen.txt\" kann nicht gelesen werden."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        raeume_auf();
+        meldungen.clear();
+        fall.lege_an();
+        const auto art = fs::symlink_status("notizen.txt").type();
+        const std::string vorher = art == fs::file_type::regular ? inhalt_von("notizen.txt") : "";
+        QTimer::singleShot(0, [&] {
+            tippe(*hauptfenster, "getippt");
+            ::raise(fall.signal);
+        });
+        testing::internal::CaptureStderr();
+        const int code = starte_programm_lauf();
+        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 128 + fall.signal);
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        const std::string zeile = "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. " +
+                                  std::string(fall.grund) +
+                                  " Sie bleibt, wie sie war. Die Notizen dieses Fensters stehen in "
+                                  "\"notizen (2).txt\".\n";
+        const std::size_t stelle = fehlerausgabe.find(zeile);
+        EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
+        EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
+        // Every sentence checked against the disk: the file as it was, the notes where the line says.
+        EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
+        if (art == fs::file_type::regular) {
+            EXPECT_EQ(inhalt_von("notizen.txt"), vorher);
+        }
+        EXPECT_FALSE(fs::exists("fehlt"));
+        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), lade_notizen_text("notizen.txt") + "getippt");
+
+        Form1_Zalvano& f = oeffne();
+        EXPECT_EQ(meldungen, std::vector<std::string>{fall.start});
+        EXPECT_EQ(f.rtb_notizen->GetText(), art == fs::file_type::regular ? "alt" : "");
+        loesche_hauptfenster();
+        meldungen.clear();
+        oeffne(); // told once
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        loesche_hauptfenster();
+        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), lade_notizen_text("notizen.txt") + "getippt");
+    }
+}
+
+// A diversion is told at the next start however notizen.txt was written after it (by the lock holder or the
+// other window), and only once; the fallback file keeps the notes.
+TEST_F(NotizenSichern, AusweichenWirdBeimNaechstenStartEinmalGenannt)
+{
+    enum Grund { sperre, fremd_geaendert };
+    for (const Grund grund : {sperre, fremd_geaendert}) {
+        SCOPED_TRACE(grund);
+        raeume_auf();
+        meldungen.clear();
+        lege_an("notizen.txt", "vom Start");
+        Form1_Zalvano& f = oeffne();
+        {
+            std::optional<FremdeVerzeichnissperre> anderer;
+            if (grund == sperre) {
+                ASSERT_TRUE(anderer.emplace().gehalten());
+            } else {
+                ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
+            }
+            tippe(f, " getippt");
+            f.speichere_notizen();
+        }
+        loesche_hauptfenster();
+        ASSERT_EQ(meldungen.size(), 1u);
+        ASSERT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+        // Afterwards notizen.txt is written again: the fallback file is the older one now.
+        ASSERT_TRUE(speichere_notizen_text("notizen.txt", "danach geschrieben"));
+        fs::last_write_time("notizen (2).txt", fs::last_write_time("notizen.txt") - std::chrono::seconds(60));
+
+        meldungen.clear();
+        Form1_Zalvano& g = oeffne();
+        EXPECT_EQ(g.rtb_notizen->GetText(), "danach geschrieben");
+        EXPECT_EQ(meldungen, std::vector<std::string>{
+                                 "Notizen, die nicht in \"notizen.txt\" gespeichert wurden, stehen in "
+                                 "\"notizen (2).txt\": dorthin ist ein früheres Speichern ausgewichen. "
+                                 "\"notizen.txt\" wurde danach noch geändert. Das Notizfeld zeigt die aus "
+                                 "\"notizen.txt\"."});
+        loesche_hauptfenster();
+        meldungen.clear();
+        oeffne();
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        loesche_hauptfenster();
+        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+        EXPECT_EQ(lade_notizen_text("notizen.txt"), "danach geschrieben");
+    }
+}
+
+// A copy the user made of notizen.txt, newer but with the same notes, holds nothing the box does not show:
+// no start calls it a diversion.
+TEST_F(NotizenSichern, GleicheKopieIstKeinAusweichen)
+{
+    lege_an("notizen.txt", "{\\rtf1\\ansi Notizen}");
+    fs::last_write_time("notizen.txt", fs::last_write_time("notizen.txt") - std::chrono::seconds(60));
+    fs::copy_file("notizen.txt", "notizen (2).txt");
+    for (int start = 0; start < 2; ++start) {
+        oeffne();
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        loesche_hauptfenster();
+    }
+    EXPECT_EQ(inhalt_von("notizen (2).txt"), "{\\rtf1\\ansi Notizen}");
+}
+
+// The same notes under a new inode or time (a sync tool's copy, then a rename; a touch) are no change by
+// another program: the save writes notizen.txt, quietly, as ever.
+TEST_F(NotizenSichern, GleicherInhaltUnterNeuemKnotenIstKeineAenderung)
+{
+    const auto kopiere_und_benenne_um = [](bool zeit_behalten) {
+        fs::copy_file("notizen.txt", "kopie");
+        if (zeit_behalten) fs::last_write_time("kopie", fs::last_write_time("notizen.txt"));
+        fs::rename("kopie", "notizen.txt");
+    };
+    const struct
+    {
+        const char* name;
+        bool erst_speichern; // the window has saved once before the copy
+        std::function<void()> ersetze;
+    } faelle[] = {
+        {"cp_p_mv", false, [&] { kopiere_und_benenne_um(true); }},
+        {"cp_p_mv_nach_speichern", true, [&] { kopiere_und_benenne_um(true); }},
+        {"cp_mv", false, [&] { kopiere_und_benenne_um(false); }},
+        {"touch", true,
+         [] {
+             fs::last_write_time("notizen.txt", fs::last_write_time("notizen.txt") + std::chrono::seconds(5));
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        raeume_auf();
+        meldungen.clear();
+        lege_an("notizen.txt", "vom Start");
+        Form1_Zalvano& f = oeffne();
+        std::string erwartet = "vom Start";
+        if (fall.erst_speichern) {
+            tippe(f, " eins");
+            f.speichere_notizen();
+            erwartet += " eins";
+        }
+        fall.ersetze();
+        tippe(f, " zwei");
+        f.speichere_notizen();
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        EXPECT_EQ(lade_notizen_text("notizen.txt"), erwartet + " zwei");
+        EXPECT_FALSE(fs::exists("notizen (2).txt"));
+        loesche_hauptfenster();
+    }
+}
+
+// A file removed while the window is open leaves nothing to keep: the next save writes it anew under its
+// name, without a box; notizen.txt itself, or the fallback file the notes already went to.
+TEST_F(NotizenSichern, EntfernteDateiEntstehtNeuUnterIhremNamen)
+{
+    enum Fall { notizen, ausweichdatei };
+    for (const Fall fall : {notizen, ausweichdatei}) {
+        SCOPED_TRACE(fall);
+        raeume_auf();
+        meldungen.clear();
+        lege_an("notizen.txt", "vom Start");
+        Form1_Zalvano& f = oeffne();
+        if (fall == ausweichdatei) {
+            const FremdeVerzeichnissperre anderer;
+            ASSERT_TRUE(anderer.gehalten());
+            tippe(f, " eins");
+            f.speichere_notizen();
+            ASSERT_EQ(meldungen.size(), 1u);
+            ASSERT_TRUE(fs::remove("notizen (2).txt"));
+        } else {
+            tippe(f, " eins");
+            ASSERT_TRUE(fs::remove("notizen.txt"));
+        }
+        const std::size_t vorher = meldungen.size();
+        tippe(f, " zwei");
+        f.speichere_notizen();
+        EXPECT_EQ(meldungen.size(), vorher) << meldungen.back();
+        if (fall == notizen) {
+            EXPECT_EQ(lade_notizen_text("notizen.txt"), "vom Start eins zwei");
+            EXPECT_FALSE(fs::exists("notizen (2).txt"));
+        } else {
+            EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
+            EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start eins zwei");
+            EXPECT_FALSE(fs::exists("notizen (3).txt"));
+        }
+        loesche_hauptfenster();
+    }
+}
+
+// The start's box about a fallback file says what the notes box really shows when notizen.txt is missing or
+// cannot be read.
+TEST_F(NotizenSichern, StartSagtWasDasNotizfeldZeigt)
+{
+    const std::string unlesbar = "Die Notizen in \"notizen.txt\" können nicht gelesen werden. Das Leserecht "
+                                 "fehlt. Die Datei bleibt, wie sie ist; was Sie in die Notizen schreiben, "
+                                 "wird in \"notizen (3).txt\" gespeichert.";
+    const struct
+    {
+        const char* name;
+        void (*danach)();
+        std::vector<std::string> start;
+    } faelle[] = {
+        {"fehlt",
+         [] { fs::remove("notizen.txt"); },
+         {"Notizen stehen in \"notizen (2).txt\": dorthin ist ein früheres Speichern ausgewichen. Das "
+          "Notizfeld ist leer: \"notizen.txt\" gibt es nicht."}},
+        {"unlesbar",
+         [] { fs::permissions("notizen.txt", fs::perms::owner_write); },
+         {unlesbar, "Notizen stehen in \"notizen (2).txt\": dorthin ist ein früheres Speichern ausgewichen. "
+                    "Das Notizfeld ist leer: \"notizen.txt\" kann nicht gelesen werden."}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        raeume_auf();
+        meldungen.clear();
+        lege_an("notizen.txt", "alt");
+        {
+            Notizenablage ablage;
+            ablage.lade();
+            const FremdeVerzeichnissperre anderer;
+            ASSERT_TRUE(anderer.gehalten());
+            ASSERT_EQ(ablage.speichere("ausgewichen"), Notizenablage::Ergebnis::ausgewichen);
+        }
+        fall.danach();
+        Form1_Zalvano* f = nullptr;
+        {
+            const OhneRechteUmgehung ohne_root;
+            f = &oeffne();
+        }
+        EXPECT_EQ(meldungen, fall.start);
+        EXPECT_EQ(f->rtb_notizen->GetText(), "");
+        loesche_hauptfenster();
+    }
+}
+
+// A save that moved aside and then failed says why it went to the fallback file, not only that it failed
+// there.
+TEST_F(NotizenSichern, MisslungenesAusweichenSagtWarum)
+{
+    const struct
+    {
+        const char* name;
+        bool sperre;
+        const char* warum;
+    } faelle[] = {
+        {"sperre", true,
+         "Dorthin sollten die Notizen ausweichen, denn ein anderes Programm speichert gerade im Verzeichnis "
+         "von \"notizen.txt\" (es hält dessen Sperre länger als eine halbe Sekunde); die Notizen darin "
+         "bleiben, wie sie sind."},
+        {"fremd_geaendert", false,
+         "Dorthin sollten die Notizen ausweichen, denn die in \"notizen.txt\" wurden seit dem Laden "
+         "außerhalb "
+         "dieses Fensters geändert; sie bleiben, wie sie sind."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        raeume_auf();
+        meldungen.clear();
+        speichermeldung("notizen (2).txt", true); // each case as a new start: nothing told yet
+        lege_an("notizen.txt", "vom Start");
+        Form1_Zalvano& f = oeffne();
+        if (!fall.sperre) {
+            ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
+        }
+        const std::string alt = inhalt_von("notizen.txt");
+        tippe(f, QString(5000, QLatin1Char('n')));
+        {
+            std::optional<FremdeVerzeichnissperre> anderer;
+            if (fall.sperre) {
+                ASSERT_TRUE(anderer.emplace().gehalten());
+            }
+            const Dateigroessengrenze grenze(4096);
+            f.speichere_notizen();
+        }
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(
+            meldungen[0].rfind("Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
+                               "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben. " +
+                                   std::string(fall.warum) + " Die Notizen bleiben im Fenster;",
+                               0),
+            0u)
+            << meldungen[0];
+        EXPECT_EQ(inhalt_von("notizen.txt"), alt);
+        EXPECT_FALSE(fs::exists("notizen (2).txt"));
+        loesche_hauptfenster();
+    }
 }
 
 } // namespace

@@ -93,6 +93,43 @@ TEST(Speichern, nur_normale_beschreibbare_dateien_werden_ersetzt)
     EXPECT_EQ(inhalt_von("echt"), "neu");
 }
 
+// The reason names what really stands in the file's place, through a link as well.
+TEST(Speichern, grund_nennt_was_an_der_stelle_steht)
+{
+    const struct
+    {
+        const char* name;
+        void (*lege_an)();
+        const char* grund;
+    } faelle[] = {
+        {"fifo", [] { ::mkfifo("d", 0644); }, "eine FIFO."},
+        {"verzeichnis", [] { fs::create_directory("d"); }, "ein Verzeichnis."},
+        {"link_auf_fifo",
+         [] {
+             ::mkfifo("rohr", 0644);
+             fs::create_symlink("rohr", "d");
+         },
+         "ein symbolischer Link auf eine FIFO."},
+        {"link_auf_verzeichnis",
+         [] {
+             fs::create_directory("ordner");
+             fs::create_symlink("ordner", "d");
+         },
+         "ein symbolischer Link auf ein Verzeichnis."},
+        {"link_ins_leere", [] { fs::create_symlink("fehlt", "d"); },
+         "ein symbolischer Link, dessen Ziel es nicht gibt."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        f.lege_an();
+        EXPECT_FALSE(schreibe_datei_atomar("d", "neu"));
+        EXPECT_EQ(beschreibe_schreibfehler(letzter_schreibfehler()),
+                  "An ihrer Stelle steht keine normale Datei, sondern " + std::string(f.grund));
+    }
+}
+
 // A group of this process other than its effective one: a new file would not get it by itself.
 std::optional<gid_t> zusatzgruppe()
 {
