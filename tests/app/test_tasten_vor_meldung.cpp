@@ -138,6 +138,8 @@ TEST_F(TastenVorMeldung, TastenLandenInDenNotizenUndSchliessenDieMeldungNicht)
         bool offen_danach = false, offen_nach_der_pause = false, fertig = false;
         QString meldungstext;
         std::string notizen_beim_lesen, ausweichdatei_beim_lesen;
+        bool klick_daneben_wirkt = false;
+        ASSERT_FALSE(f->lb_physik->GetVisible());
         QElapsedTimer seit_dem_tippen;
         QTimer schritt;
         schritt.setInterval(10);
@@ -160,6 +162,10 @@ TEST_F(TastenVorMeldung, TastenLandenInDenNotizenUndSchliessenDieMeldungNicht)
             offen_nach_der_pause = beobachter.box && beobachter.box->isVisible();
             if (!offen_nach_der_pause) return;
             meldungstext = beobachter.box->text();
+            // Modal all the while: a click in the main window does nothing.
+            klick_daneben_wirkt = true;
+            QTest::mouseClick(qwidget(*f->cb_physik), Qt::LeftButton);
+            klick_daneben_wirkt = f->lb_physik->GetVisible();
             notizen_beim_lesen = inhalt_von("notizen.txt");
             ausweichdatei_beim_lesen = lade_notizen_text("notizen (2).txt");
             if (QGuiApplication::focusWindow() != fenster) beobachter.box->activateWindow();
@@ -173,6 +179,7 @@ TEST_F(TastenVorMeldung, TastenLandenInDenNotizenUndSchliessenDieMeldungNicht)
         EXPECT_TRUE(offen_danach) << "a key typed as the box appeared closed it";
         EXPECT_TRUE(offen_nach_der_pause);
         EXPECT_EQ(beobachter.gezeigt, 1);
+        EXPECT_FALSE(klick_daneben_wirkt);
         EXPECT_EQ(beobachter.box, nullptr);
         // What the box says is so on disk as it is read: the notes file is as it was, and the notes are in
         // the window, or in the file it names.
