@@ -7,6 +7,9 @@
 
 namespace {
 
+// Editors on other systems put it at the start of a text file; it belongs to the file, not to its first line.
+constexpr std::string_view bom = "\xEF\xBB\xBF";
+
 std::string ohne_zeilenumbruch(std::string text)
 {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
@@ -30,6 +33,8 @@ std::string schneide_nach_zeichen(std::string_view text, char zeichen)
 Zeilenliste Zeilenliste::aus_bytes(std::string_view inhalt)
 {
     Zeilenliste liste;
+    liste.mit_bom_ = inhalt.starts_with(bom);
+    if (liste.mit_bom_) inhalt.remove_prefix(bom.size());
     if (inhalt.empty()) return liste;
     std::size_t anfang = 0;
     for (;;) {
@@ -52,7 +57,7 @@ Zeilenliste Zeilenliste::aus_bytes(std::string_view inhalt)
 std::string Zeilenliste::als_bytes() const
 {
     if (gespeichert_) return *gespeichert_;
-    std::string inhalt;
+    std::string inhalt(mit_bom_ ? bom : std::string_view());
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         if (i > 0) inhalt += "\r\n";
         inhalt += zeilen_[i];

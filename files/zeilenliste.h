@@ -21,9 +21,11 @@ class Zeilenliste
 {
   public:
     // Wie beim Laden der Datei: CR LF oder LF trennen Zeilen; eine leere erste Zeile entfällt; hinter der
-    // letzten Zeile steht immer eine leere (nur eine leere Datei gibt eine leere Liste).
+    // letzten Zeile steht immer eine leere (nur eine leere Datei gibt eine leere Liste). Eine UTF-8-Kennung
+    // (EF BB BF) am Anfang gehört zu keiner Zeile.
     static Zeilenliste aus_bytes(std::string_view inhalt);
-    // Zeilen mit CR LF getrennt, ohne Zeilenende hinter der letzten.
+    // Zeilen mit CR LF getrennt, ohne Zeilenende hinter der letzten; die Kennung davor, wenn die Datei sie
+    // hatte.
     std::string als_bytes() const;
 
     // Eine fehlende oder unlesbare Datei gibt eine leere Liste (false).
@@ -52,6 +54,7 @@ class Zeilenliste
     void wie_neu_geladen();
 
     std::vector<std::string> zeilen_;
+    bool mit_bom_ = false;
     std::optional<std::string> gespeichert_; // die Bytes der letzten Änderung vor dem erneuten Laden
 };
 

@@ -2,8 +2,12 @@
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/qt/wmaler_qt.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,12 +15,138 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QWindow>
 
 #include <optional>
 
 namespace {
 WMessageBox::Abfang nachrichtenabfang;
 std::optional<WString> pdfziel;
+
+// A box often opens while the user types (a save after a pause in typing): the keys typed as it appears
+// were meant for the text box that had the focus, and a space or Enter among them would close the box
+// unread. So until the keyboard has been still for a moment, the box takes no keys: they go on to that text
+// box. Apart from that the guard makes the box modal: other windows take no clicks and no keys.
+class Meldungssperre : public QObject
+{
+  public:
+    explicit Meldungssperre(QWidget& box)
+        : box_(box), ziel_(QApplication::focusWidget()), fenster_(ziel_ ? ziel_->window() : nullptr),
+          vorige_(oberste_)
+    {
+        oberste_ = this;
+        seit_taste_.start();
+        qApp->installEventFilter(this);
+    }
+    ~Meldungssperre() override
+    {
+        qApp->removeEventFilter(this);
+        oberste_ = vorige_;
+    }
+    Meldungssperre(const Meldungssperre&) = delete;
+    Meldungssperre& operator=(const Meldungssperre&) = delete;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (oberste_ != this) return false; // a box opened over this one guards alone
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return behandle_taste(o, *static_cast<QKeyEvent*>(e));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return !in_box(o);
+        case QEvent::Close:
+            // The window manager's close button of another window; the program's own close requests pass.
+            if (!e->spontaneous() || in_box(o)) return false;
+            e->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+  private:
+    // Typing continues with gaps shorter than this; a longer stillness is the earliest the box was read.
+    static constexpr qint64 sperrzeit_ms = 750;
+
+    bool in_box(QObject* o) const
+    {
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            for (; w; w = w->parentWidget())
+                if (w == &box_) return true;
+            return false;
+        }
+        if (auto* f = qobject_cast<QWindow*>(o)) {
+            const QWindow* eigenes = box_.windowHandle();
+            for (; f; f = f->transientParent())
+                if (f == eigenes) return true;
+            return false;
+        }
+        return true; // not a window's input
+    }
+    static bool nimmt_text(const QWidget* w)
+    {
+        return w && w->isEnabled() && w->testAttribute(Qt::WA_InputMethodEnabled);
+    }
+    QWidget* textziel() const
+    {
+        QWidget* w = fenster_ ? fenster_->focusWidget() : nullptr;
+        if (!w) w = ziel_;
+        return nimmt_text(w) && !in_box(w) ? w : nullptr;
+    }
+
+    bool behandle_taste(QObject* o, QKeyEvent& k)
+    {
+        const bool gesperrt = seit_taste_.elapsed() < sperrzeit_ms;
+        if (gesperrt && k.type() == QEvent::KeyPress) seit_taste_.restart();
+        // Commands (Ctrl+P prints) are not typing: the box stops them from the first moment.
+        const bool getippt = !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (!in_box(o)) {
+            if (k.type() == QEvent::KeyRelease) return false; // a release alone changes nothing
+            if (gesperrt && getippt) {
+                // The window's own dispatch brings it to its focus widget, checked there.
+                auto* w = qobject_cast<QWidget*>(o);
+                if (!w || nimmt_text(w)) return false;
+            }
+            if (k.type() == QEvent::ShortcutOverride) k.accept(); // no shortcut either
+            return true;
+        }
+        if (!gesperrt) return false;
+        if (k.type() == QEvent::ShortcutOverride) {
+            k.accept();
+            return true;
+        }
+        if (QWidget* z = getippt ? textziel() : nullptr) {
+            QKeyEvent weiter(k.type(), k.key(), k.modifiers(), k.nativeScanCode(), k.nativeVirtualKey(),
+                             k.nativeModifiers(), k.text(), k.isAutoRepeat(), k.count());
+            QCoreApplication::sendEvent(z, &weiter);
+        }
+        return true;
+    }
+
+    QWidget& box_;
+    QPointer<QWidget> ziel_;
+    QPointer<QWidget> fenster_;
+    Meldungssperre* vorige_;
+    QElapsedTimer seit_taste_;
+    static inline Meldungssperre* oberste_ = nullptr;
+};
 } // namespace
 
 void WMessageBox::SetAbfang(Abfang abfang)
@@ -34,7 +164,14 @@ void WMessageBox::Message(WForm* owner, const WString& text, const WString& tite
                                 : icon == MBWarning ? QMessageBox::Warning
                                                     : QMessageBox::Information;
     QMessageBox box(i, zuQString(titel), zuQString(text), QMessageBox::Ok, owner ? qwidget(*owner) : nullptr);
-    box.exec();
+    // Modal through the guard, not through the window system: a blocked window would drop the keys still
+    // on their way to it.
+    box.setWindowModality(Qt::NonModal);
+    Meldungssperre sperre(box);
+    QEventLoop schleife;
+    QObject::connect(&box, &QDialog::finished, &schleife, &QEventLoop::quit);
+    box.show();
+    if (box.isVisible()) schleife.exec(QEventLoop::DialogExec);
 }
 
 // ---------------------------------------------------------------------------------------------------------
