@@ -116,7 +116,7 @@ void rechne_e_135_2(Form1_Zalvano& f)
 void formel_e_135(Form1_Zalvano& f)
 {
     Formel h(f, 2, 2);
-    h.nach({"H", "hm"});
+    h.nach({"H", "Hm"});
     h.waehle({rechne_e_135_1, rechne_e_135_2});
 }
 

@@ -122,7 +122,7 @@ TEST(Forstwirtschaft, FaktorzeileGesperrtUndGefuellt)
 TEST(Forstwirtschaft, Optionen)
 {
     pruefe_optionen(beruf, festmeter, {"nach fm", "nach d", "nach sl"});
-    pruefe_optionen(beruf, heizwert, {"nach H", "nach hm"});
+    pruefe_optionen(beruf, heizwert, {"nach H", "nach Hm"});
     pruefe_optionen(beruf, fm_rm, {"nach fm", "nach rm"});
     pruefe_optionen(beruf, rm_srm, {"nach rm", "nach srm"});
     pruefe_optionen(beruf, srm_fm, {"nach srm", "nach fm"});
