@@ -13,15 +13,17 @@ namespace Elektrotechnik_Beruf {
 const Groesse r1{"R1 - elektrische Einzelwiderstand", T::einheit_ohm};
 const Groesse r2{"R2 - elektrische Einzelwiderstand", T::einheit_ohm};
 const Groesse r_gesamt{"R - elektrische Gesamtwiderstand", T::einheit_ohm};
-const Groesse r1_kehrwert{"1/ R1 - elektrische Einzelwiderstand", T::einheit_ohm};
-const Groesse r2_kehrwert{"1/ R2 - elektrische Einzelwiderstand", T::einheit_ohm};
-const Groesse r_kehrwert{"1/ R - elektrische Gesamtwiderstand", T::einheit_ohm};
 const Groesse u1{"U1 - elektrische Teilspannung", T::einheit_volt};
 const Groesse u2{"U2 - elektrische Teilspannung", T::einheit_volt};
 const Groesse u_gesamt{"U - elektrische Gesamtspannung", T::einheit_volt};
 const Groesse i1{"I1 - elektrische Teilstromstärke", T::einheit_ampere};
 const Groesse i2{"I2 - elektrische Teilstromstärke", T::einheit_ampere};
 const Groesse i_gesamt{"I - elektrische Gesamtstromstärke", T::einheit_ampere};
+// Beim Transformator stehen die Indizes für die Primär- und die Sekundärwicklung.
+const Groesse u_primaer{"U1 - Primärspannung", T::einheit_volt};
+const Groesse u_sekundaer{"U2 - Sekundärspannung", T::einheit_volt};
+const Groesse i_primaer{"I1 - Primärstromstärke", T::einheit_ampere};
+const Groesse i_sekundaer{"I2 - Sekundärstromstärke", T::einheit_ampere};
 const Groesse n1{"N1 - Windungszahlen"};
 const Groesse n2{"N2 - Windungszahlen"};
 const Groesse strangstrom{"Istr - Strangstrom", T::einheit_ampere};
@@ -210,7 +212,7 @@ void formel_e_88(Form1_Zalvano& f)
 void rechne_e_86_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_86_1");
-    r.beschrifte_zeilen({{1, r1_kehrwert}, {2, r2_kehrwert}, {8, r_kehrwert}});
+    r.beschrifte_zeilen({{1, r1}, {2, r2}, {8, r_gesamt}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     const double a = 1.0 / x1, b = 1.0 / x2;
     r.ergebnis(1.0 / (a + b));
@@ -219,7 +221,7 @@ void rechne_e_86_1(Form1_Zalvano& f)
 void rechne_e_86_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_86_2");
-    r.beschrifte_zeilen({{1, r_kehrwert}, {2, r2_kehrwert}, {8, r1_kehrwert}});
+    r.beschrifte_zeilen({{1, r_gesamt}, {2, r2}, {8, r1}});
     const double x1 = r.lies(1), x2 = r.lies(2);
     const double a = 1.0 / x1, b = 1.0 / x2;
     r.ergebnis(1.0 / (a - b));
@@ -228,7 +230,7 @@ void rechne_e_86_2(Form1_Zalvano& f)
 void formel_e_86(Form1_Zalvano& f)
 {
     Formel h(f, 2, 2);
-    h.nach({"1/R", "1/R1"});
+    h.nach({"R", "R1"});
     h.waehle({rechne_e_86_1, rechne_e_86_2});
 }
 
@@ -316,22 +318,22 @@ void rechne_e_91_1(Form1_Zalvano& f)
 
 void rechne_e_91_2(Form1_Zalvano& f)
 {
-    rechne_verhaeltnis(f, "e_91_2", n1, n2, u2, u1);
+    rechne_verhaeltnis(f, "e_91_2", n1, n2, u_sekundaer, u_primaer);
 }
 
 void rechne_e_91_3(Form1_Zalvano& f)
 {
-    rechne_verhaeltnis(f, "e_91_3", n2, n1, u1, u2);
+    rechne_verhaeltnis(f, "e_91_3", n2, n1, u_primaer, u_sekundaer);
 }
 
 void rechne_e_91_4(Form1_Zalvano& f)
 {
-    rechne_verhaeltnis(f, "e_91_4", u1, u2, n2, n1);
+    rechne_verhaeltnis(f, "e_91_4", u_primaer, u_sekundaer, n2, n1);
 }
 
 void rechne_e_91_5(Form1_Zalvano& f)
 {
-    rechne_verhaeltnis(f, "e_91_5", u2, u1, n1, n2);
+    rechne_verhaeltnis(f, "e_91_5", u_sekundaer, u_primaer, n1, n2);
 }
 
 void formel_e_91(Form1_Zalvano& f)
@@ -353,22 +355,22 @@ void rechne_e_92_1(Form1_Zalvano& f)
 
 void rechne_e_92_2(Form1_Zalvano& f)
 {
-    rechne_verhaeltnis(f, "e_92_2", n2, n1, i2, i1);
+    rechne_verhaeltnis(f, "e_92_2", n2, n1, i_sekundaer, i_primaer);
 }
 
 void rechne_e_92_3(Form1_Zalvano& f)
 {
-    rechne_verhaeltnis(f, "e_92_3", n1, n2, i1, i2);
+    rechne_verhaeltnis(f, "e_92_3", n1, n2, i_primaer, i_sekundaer);
 }
 
 void rechne_e_92_4(Form1_Zalvano& f)
 {
-    rechne_verhaeltnis(f, "e_92_4", i2, i1, n2, n1);
+    rechne_verhaeltnis(f, "e_92_4", i_sekundaer, i_primaer, n2, n1);
 }
 
 void rechne_e_92_5(Form1_Zalvano& f)
 {
-    rechne_verhaeltnis(f, "e_92_5", i1, i2, n1, n2);
+    rechne_verhaeltnis(f, "e_92_5", i_primaer, i_sekundaer, n1, n2);
 }
 
 void formel_e_92(Form1_Zalvano& f)

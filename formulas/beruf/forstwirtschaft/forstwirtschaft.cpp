@@ -18,7 +18,7 @@ const Groesse stammlaenge{"sl - Stammlänge", T::einheit_meter};
 const Groesse pi_zeile{" - Pi", "", "p"};
 const Groesse heizwert{"H - Heizwert", T::einheit_kilowattstunde};
 const Groesse holzmasse{"Hm - Holzmasse", T::einheit_kilogramm};
-const Groesse heizwert_je_kg{"Hn - Heizwert pro 1 Kg und 20% Holzfeuchte", T::einheit_kilowattstunde};
+const Groesse heizwert_je_kg{"Hn - Heizwert pro 1 Kg und 20% Holzfeuchte", " ( kWh/ kg )"};
 const Groesse raummeter{"rm - Raummeter", T::einheit_kubikmeter};
 const Groesse schuettraummeter{"srm - Süttraummeter", T::einheit_kubikmeter};
 const Groesse faktor{"Faktor"};
@@ -116,7 +116,7 @@ void rechne_e_135_2(Form1_Zalvano& f)
 void formel_e_135(Form1_Zalvano& f)
 {
     Formel h(f, 2, 2);
-    h.nach({"H", "hm"});
+    h.nach({"H", "Hm"});
     h.waehle({rechne_e_135_1, rechne_e_135_2});
 }
 

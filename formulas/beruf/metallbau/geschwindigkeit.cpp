@@ -73,7 +73,7 @@ void rechne_e_49_3(Form1_Zalvano& f)
 void formel_e_49(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach({"vm", "s", "n"});
+    h.nach({"v", "s", "n"});
     h.waehle({rechne_e_49_1, rechne_e_49_2, rechne_e_49_3});
 }
 

@@ -10,8 +10,9 @@ namespace T = Texttabelle;
 
 namespace {
 const char* const W_fitness = "W - Individualfitness";
-const char* const Nl_haeufigkeit = "Nl - Genotyphäufigkeit des betrachteten Genotyps";
-const char* const Nmax_nachkommen = "Nmax - Nachkommenschaft des betrachteten Genotyps";
+// Die Fitness misst die Nachkommen eines Genotyps an denen des erfolgreichsten.
+const char* const Nl_nachkommen = "Nl - Nachkommenschaft des betrachteten Genotyps";
+const char* const Nmax_nachkommen = "Nmax - Nachkommenschaft des fittesten Genotyps";
 const char* const S_selektion = "S - Selektionskoeffizient";
 const char* const H_erblichkeit = "H - Erblichkeit";
 const char* const VG_genetisch = "VG - Genetische Varibilität";
@@ -27,7 +28,7 @@ const char* const mG_gehirn = "mG - Gehirnmasse";
 void rechne_b_28_1(Form1_Zalvano& f) // W = Nl / Nmax
 {
     Rechnung r(f, 2, "b_28_1");
-    r.beschrifte(1, Nl_haeufigkeit);
+    r.beschrifte(1, Nl_nachkommen);
     r.beschrifte(2, Nmax_nachkommen);
     r.beschrifte_ergebnis(W_fitness);
     const double Nl = r.lies(1), Nmax = r.lies(2);
@@ -39,7 +40,7 @@ void rechne_b_28_2(Form1_Zalvano& f) // Nl = W * Nmax
     Rechnung r(f, 2, "b_28_2");
     r.beschrifte(1, W_fitness);
     r.beschrifte(2, Nmax_nachkommen);
-    r.beschrifte_ergebnis(Nl_haeufigkeit);
+    r.beschrifte_ergebnis(Nl_nachkommen);
     const double W = r.lies(1), Nmax = r.lies(2);
     r.ergebnis(W * Nmax);
 }
@@ -47,7 +48,7 @@ void rechne_b_28_2(Form1_Zalvano& f) // Nl = W * Nmax
 void rechne_b_28_3(Form1_Zalvano& f) // Nmax = Nl / W
 {
     Rechnung r(f, 2, "b_28_3");
-    r.beschrifte(1, Nl_haeufigkeit);
+    r.beschrifte(1, Nl_nachkommen);
     r.beschrifte(2, W_fitness);
     r.beschrifte_ergebnis(Nmax_nachkommen);
     const double Nl = r.lies(1), W = r.lies(2);

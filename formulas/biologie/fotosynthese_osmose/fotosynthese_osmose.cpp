@@ -16,6 +16,8 @@ const Groesse saugkraft{"S - Saugkraft der Zelle", T::einheit_pascal};
 const Groesse turgordruck{"W - Turgordruck od. Wanddruck", T::einheit_pascal};
 const Groesse gaskonstante_zeile{gaskonstante_text, T::einheit_joule_je_kelvinmol};
 const Groesse absolute_temperatur{"T - absolute Temperatur", T::einheit_kelvin};
+// Mit R in J/(K mol) und dem Druck in Pa steht die Konzentration in mol je Kubikmeter.
+const Groesse osmotische_konzentration{"c - Konzentration", " ( mol/ m³ )"};
 
 // A minus the sum of the next two rows (Stoffgewinn and its rearrangements).
 void rechne_ohne_summe(Form1_Zalvano& f, const char* kennung, const Groesse& ergebnis, const Groesse& a,
@@ -134,17 +136,17 @@ void formel_b_7(Form1_Zalvano& f)
 
 void rechne_b_8_1(Form1_Zalvano& f) // O = (c * R) * T
 {
-    rechne_osmose(f, "b_8_1", osmotischer_druck, konzentration, absolute_temperatur, true);
+    rechne_osmose(f, "b_8_1", osmotischer_druck, osmotische_konzentration, absolute_temperatur, true);
 }
 
 void rechne_b_8_2(Form1_Zalvano& f) // c = O / (R * T)
 {
-    rechne_osmose(f, "b_8_2", konzentration, osmotischer_druck, absolute_temperatur, false);
+    rechne_osmose(f, "b_8_2", osmotische_konzentration, osmotischer_druck, absolute_temperatur, false);
 }
 
 void rechne_b_8_3(Form1_Zalvano& f) // T = O / (R * c)
 {
-    rechne_osmose(f, "b_8_3", absolute_temperatur, osmotischer_druck, konzentration, false);
+    rechne_osmose(f, "b_8_3", absolute_temperatur, osmotischer_druck, osmotische_konzentration, false);
 }
 
 void formel_b_8(Form1_Zalvano& f)

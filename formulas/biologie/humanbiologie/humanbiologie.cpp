@@ -18,7 +18,6 @@ const Groesse anwenderinnen{"NA - Zahl der Anwenderinnen"};
 const Groesse beobachtungszeit{"t - Beobachtungszeitraum (Jahre)"};
 
 const Groesse blutalkohol{"BAG - Blutalkoholgehalt", T::einheit_promille};
-const Groesse blutalkohol_ohne_einheit{"BAG - Blutalkoholgehalt"};
 const Groesse alkoholmenge{"mA - aufgenommene Alkoholmenge", T::einheit_gramm};
 const Groesse reduktionsfaktor{"r - Reduktionsfaktor (Mann 0,7)(Frau 0,6)"};
 
@@ -95,9 +94,9 @@ void rechne_b_13_3(Form1_Zalvano& f) // mK = mA / (BAG * r)
     rechne_quotient(f, 1, "b_13_3", koerpermasse, alkoholmenge, blutalkohol, reduktionsfaktor);
 }
 
-void rechne_b_13_1_1(Form1_Zalvano& f) // r = mA / (mK * BAG); BAG here without its unit
+void rechne_b_13_1_1(Form1_Zalvano& f) // r = mA / (mK * BAG)
 {
-    rechne_quotient(f, 2, "b_13_1_1", reduktionsfaktor, alkoholmenge, koerpermasse, blutalkohol_ohne_einheit);
+    rechne_quotient(f, 2, "b_13_1_1", reduktionsfaktor, alkoholmenge, koerpermasse, blutalkohol);
 }
 
 void formel_b_13(Form1_Zalvano& f)

@@ -243,6 +243,6 @@ void rechne_b_27_2(Form1_Zalvano& f) // r = 1 / tgen
 void formel_b_27(Form1_Zalvano& f)
 {
     Formel h(f, 1, 2);
-    h.nach({"tgen", "R"});
+    h.nach({"tgen", "r"});
     h.waehle({rechne_b_27_1, rechne_b_27_2});
 }

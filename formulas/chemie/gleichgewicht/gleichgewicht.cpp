@@ -12,13 +12,13 @@ namespace {
 
 // Zeilentexte, die sich mehrere Formeln dieser Gruppe teilen.
 constexpr const char* zeile_ph = "pH - ph Wert";
-constexpr const char* zeile_h3o = "[H³O] - Konzentration der Säure";
+constexpr const char* zeile_h3o = "[H³O] - Konzentration der Oxoniumionen";
 constexpr const char* zeile_a = "[A] - Konzentration der Base";
 constexpr const char* zeile_ha = "[HA] - Konzentration der Säure";
 constexpr const char* zeile_ks = "Ks - Säurekonstante";
 constexpr const char* zeile_pks = "pKs - pKs Wert";
 constexpr const char* zeile_hb = "[HB] - Konzentration der Säure";
-constexpr const char* zeile_oh = "[OH] - Konzentration der Base";
+constexpr const char* zeile_oh = "[OH] - Konzentration der Hydroxidionen";
 constexpr const char* zeile_b = "[B] - Konzentration der Base";
 constexpr const char* zeile_kb = "KB - Basekonstante";
 constexpr const char* zeile_pkb = "pKB - pKB Wert";

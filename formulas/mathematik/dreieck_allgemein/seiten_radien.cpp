@@ -133,7 +133,7 @@ void rechne_m_50_4(Form1_Zalvano& f)
 void formel_m_50(Form1_Zalvano& f)
 {
     Formel h(f, 3, 5);
-    h.nach({"U", "a", "b", "c"});
+    h.nach({"u", "a", "b", "c"});
     h.option(5, T::option_bild);
     h.waehle({rechne_m_50_1, rechne_m_50_2, rechne_m_50_3, rechne_m_50_4, zeige_bild_m_46});
 }

@@ -197,12 +197,12 @@ void rechne_m_60_3(Form1_Zalvano& f) // q = (b * b) / c
                 [](double b, double c) { return b * b / c; });
 }
 
-void rechne_m_60_4(Form1_Zalvano& f) // b² = c * q; the square stands behind the unit
+void rechne_m_60_4(Form1_Zalvano& f) // b² = c * q
 {
     Rechnung r(f, 1, "m_60_4");
     r.beschrifte(1, R::hypothenuse, T::einheit_centimeter);
     r.beschrifte(2, R::abschnitt_q, T::einheit_centimeter);
-    r.beschrifte_ergebnis(R::kathete_b, std::string(T::einheit_centimeter) + "²");
+    r.beschrifte_ergebnis(R::kathete_b_quadrat, T::einheit_quadratcentimeter);
     const double c = r.lies(1), q = r.lies(2);
     r.ergebnis(c * q);
 }

@@ -3,6 +3,7 @@
 namespace Rechtwinkligtexte {
 inline constexpr const char* kathete_a = "a - Kathete";
 inline constexpr const char* kathete_b = "b - Kathete";
+inline constexpr const char* kathete_b_quadrat = "b² - Kathete";
 inline constexpr const char* hypothenuse = "c - Hypothenuse";
 inline constexpr const char* hypothenuse_quadrat = "c² - Hypothenuse";
 inline constexpr const char* abschnitt_p = "p - Hypothenusenabschnitt";

@@ -236,7 +236,7 @@ void rechne_p_106_1_2(Form1_Zalvano& f) // c = v * (fE^2 + fS^2) / (fE^2 - fS^2)
 
 void formel_p_106(Form1_Zalvano& f)
 {
-    formel_doppler(f, "V", {rechne_p_106_1, rechne_p_106_2, rechne_p_106_1_1, rechne_p_106_1_2});
+    formel_doppler(f, "v", {rechne_p_106_1, rechne_p_106_2, rechne_p_106_1_1, rechne_p_106_1_2});
 }
 
 // für Licht gilt (weg): fE = sqrt((1 - v / c) / (1 + v / c)) * fS; der Hinweis steht in allen Optionen.
@@ -281,5 +281,5 @@ void rechne_p_107_1_2(Form1_Zalvano& f) // c = -((fE^2 + fS^2) * v / (fE^2 - fS^
 
 void formel_p_107(Form1_Zalvano& f)
 {
-    formel_doppler(f, "V", {rechne_p_107_1, rechne_p_107_2, rechne_p_107_1_1, rechne_p_107_1_2});
+    formel_doppler(f, "v", {rechne_p_107_1, rechne_p_107_2, rechne_p_107_1_1, rechne_p_107_1_2});
 }

@@ -10,7 +10,8 @@ using groessen::nach;
 
 namespace {
 const Groesse U{"U - elektrische Spannung", T::einheit_volt};
-const Groesse W_mech{"W - mechanische Arbeit", T::einheit_joule};
+// U = W / Q: die Arbeit, die das Feld an der Ladung verrichtet.
+const Groesse W_feld{"W - elektrische Arbeit", T::einheit_joule};
 const Groesse W_el{"W - elektrische Arbeit", T::einheit_wattsekunde};
 const Groesse Q{"Q - elektrische Ladung", T::einheit_coulomb};
 const Groesse I{"I - elektrische Stromstärke", T::einheit_ampere};
@@ -27,7 +28,7 @@ const Groesse A{"A - Fläche", T::einheit_quadratmillimeter};
 void rechne_p_144_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_144_1");
-    r.beschrifte_zeilen({{8, U}, {1, W_mech}, {2, Q}});
+    r.beschrifte_zeilen({{8, U}, {1, W_feld}, {2, Q}});
     const double w = r.lies(1), q = r.lies(2);
     r.ergebnis(w / q);
 }
@@ -35,7 +36,7 @@ void rechne_p_144_1(Form1_Zalvano& f)
 void rechne_p_144_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_144_2");
-    r.beschrifte_zeilen({{8, W_mech}, {1, U}, {2, Q}});
+    r.beschrifte_zeilen({{8, W_feld}, {1, U}, {2, Q}});
     const double u = r.lies(1), q = r.lies(2);
     r.ergebnis(u * q);
 }
@@ -43,7 +44,7 @@ void rechne_p_144_2(Form1_Zalvano& f)
 void rechne_p_144_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 1, "p_144_3");
-    r.beschrifte_zeilen({{8, Q}, {1, W_mech}, {2, U}});
+    r.beschrifte_zeilen({{8, Q}, {1, W_feld}, {2, U}});
     const double w = r.lies(1), u = r.lies(2);
     r.ergebnis(w / u);
 }

@@ -300,7 +300,7 @@ void rechne_p_186_5(Form1_Zalvano& f)
 void formel_p_186(Form1_Zalvano& f)
 {
     Formel h(f, 4, 5);
-    h.nach({"V", "b", "so", "g", "f2"});
+    h.nach({"V", "b", "so", "g", "f"});
     h.waehle({rechne_p_186_1, rechne_p_186_2, rechne_p_186_3, rechne_p_186_4, rechne_p_186_5});
 }
 

@@ -195,7 +195,7 @@ void rechne_p_115_1_3(Form1_Zalvano& f) // phi0 = -(arcsin(q) + omega * t) * 180
 void formel_p_115(Form1_Zalvano& f)
 {
     Formel h(f, 4, 4);
-    h.nach({"a", "y", "t"});
+    h.nach({"a", "ý", "t"});
     h.nach_griechisch(4, "jo");
     h.waehle({rechne_p_115_1, rechne_p_115_1_1, rechne_p_115_1_2, rechne_p_115_1_3});
 }

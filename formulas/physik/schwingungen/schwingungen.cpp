@@ -266,7 +266,7 @@ void formel_p_84(Form1_Zalvano& f)
 void rechne_p_85_1(Form1_Zalvano& f) // T = sqrt(J / D) * (pi * 2)
 {
     Rechnung r(f, bibliothek, "p_85_1");
-    r.beschrifte_zeilen({{1, pi}, {8, periodendauer}, {2, traegheit}, {3, richtgroesse}});
+    r.beschrifte_zeilen({{1, pi}, {8, periodendauer}, {2, traegheit}, {3, richtgroesse_drehung}});
     r.fest(1, T::wert_pi);
     const double J = r.lies(2), D = r.lies(3);
     r.ergebnis(std::sqrt(J / D) * zwei_pi());
@@ -275,7 +275,7 @@ void rechne_p_85_1(Form1_Zalvano& f) // T = sqrt(J / D) * (pi * 2)
 void rechne_p_85_2(Form1_Zalvano& f) // J = (T * T) / (pi * 2)^2 * D
 {
     Rechnung r(f, bibliothek, "p_85_2");
-    r.beschrifte_zeilen({{3, pi}, {2, periodendauer}, {8, traegheit}, {1, richtgroesse}});
+    r.beschrifte_zeilen({{3, pi}, {2, periodendauer}, {8, traegheit}, {1, richtgroesse_drehung}});
     r.fest(3, T::wert_pi);
     const double t = r.lies(2), D = r.lies(1);
     const double q = zwei_pi_quadrat();
@@ -285,7 +285,7 @@ void rechne_p_85_2(Form1_Zalvano& f) // J = (T * T) / (pi * 2)^2 * D
 void rechne_p_85_3(Form1_Zalvano& f) // D = (pi * 2)^2 / (T * T) * J
 {
     Rechnung r(f, bibliothek, "p_85_3");
-    r.beschrifte_zeilen({{2, pi}, {3, periodendauer}, {1, traegheit}, {8, richtgroesse}});
+    r.beschrifte_zeilen({{2, pi}, {3, periodendauer}, {1, traegheit}, {8, richtgroesse_drehung}});
     r.fest(2, T::wert_pi);
     const double t = r.lies(3), J = r.lies(1);
     const double q = zwei_pi_quadrat();

@@ -210,8 +210,8 @@ void formel_p_113(Form1_Zalvano& f)
     h.waehle({rechne_p_113_1, rechne_p_113_2, rechne_p_113_3});
 }
 
-// Pneumatik - Zylinder - Luftverbrauch: Q = A * s * n * (pe + pamb) / pamb. Die Option von pamb heißt
-// "nach pamp"; pe und pamb tauschen zwischen Variante 1 und den Varianten 2 bis 4 die Zeilen.
+// Pneumatik - Zylinder - Luftverbrauch: Q = A * s * n * (pe + pamb) / pamb. pe und pamb tauschen zwischen
+// Variante 1 und den Varianten 2 bis 4 die Zeilen.
 
 void rechne_p_205_1(Form1_Zalvano& f)
 {
@@ -299,7 +299,7 @@ void rechne_p_205_6(Form1_Zalvano& f)
 void formel_p_205(Form1_Zalvano& f)
 {
     Formel h(f, 5, 6);
-    h.nach({"Q", "A", "s", "n", "pe", "pamp"});
+    h.nach({"Q", "A", "s", "n", "pe", "pamb"});
     h.waehle(
         {rechne_p_205_1, rechne_p_205_2, rechne_p_205_3, rechne_p_205_4, rechne_p_205_5, rechne_p_205_6});
 }

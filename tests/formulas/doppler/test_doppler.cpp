@@ -131,7 +131,7 @@ TEST(DopplerLicht, HinweisOhneFeldUndOptionen)
     EXPECT_EQ(t.beschriftung(4), bedingung);
     EXPECT_FALSE(t.fenster().parameterbox(4)->GetVisible());
     EXPECT_FALSE(t.fenster().parametericon(4)->GetVisible());
-    EXPECT_EQ(t.fenster().optionsbutton(3)->GetText(), "nach V");
+    EXPECT_EQ(t.fenster().optionsbutton(3)->GetText(), "nach v");
     EXPECT_EQ(t.fenster().letzte_kennung, "p_106_1");
     t.option(3);
     EXPECT_EQ(t.beschriftung(4), "");

@@ -298,6 +298,11 @@ TEST(DreieckAllgemein, HoehenAusZweiSeitenUndUmkreisradius)
     });
 }
 
+TEST(DreieckAllgemein, UmfangsoptionNenntDasKleineU)
+{
+    pruefe_optionen(mathematik, umfang, {"nach u", "nach a", "nach b", "nach c", "Bild"});
+}
+
 TEST(DreieckAllgemein, BildUndZeilenJeOption)
 {
     const Bildoption faelle[] = {

@@ -224,7 +224,7 @@ TEST(DreieckRechtwinkligSaetze, Ergebnisse)
          true,
          2,
          2,
-         {{1, hypothenuse}, {2, abschnitt_q}, {8, "b - Kathete ( cm )²"}}},
+         {{1, hypothenuse}, {2, abschnitt_q}, {8, "b² - Kathete ( cm² )"}}},
         {mathematik, kathetensatz_b, 1, {"6", "-4"}, "-9,00"},
         {mathematik, kathetensatz_b, 1, {"200000", "1"}, "4,000000e+010"},
         {mathematik, kathetensatz_b, 1, {"6", "0"}, "keine Lösung"},

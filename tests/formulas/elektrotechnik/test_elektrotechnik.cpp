@@ -37,6 +37,10 @@ const std::string U1 = "U1 - elektrische Teilspannung ( V )";
 const std::string U2 = "U2 - elektrische Teilspannung ( V )";
 const std::string I1 = "I1 - elektrische Teilstromstärke ( A )";
 const std::string I2 = "I2 - elektrische Teilstromstärke ( A )";
+const std::string U1_primaer = "U1 - Primärspannung ( V )";
+const std::string U2_sekundaer = "U2 - Sekundärspannung ( V )";
+const std::string I1_primaer = "I1 - Primärstromstärke ( A )";
+const std::string I2_sekundaer = "I2 - Sekundärstromstärke ( A )";
 const std::string N1 = "N1 - Windungszahlen";
 const std::string N2 = "N2 - Windungszahlen";
 const std::string P = "P - Leistung ( W )";
@@ -160,17 +164,18 @@ TEST(Elektrotechnik, Ansichten)
          2,
          {"I - elektrische Gesamtstromstärke ( A )", I2, "", "", "", "", "", I1},
          "e_84_2"},
-        {beruf,
-         r_parallel,
-         2,
-         {"1/ R - elektrische Gesamtwiderstand ( Ohm )", "1/ R2 - elektrische Einzelwiderstand ( Ohm )", "",
-          "", "", "", "", "1/ R1 - elektrische Einzelwiderstand ( Ohm )"},
-         "e_86_2"},
+        // the boxes hold the resistances themselves, not their reciprocals
+        {beruf, r_parallel, 1, {R1, R2, "", "", "", "", "", R}, "e_86_1"},
+        {beruf, r_parallel, 2, {R, R2, "", "", "", "", "", R1}, "e_86_2"},
         {beruf, r_parallel_2, 3, {R, R1, "", "", "", "", "", R2}, "e_87_3"},
         {beruf, teilstroeme, 2, {R2, R1, I2, "", "", "", "", I1}, "e_90_2"},
         {beruf, teilstroeme, 5, {I1, I2, R1, "", "", "", "", R2}, "e_90_5"},
-        {beruf, trafo_u, 3, {N2, N1, U1, "", "", "", "", U2}, "e_91_3"},
-        {beruf, trafo_i, 4, {I2, I1, N2, "", "", "", "", N1}, "e_92_4"},
+        {beruf, trafo_u, 2, {N1, N2, U2_sekundaer, "", "", "", "", U1_primaer}, "e_91_2"},
+        {beruf, trafo_u, 3, {N2, N1, U1_primaer, "", "", "", "", U2_sekundaer}, "e_91_3"},
+        {beruf, trafo_u, 4, {U1_primaer, U2_sekundaer, N2, "", "", "", "", N1}, "e_91_4"},
+        {beruf, trafo_i, 2, {N2, N1, I2_sekundaer, "", "", "", "", I1_primaer}, "e_92_2"},
+        {beruf, trafo_i, 3, {N1, N2, I1_primaer, "", "", "", "", I2_sekundaer}, "e_92_3"},
+        {beruf, trafo_i, 4, {I2_sekundaer, I1_primaer, N2, "", "", "", "", N1}, "e_92_4"},
         {beruf,
          strangstrom,
          3,
@@ -249,7 +254,7 @@ TEST(Elektrotechnik, Optionen)
     pruefe_optionen(beruf, i_reihe, {"Grundformel"});
     pruefe_optionen(beruf, teilspannung, {"Grundformel", "nach U1", "nach U2", "nach R1", "nach R2"});
     pruefe_optionen(beruf, i_parallel, {"nach I", "nach I1"});
-    pruefe_optionen(beruf, r_parallel, {"nach 1/R", "nach 1/R1"});
+    pruefe_optionen(beruf, r_parallel, {"nach R", "nach R1"});
     pruefe_optionen(beruf, r_parallel_2, {"nach R", "nach R1", "nach R2"});
     pruefe_optionen(beruf, teilstroeme, {"Grundformel", "nach I1", "nach I2", "nach R1", "nach R2"});
     pruefe_optionen(beruf, trafo_u, {"Grundformel", "nach U1", "nach U2", "nach N1", "nach N2"});

@@ -61,11 +61,14 @@ TEST(Evolution, BeschriftungenUndOptionen)
 {
     Treiber t;
     ASSERT_TRUE(t.oeffne(5, fitness));
-    EXPECT_EQ(t.beschriftung(1), "Nl - Genotyphäufigkeit des betrachteten Genotyps");
-    EXPECT_EQ(t.beschriftung(2), "Nmax - Nachkommenschaft des betrachteten Genotyps");
+    EXPECT_EQ(t.beschriftung(1), "Nl - Nachkommenschaft des betrachteten Genotyps");
+    EXPECT_EQ(t.beschriftung(2), "Nmax - Nachkommenschaft des fittesten Genotyps");
     EXPECT_EQ(t.beschriftung(8), "W - Individualfitness");
     EXPECT_EQ(t.beschriftung(3), "");
     t.option(3);
+    EXPECT_EQ(t.beschriftung(1), "Nl - Nachkommenschaft des betrachteten Genotyps");
+    EXPECT_EQ(t.beschriftung(2), "W - Individualfitness");
+    EXPECT_EQ(t.beschriftung(8), "Nmax - Nachkommenschaft des fittesten Genotyps");
     EXPECT_EQ(t.fenster().optionsbutton(1)->GetText(), "nach W");
     EXPECT_EQ(t.fenster().optionsbutton(2)->GetText(), "nach Nl");
     EXPECT_EQ(t.fenster().optionsbutton(3)->GetText(), "nach Nmax");

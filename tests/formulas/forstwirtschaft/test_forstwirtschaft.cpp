@@ -23,7 +23,7 @@ const std::string sl = "sl - Stammlänge ( m )";
 const std::string pi = "   - Pi";
 const std::string H = "H - Heizwert ( kWh )";
 const std::string Hm = "Hm - Holzmasse ( kg )";
-const std::string Hn = "Hn - Heizwert pro 1 Kg und 20% Holzfeuchte ( kWh )";
+const std::string Hn = "Hn - Heizwert pro 1 Kg und 20% Holzfeuchte ( kWh/ kg )";
 const std::string rm = "rm - Raummeter ( m³ )";
 const std::string srm = "srm - Süttraummeter ( m³ )";
 const std::string pi_text = "3,141592653589";
@@ -122,7 +122,7 @@ TEST(Forstwirtschaft, FaktorzeileGesperrtUndGefuellt)
 TEST(Forstwirtschaft, Optionen)
 {
     pruefe_optionen(beruf, festmeter, {"nach fm", "nach d", "nach sl"});
-    pruefe_optionen(beruf, heizwert, {"nach H", "nach hm"});
+    pruefe_optionen(beruf, heizwert, {"nach H", "nach Hm"});
     pruefe_optionen(beruf, fm_rm, {"nach fm", "nach rm"});
     pruefe_optionen(beruf, rm_srm, {"nach rm", "nach srm"});
     pruefe_optionen(beruf, srm_fm, {"nach srm", "nach fm"});

@@ -20,7 +20,7 @@ const std::string R = "R - Stoffverlust durch Atmung ( kg )", mv = "mv - Verlust
 const std::string Pn = "Pn - Netto Primärproduktion ( kg )";
 const std::string Ss = "S - Saugkraft der Zelle ( Pa )", O = "O - osmotischer Druck ( Pa )";
 const std::string W = "W - Turgordruck od. Wanddruck ( Pa )";
-const std::string c = "c - Konzentration", Rg = "R - universelle Gaskonstante ( J/ K mol )";
+const std::string c = "c - Konzentration ( mol/ m³ )", Rg = "R - universelle Gaskonstante ( J/ K mol )";
 const std::string T = "T - absolute Temperatur ( K )";
 
 } // namespace

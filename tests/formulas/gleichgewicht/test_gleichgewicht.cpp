@@ -230,11 +230,11 @@ struct Ansicht
 
 TEST(GleichgewichtUndEnergetik, BeschriftungenDeltasUndBilderJeOption)
 {
-    const std::string h3o = "[H³O] - Konzentration der Säure", mol = " ( mol/ l )";
+    const std::string h3o = "[H³O] - Konzentration der Oxoniumionen", mol = " ( mol/ l )";
     const std::string phw = "pH - ph Wert", A = "[A] - Konzentration der Base",
                       HA = "[HA] - Konzentration der Säure";
     const std::string Ks = "Ks - Säurekonstante", pKs = "pKs - pKs Wert";
-    const std::string HB = "[HB] - Konzentration der Säure", OH = "[OH] - Konzentration der Base",
+    const std::string HB = "[HB] - Konzentration der Säure", OH = "[OH] - Konzentration der Hydroxidionen",
                       B = "[B] - Konzentration der Base", KB = "KB - Basekonstante", pKB = "pKB - pKB Wert";
     // Delta captions: two blanks for the letter, then the text with its own leading blank.
     const std::string RH = "   RH - Reaktionsenthalpie", U = "   U - Änderung der inneren Energie",
@@ -359,7 +359,7 @@ TEST(PhWert, AndereOptionLeertFelderUndTauschtBeschriftungen)
     EXPECT_EQ(t.text(1), "");
     EXPECT_EQ(t.ergebnis(), "");
     EXPECT_EQ(t.beschriftung(1), "pH - ph Wert");
-    EXPECT_EQ(t.beschriftung(8), "[H³O] - Konzentration der Säure ( mol/ l )");
+    EXPECT_EQ(t.beschriftung(8), "[H³O] - Konzentration der Oxoniumionen ( mol/ l )");
     EXPECT_EQ(t.fenster().letzte_kennung, "c_20_2");
     EXPECT_EQ(t.fenster().parametericon(1)->GetIcon(), 102);
 }

@@ -57,9 +57,9 @@ TEST(Gleichstrom, SpannungStromstaerke)
          2,
          2,
          {{8, "U - elektrische Spannung ( V )"},
-          {1, "W - mechanische Arbeit ( J )"},
+          {1, "W - elektrische Arbeit ( J )"},
           {2, "Q - elektrische Ladung ( C )"}}},
-        {physik, spannung, 2, {"230", "0,5"}, "115,00", true, 2, 2, {{8, "W - mechanische Arbeit ( J )"}}},
+        {physik, spannung, 2, {"230", "0,5"}, "115,00", true, 2, 2, {{8, "W - elektrische Arbeit ( J )"}}},
         {physik, spannung, 3, {"115", "230"}, "0,50", true, 2, 2, {{2, "U - elektrische Spannung ( V )"}}},
         {physik, spannung, 2, {"-5", "2"}, "-10,00"},
         {physik, spannung, 2, {"1e+5", "1e+5"}, "1,000000e+010"},
@@ -518,5 +518,5 @@ TEST(Gleichstrom, OhneSymbolWerdenBeschriftungenJedesMalGeschrieben)
     ASSERT_TRUE(t.oeffne(physik, spannung));
     t.fenster().parameterlabel(1)->SetText("x");
     t.tippe(1, "4");
-    EXPECT_EQ(t.beschriftung(1), "W - mechanische Arbeit ( J )");
+    EXPECT_EQ(t.beschriftung(1), "W - elektrische Arbeit ( J )");
 }

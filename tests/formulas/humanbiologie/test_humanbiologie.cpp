@@ -72,8 +72,7 @@ TEST(Humanbiologie, BeschriftungenUndBilderJeOption)
         {biologie, alkohol, 1, {mA, mK, r, "", "", "", "", BAG}, "b_13_1"},
         {biologie, alkohol, 2, {BAG, mK, r, "", "", "", "", mA}, "b_13_2"},
         {biologie, alkohol, 3, {mA, BAG, r, "", "", "", "", mK}, "b_13_3"},
-        // option 4 labels BAG without its unit
-        {biologie, alkohol, 4, {mA, mK, "BAG - Blutalkoholgehalt", "", "", "", "", r}, "b_13_1_1"},
+        {biologie, alkohol, 4, {mA, mK, BAG, "", "", "", "", r}, "b_13_1_1"},
         {biologie, flaeche, 1, {mK, Kgr, "", "", "", "", "", O}, "b_17_1"},
         {biologie, flaeche, 2, {O, Kgr, "", "", "", "", "", mK}, "b_17_2"},
         {biologie, flaeche, 3, {O, mK, "", "", "", "", "", Kgr}, "b_17_3"},

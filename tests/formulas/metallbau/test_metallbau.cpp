@@ -241,7 +241,7 @@ TEST(Geschwindigkeit, BeschriftungenOhneEinheitUndMitV)
     const std::string n = "n - Drehzahl ( 1/ s )", fz = "fz - Vorschub je Schneide ( m )",
                       z = "z - Anzahl der Schneiden", vf = "vf - Vorschubgeschwindigkeit ( m/ s )",
                       fv = "f - Vorschub ( m )";
-    pruefe_optionen(beruf, kurbeltrieb, {"nach vm", "nach s", "nach n"});
+    pruefe_optionen(beruf, kurbeltrieb, {"nach v", "nach s", "nach n"});
     pruefe_optionen(beruf, vorschub_drehen, {"nach vf", "nach n", "nach f"});
     pruefe_optionen(beruf, vorschub_fraesen, {"nach vf", "nach n", "nach fz", "nach z"});
     pruefe_ansichten({

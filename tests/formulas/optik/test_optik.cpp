@@ -229,7 +229,7 @@ TEST(Optik, MikroskopUndFernrohr)
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, mikroskop));
-    EXPECT_EQ(t.fenster().optionsbutton(5)->GetText(), "nach f2");
+    EXPECT_EQ(t.fenster().optionsbutton(5)->GetText(), "nach f");
 }
 
 TEST(Optik, Lichttechnik)

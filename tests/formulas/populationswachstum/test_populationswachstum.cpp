@@ -130,7 +130,7 @@ TEST(Populationsbiologie, OptionsbeschriftungenBeimOeffnen)
     pruefe_optionen(biologie, zuwachs, {"nach r", "nach GR", "nach SR"});
     pruefe_optionen(biologie, vermehrung, {"nach N", "nach No", "nach n"});
     pruefe_optionen(biologie, wachstum, {"nach R", "nach No", "nach N1", "nach to", "nach t1"});
-    pruefe_optionen(biologie, generation, {"nach tgen", "nach R"});
+    pruefe_optionen(biologie, generation, {"nach tgen", "nach r"});
 }
 
 TEST(Populationsbiologie, LeereZeileSchreibtKeinErgebnis)

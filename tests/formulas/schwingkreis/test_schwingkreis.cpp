@@ -163,7 +163,7 @@ TEST(SchwingkreisBeschleunigungZeitGesetz, OptionenUndBilder)
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {physik, beschleunigung, 1, {}, ""}));
     EXPECT_EQ(t.fenster().optionsbutton(1)->GetText(), "nach a");
-    EXPECT_EQ(t.fenster().optionsbutton(2)->GetText(), "nach y");
+    EXPECT_EQ(t.fenster().optionsbutton(2)->GetText(), "nach ý");
     EXPECT_EQ(t.fenster().optionsbutton(3)->GetText(), "nach t");
     EXPECT_EQ(t.fenster().optionssymbol(4)->GetText(), "jo");
     EXPECT_EQ(t.fenster().letzte_kennung, "p_115_1");

@@ -592,7 +592,7 @@ TEST(Luftverbrauch, Ergebnisse)
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, zylinder));
     EXPECT_EQ(optionen(t, 6),
-              (std::vector<std::string>{"nach Q", "nach A", "nach s", "nach n", "nach pe", "nach pamp"}));
+              (std::vector<std::string>{"nach Q", "nach A", "nach s", "nach n", "nach pe", "nach pamb"}));
     EXPECT_TRUE(t.fenster().parameterbox(5)->GetVisible());
     EXPECT_FALSE(t.fenster().parameterbox(6)->GetVisible());
 }
