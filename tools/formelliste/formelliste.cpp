@@ -150,7 +150,7 @@ math .k{font-style:italic}
 .umrechnung{margin:.2em 0 .2em 1em;color:#444}
 @media (max-width:40em){body{margin:1em .5em}ol.formeln{padding-left:2em}
 .f{flex-direction:column;align-items:flex-start;gap:0}math{font-size:100%}}
-@media print{h1,h2,.name,.o,.umrechnung{break-after:avoid}.name{display:block}.name,.f,.z{break-inside:avoid}
+@media print{h1,h2,.name,.o{break-after:avoid}.name{display:block}.name,.f,.z{break-inside:avoid}
 .f{flex-direction:column;align-items:flex-start;gap:0;overflow:visible;container-type:inline-size}
 .f>math{font-size:min(125%,100cqi / var(--breite,1))}}
 )";
