@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -170,6 +174,9 @@ addEventListener('load', () => {
   r.operatoren = {};
   for (const m of d.querySelectorAll('mo')) r.operatoren[m.textContent] = (r.operatoren[m.textContent] || 0) + 1;
   r.fensterbreite = d.documentElement.clientWidth;
+  r.seitenbreite = d.documentElement.scrollWidth;
+  r.namen_zu_breit = [...d.querySelectorAll('.name')].filter(n => n.getBoundingClientRect().right > r.fensterbreite)
+                       .map(n => n.textContent);
   r.zeichnungen = [...d.querySelectorAll('li > .z > svg')].map(s => {
     const b = s.getBoundingClientRect();
     const teile = [...s.children].map(t => t.getBoundingClientRect()).filter(t => t.width > 0 || t.height > 0);
@@ -383,8 +390,217 @@ TEST(Formelliste, ImSchmalenFensterPasstFastJedeFormelInIhreZeile)
     ASSERT_FALSE(r.isEmpty());
     EXPECT_GT(r["formelzeilen"].toInt(), 2000);
     const QJsonArray zu_breit = r["zu_breite_formeln"].toArray();
-    std::cout << zu_breit.size() << " von " << r["formelzeilen"].toInt() << " Formeln breiter als ihre Zeile\n";
+    std::cout << zu_breit.size() << " von " << r["formelzeilen"].toInt()
+              << " Formeln breiter als ihre Zeile\n";
     EXPECT_LE(zu_breit.size(), 20) << QJsonDocument(zu_breit).toJson().toStdString();
 }
+
+// A long name breaks within its words rather than make a phone's page scroll sideways.
+TEST(Formelliste, ImSchmalstenFensterScrolltDieSeiteNichtSeitwaerts)
+{
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/chromium"));
+    const QJsonObject r = miss_im_browser(erzeuge_seite(), 320);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_GT(r["fensterbreite"].toDouble(), 280);
+    EXPECT_LE(r["seitenbreite"].toDouble(), r["fensterbreite"].toDouble())
+        << QJsonDocument(r["namen_zu_breit"].toArray()).toJson().toStdString();
+    EXPECT_EQ(r["namen_zu_breit"].toArray().size(), 0)
+        << QJsonDocument(r["namen_zu_breit"].toArray()).toJson().toStdString();
+}
+
+std::string ohne_leerraum(const QString& s)
+{
+    QString a = s;
+    a.remove(QRegularExpression("\\s"));
+    return a.toStdString();
+}
+
+// What a heading says on the page: the HTML's text with its entities resolved.
+std::string html_text(std::string s)
+{
+    for (const auto& [entitaet, zeichen] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                                            {"&gt;", ">"},
+                                            {"&quot;", "\""},
+                                            {"&#39;", "'"},
+                                            {"&amp;", "&"}})
+        for (std::size_t i = s.find(entitaet); i != std::string::npos; i = s.find(entitaet, i + 1))
+            s.replace(i, entitaet.size(), zeichen);
+    return s;
+}
+
+// Everything that announces what follows it: the subjects' headings, the formulas' names and the captions
+// of the options and drawings ("Bild"), without blanks, as the printed text is compared.
+std::set<std::string> ueberschriften(const std::string& seite)
+{
+    std::set<std::string> u;
+    for (const Fachgruppe& g : fachgruppen())
+        u.insert(ohne_leerraum(
+            QString::fromStdString(std::string(g.name) + " (" + std::to_string(g.anzahl) + ")")));
+    for (const std::string anfang : {"<span class=\"name\">", "<span class=o>"})
+        for (std::size_t i = seite.find(anfang); i != std::string::npos; i = seite.find(anfang, i + 1)) {
+            const std::size_t a = i + anfang.size();
+            u.insert(
+                ohne_leerraum(QString::fromStdString(html_text(seite.substr(a, seite.find('<', a) - a)))));
+        }
+    return u;
+}
+
+std::string verbinde(const std::vector<std::string>& teile)
+{
+    std::string a;
+    for (const std::string& t : teile)
+        a += (a.empty() ? "" : "; ") + t;
+    return a;
+}
+
+struct Textblock
+{
+    double unten = 0;
+    std::string text; // its lines from top to bottom, without blanks
+};
+
+struct Druckseite
+{
+    double breite = 0;
+    double rechts = 0; // right edge of the rightmost word
+    double hoechstes_wort = 0;
+    std::vector<Textblock> bloecke;
+};
+
+// The printed text as pdftotext finds it: pages of blocks of lines of words, each with its box.
+std::vector<Druckseite> lies_pdf_text(const std::string& xml)
+{
+    QFile datei(QString::fromStdString(xml));
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << xml;
+    QXmlStreamReader x(&datei);
+    std::vector<Druckseite> seiten;
+    std::vector<std::pair<double, QString>> zeilen; // of the current block: top, words
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            const auto zahl = [&](const char* name) { return x.attributes().value(name).toDouble(); };
+            if (x.name() == u"page")
+                seiten.push_back({zahl("width"), 0, 0, {}});
+            else if (x.name() == u"block") {
+                zeilen.clear();
+                seiten.back().bloecke.push_back({zahl("yMax"), {}});
+            } else if (x.name() == u"line")
+                zeilen.emplace_back(zahl("yMin"), QString());
+            else if (x.name() == u"word") {
+                seiten.back().rechts = std::max(seiten.back().rechts, zahl("xMax"));
+                seiten.back().hoechstes_wort =
+                    std::max(seiten.back().hoechstes_wort, zahl("yMax") - zahl("yMin"));
+                zeilen.back().second += x.readElementText();
+            }
+        } else if (x.isEndElement() && x.name() == u"block") {
+            std::stable_sort(zeilen.begin(), zeilen.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& z : zeilen)
+                seiten.back().bloecke.back().text += ohne_leerraum(z.second);
+        }
+    }
+    EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
+    return seiten;
+}
+
+// A printed scroll bar: a band at least three pixel rows high, each row with a run of one and the same
+// mid grey a seventh of the page wide. Text, rules and the drawings' light fills make no such band.
+bool hat_bildlaufleiste(const std::string& pgm)
+{
+    std::ifstream ein(pgm, std::ios::binary);
+    std::string kennung;
+    int breite = 0, hoehe = 0, hoechstwert = 0;
+    ein >> kennung >> breite >> hoehe >> hoechstwert;
+    ein.get();
+    std::vector<unsigned char> punkte(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
+    ein.read(reinterpret_cast<char*>(punkte.data()), static_cast<std::streamsize>(punkte.size()));
+    EXPECT_TRUE(kennung == "P5" && ein) << pgm;
+    int band = 0;
+    for (int y = 0; y < hoehe; ++y) {
+        const unsigned char* zeile =
+            punkte.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite);
+        int lauf = 0, laengster = 0;
+        for (int x = 0; x < breite; ++x) {
+            const bool grau = zeile[x] >= 100 && zeile[x] <= 200;
+            lauf = grau && x > 0 && zeile[x] == zeile[x - 1] ? lauf + 1 : (grau ? 1 : 0);
+            laengster = std::max(laengster, lauf);
+        }
+        band = laengster >= breite / 7 ? band + 1 : 0;
+        if (band >= 3) return true;
+    }
+    return false;
+}
+
+// The list printed as a browser prints it, on the paper the printer dialog gives (the page itself leaves
+// the size to the printer): A4, and A5, where more formulas are too wide for their row. The PDF is checked,
+// not the page: its text with pdftotext -bbox-layout, for what ends each page, for text past the right
+// margin and for the size of the text, its pages rendered for printed scroll bars. The last block of text on
+// a page (the one reaching lowest) must neither end in a heading, a name or a caption nor be the beginning
+// of one: that one's formulas or drawing, or its rest, would begin on the next page. Headings are compared
+// by their text without blanks; the formulas' letters are printed as mathematical italics and never match.
+class Gedruckt : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(Gedruckt, NichtsAbgeschnittenNichtsVerkleinertUndKeineUeberschriftAllein)
+{
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/chromium"));
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/pdftotext") && std::filesystem::exists("/usr/bin/pdftoppm"))
+        << "poppler-utils fehlt: scripts/abhaengigkeiten.sh installiert es";
+    std::string seite = erzeuge_seite();
+    const std::set<std::string> kopf = ueberschriften(seite);
+    EXPECT_GT(kopf.size(), 700u);
+    EXPECT_TRUE(kopf.count("Bild"));
+    const std::size_t stilende = seite.find("</style>");
+    ASSERT_NE(stilende, std::string::npos);
+    // margins of a known width, so that text past them shows
+    const double rand = 15 * 72 / 25.4;
+    seite.insert(stilende, std::string("@page{size:") + GetParam() + ";margin:15mm}");
+    std::ofstream("druck.html", std::ios::binary) << seite;
+    const std::string pdf = std::filesystem::absolute("liste.pdf").string();
+    ASSERT_TRUE(
+        chromium("--no-pdf-header-footer --print-to-pdf=" + pdf + " " + datei_url("druck.html"), "druck.log"))
+        << lies_datei("chromium.log");
+    ASSERT_EQ(std::system(("pdftotext -bbox-layout " + pdf + " liste.xml").c_str()), 0);
+    const std::vector<Druckseite> seiten = lies_pdf_text("liste.xml");
+    ASSERT_GT(seiten.size(), 100u);
+    std::cout << seiten.size() << " Seiten gedruckt: " << pdf << "\n";
+
+    // The page's title is set at 24 pt, and a word's box is at least as high as its font: a browser that
+    // shrinks the whole page to fit a formula on the paper prints it smaller.
+    EXPECT_GE(seiten.front().hoechstes_wort, 24.0);
+
+    std::vector<std::string> allein, zu_breit;
+    for (std::size_t n = 0; n < seiten.size(); ++n) {
+        const Druckseite& s = seiten[n];
+        ASSERT_FALSE(s.bloecke.empty()) << "Seite " << n + 1 << " ohne Text";
+        if (s.rechts > s.breite - rand + 1) zu_breit.push_back("Seite " + std::to_string(n + 1));
+        if (n + 1 == seiten.size()) break;
+        const Textblock& letzter =
+            *std::max_element(s.bloecke.begin(), s.bloecke.end(),
+                              [](const Textblock& a, const Textblock& b) { return a.unten < b.unten; });
+        for (const std::string& k : kopf)
+            if (letzter.text.ends_with(k) || (letzter.text.size() >= 4 && k.starts_with(letzter.text))) {
+                allein.push_back("Seite " + std::to_string(n + 1) + ": " + k);
+                break;
+            }
+    }
+    EXPECT_EQ(allein.size(), 0u) << allein.size()
+                                 << " Seiten enden mit einer Überschrift: " << verbinde(allein);
+    EXPECT_EQ(zu_breit.size(), 0u) << "Text über den rechten Rand auf " << verbinde(zu_breit);
+
+    ASSERT_EQ(std::system(("pdftoppm -r 72 -gray " + pdf + " druckbild").c_str()), 0);
+    std::vector<std::string> bilder, mit_leiste;
+    for (const auto& d : std::filesystem::directory_iterator("."))
+        if (d.path().filename().string().starts_with("druckbild-")) bilder.push_back(d.path().string());
+    std::sort(bilder.begin(), bilder.end());
+    EXPECT_EQ(bilder.size(), seiten.size());
+    for (std::size_t n = 0; n < bilder.size(); ++n)
+        if (hat_bildlaufleiste(bilder[n])) mit_leiste.push_back("Seite " + std::to_string(n + 1));
+    EXPECT_EQ(mit_leiste.size(), 0u) << "Bildlaufleiste gedruckt auf " << verbinde(mit_leiste);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formelliste, Gedruckt, testing::Values("A4", "A5"),
+                         [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 } // namespace

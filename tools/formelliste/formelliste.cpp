@@ -131,12 +131,16 @@ std::string beschriftung(const std::string& option)
 
 // On a narrow page (a phone) a caption beside its formula would take a third of the row: there it stands
 // above, the page's margins shrink and formulas take the size of the text, so that nearly all fit their row.
+// A few names hold words longer than a phone's line: they break anywhere rather than widen the page.
+// Paper has no scroll bars: there the caption stands above as well, a formula still wider than its row is
+// set smaller until it fits (its width in em comes from the script below), and a name, a caption, a
+// heading never stays alone at the foot of a page, nor is a formula or a drawing split across two.
 constexpr const char* stil =
     R"(body{font-family:"DejaVu Sans",sans-serif;margin:2em;max-width:62em;color:#222}
 h1{color:#1e5aa0}h2{border-bottom:2px solid #1e5aa0;margin-top:2em}
 nav ul{list-style:none;padding:0;display:flex;flex-wrap:wrap;gap:.4em 1.6em}
 ol.formeln{padding-left:2.2em}ol.formeln>li{margin:.9em 0;padding-bottom:.5em;border-bottom:1px solid #eee}
-.name{font-weight:bold}.anzahl{color:#777;font-size:90%;font-weight:normal}
+.name{font-weight:bold;overflow-wrap:anywhere}.anzahl{color:#777;font-size:90%;font-weight:normal}
 .f{display:flex;align-items:center;gap:1em;margin:0 0 0 1em;padding:.2em 0;overflow-x:auto;overflow-y:hidden}
 .o{color:#777;font-size:85%;min-width:7em}
 math{font-family:"DejaVu Math TeX Gyre","STIX Two Math","Latin Modern Math",math;font-size:125%}
@@ -146,6 +150,19 @@ math .k{font-style:italic}
 .umrechnung{margin:.2em 0 .2em 1em;color:#444}
 @media (max-width:40em){body{margin:1em .5em}ol.formeln{padding-left:2em}
 .f{flex-direction:column;align-items:flex-start;gap:0}math{font-size:100%}}
+@media print{h1,h2,.name,.o{break-after:avoid}.name{display:block}.name,.f,.z{break-inside:avoid}
+.f{flex-direction:column;align-items:flex-start;gap:0;overflow:visible;container-type:inline-size}
+.f>math{font-size:min(125%,100cqi / var(--breite,1))}}
+)";
+
+// Measured when printing begins, while the page is still laid out for the screen, where no formula is
+// narrowed: a formula's width scales with its font size, so its width in em tells the print rules the size
+// at which it fills its row. All widths are read before any is written, so that the page is laid out once.
+constexpr const char* skript = R"(<script>
+addEventListener('beforeprint',()=>{const f=[...document.querySelectorAll('.f>math')];
+const b=f.map(m=>m.getBoundingClientRect().width/parseFloat(getComputedStyle(m).fontSize));
+f.forEach((m,i)=>{if(b[i]>0)m.style.setProperty('--breite',(b[i]*1.01).toFixed(3))})})
+</script>
 )";
 
 bool schreibe_seite(const std::string& datei, const std::vector<std::vector<Formelseite>>& gruppen)
@@ -191,7 +208,7 @@ bool schreibe_seite(const std::string& datei, const std::vector<std::vector<Form
         }
         aus << "</ol>\n</section>\n";
     }
-    aus << "</body>\n</html>\n";
+    aus << skript << "</body>\n</html>\n";
     aus.close();
     return gut && aus.good();
 }
