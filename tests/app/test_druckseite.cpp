@@ -1,7 +1,7 @@
 // The printed page of every option of the catalogue, laid out on A4 and Letter as the print button prints
 // it: it holds exactly the rows the window shows, no two texts overlap (a caption never runs into its
 // value, a Greek letter never into its caption), no text crosses a rule or the frame, every text stays on
-// the printable area and every value inside the frame, a Greek letter stands on its caption's baseline,
+// the printable area and every row inside the frame, a Greek letter stands on its caption's baseline,
 // and a value whose caption fits its column keeps the column.
 #include "app/form1_zalvano.h"
 #include "selection/formelkatalog.h"
@@ -65,8 +65,8 @@ std::string pruefe_seite(const WDruckseite& seite, const WDruckflaeche& a)
             if (kreuzt_waagerecht(p, o, l, re) || kreuzt_waagerecht(p, u, l, re) ||
                 kreuzt_senkrecht(p, l, o, u) || kreuzt_senkrecht(p, re, o, u))
                 befund += "über dem Rahmen: " + beschreibe(p) + "\n";
-            if (p.art == WDruckplatz::Wert && p.links + p.breite > re)
-                befund += "Wert rechts des Rahmens: " + beschreibe(p) + "\n";
+            if (p.zeile >= 0 && p.links + p.breite > re)
+                befund += "rechts des Rahmens: " + beschreibe(p) + "\n";
         }
         for (std::size_t j = i + 1; j < plaetze.size(); ++j)
             if (ueberlappen(p, plaetze[j]))
