@@ -113,7 +113,7 @@ std::vector<WDruckplatz> lege_druckseite_aus(const WDruckseite& seite, double br
     const double x0 = px(seite.spalte_beschriftung), spalte = px(seite.spalte_wert);
     const double rand = px(seite.zeilenende), abstand = px(druck_mindestabstand);
     // The window leaves one pixel of its 8-point face between a letter and the text behind it.
-    const double buchstabenabstand = mz.height() / (8.0 * 96.0 / 72.0);
+    const double buchstabenabstand = fz.pixelSize() / (8.0 * 96.0 / 72.0);
 
     // Each row is first set on a baseline of 0, then moved to where it stands.
     struct Satz
