@@ -3,12 +3,16 @@
 
 namespace {
 
-// The letter stands in the blanks behind the caption's first word when the window put it right of the
-// caption's left edge.
+// A row as the window shows it: a hidden control still holds the text of an earlier formula or option, so
+// only what is visible is printed. The letter stands in the blanks behind the caption's first word when the
+// window put it right of the caption's left edge.
 WDruckseite::Zeile druckzeile(double y, WLabel* beschriftung, WTextBox* wert, WLabel* symbol)
 {
-    return {y, beschriftung->GetText(), wert->GetText(), symbol->GetText(),
-            symbol->GetRectangle().left > beschriftung->GetRectangle().left};
+    const bool mit_beschriftung = beschriftung->GetVisible(), mit_symbol = symbol->GetVisible();
+    return {y, mit_beschriftung ? beschriftung->GetText() : WString(),
+            wert->GetVisible() ? wert->GetText() : WString(), mit_symbol ? symbol->GetText() : WString(),
+            mit_beschriftung && mit_symbol &&
+                symbol->GetRectangle().left > beschriftung->GetRectangle().left};
 }
 
 } // namespace
@@ -28,9 +32,11 @@ WDruckseite Form1_Zalvano::baue_druckseite()
     // frame of the change effect) is printed as shown.
     if (!kennung_im_bild.empty()) s.bildzeichner = druckzeichner(kennung_im_bild);
     s.texte.push_back({15, 39.5, "Parameter", "Verdana", 1.2, true});
-    if (anzahl_parameterzeilen >= 1 && anzahl_parameterzeilen <= 7) {
-        for (int k = 1; k <= anzahl_parameterzeilen; ++k)
-            s.zeilen.push_back(druckzeile(43 + 3 * (k - 1), parameterlabel(k), parameterbox(k), symbollabel(k)));
+    // Every row the window shows, wherever it stands: a hint may stand in a row below the formula's last.
+    for (int k = 1; k <= 7; ++k) {
+        WDruckseite::Zeile z =
+            druckzeile(43 + 3 * (k - 1), parameterlabel(k), parameterbox(k), symbollabel(k));
+        if (!z.beschriftung.empty() || !z.wert.empty() || !z.symbol.empty()) s.zeilen.push_back(std::move(z));
     }
     s.linien.push_back({11, 67, 91, 67});
     s.texte.push_back({15, 69.5, "Ergebnis", "Verdana", 1.2, true});

@@ -109,21 +109,29 @@ std::vector<WDruckplatz> lege_druckseite_aus(const WDruckseite& seite, double br
 
     const QFont fz = druckschrift(seite.zeilenschrift, seite.zeilengroesse, false, false, hoehe);
     const QFont fs = druckschrift("Symbol", seite.symbolgroesse, false, true, hoehe);
-    const QFontMetricsF mz(fz), ms(fs);
-    const double blank = mz.horizontalAdvance(u' ');
+    const QFontMetricsF mz(fz);
     const double x0 = px(seite.spalte_beschriftung), spalte = px(seite.spalte_wert);
-    const double abstand = px(druck_mindestabstand);
-    double verschoben = 0; // lines gained by wrapped captions above
+    const double rand = px(seite.zeilenende), abstand = px(druck_mindestabstand);
+    // The window leaves one pixel of its 8-point face between a letter and the text behind it.
+    const double buchstabenabstand = fz.pixelSize() / (8.0 * 96.0 / 72.0);
+
+    // Each row is first set on a baseline of 0, then moved to where it stands.
+    struct Satz
+    {
+        std::size_t erster = 0, ende = 0; // its places in s.plaetze
+        double oben = 0, unten = 0;       // its extent around the first baseline
+    };
+    std::vector<Satz> saetze(seite.zeilen.size());
     for (std::size_t i = 0; i < seite.zeilen.size(); ++i) {
         const WDruckseite::Zeile& z = seite.zeilen[i];
         const int nr = static_cast<int>(i);
-        const double grundlinie = py(z.y) + verschoben + mz.ascent();
         const QString beschriftung = zuQString(z.beschriftung);
         const QString buchstabe = ohne_blanks_am_ende(symbolanzeige(z.symbol));
         auto setze_text = [&](WDruckplatz::Art art, const QString& text, double links, double grund) {
             return s.setze(art, nr, text, fz, seite.zeilenschrift, seite.zeilengroesse, false, false, links,
                            grund);
         };
+        saetze[i].erster = s.plaetze.size();
 
         // The caption up to where the letter stands, the letter, and the rest of the caption behind it:
         // the rest moves right where the printer's letter is wider than the blanks kept for it.
@@ -138,13 +146,18 @@ std::vector<WDruckplatz> lege_druckseite_aus(const WDruckseite& seite, double br
             vorn = beschriftung.left(wortende);
             const qsizetype restanfang = blanks_ab(beschriftung, wortende);
             rest = beschriftung.mid(restanfang);
-            const double buchstabe_x = vorn.isEmpty() ? x0 : x0 + mz.horizontalAdvance(vorn) + blank;
-            const double buchstabe_ende = s.setze(WDruckplatz::Symbol, nr, buchstabe, fs, "Symbol",
-                                                  seite.symbolgroesse, false, true, buchstabe_x, grundlinie)
-                                              .breite +
-                                          buchstabe_x;
-            rest_x =
-                std::max(x0 + mz.horizontalAdvance(beschriftung.left(restanfang)), buchstabe_ende + blank);
+            const double buchstabe_x =
+                vorn.isEmpty() ? x0 : x0 + mz.horizontalAdvance(vorn) + buchstabenabstand;
+            const double buchstabe_ende =
+                buchstabe_x + s.setze(WDruckplatz::Symbol, nr, buchstabe, fs, "Symbol", seite.symbolgroesse,
+                                      false, true, buchstabe_x, 0)
+                                  .breite;
+            // A letter in front is laid over the caption's first two blanks; blanks of the caption's own
+            // stay behind it, as in the window.
+            const qsizetype eigene_blanks = vorn.isEmpty() ? std::max<qsizetype>(0, restanfang - 2) : 0;
+            rest_x = std::max(x0 + mz.horizontalAdvance(beschriftung.left(restanfang)),
+                              buchstabe_ende + buchstabenabstand +
+                                  mz.horizontalAdvance(QString(eigene_blanks, u' ')));
         } else {
             const qsizetype anfang = blanks_ab(beschriftung, 0);
             rest_x = x0 + mz.horizontalAdvance(beschriftung.left(anfang));
@@ -153,6 +166,8 @@ std::vector<WDruckplatz> lege_druckseite_aus(const WDruckseite& seite, double br
         vorn = ohne_blanks_am_ende(vorn);
         rest = ohne_blanks_am_ende(rest);
 
+        // A value stays in its column unless its caption reaches into it; moved right of the caption, it
+        // still ends inside the frame, else the caption wraps in its column.
         const QString wert = ohne_blanks_am_ende(zuQString(z.wert));
         const double wertbreite = mz.horizontalAdvance(wert);
         const double ende = rest.isEmpty() ? (vorn.isEmpty() ? x0 : x0 + mz.horizontalAdvance(vorn))
@@ -161,18 +176,68 @@ std::vector<WDruckplatz> lege_druckseite_aus(const WDruckseite& seite, double br
         QStringList zeilen{rest};
         if (!wert.isEmpty() && ende + abstand > spalte) {
             wert_x = ende + abstand;
-            if (wert_x + wertbreite > breite) {
+            if (wert_x + wertbreite > rand) {
                 wert_x = spalte;
                 zeilen = umbreche(rest, mz, spalte - abstand - rest_x);
             }
         }
-        if (!vorn.isEmpty()) setze_text(WDruckplatz::Beschriftung, vorn, x0, grundlinie);
+        if (!vorn.isEmpty()) setze_text(WDruckplatz::Beschriftung, vorn, x0, 0);
         for (qsizetype k = 0; k < zeilen.size(); ++k)
             if (!zeilen[k].isEmpty())
-                setze_text(WDruckplatz::Beschriftung, zeilen[k], rest_x, grundlinie + k * mz.lineSpacing());
-        if (!wert.isEmpty()) setze_text(WDruckplatz::Wert, wert, wert_x, grundlinie);
-        verschoben += static_cast<double>(std::max<qsizetype>(0, zeilen.size() - 1)) * mz.lineSpacing();
+                setze_text(WDruckplatz::Beschriftung, zeilen[k], rest_x,
+                           static_cast<double>(k) * mz.lineSpacing());
+        if (!wert.isEmpty()) setze_text(WDruckplatz::Wert, wert, wert_x, 0);
+        saetze[i].ende = s.plaetze.size();
+        Satz& satz = saetze[i];
+        satz.oben = -mz.ascent();
+        satz.unten = mz.descent();
+        for (std::size_t k = satz.erster; k < satz.ende; ++k) {
+            satz.oben = std::min(satz.oben, s.plaetze[k].oben);
+            satz.unten = std::max(satz.unten, s.plaetze[k].oben + s.plaetze[k].hoehe);
+        }
     }
+
+    // Rows stand at their places; a row that gained lines pushes the rows below it down, and rows that
+    // would then cross the rule below them move up into the room above, so that no text crosses a rule
+    // or runs into a text of the page.
+    std::vector<std::pair<double, double>> hindernisse; // top and bottom in pixels
+    for (const auto& l : seite.linien)
+        hindernisse.emplace_back(py(std::min(l.y1, l.y2)), py(std::max(l.y1, l.y2)));
+    for (const auto& r : seite.rahmen) {
+        hindernisse.emplace_back(py(r.oben), py(r.oben));
+        hindernisse.emplace_back(py(r.oben + r.hoehe), py(r.oben + r.hoehe));
+    }
+    for (const WDruckplatz& p : s.plaetze)
+        if (p.zeile < 0) hindernisse.emplace_back(p.oben, p.oben + p.hoehe);
+    const double luft = mz.lineSpacing() / 4;
+    std::vector<double> grund(seite.zeilen.size());
+    for (std::size_t a = 0; a < seite.zeilen.size();) {
+        // A block of rows with nothing of the page between their places.
+        const double anfang = py(seite.zeilen[a].y);
+        double decke = 0, boden = hoehe;
+        for (const auto& [o, u] : hindernisse) {
+            if (u <= anfang) decke = std::max(decke, u + luft);
+            if (o > anfang) boden = std::min(boden, o - luft);
+        }
+        std::size_t b = a + 1;
+        while (b < seite.zeilen.size() && py(seite.zeilen[b].y) < boden)
+            ++b;
+        for (std::size_t i = a; i < b; ++i) {
+            grund[i] = py(seite.zeilen[i].y) + mz.ascent();
+            if (i > a)
+                grund[i] = std::max(grund[i], grund[i - 1] + saetze[i - 1].unten + luft - saetze[i].oben);
+        }
+        for (std::size_t i = b; i-- > a;) {
+            const double unter = i + 1 < b ? grund[i + 1] + saetze[i + 1].oben - luft : boden;
+            grund[i] = std::max(std::min(grund[i], unter - saetze[i].unten), decke - saetze[i].oben);
+        }
+        a = b;
+    }
+    for (std::size_t i = 0; i < seite.zeilen.size(); ++i)
+        for (std::size_t k = saetze[i].erster; k < saetze[i].ende; ++k) {
+            s.plaetze[k].oben += grund[i];
+            s.plaetze[k].grundlinie += grund[i];
+        }
     return std::move(s.plaetze);
 }
 

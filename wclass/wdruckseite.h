@@ -27,7 +27,8 @@ struct WDruckseite
     };
     // A caption with its value: the caption at spalte_beschriftung, the value at spalte_wert, both with
     // their top at y. The Symbol letter stands on the caption's baseline in the blanks the caption keeps
-    // for it: its leading blanks, or those behind its first word.
+    // for it: its first two leading blanks (blanks beyond them stay behind the letter), or those behind its
+    // first word.
     struct Zeile
     {
         double y;
@@ -46,6 +47,7 @@ struct WDruckseite
     std::vector<Text> texte;
     std::vector<Zeile> zeilen;
     double spalte_beschriftung = 15, spalte_wert = 65;
+    double zeilenende = 91; // no value of a row ends right of this: where the frame and the rules end
     WString zeilenschrift = "Verdana";
     double zeilengroesse = 1.0, symbolgroesse = 1.2;
     std::vector<Linie> linien;
@@ -76,8 +78,9 @@ inline constexpr double druck_mindestabstand = 1.0;
 
 // Places every text of the page on a printable area of breite x hoehe device pixels, with the fonts the
 // page is printed in. A value stays in its column unless its caption reaches into it: then it stands right
-// of the caption's measured end, or, where it would leave the area there, the caption wraps in its column
-// and the rows below move down by the lines it gains.
+// of the caption's measured end, or, where it would end right of zeilenende there, the caption wraps in its
+// column. A row that gains lines pushes the rows below it down; rows that would then cross a rule or a
+// text of the page move up into the room above them.
 std::vector<WDruckplatz> lege_druckseite_aus(const WDruckseite& seite, double breite, double hoehe);
 
 // The printable area of the PDF printer in device pixels, for a page of a4 or letter size (portrait).

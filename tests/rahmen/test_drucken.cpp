@@ -51,6 +51,61 @@ TEST(Drucken, SeiteEnthaeltFormelnameZeilenUndErgebnis)
         EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
 }
 
+// Printed after another formula, the page holds what the window shows: no caption, value or result of a
+// hidden row, but a hint the window shows below the formula's rows.
+TEST(Drucken, SeiteZeigtWasDasFensterZeigt)
+{
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext fehlt";
+    struct Fall
+    {
+        const char* formel;
+        int option;
+        std::vector<std::pair<int, const char*>> werte;
+        std::vector<const char*> gedruckt, nicht_gedruckt;
+    };
+    const Fall faelle[] = {
+        {"Dreieck allgemein - Sinussatz",
+         1,
+         {},
+         {"Berechnung nur nach Umformung !"},
+         {"Radius", "Körperhöhe", "Pi", "3,14159", "Es gilt", "Volumen", "113,10"}},
+        {"Kugelabschnitt (Kugelsegment) - Volumen",
+         1,
+         {{1, "5"}, {2, "12"}},
+         {"r - Radius ( cm )", "h - Körperhöhe ( cm )", "12", "Es gilt:", "h < 2r", "V - Volumen ( cm³ )"},
+         {"113,10"}},
+        {"Kugelabschnitt (Kugelsegment) - Volumen",
+         3,
+         {},
+         {},
+         {"Radius", "Körperhöhe", "Es gilt", "V - Volumen", "( cm )"}},
+    };
+    int nr = 0;
+    for (const Fall& fall : faelle) {
+        Treiber t;
+        t.oeffne(1, "Kugelabschnitt (Kugelsegment) - Volumen");
+        t.tippe(1, "5");
+        t.tippe(2, "3");
+        ASSERT_EQ(t.ergebnis(), "113,10");
+        t.oeffne(1, fall.formel);
+        if (fall.option > 1) t.option(fall.option);
+        for (const auto& [zeile, text] : fall.werte) {
+            t.tippe(zeile, text);
+            ASSERT_EQ(t.text(zeile), text);
+        }
+        const std::string datei =
+            (std::filesystem::current_path() / ("seite" + std::to_string(++nr) + ".pdf")).string();
+        ASSERT_TRUE(t.drucke(datei));
+        const std::string text = pdf_text(datei);
+        for (const char* erwartet : fall.gedruckt)
+            EXPECT_NE(text.find(erwartet), std::string::npos) << fall.formel << ": " << erwartet << "\n"
+                                                              << text;
+        for (const char* verborgen : fall.nicht_gedruckt)
+            EXPECT_EQ(text.find(verborgen), std::string::npos) << fall.formel << ": " << verborgen << "\n"
+                                                               << text;
+    }
+}
+
 struct Wortkasten
 {
     std::string wort;
