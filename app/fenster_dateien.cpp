@@ -100,6 +100,14 @@ void Form1_Zalvano::melde_ausgewichene_notizen()
     ausweichen_ungezeigt = false;
 }
 
+void Form1_Zalvano::melde_neues_arbeitsverzeichnis()
+{
+    // Saved, but not where the user left the notes: the folder is new, and later files go there too.
+    arbeitsverzeichnis_ungezeigt = beschreibe_neues_arbeitsverzeichnis(notizenablage);
+    WMessageBox::Message(this, arbeitsverzeichnis_ungezeigt, Texttabelle::titel_fehler, MBWarning);
+    arbeitsverzeichnis_ungezeigt.clear();
+}
+
 std::string Form1_Zalvano::grund_des_ausweichens() const
 {
     // A failure that names only the fallback file would not say why the notes were going there.
@@ -115,6 +123,9 @@ void Form1_Zalvano::speichere_notizen()
         melde_ausgewichene_notizen();
         return;
     }
+    if (*ergebnis == Notizenablage::Ergebnis::gespeichert &&
+        !notizenablage.neu_angelegtes_verzeichnis().empty())
+        melde_neues_arbeitsverzeichnis();
     // Saved again after every pause in typing: a failure is told once, not at every pause.
     // The file the save tried: after a failed move aside, the new file, not the one left as it was.
     const std::string meldung =
@@ -132,6 +143,9 @@ bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
     const std::filesystem::path ziel = notizenablage.ziel();
     const auto ergebnis = sichere_notizen();
     if (ergebnis == Notizenablage::Ergebnis::ausgewichen) melde_ausgewichene_notizen();
+    if (ergebnis == Notizenablage::Ergebnis::gespeichert &&
+        !notizenablage.neu_angelegtes_verzeichnis().empty())
+        melde_neues_arbeitsverzeichnis();
     if (ergebnis != Notizenablage::Ergebnis::misslungen) {
         if (ergebnis) speichermeldung(ziel, true);
         return true;
@@ -164,7 +178,14 @@ void Form1_Zalvano::sichere_notizen_beim_ende()
             (beschreibe_speicherfehler(notizenablage.versuchte_datei()) + grund_des_ausweichens()).c_str());
     else if (ergebnis == Notizenablage::Ergebnis::ausgewichen || ausweichen_ungezeigt)
         std::fprintf(stderr, "%s\n", beschreibe_ausweichen(notizenablage).c_str());
+    // The folder the notes went to is a new one: said, as the box would have said it.
+    if (ergebnis == Notizenablage::Ergebnis::gespeichert &&
+        !notizenablage.neu_angelegtes_verzeichnis().empty())
+        arbeitsverzeichnis_ungezeigt = beschreibe_neues_arbeitsverzeichnis(notizenablage);
+    if (!arbeitsverzeichnis_ungezeigt.empty())
+        std::fprintf(stderr, "%s\n", arbeitsverzeichnis_ungezeigt.c_str());
     ausweichen_ungezeigt = false;
+    arbeitsverzeichnis_ungezeigt.clear();
     notizen_bearbeitet = false;
 }
 

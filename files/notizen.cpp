@@ -87,7 +87,8 @@ bool Notizenablage::ist_unveraendert() const
 }
 
 Notizenablage::Notizenablage(std::filesystem::path datei)
-    : datei_(std::move(datei)), ziel_(datei_), versucht_(datei_)
+    : datei_(std::move(datei)), ziel_(datei_), versucht_(datei_),
+      arbeitsverzeichnis_(datei_.parent_path().empty() ? arbeitsverzeichnis() : std::filesystem::path())
 {
 }
 
@@ -230,6 +231,14 @@ void Notizenablage::vermerke_gesehen(const std::filesystem::path& ausweichdatei)
 
 Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text, bool beim_ende)
 {
+    neu_angelegt_.clear();
+    if (!arbeitsverzeichnis_.empty() && lege_entferntes_arbeitsverzeichnis_neu_an(arbeitsverzeichnis_)) {
+        // Das neue Verzeichnis ist leer: nichts darin muss bleiben, auch keine Ausweichdatei ist nötig.
+        neu_angelegt_ = arbeitsverzeichnis_;
+        ziel_ = datei_;
+        lesefehler_ = 0;
+        stand_ = {};
+    }
     const Verzeichnissperre sperre(ziel_);
     versucht_ = ziel_;
     const bool eigene_datei = ziel_ == datei_;

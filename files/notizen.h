@@ -31,7 +31,9 @@ Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt);
 // "notizen (2).txt", "notizen (3).txt", ... daneben, und dorthin auch jedes weitere Speichern. Vergleichen,
 // Schreiben und Umbenennen geschehen unter einer Verzeichnissperre, so sieht von zwei Fenstern, die zugleich
 // speichern, das zweite die Änderung des ersten. Eine Datei, die seit dem Lesen entfernt wurde, entsteht neu
-// unter ihrem Namen: da ist nichts, was bleiben müsste.
+// unter ihrem Namen: da ist nichts, was bleiben müsste. Ebenso, wenn das Arbeitsverzeichnis, in dem sie
+// liegt, entfernt wurde: es entsteht neu unter seinem Pfad beim Start, und die Notizen darin als
+// "notizen.txt".
 class Notizenablage
 {
   public:
@@ -76,6 +78,10 @@ class Notizenablage
     // ausweichgrund() sagt, warum es auswich).
     bool ausweichen_misslungen() const { return versucht_ != ziel_; }
 
+    // Nach dem letzten Speichern: das Arbeitsverzeichnis, das es neu anlegte, weil es entfernt worden war
+    // (das Programm arbeitet nun in ihm); sonst leer.
+    const std::filesystem::path& neu_angelegtes_verzeichnis() const { return neu_angelegt_; }
+
     const std::filesystem::path& datei() const { return datei_; }
     // Wohin gespeichert wird: die Datei, nach dem Ausweichen die Nachbardatei.
     const std::filesystem::path& ziel() const { return ziel_; }
@@ -92,6 +98,8 @@ class Notizenablage
     bool ist_unveraendert() const;
 
     std::filesystem::path datei_, ziel_, verlassen_, versucht_;
+    // Wo die Datei beim Start lag, wenn im Arbeitsverzeichnis: dort entsteht es neu, wenn es entfernt wurde.
+    std::filesystem::path arbeitsverzeichnis_, neu_angelegt_;
     Inhaltsstand stand_;
     int lesefehler_ = 0;
     bool beim_laden_vorhanden_ = false, beim_laden_gelesen_ = false;

@@ -85,6 +85,16 @@ std::string beschreibe_grund_des_ausweichens(const Notizenablage& ablage)
     return {};
 }
 
+std::string beschreibe_neues_arbeitsverzeichnis(const Notizenablage& ablage)
+{
+    // Mit dem ganzen Pfad: wer das Programm startete, steht noch im entfernten Verzeichnis.
+    const std::filesystem::path& verzeichnis = ablage.neu_angelegtes_verzeichnis();
+    return "Das Verzeichnis " + in_anfuehrungszeichen(verzeichnis) +
+           ", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt. Die Notizen dieses "
+           "Fensters stehen in " +
+           in_anfuehrungszeichen(verzeichnis / ablage.ziel()) + ".";
+}
+
 std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage,
                                                 const Notizenablage::Ausweichfund& fund)
 {

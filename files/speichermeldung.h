@@ -20,6 +20,9 @@ std::string beschreibe_ausweichen(const Notizenablage& ablage);
 // Ausweichdatei ging, als Satz, der an die Meldung angehängt wird.
 std::string beschreibe_grund_des_ausweichens(const Notizenablage& ablage);
 
+// Nach einem Speichern, das das entfernte Arbeitsverzeichnis neu anlegte: wo die Notizen nun stehen.
+std::string beschreibe_neues_arbeitsverzeichnis(const Notizenablage& ablage);
+
 // Beim Start, für eine Ausweichdatei, die Notizen hält, die das Notizfeld nicht zeigt.
 std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage,
                                                 const Notizenablage::Ausweichfund& fund);

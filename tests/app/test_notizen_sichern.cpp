@@ -374,6 +374,7 @@ TEST_F(NotizenSichern, GeloeschtesArbeitsverzeichnisMeldetEinmal)
     fs::current_path("ordner");
     Form1_Zalvano& f = oeffne();
     fs::remove(hier / "ordner");
+    lege_an(hier / "ordner", ""); // so it cannot be created anew
     tippe(f, "a");
     f.speichere_notizen();
     tippe(f, "b");
@@ -383,6 +384,8 @@ TEST_F(NotizenSichern, GeloeschtesArbeitsverzeichnisMeldetEinmal)
                                 "nicht mehr. Es wurde nichts geschrieben."),
               std::string::npos)
         << meldungen[0];
+    EXPECT_TRUE(fs::is_regular_file(hier / "ordner"));
+    fs::remove(hier / "ordner");
     fs::create_directory(hier / "ordner");
     fs::current_path(hier / "ordner");
     tippe(f, "c");
@@ -1142,3 +1145,129 @@ TEST_F(NotizenSichern, MisslungenesAusweichenSagtWarum)
 }
 
 } // namespace
+
+namespace {
+
+std::string meldung_neues_verzeichnis(const fs::path& verzeichnis)
+{
+    return "Das Verzeichnis \"" + verzeichnis.string() +
+           "\", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt. Die Notizen dieses "
+           "Fensters stehen in \"" +
+           (verzeichnis / "notizen.txt").string() + "\".";
+}
+
+// What the working directory holds: every name, so a temporary file left behind shows too.
+std::vector<std::string> namen_in(const fs::path& verzeichnis)
+{
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(verzeichnis))
+        namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+} // namespace
+
+// The working directory removed while the window is open, then a signal: the directory is created anew at
+// the path it had at the start, the typed notes go into it, and standard error says where, also when the
+// signal comes while the pause save's box about it is open. Only that one directory: where its parent is
+// gone too, nothing is created and the line says so.
+TEST_F(NotizenSichern, SignalLegtEntferntesArbeitsverzeichnisNeuAn)
+{
+    const fs::path hier = fs::current_path();
+    const struct
+    {
+        const char* name;
+        int signal;
+        fs::path arbeitsverzeichnis, entfernt;
+        bool neu;         // can be created anew
+        bool mit_notizen; // notizen.txt there at the start
+        bool pause_davor; // the signal comes while the pause save's box is open
+    } faelle[] = {
+        {"entfernt", SIGTERM, hier / "ordner", hier / "ordner", true, false, false},
+        {"mit_notizen_entfernt", SIGHUP, hier / "ordner", hier / "ordner", true, true, false},
+        {"waehrend_der_meldung", SIGINT, hier / "ordner", hier / "ordner", true, true, true},
+        {"uebergeordnetes_entfernt", SIGTERM, hier / "oben" / "ordner", hier / "oben", false, true, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::current_path(hier);
+        raeume_auf();
+        meldungen.clear();
+        fs::create_directories(fall.arbeitsverzeichnis);
+        fs::current_path(fall.arbeitsverzeichnis);
+        if (fall.mit_notizen) lege_an("notizen.txt", "vom Start");
+        // As the box's own loop: the pending signal is handled while it is open.
+        WMessageBox::SetAbfang([this](const WString& t, const WString&, WMessageBoxIcon) {
+            meldungen.push_back(t);
+            QTest::qWait(50);
+        });
+        QTimer::singleShot(0, [&] {
+            fs::remove_all(fall.entfernt);
+            tippe(*hauptfenster, " getippt");
+            ::raise(fall.signal);
+            if (fall.pause_davor) hauptfenster->speichere_notizen();
+        });
+        testing::internal::CaptureStderr();
+        const int code = starte_programm_lauf();
+        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 128 + fall.signal);
+        const std::string zeile =
+            fall.neu
+                ? meldung_neues_verzeichnis(fall.arbeitsverzeichnis)
+                : "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht nicht "
+                  "mehr. Es wurde nichts geschrieben.";
+        EXPECT_EQ(meldungen, fall.pause_davor ? std::vector<std::string>{zeile} : std::vector<std::string>{});
+        const std::size_t stelle = fehlerausgabe.find(zeile + "\n");
+        EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
+        EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
+        if (fall.neu) {
+            // The process works in the new directory: later files go there too.
+            EXPECT_TRUE(fs::equivalent(fs::current_path(), fall.arbeitsverzeichnis));
+            EXPECT_EQ(namen_in(fall.arbeitsverzeichnis), std::vector<std::string>{"notizen.txt"});
+            EXPECT_EQ(lade_notizen_text(fall.arbeitsverzeichnis / "notizen.txt"),
+                      fall.mit_notizen ? "vom Start getippt" : " getippt");
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(fall.entfernt)));
+        }
+        fs::current_path(hier);
+    }
+}
+
+// The same at a pause in typing and at the close, told in a box once; after a pause the next one saves there
+// again without a box.
+TEST_F(NotizenSichern, PauseUndSchliessenLegenEntferntesArbeitsverzeichnisNeuAn)
+{
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner";
+    for (const bool schliessen : {false, true}) {
+        SCOPED_TRACE(schliessen ? "schliessen" : "pause");
+        fs::current_path(hier);
+        raeume_auf();
+        meldungen.clear();
+        fs::create_directory(ordner);
+        fs::current_path(ordner);
+        lege_an("notizen.txt", "vom Start");
+        Form1_Zalvano& f = oeffne();
+        fs::remove_all(ordner);
+        tippe(f, " eins");
+        if (schliessen)
+            schliesse(f);
+        else
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !meldungen.empty(); }, 15000));
+        EXPECT_EQ(meldungen, std::vector<std::string>{meldung_neues_verzeichnis(ordner)});
+        EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "vom Start eins");
+        EXPECT_TRUE(fs::equivalent(fs::current_path(), ordner));
+        if (schliessen) {
+            EXPECT_FALSE(f.IsValid());
+        } else {
+            tippe(f, " zwei");
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return lade_notizen_text(ordner / "notizen.txt") == "vom Start eins zwei"; }, 15000));
+            EXPECT_EQ(meldungen.size(), 1u) << meldungen.back();
+        }
+        EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
+        loesche_hauptfenster();
+    }
+    fs::current_path(hier);
+}
