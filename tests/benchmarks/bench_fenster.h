@@ -10,7 +10,9 @@ inline int starte_fensterbenchmarks(int argc, char** argv, const std::string& ve
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Empty at every run: a long history left by an earlier run would slow every typed key down.
     const auto ort = std::filesystem::temp_directory_path() / verzeichnis;
+    std::filesystem::remove_all(ort);
     std::filesystem::create_directories(ort);
     std::filesystem::current_path(ort);
     benchmark::Initialize(&argc, argv);
