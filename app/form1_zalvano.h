@@ -124,6 +124,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     int soundeffekt = 1;
     int farbmodus = 1;
     int gewaehlte_option = 1;
+    // Of option k's caption, the bytes in front of its Greek letter; 0: the letter stands behind it.
+    std::size_t optionsbuchstabe_nach[16] = {};
     int anzahl_parameterzeilen = 0;
     int fachgruppe = 0;
     int eingabemodus = 4;
@@ -244,6 +246,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void zeige_optionsbuttons(int anzahl);
     void verstecke_optionsbuttons();
     void setze_optionsbeschriftung(int k, std::string beschriftung, const std::string& symbol);
+    // Caption vorsatz + index, the letter between them ("nach " + rho + "w").
+    void setze_optionsbeschriftung(int k, const std::string& vorsatz, const std::string& symbol,
+                                   const std::string& index);
     void verstecke_optionssymbole();
     void setze_optionsbuttons_zurueck();
     void zeige_vorzeichenwahl(bool zeigen);

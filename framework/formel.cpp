@@ -74,6 +74,11 @@ void Formel::nach_griechisch(int k, const char* symbol)
     f.setze_optionsbeschriftung(k, Texttabelle::text_nach, symbol);
 }
 
+void Formel::nach_griechisch(int k, const char* symbol, const char* index)
+{
+    f.setze_optionsbeschriftung(k, Texttabelle::text_nach, symbol, index);
+}
+
 void Formel::option_griechisch(int k, const std::string& vorsatz, const char* symbol)
 {
     f.setze_optionsbeschriftung(k, vorsatz, symbol);

@@ -64,6 +64,8 @@ class Formel
     void nach(std::initializer_list<const char*> symbole);
     // Option k reads "nach" followed by a Greek letter (Latin code of the Symbol font, "w" for omega).
     void nach_griechisch(int k, const char* symbol);
+    // Option k reads "nach", the Greek letter and the Latin index behind it ("r", "w": "nach " + rho + "w").
+    void nach_griechisch(int k, const char* symbol, const char* index);
     // Option k reads vorsatz, three blanks, and the Greek letter 50 px right of the button's left edge
     // ("A1 nach" + gamma, "nach W" + alpha, "a² nach " + alpha).
     void option_griechisch(int k, const std::string& vorsatz, const char* symbol);

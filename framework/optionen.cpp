@@ -34,11 +34,30 @@ void Form1_Zalvano::setze_optionsbeschriftung(int k, std::string beschriftung, c
     WOptionButton* knopf = optionsbutton(k);
     WLabel* buchstabe = optionssymbol(k);
     if (!knopf || !buchstabe) return;
+    optionsbuchstabe_nach[k] = 0;
     buchstabe->SetVisible(knopf->GetVisible());
     knopf->SetText(beschriftung);
     buchstabe->SetText(symbol);
     const std::string sichtbar = symbol.substr(0, symbol.find_last_not_of(' ') + 1);
     const int links = knopf->KeepRoomAfterText(buchstabe->GetTextWidth(sichtbar));
+    buchstabe->SetTop(knopf->GetRectangle().top + 1);
+    buchstabe->SetLeft(links);
+    buchstabe->Repaint();
+}
+
+void Form1_Zalvano::setze_optionsbeschriftung(int k, const std::string& vorsatz, const std::string& symbol,
+                                              const std::string& index)
+{
+    // As a row's letter stands before its index: at the measured end of vorsatz, in room the button keeps
+    // there, one pixel before the index.
+    WOptionButton* knopf = optionsbutton(k);
+    WLabel* buchstabe = optionssymbol(k);
+    if (!knopf || !buchstabe) return;
+    optionsbuchstabe_nach[k] = vorsatz.size();
+    buchstabe->SetVisible(knopf->GetVisible());
+    knopf->SetText(vorsatz + index);
+    buchstabe->SetText(symbol);
+    const int links = knopf->KeepRoomAfter(vorsatz, buchstabe->GetTextWidth(symbol) + 1);
     buchstabe->SetTop(knopf->GetRectangle().top + 1);
     buchstabe->SetLeft(links);
     buchstabe->Repaint();

@@ -604,6 +604,7 @@ class Optionsknopf : public QRadioButton
         if (t == beschriftung_) return;
         beschriftung_ = t;
         nachraum_ = 0;
+        raumstelle_.reset();
         raumanfang_.reset();
         setText(t);
         passe_an();
@@ -622,6 +623,25 @@ class Optionsknopf : public QRadioButton
         const int anfang =
             isRightToLeft() ? inhalt.right() + 1 - fm.horizontalAdvance(text()) : inhalt.left();
         raumanfang_ = anfang + fm.horizontalAdvance(ohne_blanks_am_ende(beschriftung_) + u' ');
+        return *raumanfang_;
+    }
+    // The same for a room after the caption's first stelle characters.
+    int halte_raum_nach(int stelle, int breite)
+    {
+        breite = std::max(0, breite);
+        stelle = std::clamp(stelle, 0, static_cast<int>(beschriftung_.size()));
+        if (raumanfang_ && breite == nachraum_ && raumstelle_ == stelle && geometry() == gesetzt_)
+            return *raumanfang_;
+        nachraum_ = breite;
+        raumstelle_ = stelle;
+        zeige_beschriftung();
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        const QRect inhalt = style()->subElementRect(QStyle::SE_RadioButtonContents, &o, this);
+        const QFontMetrics fm(font());
+        const int anfang =
+            isRightToLeft() ? inhalt.right() + 1 - fm.horizontalAdvance(text()) : inhalt.left();
+        raumanfang_ = anfang + fm.horizontalAdvance(beschriftung_.left(stelle));
         return *raumanfang_;
     }
 
@@ -670,7 +690,13 @@ class Optionsknopf : public QRadioButton
     {
         const QFontMetrics fm(font());
         QString t = beschriftung_;
-        if (nachraum_ > 0 && fm.horizontalAdvance(u' ') > 0) {
+        if (raumstelle_ && nachraum_ > 0 && fm.horizontalAdvance(u' ') > 0) {
+            // Blanks of the room's own, as many as the face needs for its width.
+            QString raum;
+            while (fm.horizontalAdvance(raum) < nachraum_)
+                raum += u' ';
+            t.insert(*raumstelle_, raum);
+        } else if (nachraum_ > 0 && fm.horizontalAdvance(u' ') > 0) {
             const int kern = fm.horizontalAdvance(ohne_blanks_am_ende(t));
             const int noetig = fm.horizontalAdvance(u' ') + nachraum_;
             while (fm.horizontalAdvance(t) - kern < noetig)
@@ -708,6 +734,7 @@ class Optionsknopf : public QRadioButton
 
     QString beschriftung_; // as the program set it
     int nachraum_ = 0;
+    std::optional<int> raumstelle_; // the room's place in the caption when not after its text
     std::optional<int> raumanfang_; // measured for nachraum_, in the place gesetzt_
     QRect vorgabe_, gesetzt_;       // the place the program gave; the place last given here
     bool offen_ = false;
@@ -967,6 +994,14 @@ int WOptionButton::KeepRoomAfterText(int breite)
     if (!k) return 0;
     vollende_darstellung(*d_);                   // measured in the font it shows
     const int links = k->halte_nachraum(breite); // may widen the button
+    return k->x() + links;
+}
+int WOptionButton::KeepRoomAfter(const WString& anfang, int breite)
+{
+    auto* k = dynamic_cast<Optionsknopf*>(d_->w.data());
+    if (!k) return 0;
+    vollende_darstellung(*d_);
+    const int links = k->halte_raum_nach(static_cast<int>(zuQString(anfang).size()), breite);
     return k->x() + links;
 }
 void WOptionButton::SetChecked(bool an)

@@ -73,6 +73,10 @@ class WOptionButton : public WControl
     // caption's trailing blanks, until the caption changes. Returns the left edge of that room in the
     // parent's coordinates.
     int KeepRoomAfterText(int breite);
+    // Keeps breite pixels free between anfang, with which the caption begins, and the rest of the caption,
+    // for a label laid there, until the caption changes. Returns the left edge of that room (the measured
+    // end of anfang) in the parent's coordinates.
+    int KeepRoomAfter(const WString& anfang, int breite);
     void SetChecked(bool an); // sets only this button; a user click unchecks the others of its group
     bool GetChecked() const;
     void Click(); // as a user click

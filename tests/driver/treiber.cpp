@@ -225,7 +225,9 @@ std::string Treiber::zustand_json() const
         WOptionButton* b = f.optionsbutton(k);
         if (!b->GetVisible()) continue;
         std::string t = b->GetText();
-        if (f.optionssymbol(k)->GetVisible()) t += f.optionssymbol(k)->GetDisplayText();
+        if (f.optionssymbol(k)->GetVisible())
+            t.insert(f.optionsbuchstabe_nach[k] ? f.optionsbuchstabe_nach[k] : t.size(),
+                     f.optionssymbol(k)->GetDisplayText());
         j << (erste ? "" : ",") << json_text(t);
         erste = false;
     }

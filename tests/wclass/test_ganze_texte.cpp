@@ -85,6 +85,43 @@ TEST(GanzeTexte, RaumHinterDerBeschriftungLiegtVorDemKreis)
     }
 }
 
+// A letter before an index ("nach " rho "w") stands in room kept between the caption's beginning and the
+// index: from the measured end of the beginning to the start of the index, the caption within its button.
+TEST(GanzeTexte, RaumNachDemAnfangLiegtZwischenAnfangUndRest)
+{
+    for (const char* schrift : schriften) {
+        for (const char* rest : {"w", "w,max"}) {
+            for (const int breite : {1, 8, 17}) {
+                SCOPED_TRACE(std::string(schrift) + " \"" + rest + "\", " + std::to_string(breite) + " px");
+                Fenster f;
+                WOptionButton o;
+                o.LoadWindow(&f.form, {1, 200, 10, 50, 10, "", true, true, StilRechtsbuendig});
+                o.SetFont(schrift);
+                f.form.Show();
+                const std::string beschriftung = std::string("nach ") + rest;
+                o.SetText(beschriftung);
+                const int links = o.KeepRoomAfter("nach ", breite);
+                QRadioButton* b = knopf(o);
+                const QString gezeigt = b->text();
+                ASSERT_TRUE(gezeigt.startsWith("nach ") && gezeigt.endsWith(rest)) << gezeigt.toStdString();
+                const QRect inhalt = stilrechteck(b, QStyle::SE_RadioButtonContents);
+                const int textanfang = inhalt.right() + 1 - textbreite(b, gezeigt);
+                EXPECT_GE(textanfang, inhalt.left());
+                EXPECT_EQ(links, textanfang + textbreite(b, "nach "));
+                const int restanfang =
+                    textanfang + textbreite(b, gezeigt.left(gezeigt.size() - QString(rest).size()));
+                EXPECT_GE(restanfang, links + breite);
+                EXPECT_LE(restanfang, links + breite + textbreite(b, " ")); // no more than the room needs
+                EXPECT_LE(inhalt.right() + 1, stilrechteck(b, QStyle::SE_RadioButtonIndicator).left());
+                EXPECT_EQ(o.GetText(), beschriftung); // the program's text stays as it set it
+                // Another caption drops the room.
+                o.SetText("nach T");
+                EXPECT_EQ(b->text(), "nach T");
+            }
+        }
+    }
+}
+
 TEST(GanzeTexte, ZuLangeBeschriftungStehtInKleinererSchriftGanz)
 {
     const std::string lang = "m2 - Masse des getrockneten Filterpapiers mit Plankton und Schwebstoffen ( g )";

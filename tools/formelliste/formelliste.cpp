@@ -55,7 +55,12 @@ std::string beschriftung_der_option(const Form1_Zalvano& f, int k)
 {
     if (!f.optionsbutton(k)->GetVisible()) return {};
     std::string text = f.optionsbutton(k)->GetText();
-    if (const WLabel* s = f.optionssymbol(k); s && s->GetVisible()) text += " " + s->GetDisplayText();
+    if (const WLabel* s = f.optionssymbol(k); s && s->GetVisible()) {
+        if (const std::size_t vorn = f.optionsbuchstabe_nach[k])
+            text.insert(vorn, s->GetDisplayText()); // the letter before its index
+        else
+            text += " " + s->GetDisplayText();
+    }
     return ohne_fuellblanks(text);
 }
 

@@ -474,10 +474,8 @@ void formel_p_141(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
     h.nach_griechisch(1, relative_feuchte.symbol);
-    // Der Symbolbuchstabe einer Option steht hinter ihrem Text; die Feuchten nennen daher ihren Index, wie
-    // ihn die Zeilen hinter dem Rho zeigen.
-    h.option(2, nach("w"));
-    h.option(3, nach("w,max"));
+    h.nach_griechisch(2, absolute_feuchte.symbol, "w");
+    h.nach_griechisch(3, maximale_feuchte.symbol, "w,max");
     h.waehle({rechne_p_141_1, rechne_p_141_1_1, rechne_p_141_1_2});
 }
 

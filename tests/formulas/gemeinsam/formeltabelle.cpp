@@ -125,7 +125,9 @@ std::vector<std::string> optionen(const Treiber& t)
     for (int k = 1; k <= 15; ++k) {
         if (!f.optionsbutton(k)->GetVisible()) continue;
         std::string text = f.optionsbutton(k)->GetText();
-        if (f.optionssymbol(k)->GetVisible()) text += f.optionssymbol(k)->GetText();
+        if (f.optionssymbol(k)->GetVisible())
+            text.insert(f.optionsbuchstabe_nach[k] ? f.optionsbuchstabe_nach[k] : text.size(),
+                        f.optionssymbol(k)->GetText());
         o.push_back(text);
     }
     return o;

@@ -272,7 +272,7 @@ TEST(Waermelehre2, Optionsbeschriftungen)
     pruefe_optionen(physik, schmelzen, {"nach Qs", "nach qs", "nach m"});
     pruefe_optionen(beruf, schmelzen_beruf, {"nach Qs", "nach qs", "nach m"});
     pruefe_optionen(physik, verdampfen, {"nach Qv", "nach qv", "nach m"});
-    pruefe_optionen(physik, feuchte, {"nach    j", "nach w", "nach w,max"});
+    pruefe_optionen(physik, feuchte, {"nach    j", "nach rw", "nach rw,max"});
     pruefe_optionen(physik, laenge, {"nach    a", "nach l", "nach lo", "nach    J"});
     pruefe_optionen(physik, volumen_koerper, {"nach V", "nach    g", "nach Vo", "nach    J"});
     pruefe_optionen(physik, volumen_gase, {"nach V", "nach    g", "nach Vo", "nach    J"});
