@@ -609,20 +609,25 @@ class Optionsknopf : public QRadioButton
         setText(t);
         passe_an();
     }
+    // Where the shown text begins, in the button's coordinates.
+    int textanfang()
+    {
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        const QRect inhalt = style()->subElementRect(QStyle::SE_RadioButtonContents, &o, this);
+        return isRightToLeft() ? inhalt.right() + 1 - QFontMetrics(font()).horizontalAdvance(text())
+                               : inhalt.left();
+    }
     // The room's left edge in the button's coordinates.
     int halte_nachraum(int breite)
     {
         breite = std::max(0, breite);
-        if (raumanfang_ && breite == nachraum_ && geometry() == gesetzt_) return *raumanfang_;
+        if (raumanfang_ && breite == nachraum_ && !raumstelle_ && geometry() == gesetzt_) return *raumanfang_;
         nachraum_ = breite;
+        raumstelle_.reset();
         zeige_beschriftung();
-        QStyleOptionButton o;
-        initStyleOption(&o);
-        const QRect inhalt = style()->subElementRect(QStyle::SE_RadioButtonContents, &o, this);
-        const QFontMetrics fm(font());
-        const int anfang =
-            isRightToLeft() ? inhalt.right() + 1 - fm.horizontalAdvance(text()) : inhalt.left();
-        raumanfang_ = anfang + fm.horizontalAdvance(ohne_blanks_am_ende(beschriftung_) + u' ');
+        raumanfang_ =
+            textanfang() + QFontMetrics(font()).horizontalAdvance(ohne_blanks_am_ende(beschriftung_) + u' ');
         return *raumanfang_;
     }
     // The same for a room after the caption's first stelle characters.
@@ -635,13 +640,7 @@ class Optionsknopf : public QRadioButton
         nachraum_ = breite;
         raumstelle_ = stelle;
         zeige_beschriftung();
-        QStyleOptionButton o;
-        initStyleOption(&o);
-        const QRect inhalt = style()->subElementRect(QStyle::SE_RadioButtonContents, &o, this);
-        const QFontMetrics fm(font());
-        const int anfang =
-            isRightToLeft() ? inhalt.right() + 1 - fm.horizontalAdvance(text()) : inhalt.left();
-        raumanfang_ = anfang + fm.horizontalAdvance(beschriftung_.left(stelle));
+        raumanfang_ = textanfang() + QFontMetrics(font()).horizontalAdvance(beschriftung_.left(stelle));
         return *raumanfang_;
     }
 
