@@ -51,7 +51,22 @@ Zeilenliste Zeilenliste::aus_bytes(std::string_view inhalt)
         anfang = ende + 1;
     }
     if (liste.zeilen_.front().empty()) liste.zeilen_.erase(liste.zeilen_.begin());
+    liste.nimm_kennung_aus_der_ersten_zeile();
     return liste;
+}
+
+void Zeilenliste::nimm_kennung_aus_der_ersten_zeile()
+{
+    // Written out, a mark at the start of the first line with text, behind empty lines only, comes to stand
+    // at the start of the file once loading has dropped those lines, and is then the file's own: the list
+    // holds it so already, whether it stood behind empty lines or an edit moved it up.
+    for (;;) {
+        const auto erste =
+            std::find_if(zeilen_.begin(), zeilen_.end(), [](const std::string& z) { return !z.empty(); });
+        if (erste == zeilen_.end() || !erste->starts_with(bom)) return;
+        erste->erase(0, bom.size());
+        mit_bom_ = true;
+    }
 }
 
 std::string Zeilenliste::als_bytes() const
@@ -154,6 +169,7 @@ bool Zeilenliste::entferne_zeilen_bis(std::string_view zeile)
 void Zeilenliste::wie_neu_geladen()
 {
     gespeichert_.reset();
+    nimm_kennung_aus_der_ersten_zeile();
     // No line holds a line break; with a non-empty first and an empty last line, loading the list's own
     // bytes gives it back unchanged. Most changes keep it so: a long file is not copied twice per change.
     if (zeilen_.empty() || (!zeilen_.front().empty() && zeilen_.back().empty())) return;

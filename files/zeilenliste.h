@@ -52,6 +52,7 @@ class Zeilenliste
 
   private:
     void wie_neu_geladen();
+    void nimm_kennung_aus_der_ersten_zeile();
 
     std::vector<std::string> zeilen_;
     bool mit_bom_ = false;

@@ -95,4 +95,23 @@ TEST(Utf8Kennung, VerlaufMitKennung)
     EXPECT_EQ(inhalt.find(kennung, 1), std::string::npos);
 }
 
+// A mark that only comes to stand at the start of the file when it is written (behind an empty first line,
+// which loading drops, or once the lines before it are removed) is the file's mark in the list already: what
+// is read before the next load is what that load gives, and a value written is read back.
+TEST(Utf8Kennung, KennungAmAnfangDerErstenZeileGehoertZurDatei)
+{
+    Zeilenliste hinter_leerer_zeile = Zeilenliste::aus_bytes("\r\n" + kennung + "[KOMMA]\r\nergebnis=4\r\n");
+    EXPECT_EQ(hinter_leerer_zeile.lese_wert("[KOMMA]", "ergebnis="), "4");
+    hinter_leerer_zeile.schreibe_wert("[KOMMA]", "ergebnis=6");
+    EXPECT_EQ(hinter_leerer_zeile.lese_wert("[KOMMA]", "ergebnis="), "6");
+    EXPECT_EQ(hinter_leerer_zeile.als_bytes(), kennung + "[KOMMA]\r\nergebnis=6\r\n");
+
+    Zeilenliste nach_oben = Zeilenliste::aus_bytes("[1]\r\nName=a\r\n" + kennung + "[2]\r\nName=b\r\n");
+    ASSERT_TRUE(
+        nach_oben.entferne_zeilen_bis("\u00ef\u00bb\u00bf[2]")); // the mark's bytes read as Windows-1252
+    EXPECT_EQ(nach_oben.zeile(1), "[2]");
+    EXPECT_EQ(nach_oben.als_bytes(), kennung + "[2]\r\nName=b\r\n");
+    EXPECT_EQ(Zeilenliste::aus_bytes(nach_oben.als_bytes()).als_bytes(), nach_oben.als_bytes());
+}
+
 } // namespace
