@@ -100,6 +100,13 @@ void Form1_Zalvano::melde_ausgewichene_notizen()
     ausweichen_ungezeigt = false;
 }
 
+bool Form1_Zalvano::in_neuem_verzeichnis_gespeichert(std::optional<Notizenablage::Ergebnis> ergebnis) const
+{
+    // Only a save that succeeded there tells of the folder: a failure there is told as any failure.
+    return ergebnis == Notizenablage::Ergebnis::gespeichert &&
+           !notizenablage.neu_angelegtes_verzeichnis().empty();
+}
+
 void Form1_Zalvano::melde_neues_arbeitsverzeichnis()
 {
     // Saved, but not where the user left the notes: the folder is new, and later files go there too.
@@ -123,9 +130,7 @@ void Form1_Zalvano::speichere_notizen()
         melde_ausgewichene_notizen();
         return;
     }
-    if (*ergebnis == Notizenablage::Ergebnis::gespeichert &&
-        !notizenablage.neu_angelegtes_verzeichnis().empty())
-        melde_neues_arbeitsverzeichnis();
+    if (in_neuem_verzeichnis_gespeichert(ergebnis)) melde_neues_arbeitsverzeichnis();
     // Saved again after every pause in typing: a failure is told once, not at every pause.
     // The file the save tried: after a failed move aside, the new file, not the one left as it was.
     const std::string meldung =
@@ -143,9 +148,7 @@ bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
     const std::filesystem::path ziel = notizenablage.ziel();
     const auto ergebnis = sichere_notizen();
     if (ergebnis == Notizenablage::Ergebnis::ausgewichen) melde_ausgewichene_notizen();
-    if (ergebnis == Notizenablage::Ergebnis::gespeichert &&
-        !notizenablage.neu_angelegtes_verzeichnis().empty())
-        melde_neues_arbeitsverzeichnis();
+    if (in_neuem_verzeichnis_gespeichert(ergebnis)) melde_neues_arbeitsverzeichnis();
     if (ergebnis != Notizenablage::Ergebnis::misslungen) {
         if (ergebnis) speichermeldung(ziel, true);
         return true;
@@ -179,8 +182,7 @@ void Form1_Zalvano::sichere_notizen_beim_ende()
     else if (ergebnis == Notizenablage::Ergebnis::ausgewichen || ausweichen_ungezeigt)
         std::fprintf(stderr, "%s\n", beschreibe_ausweichen(notizenablage).c_str());
     // The folder the notes went to is a new one: said, as the box would have said it.
-    if (ergebnis == Notizenablage::Ergebnis::gespeichert &&
-        !notizenablage.neu_angelegtes_verzeichnis().empty())
+    if (in_neuem_verzeichnis_gespeichert(ergebnis))
         arbeitsverzeichnis_ungezeigt = beschreibe_neues_arbeitsverzeichnis(notizenablage);
     if (!arbeitsverzeichnis_ungezeigt.empty())
         std::fprintf(stderr, "%s\n", arbeitsverzeichnis_ungezeigt.c_str());

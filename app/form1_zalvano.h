@@ -188,6 +188,7 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     bool speichere_notizen_vor_dem_schliessen();
     void melde_ausgewichene_notizen();
     void melde_neues_arbeitsverzeichnis();
+    bool in_neuem_verzeichnis_gespeichert(std::optional<Notizenablage::Ergebnis> ergebnis) const;
     bool merke_notizaenderung(WObject* quelle, WEventData* daten);
 
     // Start-up
