@@ -1,12 +1,15 @@
 #include "wclass/wdialoge.h"
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/qt/wmaler_qt.h"
+#include "wclass/wplattform.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +18,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -25,18 +30,24 @@ std::optional<WString> pdfziel;
 
 // A box often opens while the user types (a save after a pause in typing): the keys typed as it appears
 // were meant for the text box that had the focus, and a space or Enter among them would close the box
-// unread. So until the keyboard has been still for a moment, the box takes no keys: they go on to that text
-// box. Apart from that the guard makes the box modal: other windows take no clicks and no keys.
+// unread. So until the keyboard has been still for a moment, the box takes no keys: it appears without the
+// keyboard focus and takes it only then, and the keys go on to that text box. A dead key is composed with
+// its letter for the window that has the focus: where the window system gives the box the focus all the
+// same, the box passes on copies of the keys and the composed text, and the text box answers the input
+// method's questions for it, so the letters are composed as for the text box. Apart from that the guard
+// makes the box modal: other windows take no clicks and no keys.
 class Meldungssperre : public QObject
 {
   public:
     explicit Meldungssperre(QWidget& box)
         : box_(box), ziel_(QApplication::focusWidget()), fenster_(ziel_ ? ziel_->window() : nullptr),
-          vorige_(oberste_)
+          vorige_(oberste_), letzte_taste_(lies_uhr_ms())
     {
         oberste_ = this;
-        seit_taste_.start();
         qApp->installEventFilter(this);
+        wecker_.setSingleShot(true);
+        QObject::connect(&wecker_, &QTimer::timeout, this, [this] { pruefe_stille(); });
+        wecker_.start(static_cast<int>(sperrzeit_ms));
     }
     ~Meldungssperre() override
     {
@@ -54,6 +65,10 @@ class Meldungssperre : public QObject
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
             return behandle_taste(o, *static_cast<QKeyEvent*>(e));
+        case QEvent::InputMethod:
+            return behandle_komposition(o, *static_cast<QInputMethodEvent*>(e));
+        case QEvent::InputMethodQuery:
+            return beantworte_eingabemethode(o, *static_cast<QInputMethodQueryEvent*>(e));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -83,7 +98,29 @@ class Meldungssperre : public QObject
 
   private:
     // Typing continues with gaps shorter than this; a longer stillness is the earliest the box was read.
-    static constexpr qint64 sperrzeit_ms = 750;
+    static constexpr long long sperrzeit_ms = 750;
+
+    bool gesperrt() const { return lies_uhr_ms() - letzte_taste_ < sperrzeit_ms; }
+    // A key or a composed letter while typing goes on: the stillness starts again.
+    bool getippt_beim_sperren()
+    {
+        const bool g = gesperrt();
+        if (g) letzte_taste_ = lies_uhr_ms();
+        return g;
+    }
+
+    void pruefe_stille()
+    {
+        const long long still = lies_uhr_ms() - letzte_taste_;
+        if (oberste_ != this || still < sperrzeit_ms) {
+            const long long rest = oberste_ != this ? sperrzeit_ms : sperrzeit_ms - still;
+            wecker_.start(static_cast<int>(std::clamp(rest, 1LL, sperrzeit_ms)));
+            return;
+        }
+        // Read now: the input method composes for the box again, and the box takes the keyboard.
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+        box_.activateWindow();
+    }
 
     bool in_box(QObject* o) const
     {
@@ -113,8 +150,7 @@ class Meldungssperre : public QObject
 
     bool behandle_taste(QObject* o, QKeyEvent& k)
     {
-        const bool gesperrt = seit_taste_.elapsed() < sperrzeit_ms;
-        if (gesperrt && k.type() == QEvent::KeyPress) seit_taste_.restart();
+        const bool gesperrt = k.type() == QEvent::KeyPress ? getippt_beim_sperren() : this->gesperrt();
         // Commands (Ctrl+P prints) are not typing: the box stops them from the first moment.
         const bool getippt = !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (!in_box(o)) {
@@ -140,11 +176,33 @@ class Meldungssperre : public QObject
         return true;
     }
 
+    // Composed text (a dead key with its letter, an input method's word) goes where the keys go.
+    bool behandle_komposition(QObject* o, QInputMethodEvent& e)
+    {
+        const bool gesperrt = getippt_beim_sperren();
+        if (!in_box(o)) {
+            auto* w = qobject_cast<QWidget*>(o);
+            return !(gesperrt && (!w || nimmt_text(w)));
+        }
+        if (!gesperrt) return false;
+        if (QWidget* z = textziel()) QCoreApplication::sendEvent(z, &e);
+        return true;
+    }
+    bool beantworte_eingabemethode(QObject* o, QInputMethodQueryEvent& q) const
+    {
+        if (!in_box(o) || !gesperrt()) return false;
+        QWidget* z = textziel();
+        if (!z) return false;
+        QCoreApplication::sendEvent(z, &q);
+        return true;
+    }
+
     QWidget& box_;
     QPointer<QWidget> ziel_;
     QPointer<QWidget> fenster_;
     Meldungssperre* vorige_;
-    QElapsedTimer seit_taste_;
+    long long letzte_taste_;
+    QTimer wecker_;
     static inline Meldungssperre* oberste_ = nullptr;
 };
 } // namespace
@@ -167,6 +225,7 @@ void WMessageBox::Message(WForm* owner, const WString& text, const WString& tite
     // Modal through the guard, not through the window system: a blocked window would drop the keys still
     // on their way to it.
     box.setWindowModality(Qt::NonModal);
+    box.setAttribute(Qt::WA_ShowWithoutActivating);
     Meldungssperre sperre(box);
     QEventLoop schleife;
     QObject::connect(&box, &QDialog::finished, &schleife, &QEventLoop::quit);

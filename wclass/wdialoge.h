@@ -16,8 +16,9 @@ enum WMessageBoxIcon { MBInformation, MBError, MBWarning };
 class WMessageBox
 {
   public:
-    // owner may be nullptr. Returns when the user has closed the box. Keys typed while it appears go on to
-    // the text box that had the focus; the box takes keys once the keyboard has been still for a moment.
+    // owner may be nullptr. Returns when the user has closed the box. Keys and composed letters typed while
+    // it appears go on to the text box that had the focus; the box takes the keyboard focus and keys once
+    // the keyboard has been still for a moment.
     static void Message(WForm* owner, const WString& text, const WString& titel, WMessageBoxIcon icon);
 
     // Test seam: while set, messages go here instead of a real box.

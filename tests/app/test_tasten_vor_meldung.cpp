@@ -5,12 +5,14 @@
 #include "app/form1_zalvano.h"
 #include "files/notizen.h"
 #include "files/speichermeldung.h"
+#include "tests/app/meldung_beim_tippen.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -48,6 +50,26 @@ void tippe_ins_fokusfenster(const std::string& tasten)
         else
             QTest::keyClick(fenster, c);
     }
+}
+
+// A dead key and the key after it, as Qt's compose input method delivers them to the focus: one composed
+// letter where the focus takes input-method text, else the two keys as they are (a dead key has no text).
+void tippe_mit_toter_taste(Qt::Key tot, char taste, const QString& zusammen)
+{
+    QWindow* fenster = QGuiApplication::focusWindow();
+    QObject* fokus = QGuiApplication::focusObject();
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_NE(fokus, nullptr);
+    QInputMethodQueryEvent frage(Qt::ImEnabled);
+    QCoreApplication::sendEvent(fokus, &frage);
+    if (frage.value(Qt::ImEnabled).toBool()) {
+        QInputMethodEvent komposition;
+        komposition.setCommitString(zusammen);
+        QCoreApplication::sendEvent(fokus, &komposition);
+        return;
+    }
+    QTest::sendKeyEvent(QTest::Click, fenster, tot, QString(), Qt::NoModifier);
+    tippe_ins_fokusfenster(std::string(1, taste));
 }
 
 // Notes a box shown while the test runs, and the keys typed the moment it is shown, before it has the focus.
@@ -199,6 +221,112 @@ TEST_F(TastenVorMeldung, TastenLandenInDenNotizenUndSchliessenDieMeldungNicht)
         EXPECT_EQ(f->rtb_notizen->GetText(), fall.notizen);
         sperre.reset();
         fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::owner_write);
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Where the window system leaves the focus as the box appears: a window manager may give every new window
+// the focus (the offscreen platform does), or leave it where the user types.
+const struct
+{
+    const char* name;
+    bool fokus_bleibt;
+} fokusfaelle[] = {{"fokus_auf_der_meldung", false}, {"fokus_bleibt_im_fenster", true}};
+
+// As the window system of the case has it once the box is shown.
+void lege_fokus(bool fokus_bleibt, QMessageBox& box, QWidget& hauptfenster)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    QWidget& ziel = fokus_bleibt ? hauptfenster : static_cast<QWidget&>(box);
+    if (QGuiApplication::focusWindow() != ziel.windowHandle()) ziel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == ziel.windowHandle(); }, 5000));
+}
+
+TEST_F(TastenVorMeldung, AkzenteToterTastenLandenInDenNotizen)
+{
+    for (const auto& fall : fokusfaelle) {
+        SCOPED_TRACE(fall.name);
+        Testuhr uhr;
+        Form1_Zalvano* f = oeffne_fenster_mit_schreibgeschuetzten_notizen("");
+        ASSERT_NE(f, nullptr);
+        QWidget* hauptfenster = qwidget(*f->rtb_notizen)->window();
+        tippe_ins_fokusfenster("A");
+
+        // "A", the save after the pause fails, and as its box appears: ´ e ` a ^ Space x.
+        std::string notizen_danach;
+        bool offen_danach = false, fokus_nach_der_pause = false, geschlossen_mit_eingabe = false;
+        Meldungsablauf ablauf([&](QMessageBox& box) {
+            lege_fokus(fall.fokus_bleibt, box, *hauptfenster);
+            tippe_mit_toter_taste(Qt::Key_Dead_Acute, 'e', "é");
+            tippe_mit_toter_taste(Qt::Key_Dead_Grave, 'a', "à");
+            tippe_mit_toter_taste(Qt::Key_Dead_Circumflex, ' ', "^");
+            tippe_ins_fokusfenster("x");
+            notizen_danach = f->rtb_notizen->GetText();
+            offen_danach = box.isVisible();
+            // The keyboard still: the box is read, takes the focus and Enter.
+            uhr.warte(1500);
+            fokus_nach_der_pause =
+                QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box.windowHandle(); }, 5000);
+            if (!fokus_nach_der_pause) return;
+            tippe_ins_fokusfenster("\r");
+            geschlossen_mit_eingabe = !box.isVisible();
+        });
+        EXPECT_TRUE(ablauf.warte_bis_geschlossen());
+        EXPECT_EQ(ablauf.gezeigt, 1);
+        EXPECT_EQ(notizen_danach, "Aéà^x");
+        EXPECT_TRUE(offen_danach) << "a key typed as the box appeared closed it";
+        EXPECT_TRUE(fokus_nach_der_pause);
+        EXPECT_TRUE(geschlossen_mit_eingabe);
+        EXPECT_EQ(f->rtb_notizen->GetText(), "Aéà^x");
+        std::filesystem::permissions("notizen.txt", fs::perms::owner_read | fs::perms::owner_write);
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(TastenVorMeldung, PausenKuerzerAlsDieSperrzeitSindNochTippen)
+{
+    // Keys with pauses a typist makes (ms before each key), Enter and Escape among them.
+    const struct
+    {
+        long long pause;
+        char taste;
+    } tasten[] = {{0, 'b'}, {300, ' '}, {500, 'c'}, {700, '\r'}, {700, 'd'}, {600, '\x1b'}, {400, 'e'}};
+    for (const auto& fall : fokusfaelle) {
+        SCOPED_TRACE(fall.name);
+        Testuhr uhr;
+        Form1_Zalvano* f = oeffne_fenster_mit_schreibgeschuetzten_notizen("");
+        ASSERT_NE(f, nullptr);
+        QWidget* hauptfenster = qwidget(*f->rtb_notizen)->window();
+        tippe_ins_fokusfenster("A");
+
+        std::string notizen_danach;
+        bool offen_danach = false, fokus_nach_der_pause = false, geschlossen_mit_escape = false;
+        Meldungsablauf ablauf([&](QMessageBox& box) {
+            lege_fokus(fall.fokus_bleibt, box, *hauptfenster);
+            for (const auto& t : tasten) {
+                uhr.warte(t.pause);
+                QCoreApplication::processEvents(); // the box's own timers see the pause
+                tippe_ins_fokusfenster(std::string(1, t.taste));
+            }
+            notizen_danach = f->rtb_notizen->GetText();
+            offen_danach = box.isVisible();
+            uhr.warte(1500);
+            fokus_nach_der_pause =
+                QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box.windowHandle(); }, 5000);
+            if (!fokus_nach_der_pause) return;
+            tippe_ins_fokusfenster("\x1b");
+            geschlossen_mit_escape = !box.isVisible();
+        });
+        EXPECT_TRUE(ablauf.warte_bis_geschlossen());
+        EXPECT_EQ(notizen_danach, "Ab c\nde");
+        EXPECT_TRUE(offen_danach) << "a key typed after a short pause closed the box";
+        EXPECT_TRUE(fokus_nach_der_pause);
+        EXPECT_TRUE(geschlossen_mit_escape);
+        EXPECT_EQ(f->rtb_notizen->GetText(), "Ab c\nde");
+        std::filesystem::permissions("notizen.txt", fs::perms::owner_read | fs::perms::owner_write);
         loesche_hauptfenster();
         QCoreApplication::processEvents();
     }
