@@ -75,7 +75,7 @@ class Meldungsablauf : public QObject
             QTimer::singleShot(0, this, [this] {
                 if (box) ablauf_(*box);
                 fertig = true;
-                if (box) box->reject();
+                if (box && box->isVisible()) box->reject();
             });
         }
         return false;
