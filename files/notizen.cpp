@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -181,34 +180,24 @@ Notizenablage::zu_nennende_ausweichdateien(const std::string& geladen) const
     const bool datei_vorhanden = ::stat(datei_.c_str(), &info) == 0;
     if (datei_vorhanden) stand_der_datei = zeit(info);
     std::vector<std::pair<int, Ausweichfund>> vermerkte;
-    std::optional<std::pair<int, Ausweichfund>> juengste_ohne_vermerk;
-    std::pair<time_t, long> juengste = stand_der_datei;
     const std::filesystem::path verzeichnis = datei_.parent_path().empty() ? "." : datei_.parent_path();
     std::error_code ec;
     std::filesystem::directory_iterator it(verzeichnis, ec), ende;
     for (; !ec && it != ende; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const std::filesystem::path pfad = datei_.parent_path() / name;
-        // Leer schreibt sie dieses Programm nie: eine leere ist nicht von ihm.
         if (!ist_ausweichname(datei_, name) || ::lstat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_uid != ::geteuid() || info.st_size == 0)
+            info.st_uid != ::geteuid())
             continue;
         const bool neuer = !datei_vorhanden || zeit(info) > stand_der_datei;
         std::string inhalt;
         if (!lies_datei(pfad, inhalt)) continue;
-        const Ausweichvermerk vermerk = lies_ausweichvermerk(inhalt);
-        if (vermerk == Ausweichvermerk::gesehen || (vermerk == Ausweichvermerk::keiner && !neuer)) continue;
+        // Ohne Vermerk schrieb sie nicht dieses Programm: sie ist eine Datei des Benutzers.
+        if (lies_ausweichvermerk(inhalt) != Ausweichvermerk::ungesehen) continue;
         // Hält sie, was das Notizfeld ohnehin zeigt, stehen in ihr keine anderen Notizen.
         if (lies_rtf(inhalt) == geladen) continue;
-        const std::pair fund{nummer_von(datei_, name), Ausweichfund{pfad, neuer}};
-        if (vermerk == Ausweichvermerk::ungesehen) {
-            vermerkte.push_back(fund);
-        } else if (zeit(info) > juengste) {
-            juengste = zeit(info);
-            juengste_ohne_vermerk = fund;
-        }
+        vermerkte.push_back({nummer_von(datei_, name), Ausweichfund{pfad, neuer}});
     }
-    if (juengste_ohne_vermerk) vermerkte.push_back(*juengste_ohne_vermerk);
     std::sort(vermerkte.begin(), vermerkte.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Ausweichfund> funde;

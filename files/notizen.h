@@ -49,9 +49,9 @@ class Notizenablage
     // Die Datei, in die das Ausweichen jetzt ginge (sie wird erst beim Speichern angelegt).
     std::filesystem::path erste_freie_nachbardatei() const;
 
-    // Eine Ausweichdatei dieses Benutzers, die der Start nennt: eine mit ungesehenem Vermerk, oder (ohne
-    // Vermerk, wie ältere Fassungen sie schrieben) die jüngste, die neuer ist als die Datei. Nie eine, die
-    // dieselben Notizen hält wie die geladenen (geladen: der Text, den lade() gab).
+    // Die Ausweichdateien dieses Benutzers, die der Start nennt: die mit ungesehenem Vermerk. Eine ohne
+    // Vermerk schrieb nicht dieses Programm, auch wenn sie so heißt; nie eine, die dieselben Notizen hält wie
+    // die geladenen (geladen: der Text, den lade() gab).
     struct Ausweichfund
     {
         std::filesystem::path datei;

@@ -740,9 +740,9 @@ TEST_F(NotizenSichern, UngesehenesAusweichenWirdBeimEndeUndBeimStartGenannt)
                                        "ausgewichen. Das Notizfeld zeigt die aus \"notizen.txt\"."});
 }
 
-// At the start only a fallback file newer than the notes is named, the newest of them; an empty one is not
-// this program's.
-TEST_F(NotizenSichern, StartNenntNurEineNeuereAusweichdatei)
+// At the start the fallback files this program marked are named, in their order, newer or older than the
+// notes; a file of that name without the mark is the user's, and an empty one is not this program's either.
+TEST_F(NotizenSichern, StartNenntNurVermerkteAusweichdateien)
 {
     const auto vor = [](int sekunden) {
         return fs::file_time_type::clock::now() - std::chrono::seconds(sekunden);
@@ -750,19 +750,23 @@ TEST_F(NotizenSichern, StartNenntNurEineNeuereAusweichdatei)
     const struct
     {
         const char* name;
-        std::vector<std::pair<const char*, int>> dateien; // name, age in seconds (content unless "leer")
-        const char* genannt;
+        // name, age in seconds; marked as a diversion unless "eigen:" (no mark) or "leer:" (empty)
+        std::vector<std::pair<const char*, int>> dateien;
+        std::vector<const char*> genannt;
     } faelle[] = {
-        {"neuer", {{"notizen.txt", 60}, {"notizen (2).txt", 30}}, "notizen (2).txt"},
-        {"neueste_von_zweien",
+        {"neuer", {{"notizen.txt", 60}, {"notizen (2).txt", 30}}, {"notizen (2).txt"}},
+        {"zwei",
          {{"notizen.txt", 60}, {"notizen (2).txt", 10}, {"notizen (3).txt", 30}},
-         "notizen (2).txt"},
-        {"ohne_notizen", {{"notizen (4).txt", 30}}, "notizen (4).txt"},
-        {"aelter", {{"notizen.txt", 30}, {"notizen (2).txt", 60}}, nullptr},
-        {"leer", {{"notizen.txt", 60}, {"leer:notizen (2).txt", 30}}, nullptr},
-        {"fremder_name",
-         {{"notizen.txt", 60}, {"notizen (1).txt", 30}, {"notizen (2) (2).txt", 30}},
-         nullptr},
+         {"notizen (2).txt", "notizen (3).txt"}},
+        {"ohne_notizen", {{"notizen (4).txt", 30}}, {"notizen (4).txt"}},
+        {"aelter", {{"notizen.txt", 30}, {"notizen (2).txt", 60}}, {"notizen (2).txt"}},
+        {"eigene_neuer", {{"notizen.txt", 60}, {"eigen:notizen (2).txt", 30}}, {}},
+        {"eigene_ohne_notizen", {{"eigen:notizen (4).txt", 30}}, {}},
+        {"eigene_neben_vermerkter",
+         {{"notizen.txt", 60}, {"eigen:notizen (2).txt", 10}, {"notizen (3).txt", 30}},
+         {"notizen (3).txt"}},
+        {"leer", {{"notizen.txt", 60}, {"leer:notizen (2).txt", 30}}, {}},
+        {"fremder_name", {{"notizen.txt", 60}, {"notizen (1).txt", 30}, {"notizen (2) (2).txt", 30}}, {}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -771,20 +775,20 @@ TEST_F(NotizenSichern, StartNenntNurEineNeuereAusweichdatei)
         meldungen.clear();
         for (const auto& [name, alter] : fall.dateien) {
             std::string datei = name;
-            const bool leer = datei.rfind("leer:", 0) == 0;
-            if (leer) datei = datei.substr(5);
-            lege_an(datei, leer ? "" : "{\\rtf1 " + datei + "}");
+            const std::string art =
+                datei.find(':') == std::string::npos ? "" : datei.substr(0, datei.find(':'));
+            if (!art.empty()) datei = datei.substr(art.size() + 1);
+            const std::string vermerk =
+                art.empty() && datei != "notizen.txt" ? "{\\*\\zalvanoausgewichen}" : "";
+            lege_an(datei, art == "leer" ? "" : "{\\rtf1 " + datei + vermerk + "}\r\n");
             fs::last_write_time(datei, vor(alter));
         }
         oeffne();
-        if (fall.genannt) {
-            ASSERT_EQ(meldungen.size(), 1u);
-            EXPECT_NE(meldungen[0].find(std::string("stehen in \"") + fall.genannt + "\":"),
+        ASSERT_EQ(meldungen.size(), fall.genannt.size()) << (meldungen.empty() ? "" : meldungen.front());
+        for (std::size_t i = 0; i < meldungen.size(); ++i)
+            EXPECT_NE(meldungen[i].find(std::string("stehen in \"") + fall.genannt[i] + "\":"),
                       std::string::npos)
-                << meldungen[0];
-        } else {
-            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-        }
+                << meldungen[i];
         loesche_hauptfenster();
     }
 }
@@ -960,6 +964,42 @@ TEST_F(NotizenSichern, GleicheKopieIstKeinAusweichen)
         loesche_hauptfenster();
     }
     EXPECT_EQ(inhalt_von("notizen (2).txt"), "{\\rtf1\\ansi Notizen}");
+}
+
+// A "notizen (2).txt" of the user's own (a second download, a list), newer than notizen.txt, with other text
+// and without the program's mark: no start calls it a diversion, and both files stay as they are.
+TEST_F(NotizenSichern, EigeneNummerierteDateiIstKeinAusweichen)
+{
+    const struct
+    {
+        const char* name;
+        const char* notizen; // notizen.txt, if there is one
+        const char* eigene;
+    } faelle[] = {
+        {"rtf_neben_notizen", "Start", "{\\rtf1\\ansi Einkaufsliste\\par Milch}"},
+        {"klartext_neben_notizen", "Start", "zweiter Download\n"},
+        {"ohne_notizen", nullptr, "{\\rtf1\\ansi Einkaufsliste}\r\n"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        raeume_auf();
+        meldungen.clear();
+        if (fall.notizen) {
+            lege_an("notizen.txt", fall.notizen);
+            fs::last_write_time("notizen.txt", fs::last_write_time("notizen.txt") - std::chrono::seconds(60));
+        }
+        lege_an("notizen (2).txt", fall.eigene);
+        for (int start = 0; start < 2; ++start) {
+            Form1_Zalvano& f = oeffne();
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            EXPECT_EQ(f.rtb_notizen->GetText(), fall.notizen ? fall.notizen : "");
+            loesche_hauptfenster();
+        }
+        EXPECT_EQ(inhalt_von("notizen (2).txt"), fall.eigene);
+        if (fall.notizen) {
+            EXPECT_EQ(inhalt_von("notizen.txt"), fall.notizen);
+        }
+    }
 }
 
 // The same notes under a new inode or time (a sync tool's copy, then a rename; a touch) are no change by
