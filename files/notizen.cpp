@@ -66,12 +66,28 @@ Notizenablage::Inhaltsstand Notizenablage::stand_von(const Dateistand& datei, st
     return {datei, ohne.size(), std::hash<std::string_view>{}(ohne)};
 }
 
+namespace {
+
+// Ein Verzeichnis, eine FIFO, ein Gerät, ein Socket oder ein Link ins Leere: dort stehen keine Notizen, die
+// ein anderer geändert haben könnte, und das Schreiben lässt es stehen und nennt, was es ist.
+bool steht_keine_normale_datei(const std::filesystem::path& datei)
+{
+    struct stat info
+    {
+    };
+    if (::stat(datei.c_str(), &info) == 0) return !S_ISREG(info.st_mode);
+    return errno == ENOENT && ::lstat(datei.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+} // namespace
+
 bool Notizenablage::ist_unveraendert() const
 {
     const Dateistand jetzt = lies_dateistand(ziel_);
-    if (jetzt == stand_.datei) return true;
+    if (jetzt == stand_.datei || steht_keine_normale_datei(ziel_)) return true;
     if (!jetzt.vorhanden) {
-        // Ganz entfernt: da ist nichts, was bleiben müsste. Ein Link ins Leere aber ist etwas.
+        // Ganz entfernt: da ist nichts, was bleiben müsste. Was sich nicht feststellen lässt (etwa Links im
+        // Kreis), ist etwas.
         struct stat info
         {
         };
@@ -106,6 +122,8 @@ std::string Notizenablage::lade()
     };
     beim_laden_gelesen_ = gelesen;
     beim_laden_vorhanden_ = gelesen || ::lstat(datei_.c_str(), &info) == 0;
+    beim_laden_link_ins_leere_ =
+        !gelesen && lesefehler_ == ENOENT && beim_laden_vorhanden_ && S_ISLNK(info.st_mode);
     if (gelesen) return lies_rtf(inhalt);
     // Fehlt sie nur, legt das erste Speichern sie an.
     if (lesefehler_ == ENOENT) lesefehler_ = 0;

@@ -28,6 +28,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -860,7 +861,7 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
          "An ihrer Stelle steht keine normale Datei, sondern ein symbolischer Link, dessen Ziel es nicht "
          "gibt.",
          "Notizen stehen in \"notizen (2).txt\": dorthin ist ein früheres Speichern ausgewichen. Das "
-         "Notizfeld ist leer: \"notizen.txt\" kann nicht gelesen werden."},
+         "Notizfeld ist leer: \"notizen.txt\" ist ein symbolischer Link, dessen Ziel es nicht gibt."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -902,6 +903,112 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         loesche_hauptfenster();
         EXPECT_EQ(lade_notizen_text("notizen (2).txt"), lade_notizen_text("notizen.txt") + "getippt");
+    }
+}
+
+// Something that holds no notes put in notizen.txt's place after it was loaded (a FIFO, a directory, a
+// device, a socket, a link to nowhere) is no change by another program: the box at a pause and standard error
+// at a signal name what stands there, in the same words as when it stood there at the start, and the next
+// start says what the notes box shows.
+TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
+{
+    const struct
+    {
+        const char* name;
+        bool (*lege_an)(); // false: cannot be made here
+        const char* was;
+        const char* feld; // the next start, on notizen.txt
+    } faelle[] = {
+        {"fifo", [] { return ::mkfifo("notizen.txt", 0644) == 0; }, "eine FIFO.",
+         "kann nicht gelesen werden."},
+        {"verzeichnis", [] { return fs::create_directory("notizen.txt"); }, "ein Verzeichnis.",
+         "kann nicht gelesen werden."},
+        // A device node of our own (only root may make one): never the system's /dev/null.
+        {"geraet", [] { return ::mknod("notizen.txt", S_IFCHR | 0666, makedev(1, 3)) == 0; }, "ein Gerät.",
+         "kann nicht gelesen werden."},
+        {"socket", [] { return lege_socket_an("notizen.txt"); }, "ein Socket.", "kann nicht gelesen werden."},
+        {"link_ins_leere",
+         [] {
+             fs::create_symlink("fehlt", "notizen.txt");
+             return true;
+         },
+         "ein symbolischer Link, dessen Ziel es nicht gibt.",
+         "ist ein symbolischer Link, dessen Ziel es nicht gibt."},
+    };
+    enum Wann { beim_start, nach_dem_laden };
+    enum Weg { pause, signal };
+    for (const auto& fall : faelle) {
+        raeume_auf();
+        if (!fall.lege_an()) continue;
+        const auto art = fs::symlink_status("notizen.txt").type();
+        for (const Wann wann : {beim_start, nach_dem_laden}) {
+            for (const Weg weg : {pause, signal}) {
+                SCOPED_TRACE(std::string(fall.name) +
+                             (wann == beim_start ? ", beim Start" : ", nach dem Laden") +
+                             (weg == pause ? ", Pause" : ", Signal"));
+                raeume_auf();
+                meldungen.clear();
+                speichermeldung("notizen.txt", true); // each case as a new start: nothing told yet
+                if (wann == beim_start)
+                    fall.lege_an();
+                else
+                    lege_an("notizen.txt", "vom Start");
+                const std::string vorher = wann == beim_start ? "" : "vom Start";
+                const auto ersetze = [&] {
+                    if (wann == beim_start) return;
+                    fs::remove("notizen.txt");
+                    fall.lege_an();
+                };
+                const std::string grund =
+                    "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. An ihrer "
+                    "Stelle steht keine normale Datei, sondern " +
+                    std::string(fall.was) + " Sie bleibt, wie sie war.";
+                if (weg == pause) {
+                    Form1_Zalvano& f = oeffne();
+                    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+                    ersetze();
+                    tippe(f, " getippt");
+                    f.speichere_notizen();
+                    EXPECT_EQ(meldungen, std::vector<std::string>{grund + " Die Notizen bleiben im Fenster; "
+                                                                          "gespeichert wird beim nächsten "
+                                                                          "Tippen und beim Beenden erneut."});
+                    EXPECT_EQ(f.rtb_notizen->GetText(), vorher + " getippt");
+                    EXPECT_FALSE(fs::exists(fs::symlink_status("notizen (2).txt")));
+                    EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
+                    testing::internal::CaptureStderr(); // the end moves the notes aside and says so
+                    loesche_hauptfenster();
+                    testing::internal::GetCapturedStderr();
+                    continue;
+                }
+                QTimer::singleShot(0, [&] {
+                    ersetze();
+                    tippe(*hauptfenster, " getippt");
+                    ::raise(SIGTERM);
+                });
+                testing::internal::CaptureStderr();
+                const int code = starte_programm_lauf();
+                const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+                EXPECT_EQ(code, 128 + SIGTERM);
+                EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+                const std::string zeile =
+                    grund + " Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n";
+                const std::size_t stelle = fehlerausgabe.find(zeile);
+                EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
+                EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
+                EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
+                EXPECT_FALSE(fs::exists(fs::symlink_status("fehlt")));
+                EXPECT_EQ(lade_notizen_text("notizen (2).txt"), vorher + " getippt");
+
+                Form1_Zalvano& f = oeffne();
+                EXPECT_EQ(meldungen,
+                          std::vector<std::string>{"Notizen stehen in \"notizen (2).txt\": dorthin ist "
+                                                   "ein früheres Speichern ausgewichen. Das Notizfeld "
+                                                   "ist leer: \"notizen.txt\" " +
+                                                   std::string(fall.feld)});
+                EXPECT_EQ(f.rtb_notizen->GetText(), "");
+                loesche_hauptfenster();
+            }
+        }
     }
 }
 
