@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
@@ -128,6 +127,12 @@ bool lies_datei(const std::filesystem::path& datei, std::string& inhalt, int* fe
     Dateideskriptor fd(::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         fehler = errno;
+        // Was sich nicht öffnen lässt und keine normale Datei ist (ein Socket, ein Gerät ohne Treiber): wie
+        // eine FIFO kein Lesefehler, das Speichern nennt, was es ist.
+        struct stat info
+        {
+        };
+        if (::stat(datei.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) fehler = 0;
         return false;
     }
     struct stat info
@@ -152,6 +157,56 @@ bool lies_datei(const std::filesystem::path& datei, std::string& inhalt, int* fe
     }
 }
 
+namespace {
+
+// Was beim Lesen wie beim Schreiben gleich heißt. Nie der Text der C-Bibliothek: der ist englisch, mitten in
+// einem deutschen Satz.
+struct Systemfehlertext
+{
+    int fehlernummer;
+    const char* text;
+};
+constexpr Systemfehlertext systemfehlertexte[] = {
+    {ENOENT, "Die Datei gibt es nicht."},
+    {ENOTDIR, "Ein Teil ihres Pfades ist kein Verzeichnis."},
+    {EISDIR, "An der Stelle der Datei steht ein Verzeichnis."},
+    {ENOTEMPTY, "An der Stelle der Datei steht ein Verzeichnis, das nicht leer ist."},
+    {ENXIO, "Das Gerät oder die Gegenstelle dazu ist nicht vorhanden."},
+    {ENODEV, "Das Gerät dazu ist nicht vorhanden."},
+    {ELOOP, "Auf dem Pfad folgen zu viele symbolische Links aufeinander, vielleicht im Kreis."},
+    {ENAMETOOLONG, "Der Name oder der Pfad der Datei ist zu lang."},
+    {EMFILE, "Das Programm hat zu viele Dateien zugleich geöffnet."},
+    {ENFILE, "Im System sind zu viele Dateien zugleich geöffnet."},
+    {ENOMEM, "Der Arbeitsspeicher reicht nicht aus."},
+    {EBUSY, "Die Datei ist gerade belegt."},
+    {ETXTBSY, "Die Datei ist ein Programm, das gerade läuft."},
+    {EAGAIN, "Die Datei ist gerade nicht verfügbar; ein späterer Versuch kann gelingen."},
+    {EEXIST, "Ein Name, den das Speichern daneben braucht, ist schon vergeben."},
+    {EXDEV, "Die Datei liegt auf einem anderen Dateisystem als ihr Verzeichnis."},
+    {EMLINK, "Das Dateisystem erlaubt keinen weiteren Verweis auf die Datei."},
+    {EINVAL, "Das Dateisystem erlaubt diesen Zugriff nicht."},
+    {EOPNOTSUPP, "Das Dateisystem erlaubt diesen Zugriff nicht."},
+    {EOVERFLOW, "Die Datei ist zu groß für diesen Zugriff."},
+    {EINTR, "Der Zugriff wurde durch ein Signal unterbrochen."},
+    {ESTALE, "Der Verweis auf die Datei auf ihrem Netzlaufwerk ist veraltet."},
+    {ENOTCONN, "Das Dateisystem, auf dem die Datei liegt, ist nicht mehr verbunden."},
+    {ETIMEDOUT, "Das Netzlaufwerk, auf dem die Datei liegt, antwortet nicht."},
+    {EROFS, "Das Dateisystem ist nur lesbar eingehängt."},
+    {ENOSPC, "Der Datenträger ist voll."},
+    {EDQUOT, "Der Datenträger ist voll."},
+    {EFBIG, "Die Datei wäre größer als die erlaubte Dateigröße."},
+};
+
+std::string beschreibe_systemfehler(int fehlernummer)
+{
+    // EWOULDBLOCK und ENOTSUP sind hier dieselben Nummern wie EAGAIN und EOPNOTSUPP.
+    for (const Systemfehlertext& t : systemfehlertexte)
+        if (t.fehlernummer == fehlernummer) return t.text;
+    return "Systemfehler " + std::to_string(fehlernummer) + ".";
+}
+
+} // namespace
+
 std::string beschreibe_lesefehler(int fehlernummer)
 {
     switch (fehlernummer) {
@@ -161,7 +216,7 @@ std::string beschreibe_lesefehler(int fehlernummer)
     case EIO:
         return "Beim Lesen trat ein Ein-/Ausgabefehler auf.";
     default:
-        return "Systemfehler " + std::to_string(fehlernummer) + " (" + std::strerror(fehlernummer) + ").";
+        return beschreibe_systemfehler(fehlernummer);
     }
 }
 
@@ -304,23 +359,16 @@ std::string beschreibe_schreibfehler(const Schreibfehler& f)
         break;
     }
     switch (f.fehlernummer) {
-    case ENOSPC:
-    case EDQUOT:
-        return "Der Datenträger ist voll.";
-    case EFBIG:
-        return "Die Datei wäre größer als die erlaubte Dateigröße.";
     case EACCES:
     case EPERM:
         return "Im Verzeichnis fehlt das Schreibrecht.";
-    case EROFS:
-        return "Das Dateisystem ist nur lesbar eingehängt.";
     case ENOENT:
     case ENOTDIR:
         return "Das Verzeichnis besteht nicht mehr.";
     case EIO:
         return "Beim Schreiben trat ein Ein-/Ausgabefehler auf.";
     default:
-        return "Systemfehler " + std::to_string(f.fehlernummer) + " (" + std::strerror(f.fehlernummer) + ").";
+        return beschreibe_systemfehler(f.fehlernummer);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -67,12 +66,28 @@ Notizenablage::Inhaltsstand Notizenablage::stand_von(const Dateistand& datei, st
     return {datei, ohne.size(), std::hash<std::string_view>{}(ohne)};
 }
 
+namespace {
+
+// Ein Verzeichnis, eine FIFO, ein Gerät, ein Socket oder ein Link ins Leere: dort stehen keine Notizen, die
+// ein anderer geändert haben könnte, und das Schreiben lässt es stehen und nennt, was es ist.
+bool steht_keine_normale_datei(const std::filesystem::path& datei)
+{
+    struct stat info
+    {
+    };
+    if (::stat(datei.c_str(), &info) == 0) return !S_ISREG(info.st_mode);
+    return errno == ENOENT && ::lstat(datei.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+} // namespace
+
 bool Notizenablage::ist_unveraendert() const
 {
     const Dateistand jetzt = lies_dateistand(ziel_);
-    if (jetzt == stand_.datei) return true;
+    if (jetzt == stand_.datei || steht_keine_normale_datei(ziel_)) return true;
     if (!jetzt.vorhanden) {
-        // Ganz entfernt: da ist nichts, was bleiben müsste. Ein Link ins Leere aber ist etwas.
+        // Ganz entfernt: da ist nichts, was bleiben müsste. Was sich nicht feststellen lässt (etwa Links im
+        // Kreis), ist etwas.
         struct stat info
         {
         };
@@ -107,6 +122,8 @@ std::string Notizenablage::lade()
     };
     beim_laden_gelesen_ = gelesen;
     beim_laden_vorhanden_ = gelesen || ::lstat(datei_.c_str(), &info) == 0;
+    beim_laden_link_ins_leere_ =
+        !gelesen && lesefehler_ == ENOENT && beim_laden_vorhanden_ && S_ISLNK(info.st_mode);
     if (gelesen) return lies_rtf(inhalt);
     // Fehlt sie nur, legt das erste Speichern sie an.
     if (lesefehler_ == ENOENT) lesefehler_ = 0;
@@ -181,34 +198,24 @@ Notizenablage::zu_nennende_ausweichdateien(const std::string& geladen) const
     const bool datei_vorhanden = ::stat(datei_.c_str(), &info) == 0;
     if (datei_vorhanden) stand_der_datei = zeit(info);
     std::vector<std::pair<int, Ausweichfund>> vermerkte;
-    std::optional<std::pair<int, Ausweichfund>> juengste_ohne_vermerk;
-    std::pair<time_t, long> juengste = stand_der_datei;
     const std::filesystem::path verzeichnis = datei_.parent_path().empty() ? "." : datei_.parent_path();
     std::error_code ec;
     std::filesystem::directory_iterator it(verzeichnis, ec), ende;
     for (; !ec && it != ende; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const std::filesystem::path pfad = datei_.parent_path() / name;
-        // Leer schreibt sie dieses Programm nie: eine leere ist nicht von ihm.
         if (!ist_ausweichname(datei_, name) || ::lstat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_uid != ::geteuid() || info.st_size == 0)
+            info.st_uid != ::geteuid())
             continue;
         const bool neuer = !datei_vorhanden || zeit(info) > stand_der_datei;
         std::string inhalt;
         if (!lies_datei(pfad, inhalt)) continue;
-        const Ausweichvermerk vermerk = lies_ausweichvermerk(inhalt);
-        if (vermerk == Ausweichvermerk::gesehen || (vermerk == Ausweichvermerk::keiner && !neuer)) continue;
+        // Ohne Vermerk schrieb sie nicht dieses Programm: sie ist eine Datei des Benutzers.
+        if (lies_ausweichvermerk(inhalt) != Ausweichvermerk::ungesehen) continue;
         // Hält sie, was das Notizfeld ohnehin zeigt, stehen in ihr keine anderen Notizen.
         if (lies_rtf(inhalt) == geladen) continue;
-        const std::pair fund{nummer_von(datei_, name), Ausweichfund{pfad, neuer}};
-        if (vermerk == Ausweichvermerk::ungesehen) {
-            vermerkte.push_back(fund);
-        } else if (zeit(info) > juengste) {
-            juengste = zeit(info);
-            juengste_ohne_vermerk = fund;
-        }
+        vermerkte.push_back({nummer_von(datei_, name), Ausweichfund{pfad, neuer}});
     }
-    if (juengste_ohne_vermerk) vermerkte.push_back(*juengste_ohne_vermerk);
     std::sort(vermerkte.begin(), vermerkte.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Ausweichfund> funde;

@@ -34,6 +34,9 @@ Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt);
 // unter ihrem Namen: da ist nichts, was bleiben müsste. Ebenso, wenn das Arbeitsverzeichnis, in dem sie
 // liegt, entfernt wurde: es entsteht neu unter seinem Pfad beim Start, und die Notizen darin als
 // "notizen.txt".
+// Steht an ihrer Stelle seit dem Lesen keine normale Datei mehr (eine FIFO, ein Link ins Leere, ...), ist das
+// keine Änderung der Notizen: das Speichern scheitert daran wie an einer, die schon beim Laden dort stand,
+// und nennt, was dort steht.
 class Notizenablage
 {
   public:
@@ -46,12 +49,14 @@ class Notizenablage
     // daraus gelesen wurden.
     bool beim_laden_vorhanden() const { return beim_laden_vorhanden_; }
     bool beim_laden_gelesen() const { return beim_laden_gelesen_; }
+    // Ob unter dem Namen ein symbolischer Link stand, dessen Ziel es nicht gibt.
+    bool beim_laden_link_ins_leere() const { return beim_laden_link_ins_leere_; }
     // Die Datei, in die das Ausweichen jetzt ginge (sie wird erst beim Speichern angelegt).
     std::filesystem::path erste_freie_nachbardatei() const;
 
-    // Eine Ausweichdatei dieses Benutzers, die der Start nennt: eine mit ungesehenem Vermerk, oder (ohne
-    // Vermerk, wie ältere Fassungen sie schrieben) die jüngste, die neuer ist als die Datei. Nie eine, die
-    // dieselben Notizen hält wie die geladenen (geladen: der Text, den lade() gab).
+    // Die Ausweichdateien dieses Benutzers, die der Start nennt: die mit ungesehenem Vermerk. Eine ohne
+    // Vermerk schrieb nicht dieses Programm, auch wenn sie so heißt; nie eine, die dieselben Notizen hält wie
+    // die geladenen (geladen: der Text, den lade() gab).
     struct Ausweichfund
     {
         std::filesystem::path datei;
@@ -102,7 +107,7 @@ class Notizenablage
     std::filesystem::path arbeitsverzeichnis_, neu_angelegt_;
     Inhaltsstand stand_;
     int lesefehler_ = 0;
-    bool beim_laden_vorhanden_ = false, beim_laden_gelesen_ = false;
+    bool beim_laden_vorhanden_ = false, beim_laden_gelesen_ = false, beim_laden_link_ins_leere_ = false;
     Ausweichgrund ausweichgrund_ = Ausweichgrund::geaendert;
     Schreibfehler schreibfehler_;
 };

@@ -101,10 +101,12 @@ std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage,
     const std::string datei = in_anfuehrungszeichen(ablage.datei()),
                       ausweich = in_anfuehrungszeichen(fund.datei);
     // Was das Notizfeld zeigt: die Notizen der Datei nur, wenn es sie gab und sie sich lesen ließ.
-    const std::string feld = ablage.beim_laden_gelesen() ? " Das Notizfeld zeigt die aus " + datei + "."
-                             : ablage.beim_laden_vorhanden()
-                                 ? " Das Notizfeld ist leer: " + datei + " kann nicht gelesen werden."
-                                 : " Das Notizfeld ist leer: " + datei + " gibt es nicht.";
+    const std::string feld =
+        ablage.beim_laden_gelesen() ? " Das Notizfeld zeigt die aus " + datei + "."
+        : ablage.beim_laden_link_ins_leere()
+            ? " Das Notizfeld ist leer: " + datei + " ist ein symbolischer Link, dessen Ziel es nicht gibt."
+        : ablage.beim_laden_vorhanden() ? " Das Notizfeld ist leer: " + datei + " kann nicht gelesen werden."
+                                        : " Das Notizfeld ist leer: " + datei + " gibt es nicht.";
     if (!ablage.beim_laden_gelesen())
         return "Notizen stehen in " + ausweich + ": dorthin ist ein früheres Speichern ausgewichen." + feld;
     if (fund.neuer)

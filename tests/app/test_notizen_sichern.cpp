@@ -28,6 +28,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -740,9 +741,9 @@ TEST_F(NotizenSichern, UngesehenesAusweichenWirdBeimEndeUndBeimStartGenannt)
                                        "ausgewichen. Das Notizfeld zeigt die aus \"notizen.txt\"."});
 }
 
-// At the start only a fallback file newer than the notes is named, the newest of them; an empty one is not
-// this program's.
-TEST_F(NotizenSichern, StartNenntNurEineNeuereAusweichdatei)
+// At the start the fallback files this program marked are named, in their order, newer or older than the
+// notes; a file of that name without the mark is the user's, and an empty one is not this program's either.
+TEST_F(NotizenSichern, StartNenntNurVermerkteAusweichdateien)
 {
     const auto vor = [](int sekunden) {
         return fs::file_time_type::clock::now() - std::chrono::seconds(sekunden);
@@ -750,19 +751,23 @@ TEST_F(NotizenSichern, StartNenntNurEineNeuereAusweichdatei)
     const struct
     {
         const char* name;
-        std::vector<std::pair<const char*, int>> dateien; // name, age in seconds (content unless "leer")
-        const char* genannt;
+        // name, age in seconds; marked as a diversion unless "eigen:" (no mark) or "leer:" (empty)
+        std::vector<std::pair<const char*, int>> dateien;
+        std::vector<const char*> genannt;
     } faelle[] = {
-        {"neuer", {{"notizen.txt", 60}, {"notizen (2).txt", 30}}, "notizen (2).txt"},
-        {"neueste_von_zweien",
+        {"neuer", {{"notizen.txt", 60}, {"notizen (2).txt", 30}}, {"notizen (2).txt"}},
+        {"zwei",
          {{"notizen.txt", 60}, {"notizen (2).txt", 10}, {"notizen (3).txt", 30}},
-         "notizen (2).txt"},
-        {"ohne_notizen", {{"notizen (4).txt", 30}}, "notizen (4).txt"},
-        {"aelter", {{"notizen.txt", 30}, {"notizen (2).txt", 60}}, nullptr},
-        {"leer", {{"notizen.txt", 60}, {"leer:notizen (2).txt", 30}}, nullptr},
-        {"fremder_name",
-         {{"notizen.txt", 60}, {"notizen (1).txt", 30}, {"notizen (2) (2).txt", 30}},
-         nullptr},
+         {"notizen (2).txt", "notizen (3).txt"}},
+        {"ohne_notizen", {{"notizen (4).txt", 30}}, {"notizen (4).txt"}},
+        {"aelter", {{"notizen.txt", 30}, {"notizen (2).txt", 60}}, {"notizen (2).txt"}},
+        {"eigene_neuer", {{"notizen.txt", 60}, {"eigen:notizen (2).txt", 30}}, {}},
+        {"eigene_ohne_notizen", {{"eigen:notizen (4).txt", 30}}, {}},
+        {"eigene_neben_vermerkter",
+         {{"notizen.txt", 60}, {"eigen:notizen (2).txt", 10}, {"notizen (3).txt", 30}},
+         {"notizen (3).txt"}},
+        {"leer", {{"notizen.txt", 60}, {"leer:notizen (2).txt", 30}}, {}},
+        {"fremder_name", {{"notizen.txt", 60}, {"notizen (1).txt", 30}, {"notizen (2) (2).txt", 30}}, {}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -771,20 +776,20 @@ TEST_F(NotizenSichern, StartNenntNurEineNeuereAusweichdatei)
         meldungen.clear();
         for (const auto& [name, alter] : fall.dateien) {
             std::string datei = name;
-            const bool leer = datei.rfind("leer:", 0) == 0;
-            if (leer) datei = datei.substr(5);
-            lege_an(datei, leer ? "" : "{\\rtf1 " + datei + "}");
+            const std::string art =
+                datei.find(':') == std::string::npos ? "" : datei.substr(0, datei.find(':'));
+            if (!art.empty()) datei = datei.substr(art.size() + 1);
+            const std::string vermerk =
+                art.empty() && datei != "notizen.txt" ? "{\\*\\zalvanoausgewichen}" : "";
+            lege_an(datei, art == "leer" ? "" : "{\\rtf1 " + datei + vermerk + "}\r\n");
             fs::last_write_time(datei, vor(alter));
         }
         oeffne();
-        if (fall.genannt) {
-            ASSERT_EQ(meldungen.size(), 1u);
-            EXPECT_NE(meldungen[0].find(std::string("stehen in \"") + fall.genannt + "\":"),
+        ASSERT_EQ(meldungen.size(), fall.genannt.size()) << (meldungen.empty() ? "" : meldungen.front());
+        for (std::size_t i = 0; i < meldungen.size(); ++i)
+            EXPECT_NE(meldungen[i].find(std::string("stehen in \"") + fall.genannt[i] + "\":"),
                       std::string::npos)
-                << meldungen[0];
-        } else {
-            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-        }
+                << meldungen[i];
         loesche_hauptfenster();
     }
 }
@@ -856,7 +861,7 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
          "An ihrer Stelle steht keine normale Datei, sondern ein symbolischer Link, dessen Ziel es nicht "
          "gibt.",
          "Notizen stehen in \"notizen (2).txt\": dorthin ist ein früheres Speichern ausgewichen. Das "
-         "Notizfeld ist leer: \"notizen.txt\" kann nicht gelesen werden."},
+         "Notizfeld ist leer: \"notizen.txt\" ist ein symbolischer Link, dessen Ziel es nicht gibt."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -898,6 +903,112 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         loesche_hauptfenster();
         EXPECT_EQ(lade_notizen_text("notizen (2).txt"), lade_notizen_text("notizen.txt") + "getippt");
+    }
+}
+
+// Something that holds no notes put in notizen.txt's place after it was loaded (a FIFO, a directory, a
+// device, a socket, a link to nowhere) is no change by another program: the box at a pause and standard error
+// at a signal name what stands there, in the same words as when it stood there at the start, and the next
+// start says what the notes box shows.
+TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
+{
+    const struct
+    {
+        const char* name;
+        bool (*lege_an)(); // false: cannot be made here
+        const char* was;
+        const char* feld; // the next start, on notizen.txt
+    } faelle[] = {
+        {"fifo", [] { return ::mkfifo("notizen.txt", 0644) == 0; }, "eine FIFO.",
+         "kann nicht gelesen werden."},
+        {"verzeichnis", [] { return fs::create_directory("notizen.txt"); }, "ein Verzeichnis.",
+         "kann nicht gelesen werden."},
+        // A device node of our own (only root may make one): never the system's /dev/null.
+        {"geraet", [] { return ::mknod("notizen.txt", S_IFCHR | 0666, makedev(1, 3)) == 0; }, "ein Gerät.",
+         "kann nicht gelesen werden."},
+        {"socket", [] { return lege_socket_an("notizen.txt"); }, "ein Socket.", "kann nicht gelesen werden."},
+        {"link_ins_leere",
+         [] {
+             fs::create_symlink("fehlt", "notizen.txt");
+             return true;
+         },
+         "ein symbolischer Link, dessen Ziel es nicht gibt.",
+         "ist ein symbolischer Link, dessen Ziel es nicht gibt."},
+    };
+    enum Wann { beim_start, nach_dem_laden };
+    enum Weg { pause, signal };
+    for (const auto& fall : faelle) {
+        raeume_auf();
+        if (!fall.lege_an()) continue;
+        const auto art = fs::symlink_status("notizen.txt").type();
+        for (const Wann wann : {beim_start, nach_dem_laden}) {
+            for (const Weg weg : {pause, signal}) {
+                SCOPED_TRACE(std::string(fall.name) +
+                             (wann == beim_start ? ", beim Start" : ", nach dem Laden") +
+                             (weg == pause ? ", Pause" : ", Signal"));
+                raeume_auf();
+                meldungen.clear();
+                speichermeldung("notizen.txt", true); // each case as a new start: nothing told yet
+                if (wann == beim_start)
+                    fall.lege_an();
+                else
+                    lege_an("notizen.txt", "vom Start");
+                const std::string vorher = wann == beim_start ? "" : "vom Start";
+                const auto ersetze = [&] {
+                    if (wann == beim_start) return;
+                    fs::remove("notizen.txt");
+                    fall.lege_an();
+                };
+                const std::string grund =
+                    "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. An ihrer "
+                    "Stelle steht keine normale Datei, sondern " +
+                    std::string(fall.was) + " Sie bleibt, wie sie war.";
+                if (weg == pause) {
+                    Form1_Zalvano& f = oeffne();
+                    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+                    ersetze();
+                    tippe(f, " getippt");
+                    f.speichere_notizen();
+                    EXPECT_EQ(meldungen, std::vector<std::string>{grund + " Die Notizen bleiben im Fenster; "
+                                                                          "gespeichert wird beim nächsten "
+                                                                          "Tippen und beim Beenden erneut."});
+                    EXPECT_EQ(f.rtb_notizen->GetText(), vorher + " getippt");
+                    EXPECT_FALSE(fs::exists(fs::symlink_status("notizen (2).txt")));
+                    EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
+                    testing::internal::CaptureStderr(); // the end moves the notes aside and says so
+                    loesche_hauptfenster();
+                    testing::internal::GetCapturedStderr();
+                    continue;
+                }
+                QTimer::singleShot(0, [&] {
+                    ersetze();
+                    tippe(*hauptfenster, " getippt");
+                    ::raise(SIGTERM);
+                });
+                testing::internal::CaptureStderr();
+                const int code = starte_programm_lauf();
+                const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+                EXPECT_EQ(code, 128 + SIGTERM);
+                EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+                const std::string zeile =
+                    grund + " Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n";
+                const std::size_t stelle = fehlerausgabe.find(zeile);
+                EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
+                EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
+                EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
+                EXPECT_FALSE(fs::exists(fs::symlink_status("fehlt")));
+                EXPECT_EQ(lade_notizen_text("notizen (2).txt"), vorher + " getippt");
+
+                Form1_Zalvano& f = oeffne();
+                EXPECT_EQ(meldungen,
+                          std::vector<std::string>{"Notizen stehen in \"notizen (2).txt\": dorthin ist "
+                                                   "ein früheres Speichern ausgewichen. Das Notizfeld "
+                                                   "ist leer: \"notizen.txt\" " +
+                                                   std::string(fall.feld)});
+                EXPECT_EQ(f.rtb_notizen->GetText(), "");
+                loesche_hauptfenster();
+            }
+        }
     }
 }
 
@@ -960,6 +1071,42 @@ TEST_F(NotizenSichern, GleicheKopieIstKeinAusweichen)
         loesche_hauptfenster();
     }
     EXPECT_EQ(inhalt_von("notizen (2).txt"), "{\\rtf1\\ansi Notizen}");
+}
+
+// A "notizen (2).txt" of the user's own (a second download, a list), newer than notizen.txt, with other text
+// and without the program's mark: no start calls it a diversion, and both files stay as they are.
+TEST_F(NotizenSichern, EigeneNummerierteDateiIstKeinAusweichen)
+{
+    const struct
+    {
+        const char* name;
+        const char* notizen; // notizen.txt, if there is one
+        const char* eigene;
+    } faelle[] = {
+        {"rtf_neben_notizen", "Start", "{\\rtf1\\ansi Einkaufsliste\\par Milch}"},
+        {"klartext_neben_notizen", "Start", "zweiter Download\n"},
+        {"ohne_notizen", nullptr, "{\\rtf1\\ansi Einkaufsliste}\r\n"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        raeume_auf();
+        meldungen.clear();
+        if (fall.notizen) {
+            lege_an("notizen.txt", fall.notizen);
+            fs::last_write_time("notizen.txt", fs::last_write_time("notizen.txt") - std::chrono::seconds(60));
+        }
+        lege_an("notizen (2).txt", fall.eigene);
+        for (int start = 0; start < 2; ++start) {
+            Form1_Zalvano& f = oeffne();
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            EXPECT_EQ(f.rtb_notizen->GetText(), fall.notizen ? fall.notizen : "");
+            loesche_hauptfenster();
+        }
+        EXPECT_EQ(inhalt_von("notizen (2).txt"), fall.eigene);
+        if (fall.notizen) {
+            EXPECT_EQ(inhalt_von("notizen.txt"), fall.notizen);
+        }
+    }
 }
 
 // The same notes under a new inode or time (a sync tool's copy, then a rename; a touch) are no change by

@@ -7,7 +7,10 @@
 #include "tests/files/testdateien.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -174,6 +177,7 @@ TEST(Speichern, lesen_nennt_den_grund)
     lege_datei_an("gesperrt", "geheim");
     fs::permissions("gesperrt", fs::perms::none);
     ::mkfifo("rohr", 0644);
+    ASSERT_TRUE(lege_socket_an("socket"));
     // Reading the own memory from address 0 fails with EIO: a real input/output error.
     fs::create_symlink("/proc/self/mem", "defekt");
     const struct
@@ -186,6 +190,8 @@ TEST(Speichern, lesen_nennt_den_grund)
         {"gesperrt", EACCES, "Das Leserecht fehlt."},
         {"defekt", EIO, "Beim Lesen trat ein Ein-/Ausgabefehler auf."},
         {"rohr", 0, nullptr},
+        // Cannot even be opened (ENXIO), and is no regular file all the same: the save names it.
+        {"socket", 0, nullptr},
     };
     const OhneRechteUmgehung ohne_root;
     for (const auto& f : faelle) {
@@ -199,6 +205,37 @@ TEST(Speichern, lesen_nennt_den_grund)
             EXPECT_EQ(beschreibe_lesefehler(fehler), f.grund);
         }
     }
+}
+
+// No reason is the C library's English text: every error a read or a save can meet has its German sentence,
+// and any other number is named as a number only.
+TEST(Speichern, systemfehler_auf_deutsch)
+{
+    const int moegliche[] = {ENOENT,      EACCES,  EPERM,     EROFS,    ENOSPC,   EDQUOT,     EFBIG,
+                             EISDIR,      ENOTDIR, ENOTEMPTY, ENXIO,    ENODEV,   ELOOP,      ENAMETOOLONG,
+                             EIO,         EMFILE,  ENFILE,    ENOMEM,   EBUSY,    ETXTBSY,    EAGAIN,
+                             EWOULDBLOCK, EEXIST,  EXDEV,     EMLINK,   EINVAL,   EOPNOTSUPP, ENOTSUP,
+                             EOVERFLOW,   EINTR,   ESTALE,    ENOTCONN, ETIMEDOUT};
+    const auto gruende = [](int n) {
+        return std::vector<std::string>{beschreibe_lesefehler(n),
+                                        beschreibe_schreibfehler({Schreibfehler::Art::system, n})};
+    };
+    for (const int n : moegliche) {
+        SCOPED_TRACE(n);
+        for (const std::string& grund : gruende(n))
+            EXPECT_EQ(grund.rfind("Systemfehler", 0), std::string::npos) << grund;
+    }
+    // The English text as the C library writes it, whatever the locale of the test.
+    const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    ASSERT_NE(c, locale_t{});
+    for (int n = 1; n < 256; ++n) {
+        SCOPED_TRACE(n);
+        for (const std::string& grund : gruende(n))
+            EXPECT_EQ(grund.find(::strerror_l(n, c)), std::string::npos) << grund;
+    }
+    ::freelocale(c);
+    EXPECT_EQ(beschreibe_lesefehler(4242), "Systemfehler 4242.");
+    EXPECT_EQ(beschreibe_schreibfehler({Schreibfehler::Art::system, 4242}), "Systemfehler 4242.");
 }
 
 // The message names the file and the cause, for causes a user meets.

@@ -1,11 +1,15 @@
 #pragma once
-// Für Tests, die eine volle Platte, fehlende Rechte oder einen abgestürzten Prozess nachstellen.
+// Für Tests, die eine volle Platte, fehlende Rechte, einen abgestürzten Prozess oder einen Socket an Stelle
+// einer Datei nachstellen.
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +68,20 @@ class OhneRechteUmgehung
     __user_cap_data_struct vorher_[2]{};
     bool gelesen_ = false;
 };
+
+// Legt unter name einen Socket an, wie ihn ein Programm bei sich hinterlässt, das auf ihm lauschte.
+inline bool lege_socket_an(const char* name)
+{
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    if (std::strlen(name) >= sizeof adresse.sun_path) return false;
+    std::strcpy(adresse.sun_path, name);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    const bool angelegt = ::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+    ::close(fd);
+    return angelegt;
+}
 
 // Die Kennung eines Prozesses, der schon beendet ist: wie die eines Programms, das abgestürzt ist.
 inline pid_t beendeter_prozess()
