@@ -2,16 +2,27 @@
 // it: it holds exactly the rows the window shows, no two texts overlap (a caption never runs into its
 // value, a Greek letter never into its caption), no text crosses a rule or the frame, every text stays on
 // the printable area and every row inside the frame, a Greek letter stands on its caption's baseline,
-// and a value whose caption fits its column keeps the column.
+// a value whose caption fits its column keeps the column, and every row stands at its place on the page,
+// apart from the rows and rules around it. The places are checked on the paper too, read back from the PDF.
 #include "app/form1_zalvano.h"
 #include "selection/formelkatalog.h"
 #include "tests/app/listenteile.h"
 #include "tests/driver/treiber.h"
+#include "tests/gemeinsam/pdfwoerter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -45,8 +56,119 @@ bool kreuzt_senkrecht(const WDruckplatz& p, double x, double y1, double y2)
            std::min(y1, y2) < p.oben + p.hoehe;
 }
 
-// Every fault of one page on one printable area, one line each.
-std::string pruefe_seite(const WDruckseite& seite, const WDruckflaeche& a)
+// Where the window's rows stand on the page, in percent of the printable height, as the page is laid out:
+// the parameter rows in the window's order from 43 %, 3 % apart, below the heading "Parameter" and above
+// the rule at 67 %; the result row (8) at 73 %, below the heading "Ergebnis" and above the double rule at
+// 76 %. Each is the top of the row's first line of caption and value.
+double zeilenplatz(int fensterzeile)
+{
+    return fensterzeile <= 7 ? 43.0 + 3.0 * (fensterzeile - 1) : 73.0;
+}
+
+// A row's place and where it landed, top down, in the unit of the page that is checked.
+struct Zeilenlage
+{
+    int fensterzeile = 0;
+    double platz = 0;                                       // where the top of its first line belongs
+    double oben = std::numeric_limits<double>::quiet_NaN(); // that top as printed (caption and value)
+    double kopf = std::numeric_limits<double>::infinity(), fuss = -kopf; // all its texts, a letter included
+};
+
+// What of the page a row keeps clear of: a rule, an edge of the frame, a heading.
+struct Hindernis
+{
+    std::string name;
+    double oben, unten;
+};
+
+std::string zeilenname(int fensterzeile)
+{
+    return fensterzeile <= 7 ? "Zeile " + std::to_string(fensterzeile) : "Ergebniszeile";
+}
+
+// A share of the page as the layout gives it ("76.4"), written without the process locale.
+std::string prozent(double p)
+{
+    char puffer[32];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, p);
+    return std::string(puffer, fehler == std::errc() ? ende : puffer);
+}
+
+// A distance in whole percent of a line, so that a report reads the same in every locale.
+std::string in_zeilen(double abstand, double zeilenhoehe)
+{
+    return std::to_string(std::lround(100 * abstand / zeilenhoehe)) + " % einer Zeile";
+}
+
+// Each row stands at its place. Only where a row above it grew does it stand lower, and then directly
+// below what stands above it; only where it would reach into what stands below it does it stand higher,
+// and then directly above that ("directly": at most half a line). Rows keep the window's order, and at
+// least an eighth of a line stays free between two rows and between a row and the page's rules, frame
+// edges and texts.
+std::string pruefe_lagen(const std::vector<Zeilenlage>& zeilen, const std::vector<Hindernis>& hindernisse,
+                         double zeilenhoehe)
+{
+    const double luecke = zeilenhoehe / 8, direkt = zeilenhoehe / 2, genau = zeilenhoehe / 100;
+    std::string befund;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Zeilenlage& z = zeilen[i];
+        const std::string name = zeilenname(z.fensterzeile);
+        if (i + 1 < zeilen.size() && zeilen[i + 1].kopf < z.fuss + luecke)
+            befund += name + " und " + zeilenname(zeilen[i + 1].fensterzeile) +
+                      " rücken zusammen: " + in_zeilen(zeilen[i + 1].kopf - z.fuss, zeilenhoehe) +
+                      " dazwischen\n";
+        for (const Hindernis& h : hindernisse)
+            if (h.unten + luecke > z.kopf && z.fuss + luecke > h.oben)
+                befund += name + " zu nah an " + h.name + "\n";
+        // The nearest edge of what stands above and below the row: the page's things and the other rows.
+        std::vector<Hindernis> umgebung = hindernisse;
+        for (std::size_t j = 0; j < zeilen.size(); ++j)
+            if (j != i)
+                umgebung.push_back({zeilenname(zeilen[j].fensterzeile), zeilen[j].kopf, zeilen[j].fuss});
+        double darueber = -std::numeric_limits<double>::infinity();
+        double darunter = std::numeric_limits<double>::infinity();
+        for (const Hindernis& h : umgebung)
+            if (h.oben + h.unten < z.kopf + z.fuss)
+                darueber = std::max(darueber, h.unten);
+            else
+                darunter = std::min(darunter, h.oben);
+        if (std::isnan(z.oben)) continue;
+        const double unter_platz = z.oben - z.platz;
+        if (unter_platz > genau && z.kopf - darueber > direkt)
+            befund += name + " steht " + in_zeilen(unter_platz, zeilenhoehe) + " unter ihrem Platz, " +
+                      (std::isinf(darueber)
+                           ? std::string("nichts darüber")
+                           : in_zeilen(z.kopf - darueber, zeilenhoehe) + " unter dem, was darüber steht") +
+                      "\n";
+        if (-unter_platz > genau && darunter - z.fuss > direkt)
+            befund += name + " steht " + in_zeilen(-unter_platz, zeilenhoehe) + " über ihrem Platz, " +
+                      (std::isinf(darunter)
+                           ? std::string("nichts darunter")
+                           : in_zeilen(darunter - z.fuss, zeilenhoehe) + " über dem, was darunter steht") +
+                      "\n";
+    }
+    return befund;
+}
+
+// The window rows a page holds, in the window's order: each parameter row with a visible caption, letter
+// or value, then the result row.
+std::vector<int> fensterreihen(const Form1_Zalvano& f)
+{
+    std::vector<int> reihen;
+    for (int k = 1; k <= 7; ++k) {
+        const WLabel *l = f.parameterlabel(k), *s = f.symbollabel(k);
+        const WTextBox* b = f.parameterbox(k);
+        if ((l->GetVisible() && !l->GetText().empty()) || (s->GetVisible() && !s->GetText().empty()) ||
+            (b->GetVisible() && !b->GetText().empty()))
+            reihen.push_back(k);
+    }
+    reihen.push_back(8);
+    return reihen;
+}
+
+// Every fault of one page on one printable area, one line each; `reihen` names the window row of each of
+// the page's rows.
+std::string pruefe_seite(const WDruckseite& seite, const WDruckflaeche& a, const std::vector<int>& reihen)
 {
     std::string befund;
     const std::vector<WDruckplatz> plaetze = lege_druckseite_aus(seite, a.breite, a.hoehe);
@@ -89,6 +211,39 @@ std::string pruefe_seite(const WDruckseite& seite, const WDruckflaeche& a)
         if (wert && ende + a.breite * druck_mindestabstand / 100.0 <= spalte && wert->links != spalte)
             befund += "Wert nicht in seiner Spalte: " + beschreibe(*wert) + "\n";
     }
+
+    if (reihen.size() != seite.zeilen.size())
+        return befund + std::to_string(seite.zeilen.size()) + " Zeilen auf der Seite, " +
+               std::to_string(reihen.size()) + " im Fenster\n";
+    std::vector<Hindernis> hindernisse;
+    for (const WDruckseite::Linie& l : seite.linien)
+        hindernisse.push_back(
+            {"der Linie bei " + prozent(l.y1) + " %", py(std::min(l.y1, l.y2)), py(std::max(l.y1, l.y2))});
+    for (const WDruckseite::Rechteck& r : seite.rahmen)
+        for (const double y : {r.oben, r.oben + r.hoehe})
+            hindernisse.push_back({"dem Rahmen bei " + prozent(y) + " %", py(y), py(y)});
+    std::vector<Zeilenlage> lagen;
+    double zeilenhoehe = 0;
+    for (const WDruckplatz& p : plaetze)
+        if (p.zeile < 0) hindernisse.push_back({"\"" + p.text + "\"", p.oben, p.oben + p.hoehe});
+    for (std::size_t z = 0; z < seite.zeilen.size(); ++z) {
+        Zeilenlage lage;
+        lage.fensterzeile = reihen[z];
+        lage.platz = py(zeilenplatz(reihen[z]));
+        double erste_grundlinie = std::numeric_limits<double>::infinity();
+        for (const WDruckplatz& p : plaetze) {
+            if (p.zeile != static_cast<int>(z)) continue;
+            lage.kopf = std::min(lage.kopf, p.oben);
+            lage.fuss = std::max(lage.fuss, p.oben + p.hoehe);
+            if (p.art != WDruckplatz::Symbol && p.grundlinie < erste_grundlinie) {
+                erste_grundlinie = p.grundlinie;
+                lage.oben = p.oben;
+                zeilenhoehe = p.hoehe;
+            }
+        }
+        if (lage.kopf <= lage.fuss) lagen.push_back(lage);
+    }
+    if (zeilenhoehe > 0) befund += pruefe_lagen(lagen, hindernisse, zeilenhoehe);
     return befund;
 }
 
@@ -189,6 +344,7 @@ TEST_P(Druckseite, KeineBeschriftungLaeuftInIhrenWert)
                 if (b->GetVisible() && !b->GetReadOnly() && b->GetText().empty()) t.tippe(z, "123456,789");
             }
             WDruckseite seite = f.baue_druckseite();
+            const std::vector<int> reihen = fensterreihen(f);
             EXPECT_EQ(zeilenliste(gedruckte_zeilen(seite, flaechen[0])), zeilenliste(fensterzeilen(f)))
                 << e.name << ", Option " << k;
             // The same captions with the widest value a box can hold.
@@ -200,7 +356,7 @@ TEST_P(Druckseite, KeineBeschriftungLaeuftInIhrenWert)
                 mit_wert += !z.wert.empty();
             for (const WDruckflaeche& a : flaechen)
                 for (const WDruckseite* s : {&seite, &breit}) {
-                    const std::string befund = pruefe_seite(*s, a);
+                    const std::string befund = pruefe_seite(*s, a, reihen);
                     EXPECT_EQ(befund, "") << e.name << ", Option " << k << ", Bild " << f.letzte_kennung
                                           << (a.hoehe / a.breite > 1.35 ? ", A4" : ", Letter")
                                           << (s == &breit ? ", breitester Wert" : "");
@@ -231,7 +387,7 @@ TEST(Druckseite, WertRechtsDerBeschriftungOderUmbruch)
         {55, "W  - Wirkungsgrad", "3", "h", true},
     };
     const std::vector<WDruckplatz> p = lege_druckseite_aus(s, a.breite, a.hoehe);
-    EXPECT_EQ(pruefe_seite(s, a), "");
+    EXPECT_EQ(pruefe_seite(s, a, {1, 2, 3, 4, 5}), "");
     auto platz = [&](int zeile, WDruckplatz::Art art, int nr = 0) -> const WDruckplatz& {
         for (const WDruckplatz& x : p)
             if (x.zeile == zeile && x.art == art && nr-- == 0) return x;
@@ -290,6 +446,7 @@ const Eingabe nernst{3,
                      1,
                      {{1, "0,77"}, {3, "298"}, {4, "1"}, {6, "0,1"}, {7, "0,01"}}};
 const Eingabe kugelabschnitt{1, "Kugelabschnitt (Kugelsegment) - Volumen", 1, {{1, "5"}, {2, "3"}}};
+const char* const oekologie = "Ökologie - Qualität des Wassers - Planktongehalt und Schwebstoffgehalt";
 
 // The page holds the rows the window shows after another formula was open: not the captions, values and
 // result hidden controls still hold, but a hint the window shows below the formula's rows.
@@ -330,7 +487,6 @@ TEST(Druckseite, ZeilenWieImFenster)
 // moved right of its caption crosses a rule or leaves the frame.
 TEST(Druckseite, UmbruchBleibtZwischenDenLinien)
 {
-    const char* const oekologie = "Ökologie - Qualität des Wassers - Planktongehalt und Schwebstoffgehalt";
     struct Fall
     {
         const char* kommastellen;
@@ -347,7 +503,7 @@ TEST(Druckseite, UmbruchBleibtZwischenDenLinien)
         gib_ein(t, fall.eingabe);
         const WDruckseite seite = t.fenster().baue_druckseite();
         for (const WDruckflaeche& a : {pdf_druckflaeche(true), pdf_druckflaeche(false)})
-            EXPECT_EQ(pruefe_seite(seite, a), "")
+            EXPECT_EQ(pruefe_seite(seite, a, fensterreihen(t.fenster())), "")
                 << "Option " << fall.eingabe.option << ", Ergebnis " << t.ergebnis();
     }
 }
@@ -394,6 +550,135 @@ TEST(Druckseite, BuchstabeVorDerBeschriftungWieImFenster)
             EXPECT_GT(luecke, 0) << fall.beschriftung;
             EXPECT_LT(luecke, blank / 2) << fall.beschriftung;
         }
+    }
+}
+
+std::vector<std::string> woerter_von(const std::string& text)
+{
+    std::vector<std::string> w;
+    std::istringstream ein(text);
+    for (std::string wort; ein >> wort;)
+        w.push_back(wort);
+    return w;
+}
+
+// The rows of a printed page as poppler reads them back. Its lines (words side by side) are taken from the
+// top, as many for each row of the window as hold its letter, caption and value; the page's scale comes from
+// two texts set in the rows' font, the subtitle at 8 % and the formula name at 14 % of the printable height.
+std::string pruefe_papier(const Form1_Zalvano& f, const std::vector<Wortkasten>& woerter)
+{
+    auto erstes = [&](const std::string& text, double unter) -> const Wortkasten* {
+        for (const Wortkasten& w : woerter)
+            if (w.wort == text && w.y0 > unter) return &w;
+        return nullptr;
+    };
+    const Wortkasten* untertitel = erstes("Formelsammlung", 0);
+    const std::vector<std::string> name = woerter_von(f.label_formelname->GetText());
+    const Wortkasten* formelname = untertitel && !name.empty() ? erstes(name[0], untertitel->y1) : nullptr;
+    if (!formelname) return "Untertitel oder Formelname nicht gedruckt";
+    const double hoehe = (formelname->y0 - untertitel->y0) / 0.06, rand = untertitel->y0 - 0.08 * hoehe;
+    auto seite_y = [&](double anteil) { return rand + hoehe * anteil / 100; };
+    const double zeilenhoehe = untertitel->y1 - untertitel->y0;
+
+    // The rules and the frame's edges where the page has them; the headings where they landed.
+    std::vector<Hindernis> hindernisse;
+    for (const double y : {10.5, 16.0, 36.0, 67.0, 76.0, 76.4, 94.8})
+        hindernisse.push_back({"der Linie bei " + prozent(y) + " %", seite_y(y), seite_y(y)});
+    auto ueberschrift = [&](const std::string& text, double anteil) -> const Wortkasten* {
+        const Wortkasten* naechste = nullptr;
+        for (const Wortkasten& w : woerter)
+            if (w.wort == text &&
+                (!naechste || std::abs(w.y0 - seite_y(anteil)) < std::abs(naechste->y0 - seite_y(anteil))))
+                naechste = &w;
+        if (naechste) hindernisse.push_back({"\"" + text + "\"", naechste->y0, naechste->y1});
+        return naechste;
+    };
+    const Wortkasten* parameter = ueberschrift("Parameter", 39.5);
+    const Wortkasten* ergebnis = ueberschrift("Ergebnis", 69.5);
+    const Wortkasten* notizen = ueberschrift("eigene", 79.4);
+    if (!parameter || !ergebnis || !notizen) return "Überschriften nicht gedruckt";
+
+    // The words between the headings "Parameter" and "eigene Notizen" in lines, top down.
+    std::vector<const Wortkasten*> zeilenwoerter;
+    for (const Wortkasten& w : woerter)
+        if (&w != ergebnis && w.y0 > parameter->y1 && w.y1 < notizen->y0) zeilenwoerter.push_back(&w);
+    std::stable_sort(zeilenwoerter.begin(), zeilenwoerter.end(),
+                     [](const Wortkasten* a, const Wortkasten* b) { return a->y0 < b->y0; });
+    std::vector<std::vector<const Wortkasten*>> zeilen;
+    double zeile_unten = 0;
+    for (const Wortkasten* w : zeilenwoerter) {
+        if (zeilen.empty() || zeile_unten - w->y0 < (w->y1 - w->y0) / 4) zeilen.emplace_back();
+        zeilen.back().push_back(w);
+        zeile_unten = std::max(zeile_unten, w->y1);
+    }
+
+    std::string befund;
+    std::vector<Zeilenlage> lagen;
+    std::size_t n = 0;
+    for (const int k : fensterreihen(f)) {
+        std::multiset<std::string> buchstabe, text;
+        const WLabel *l = f.parameterlabel(k), *s = f.symbollabel(k);
+        const WTextBox* b = k <= 7 ? f.parameterbox(k) : f.textb_ergebnis;
+        if (s->GetVisible())
+            for (const std::string& w : woerter_von(s->GetDisplayText()))
+                buchstabe.insert(w);
+        for (const std::string& w : woerter_von(l->GetVisible() ? l->GetText() : std::string()))
+            text.insert(w);
+        for (const std::string& w : woerter_von(b->GetVisible() ? b->GetText() : std::string()))
+            text.insert(w);
+        if (buchstabe.empty() && text.empty()) continue;
+        Zeilenlage lage;
+        lage.fensterzeile = k;
+        lage.platz = seite_y(zeilenplatz(k));
+        for (bool erste = true; !buchstabe.empty() || !text.empty(); erste = false, ++n) {
+            if (n == zeilen.size()) return befund + zeilenname(k) + " nicht ganz gedruckt\n";
+            for (const Wortkasten* w : zeilen[n]) {
+                lage.kopf = std::min(lage.kopf, w->y0);
+                lage.fuss = std::max(lage.fuss, w->y1);
+                if (const auto i = text.find(w->wort); i != text.end()) {
+                    text.erase(i);
+                    if (erste) lage.oben = std::isnan(lage.oben) ? w->y0 : std::max(lage.oben, w->y0);
+                } else if (const auto j = buchstabe.find(w->wort); j != buchstabe.end()) {
+                    buchstabe.erase(j);
+                } else {
+                    befund += zeilenname(k) + ": \"" + w->wort + "\" gehört nicht dazu\n";
+                }
+            }
+        }
+        lagen.push_back(lage);
+    }
+    if (n < zeilen.size())
+        befund += "gedruckt, aber in keiner Zeile des Fensters: \"" + zeilen[n][0]->wort + "\"\n";
+    return befund + pruefe_lagen(lagen, hindernisse, zeilenhoehe);
+}
+
+// On the paper, each row stands at its place or directly below a row that grew, and apart from its
+// neighbours: a caption that wraps and pushes the row below down, a result caption that wraps above the
+// double rule, seven rows, Greek letters in front of their captions.
+TEST(Druckseite, ZeilenAnIhremPlatzAufDemPapier)
+{
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext fehlt";
+    struct Fall
+    {
+        const char* kommastellen;
+        Eingabe eingabe;
+    };
+    const Fall faelle[] = {
+        {"4", {5, oekologie, 1, {{1, "1234567890123456"}, {2, "1234567890123456"}, {3, "1"}}}},
+        {"4", {5, oekologie, 4, {{1, "1,2"}, {2, "640"}, {3, "500"}}}},
+        {"2", nernst},
+        {"2", {2, "Quantenphysik - Compton-Effekt", 1, {{2, "30"}}}},
+    };
+    int nr = 0;
+    for (const Fall& fall : faelle) {
+        Treiber t;
+        t.einstellung("KOMMA", "ergebnis", fall.kommastellen);
+        gib_ein(t, fall.eingabe);
+        const std::string datei =
+            (std::filesystem::current_path() / ("seite" + std::to_string(++nr) + ".pdf")).string();
+        ASSERT_TRUE(t.drucke(datei));
+        EXPECT_EQ(pruefe_papier(t.fenster(), wortkaesten(datei)), "")
+            << fall.eingabe.formel << ", Option " << fall.eingabe.option << ", Ergebnis " << t.ergebnis();
     }
 }
 

@@ -1,7 +1,8 @@
 // Every formula text shows all of itself: in each picture, a root's index, a subscript and a Greek letter
 // are drawn (the picture changes when that one element is taken out of the formula), a subscript is set
-// smaller and lower than its base, every Greek letter has its own glyph in the face, and every fraction
-// and overline draws its bar inside the picture.
+// smaller and lower than its base, every Greek letter has its own glyph in the face, every fraction
+// and overline draws its bar inside the picture, a root's bar spans all of its radicand and a fraction's
+// bar its numerator and denominator.
 #include "pictures/bilddaten.h"
 #include "pictures/formelsatz.h"
 #include "pictures/formelsetzer.h"
@@ -13,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QRectF>
 #include <QTransform>
 
@@ -27,12 +29,21 @@
 
 namespace {
 
-// What the typesetter draws, in picture coordinates: bars (it draws nothing else as rectangles) and filled
-// outlines (letters, one outline per word, and tall brackets); stroked lines are left out.
+// A line drawn with a pen, in picture coordinates, and the pen's width there.
+struct Strich
+{
+    QPainterPath pfad;
+    double breite = 0;
+};
+
+// What the typesetter draws, in picture coordinates: bars (it draws nothing else as rectangles), filled
+// outlines (letters, one outline per word, and tall round brackets) and stroked lines (root signs, square
+// brackets and bars).
 struct Aufgezeichnet
 {
     std::vector<QRectF> balken;
     std::vector<QPainterPath> flaechen;
+    std::vector<Strich> striche;
 };
 
 class Aufzeichnung : public QPaintEngine
@@ -45,6 +56,7 @@ class Aufzeichnung : public QPaintEngine
     {
         if (s.state() & QPaintEngine::DirtyTransform) abbildung = s.transform();
         if (s.state() & QPaintEngine::DirtyBrush) fuellt = s.brush().style() != Qt::NoBrush;
+        if (s.state() & QPaintEngine::DirtyPen) stift = s.pen();
     }
     void drawRects(const QRectF* r, int n) override
     {
@@ -59,6 +71,9 @@ class Aufzeichnung : public QPaintEngine
     void drawPath(const QPainterPath& p) override
     {
         if (fuellt) was.flaechen.push_back(abbildung.map(p));
+        if (stift.style() != Qt::NoPen)
+            was.striche.push_back(
+                {abbildung.map(p), stift.widthF() * std::sqrt(std::abs(abbildung.determinant()))});
     }
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
@@ -66,6 +81,7 @@ class Aufzeichnung : public QPaintEngine
 
     QTransform abbildung;
     bool fuellt = false;
+    QPen stift{Qt::NoPen};
     Aufgezeichnet was;
 };
 
@@ -329,6 +345,99 @@ TEST_P(SatzZeigtAlles, JederBestandteilImBild)
                 << r.height();
     }
     std::printf("%d Bestandteile geprüft\n", geprueft);
+}
+
+// The ink of a drawing, each piece as the box it covers; a stroked line with its pen's width.
+std::vector<QRectF> tinte(const Aufgezeichnet& a, const Strich* ausser = nullptr)
+{
+    std::vector<QRectF> t(a.balken.begin(), a.balken.end());
+    for (const QPainterPath& p : a.flaechen)
+        t.push_back(p.boundingRect());
+    for (const Strich& s : a.striche)
+        if (&s != ausser)
+            t.push_back(
+                s.pfad.boundingRect().adjusted(-s.breite / 2, -s.breite / 2, s.breite / 2, s.breite / 2));
+    return t;
+}
+
+std::string spanne(double links, double rechts)
+{
+    return std::to_string(std::lround(links)) + ".." + std::to_string(std::lround(rechts));
+}
+
+// A root set alone: its bar is the highest horizontal stroke, and it spans the radicand, which is all the
+// ink right of where the bar begins (the sign's hook and the index stand left of it).
+std::string pruefe_wurzelstrich(const Knoten& wurzel)
+{
+    const Aufgezeichnet a = zeichne_auf(wurzel);
+    const Strich* balken = nullptr;
+    double links = 0, rechts = 0, hoehe = 0;
+    for (const Strich& s : a.striche)
+        for (int i = 1; i < s.pfad.elementCount(); ++i) {
+            const QPainterPath::Element v = s.pfad.elementAt(i - 1), e = s.pfad.elementAt(i);
+            if (!e.isLineTo() || std::abs(e.y - v.y) > 1e-6 || e.x == v.x || (balken && e.y >= hoehe))
+                continue;
+            balken = &s;
+            links = std::min(v.x, e.x);
+            rechts = std::max(v.x, e.x) + s.breite / 2;
+            hoehe = e.y;
+        }
+    if (!balken) return "kein Wurzelstrich gezeichnet";
+    QRectF radikand;
+    for (const QRectF& r : tinte(a, balken))
+        if (r.right() > links) radikand |= r;
+    if (radikand.isNull()) return "kein Radikand gezeichnet";
+    if (radikand.left() < links - 0.5 || radikand.right() > rechts + 0.5)
+        return "Wurzelstrich über " + spanne(links, rechts) + ", Radikand über " +
+               spanne(radikand.left(), radikand.right());
+    return {};
+}
+
+// A fraction set alone: its bar is the widest, and it spans all of the rest, numerator and denominator.
+std::string pruefe_bruchstrich(const Knoten& bruch)
+{
+    const Aufgezeichnet a = zeichne_auf(bruch);
+    if (a.balken.empty()) return "kein Bruchstrich gezeichnet";
+    const auto strich =
+        std::max_element(a.balken.begin(), a.balken.end(),
+                         [](const QRectF& x, const QRectF& y) { return x.width() < y.width(); });
+    QRectF rest;
+    for (const QRectF& r : tinte(a))
+        if (r != *strich) rest |= r;
+    if (rest.isNull()) return "weder Zähler noch Nenner gezeichnet";
+    if (rest.left() < strich->left() - 0.5 || rest.right() > strich->right() + 0.5)
+        return "Bruchstrich über " + spanne(strich->left(), strich->right()) + ", Zähler und Nenner über " +
+               spanne(rest.left(), rest.right());
+    return {};
+}
+
+// Every root's bar reaches over the whole radicand, every fraction's bar over numerator and denominator:
+// a bar that ends early reads as another formula (√(a² + b²) cut after the "+" is √(a²) + b²). Each is
+// set alone, at the picture's full size.
+TEST_P(SatzZeigtAlles, StricheUeberIhremInhalt)
+{
+    static const std::vector<Formel> formeln = alle_formeltexte();
+    const Teil teil = GetParam();
+    int wurzeln = 0, brueche = 0;
+    for (std::size_t i = teil.anfang; i < teil.ende; ++i) {
+        const Formel& f = formeln[i];
+        const Zerlegung z = zerlege_formel(f.text);
+        if (!z.ok) continue; // reported by JederBestandteilImBild
+        for (const KnotenArt art : {KnotenArt::Wurzel, KnotenArt::Bruch}) {
+            std::vector<Pfad> stellen;
+            Pfad pfad;
+            sammle(
+                z.baum, pfad, [art](const Knoten& k) { return k.art == art; }, stellen);
+            for (const Pfad& stelle : stellen) {
+                const Knoten& k = knoten_an(z.baum, stelle);
+                const bool wurzel = art == KnotenArt::Wurzel;
+                (wurzel ? wurzeln : brueche) += 1;
+                EXPECT_EQ(wurzel ? pruefe_wurzelstrich(k) : pruefe_bruchstrich(k), "")
+                    << f.kennung << " (" << f.text << "): " << beschreibe_knoten(k);
+            }
+        }
+    }
+    std::printf("%d Wurzeln, %d Brüche geprüft\n", wurzeln, brueche);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bilddaten, SatzZeigtAlles, testing::ValuesIn(alle_teile()),

@@ -1,31 +1,17 @@
 // Printing writes one page; the test prints into a PDF and reads its text back.
 #include "app/form1_zalvano.h"
 #include "tests/driver/treiber.h"
+#include "tests/gemeinsam/pdfwoerter.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ausgabe(const std::string& befehl)
-{
-    std::string text;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen((befehl + " 2>/dev/null").c_str(), "r"), pclose);
-    if (!p) return text;
-    std::array<char, 4096> puffer{};
-    size_t n;
-    while ((n = fread(puffer.data(), 1, puffer.size(), p.get())) > 0)
-        text.append(puffer.data(), n);
-    return text;
-}
 
 std::string pdf_text(const std::string& datei)
 {
@@ -104,32 +90,6 @@ TEST(Drucken, SeiteZeigtWasDasFensterZeigt)
             EXPECT_EQ(text.find(verborgen), std::string::npos) << fall.formel << ": " << verborgen << "\n"
                                                                << text;
     }
-}
-
-struct Wortkasten
-{
-    std::string wort;
-    double x0, y0, x1, y1;
-};
-
-// The words of a PDF with their boxes, as poppler finds them.
-std::vector<Wortkasten> wortkaesten(const std::string& datei)
-{
-    static const std::regex wort(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    const std::string xml = ausgabe("pdftotext -bbox " + datei + " -");
-    std::vector<Wortkasten> w;
-    for (std::sregex_iterator i(xml.begin(), xml.end(), wort), e; i != e; ++i) {
-        auto zahl = [&](int k) {
-            double d = 0;
-            std::istringstream z((*i)[k].str());
-            z.imbue(std::locale::classic());
-            z >> d;
-            return d;
-        };
-        w.push_back({(*i)[5].str(), zahl(1), zahl(2), zahl(3), zahl(4)});
-    }
-    return w;
 }
 
 // Horizontal and vertical resolution of every raster image in the PDF (pdfimages -list).
