@@ -180,7 +180,7 @@ std::string pruefe_seite(const WDruckseite& seite, const WDruckflaeche& a, const
             befund += "außerhalb der Fläche: " + beschreibe(p) + "\n";
         for (const WDruckseite::Linie& l : seite.linien)
             if (kreuzt_waagerecht(p, py(l.y1), px(l.x1), px(l.x2)))
-                befund += "über der Linie bei " + std::to_string(l.y1) + " %: " + beschreibe(p) + "\n";
+                befund += "über der Linie bei " + prozent(l.y1) + " %: " + beschreibe(p) + "\n";
         for (const WDruckseite::Rechteck& r : seite.rahmen) {
             const double l = px(r.links), o = py(r.oben), re = px(r.links + r.breite),
                          u = py(r.oben + r.hoehe);
