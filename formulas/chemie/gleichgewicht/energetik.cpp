@@ -75,7 +75,9 @@ void rechne_c_28_3(Form1_Zalvano& f) // p*V = dRH - dU
 void formel_c_28(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach({"RH", "U", "p*V"});
+    h.nach_griechisch(1, delta, "RH");
+    h.nach_griechisch(2, delta, "U");
+    h.option(3, nach("p*V"));
     h.waehle({rechne_c_28_1, rechne_c_28_2, rechne_c_28_3});
 }
 
@@ -128,7 +130,10 @@ void rechne_c_29_4(Form1_Zalvano& f) // dRS = (dRH - dRG) / T
 void formel_c_29(Form1_Zalvano& f)
 {
     Formel h(f, 3, 4);
-    h.nach({"RG", "RH", "T", "RS"});
+    h.nach_griechisch(1, delta, "RG");
+    h.nach_griechisch(2, delta, "RH");
+    h.option(3, nach("T"));
+    h.nach_griechisch(4, delta, "RS");
     h.waehle({rechne_c_29_1, rechne_c_29_2, rechne_c_29_3, rechne_c_29_4});
 }
 
@@ -173,7 +178,9 @@ void rechne_c_30_3(Form1_Zalvano& f) // kc = e^(dRG° / (-R * T))
 void formel_c_30(Form1_Zalvano& f)
 {
     Formel h(f, 3, 3);
-    h.nach({"RG°", "T", "kc"});
+    h.nach_griechisch(1, delta, "RG°");
+    h.option(2, nach("T"));
+    h.option(3, nach("kc"));
     h.waehle({rechne_c_30_1, rechne_c_30_2, rechne_c_30_3});
 }
 
@@ -212,7 +219,9 @@ void rechne_c_31_3(Form1_Zalvano& f) // dRH3 = dRH1 - dRH2
 void formel_c_31(Form1_Zalvano& f)
 {
     Formel h(f, 2, 4);
-    h.nach({"RH1", "RH2", "RH3"});
+    h.nach_griechisch(1, delta, "RH1");
+    h.nach_griechisch(2, delta, "RH2");
+    h.nach_griechisch(3, delta, "RH3");
     h.option(4, T::option_bild);
     if (gewaehlte_option(f) == 4) {
         zeige_uebersichtsbild(f, 2, "c_31_bild");

@@ -83,7 +83,7 @@ void rechne_c_13_3(Form1_Zalvano& f)
 void formel_c_13(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach_griechisch(1, "j");
+    h.nach_griechisch(1, "j", "i");
     h.option(2, nach("Vo"));
     h.option(3, nach("Vi"));
     h.waehle({rechne_c_13_1, rechne_c_13_2, rechne_c_13_3});
@@ -127,7 +127,7 @@ void rechne_c_15_3(Form1_Zalvano& f)
 void formel_c_15(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach_griechisch(1, "b");
+    h.nach_griechisch(1, "b", "i");
     h.option(2, nach("V"));
     h.option(3, nach("mi"));
     h.waehle({rechne_c_15_1, rechne_c_15_2, rechne_c_15_3});
@@ -150,7 +150,7 @@ void rechne_c_16_3(Form1_Zalvano& f)
 void formel_c_16(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach_griechisch(1, "s");
+    h.nach_griechisch(1, "s", "i");
     h.option(2, nach("V"));
     h.option(3, nach("Vi"));
     h.waehle({rechne_c_16_1, rechne_c_16_2, rechne_c_16_3});

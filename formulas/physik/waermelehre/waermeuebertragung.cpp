@@ -371,10 +371,10 @@ void rechne_p_138_1_3(Form1_Zalvano& f)
 void formel_p_138(Form1_Zalvano& f)
 {
     Formel h(f, 6, 4);
-    h.nach_griechisch(1, "JM");
+    h.nach_griechisch(1, theta, "M");
     h.option(2, nach("c1"));
     h.option(3, nach("m1"));
-    h.nach_griechisch(4, "J1");
+    h.nach_griechisch(4, theta, "1");
     h.waehle({rechne_p_138_1, rechne_p_138_1_1, rechne_p_138_1_2, rechne_p_138_1_3});
 }
 

@@ -304,7 +304,9 @@ TEST(GleichgewichtUndEnergetik, BeschriftungenDeltasUndBilderJeOption)
     }
 }
 
-TEST(GleichgewichtUndEnergetik, OptionsbeschriftungenOhneSymbolbuchstaben)
+// The Energetik options name their result with its delta in front ("D" of the Symbol font: "nach DRH" is
+// delta RH); the others carry no Greek letter.
+TEST(GleichgewichtUndEnergetik, Optionsbeschriftungen)
 {
     const std::vector<std::pair<std::string, std::vector<std::string>>> faelle = {
         {ph, {"nach pH", "nach [H³O]"}},
@@ -314,24 +316,26 @@ TEST(GleichgewichtUndEnergetik, OptionsbeschriftungenOhneSymbolbuchstaben)
         {pkb, {"nach pKB", "nach KB"}},
         {pks_pkb, {"Grundformel", "nach pKs", "nach pKB"}},
         {puffer, {"nach pH", "nach pKs", "nach [A]", "nach [HA]"}},
-        {enthalpie, {"nach RH", "nach U", "nach p*V"}},
-        {frei, {"nach RG", "nach RH", "nach T", "nach RS"}},
-        {gibbs, {"nach RG", "nach RH", "nach T", "nach RS"}},
-        {standard, {"nach RG°", "nach T", "nach kc"}},
-        {hess, {"nach RH1", "nach RH2", "nach RH3", "Bild"}},
+        {enthalpie, {"nach DRH", "nach DU", "nach p*V"}},
+        {frei, {"nach DRG", "nach DRH", "nach T", "nach DRS"}},
+        {gibbs, {"nach DRG", "nach DRH", "nach T", "nach DRS"}},
+        {standard, {"nach DRG°", "nach T", "nach kc"}},
+        {hess, {"nach DRH1", "nach DRH2", "nach DRH3", "Bild"}},
     };
     for (const auto& [name, optionen] : faelle) {
         SCOPED_TRACE(name);
         Treiber t;
         ASSERT_TRUE(t.oeffne(3, name));
         Form1_Zalvano& f = t.fenster();
+        EXPECT_EQ(::optionen(t), optionen);
         for (int k = 1; k <= 15; ++k) {
             const bool da = k <= static_cast<int>(optionen.size());
             EXPECT_EQ(f.optionsbutton(k)->GetVisible(), da) << k;
-            if (da) {
-                EXPECT_EQ(f.optionsbutton(k)->GetText(), optionen[static_cast<size_t>(k - 1)]);
+            const bool delta = da && optionen[static_cast<size_t>(k - 1)].starts_with("nach D");
+            EXPECT_EQ(f.optionssymbol(k)->GetVisible(), delta) << k;
+            if (delta) {
+                EXPECT_EQ(f.optionssymbol(k)->GetDisplayText(), "Δ") << k;
             }
-            EXPECT_FALSE(f.optionssymbol(k)->GetVisible()) << k;
         }
     }
 }

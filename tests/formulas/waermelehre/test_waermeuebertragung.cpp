@@ -268,7 +268,7 @@ TEST(Waermelehre2, Optionsbeschriftungen)
     pruefe_optionen(physik, waermestrom, {"nach    F", "nach Q", "nach t"});
     pruefe_optionen(physik, uebergang, {"nach Q", "nach    a", "nach A", "nach t", "nach T"});
     pruefe_optionen(physik, durchgang, {"nach Q", "nach k", "nach A", "nach t", "nach T"});
-    pruefe_optionen(physik, mischung, {"nach    JM", "nach c1", "nach m1", "nach    J1"});
+    pruefe_optionen(physik, mischung, {"nach JM", "nach c1", "nach m1", "nach J1"});
     pruefe_optionen(physik, schmelzen, {"nach Qs", "nach qs", "nach m"});
     pruefe_optionen(beruf, schmelzen_beruf, {"nach Qs", "nach qs", "nach m"});
     pruefe_optionen(physik, verdampfen, {"nach Qv", "nach qv", "nach m"});
