@@ -234,7 +234,7 @@ TEST(Loesungen, Ansichten)
     const std::string beta = "   i - Massekonzentration der Komponente i";
     const std::string V = "V - Gesamtvolumen nach dem Mischvorgang ( m³ )";
     const std::string sigma = "   i - Volumenkonzentration der Komponente i";
-    const std::string ci = "ci - Stoffmengenkonzentration der Komponente i";
+    const std::string ci = "ci - Stoffmengenkonzentration der Komponente i ( mol/ m³ )";
     const std::string ceq = "ceq - Äquivalentkonzentration";
     const std::string c = "c - Stoffmengenkonzentration";
     const std::string z = "z - Anzahl der Elektronen dei übertragen werden";
