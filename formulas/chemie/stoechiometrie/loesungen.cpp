@@ -28,10 +28,10 @@ constexpr Groesse ceq{"ceq - Äquivalentkonzentration"};
 constexpr Groesse c_molar{"c - Stoffmengenkonzentration"};
 constexpr Groesse z_elektronen{"z - Anzahl der Elektronen dei übertragen werden"};
 constexpr Groesse wE{"wE - Masseanteil der gewünschten Lösung"};
-constexpr Groesse w1{"w1 - Masseanteil der Lösung"};
-constexpr Groesse w2{"w2 - Masseanteil der Lösung"};
-constexpr Groesse m1{"m1 - Masse der Lösung", T::einheit_kilogramm};
-constexpr Groesse m2{"m2 - Masse der Lösung", T::einheit_kilogramm};
+constexpr Groesse w1{"w1 - Masseanteil der Lösung 1"};
+constexpr Groesse w2{"w2 - Masseanteil der Lösung 2"};
+constexpr Groesse m1{"m1 - Masse der Lösung 1", T::einheit_kilogramm};
+constexpr Groesse m2{"m2 - Masse der Lösung 2", T::einheit_kilogramm};
 
 // Mischungsgleichung: vier Eingabezeilen, in der Reihenfolge 1 bis 4 gelesen.
 template <typename Rechenweg>

@@ -26,10 +26,10 @@ constexpr Groesse uebergangskoeffizient{" - Wärmeübergangskoeffizient", T::ein
 constexpr Groesse durchgangskoeffizient{"k - Wärmedurchgangskoeffizient",
                                         T::einheit_watt_je_quadratmeterkelvin};
 constexpr Groesse mischtemperatur{" M - Mischungstemperatur", T::einheit_kelvin, theta};
-constexpr Groesse c1{"c1 - Wärmekapazität (Stoff 1)", T::einheit_joule_je_kilogrammkelvin};
+constexpr Groesse c1{"c1 - spezifische Wärmekapazität (Stoff 1)", T::einheit_joule_je_kilogrammkelvin};
 constexpr Groesse m1{"m1 - Masse (Stoff 1)", T::einheit_kilogramm};
 constexpr Groesse theta1{" 1 - Ausgangstemperatur (Stoff 1)", T::einheit_kelvin, theta};
-constexpr Groesse c2{"c2 - Wärmekapazität (Stoff 2)", T::einheit_joule_je_kilogrammkelvin};
+constexpr Groesse c2{"c2 - spezifische Wärmekapazität (Stoff 2)", T::einheit_joule_je_kilogrammkelvin};
 constexpr Groesse m2{"m2 - Masse (Stoff 2)", T::einheit_kilogramm};
 constexpr Groesse theta2{"2 - Ausgangstemperatur (Stoff 2)", T::einheit_kelvin,
                          theta}; // ohne Leerzeichen vorn

@@ -239,10 +239,10 @@ TEST(Loesungen, Ansichten)
     const std::string c = "c - Stoffmengenkonzentration";
     const std::string z = "z - Anzahl der Elektronen dei übertragen werden";
     const std::string wE = "wE - Masseanteil der gewünschten Lösung";
-    const std::string w1 = "w1 - Masseanteil der Lösung";
-    const std::string w2 = "w2 - Masseanteil der Lösung";
-    const std::string m1 = "m1 - Masse der Lösung ( kg )";
-    const std::string m2 = "m2 - Masse der Lösung ( kg )";
+    const std::string w1 = "w1 - Masseanteil der Lösung 1";
+    const std::string w2 = "w2 - Masseanteil der Lösung 2";
+    const std::string m1 = "m1 - Masse der Lösung 1 ( kg )";
+    const std::string m2 = "m2 - Masse der Lösung 2 ( kg )";
     pruefe_ansichten({
         {chemie, masseanteil, 1, {mi, m, "", "", "", "", "", wi}, "c_12_1"},
         {chemie, masseanteil, 2, {mi, wi, "", "", "", "", "", m}, "c_12_2"},
