@@ -20,7 +20,6 @@ inline constexpr Groesse diffusionszeit{"t - Diffusionszeit", T::einheit_sekunde
 inline constexpr Groesse diffusionskonstante{"D - Diffusionskonstante"};
 inline constexpr Groesse durchtrittsflaeche{"A - Durchtrittsfläche", T::einheit_quadratmeter};
 inline constexpr Groesse diffusionsweg{"x - Diffusionsweg", T::einheit_meter};
-inline constexpr Groesse konzentration{"c - Konzentration"};
 inline constexpr Groesse osmotischer_druck{"O - osmotischer Druck", T::einheit_pascal};
 inline constexpr const char* gaskonstante_text = "R - universelle Gaskonstante";
 inline constexpr double gaskonstante = 8.31451;

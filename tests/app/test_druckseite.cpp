@@ -529,8 +529,8 @@ TEST(Druckseite, BuchstabeVorDerBeschriftungWieImFenster)
     };
     const Fall faelle[] = {
         {"λ", "c - Compton-Wellenlänge ( m )", false},
-        {"υ", "- Streuwinkel ( ° Grad )", true},
-        {"λ", "- Wellenlängenzunahme ( m )", true},
+        {"θ", "- Streuwinkel ( ° Grad )", true},
+        {"Δλ", "- Wellenlängenzunahme ( m )", true},
     };
     for (const Fall& fall : faelle) {
         const WDruckplatz *symbol = nullptr, *text = nullptr;

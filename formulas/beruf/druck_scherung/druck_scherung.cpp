@@ -78,8 +78,8 @@ void rechne_e_72_3(Form1_Zalvano& f)
 void formel_e_72(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach_griechisch(1, "e");
-    h.option(2, std::string(T::text_nach) + "LFy");
+    h.nach_griechisch(1, "e", "y");
+    h.nach_griechisch(2, "D", "LFy");
     h.option(3, std::string(T::text_nach) + "Lo");
     h.waehle({rechne_e_72_1, rechne_e_72_2, rechne_e_72_3});
 }
@@ -103,7 +103,7 @@ void rechne_e_73_3(Form1_Zalvano& f)
 void formel_e_73(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach_griechisch(1, "s");
+    h.nach_griechisch(1, "s", "d");
     h.option(2, std::string(T::text_nach) + "F");
     h.option(3, std::string(T::text_nach) + "S");
     h.waehle({rechne_e_73_1, rechne_e_73_2, rechne_e_73_3});
@@ -128,8 +128,8 @@ void rechne_e_74_3(Form1_Zalvano& f)
 void formel_e_74(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.option_griechisch(1, std::string(T::text_nach) + "dzul", "s");
-    h.option_griechisch(2, std::string(T::text_nach) + "dF", "s");
+    h.nach_griechisch(1, "s", "dzul");
+    h.nach_griechisch(2, "s", "dF");
     h.option(3, std::string(T::text_nach) + "v");
     h.waehle({rechne_e_74_1, rechne_e_74_2, rechne_e_74_3});
 }
@@ -165,7 +165,7 @@ void rechne_e_75_3(Form1_Zalvano& f)
 void formel_e_75(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach_griechisch(1, "s");
+    h.nach_griechisch(1, "s", "dzul");
     h.option(2, std::string(T::text_nach) + "Rm");
     h.option(3, std::string(T::text_nach) + "v");
     h.waehle({rechne_e_75_1, rechne_e_75_2, rechne_e_75_3});
@@ -190,7 +190,7 @@ void rechne_e_76_3(Form1_Zalvano& f)
 void formel_e_76(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach_griechisch(2, "s");
+    h.nach_griechisch(2, "s", "dzul");
     h.option(1, std::string(T::text_nach) + "Fzul");
     h.option(3, std::string(T::text_nach) + "S");
     h.waehle({rechne_e_76_1, rechne_e_76_2, rechne_e_76_3});

@@ -69,12 +69,15 @@ double prozent_von(double prozent, double b)
     return (prozent * b) / 100.0;
 }
 
-// Optionen: "nach " mit Symbolbuchstabe für die griechische Größe, sonst "nach " und das Symbol.
+// Optionen: "nach " mit Symbolbuchstabe und dem Index dahinter für die griechische Größe ("nach " + sigma
+// + "zul"), sonst "nach " und das Symbol.
 void optionen(Formel& h, std::initializer_list<const char*> symbole, int griechisch, const char* buchstabe)
 {
     int k = 1;
     for (const char* s : symbole) {
-        if (k == griechisch)
+        if (k == griechisch && *s)
+            h.nach_griechisch(k, buchstabe, s);
+        else if (k == griechisch)
             h.nach_griechisch(k, buchstabe);
         else
             h.option(k, std::string(T::text_nach) + s);
@@ -124,7 +127,7 @@ void rechne_e_60_3(Form1_Zalvano& f) // v = R / sigma zul
 void formel_e_60(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    optionen(h, {"", "R", "v"}, 1, "s");
+    optionen(h, {"zul", "R", "v"}, 1, "s");
     h.waehle({rechne_e_60_1, rechne_e_60_2, rechne_e_60_3});
 }
 
@@ -168,7 +171,7 @@ void rechne_e_64_3(Form1_Zalvano& f) // S = Fzul / sigma zul
 void formel_e_64(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    optionen(h, {"Fzul", "", "S"}, 2, "s");
+    optionen(h, {"Fzul", "zul", "S"}, 2, "s");
     h.waehle({rechne_e_64_1, rechne_e_64_2, rechne_e_64_3});
 }
 
@@ -283,7 +286,7 @@ void rechne_e_69_3(Form1_Zalvano& f) // So = Fm / sigma m
 void formel_e_69(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    optionen(h, {"", "Fm", "So"}, 1, "s");
+    optionen(h, {"m", "Fm", "So"}, 1, "s");
     h.waehle({rechne_e_69_1, rechne_e_69_2, rechne_e_69_3});
 }
 
@@ -305,7 +308,7 @@ void rechne_e_70_3(Form1_Zalvano& f) // So = Fy / sigma y
 void formel_e_70(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    optionen(h, {"", "Fy", "So"}, 1, "s");
+    optionen(h, {"y", "Fy", "So"}, 1, "s");
     h.waehle({rechne_e_70_1, rechne_e_70_2, rechne_e_70_3});
 }
 
@@ -329,6 +332,8 @@ void rechne_e_71_3(Form1_Zalvano& f) // Lo = (Delta LFm / epsilon m) * 100
 void formel_e_71(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    optionen(h, {"", "LFm", "Lo"}, 1, "e");
+    h.nach_griechisch(1, "e", "m");
+    h.nach_griechisch(2, "D", "LFm");
+    h.option(3, std::string(T::text_nach) + "Lo");
     h.waehle({rechne_e_71_1, rechne_e_71_2, rechne_e_71_3});
 }

@@ -44,7 +44,7 @@ void formel_e_123(Form1_Zalvano& f)
 {
     Formel h(f, 1, 3);
     h.option(1, T::option_grundformel);
-    h.option(2, std::string(T::text_nach) + "a/2");
+    h.nach_griechisch(2, "a", "/2");
     h.option(3, std::string(T::text_nach) + "C");
     h.waehle({rechne_e_123_1, rechne_e_123_3, rechne_e_123_2});
 }

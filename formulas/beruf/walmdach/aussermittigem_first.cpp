@@ -26,7 +26,7 @@ const Groesse B1{"B1 - Dachbreite bis zum First", T::einheit_meter};
 const Groesse B2{"B2 - Dachbreite bis zum First", T::einheit_meter};
 const Groesse B2_B1{"B2 (B1) - Dachbreite bis zum First", T::einheit_meter};
 const Groesse G1_G3{"G1 (G3) - Gradlänge", T::einheit_meter};
-const Groesse G2_G2{"G2 (G2) - Gradlänge", T::einheit_meter};
+const Groesse G2_G4{"G2 (G4) - Gradlänge", T::einheit_meter};
 const Groesse A1_A3{"A1 (A3) - Dachfläche Giebel", T::einheit_quadratmeter};
 
 // sin D1 = H / S1 and sin D3 = H / S3
@@ -318,12 +318,12 @@ void rechne_e_37_3(Form1_Zalvano& f)
     r.ergebnis(berechne_kathete(g1, b2));
 }
 
-// Gradlänge gegeben Walmlänge: G2 = sqrt(S1 * S1 + X1 * X1); die Beschriftung "G2 (G2)" ist so gewollt.
+// Gradlänge gegeben Walmlänge: G2 = sqrt(S1 * S1 + X1 * X1), für den zweiten Sparren G4.
 
 void rechne_e_38_1(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_38_1");
-    beschrifte(r, {S1_S2, X1_X2}, G2_G2);
+    beschrifte(r, {S1_S2, X1_X2}, G2_G4);
     const double s1 = r.lies(1), x1 = r.lies(2);
     r.ergebnis(berechne_hypotenuse(s1, x1));
 }
@@ -331,7 +331,7 @@ void rechne_e_38_1(Form1_Zalvano& f)
 void rechne_e_38_2(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_38_2");
-    beschrifte(r, {G2_G2, X1_X2}, S1_S2);
+    beschrifte(r, {G2_G4, X1_X2}, S1_S2);
     const double g2 = r.lies(1), x1 = r.lies(2);
     r.ergebnis(berechne_kathete(g2, x1));
 }
@@ -339,7 +339,7 @@ void rechne_e_38_2(Form1_Zalvano& f)
 void rechne_e_38_3(Form1_Zalvano& f)
 {
     Rechnung r(f, 3, "e_38_3");
-    beschrifte(r, {G2_G2, S1_S2}, X1_X2);
+    beschrifte(r, {G2_G4, S1_S2}, X1_X2);
     const double g2 = r.lies(1), s1 = r.lies(2);
     r.ergebnis(berechne_kathete(g2, s1));
 }

@@ -13,17 +13,22 @@ namespace T = Texttabelle;
 using namespace BiologieGroessen;
 
 namespace {
+// With n in mol, t and tmax in s, A in m² and the paths in m, D is in m²/s and a concentration in mol/m³.
+const char* const einheit_quadratmeter_je_sekunde = " ( m²/ s )";
+const char* const einheit_mol_je_kubikmeter = " ( mol/ m³ )";
+const Groesse diffusionskoeffizient{"D - Diffusionskonstante", einheit_quadratmeter_je_sekunde};
+const Groesse konzentration{"c - Konzentration", einheit_mol_je_kubikmeter};
 const Groesse maximale_diffusionszeit{"tmax - maximale Diffusionszeit", T::einheit_sekunde};
-const Groesse konzentration_innen{"ci - Konzentration innen"};
-const Groesse konzentration_aussen{"ca - Konzentration außen"};
+const Groesse konzentration_innen{"ci - Konzentration innen", einheit_mol_je_kubikmeter};
+const Groesse konzentration_aussen{"ca - Konzentration außen", einheit_mol_je_kubikmeter};
 const Groesse membrandicke{"z - Dicke der Membran", T::einheit_meter};
 
-// Nernst equation: the labels stand alone, without unit; R and F are fixed and never read back.
-const Groesse diffusionspotential{"ED - Diffusionspotential"};
-const Groesse gaskonstante_ohne_einheit{gaskonstante_text};
-const Groesse temperatur{"T - Temperatur"};
+// Nernst equation: R and F are fixed and never read back; they fix T in K and ED in V.
+const Groesse diffusionspotential{"ED - Diffusionspotential", T::einheit_volt};
+const Groesse gaskonstante_zeile{gaskonstante_text, T::einheit_joule_je_kelvinmol};
+const Groesse temperatur{"T - Temperatur", T::einheit_kelvin};
 const Groesse ionenwertigkeit{"z - Ionenwertigkeit"};
-const Groesse faraday{"F - Faraday Konstante"};
+const Groesse faraday{"F - Faraday Konstante", T::einheit_amperesekunde_je_mol};
 const Groesse ion_1{"[Ion] I - Ionenkonzentration der Lösung I"};
 const Groesse ion_2{"[Ion] II - Ionenkonzentration der Lösung II"};
 constexpr double faraday_konstante = 96485.3;
@@ -61,7 +66,7 @@ void rechne_b_3_2(Form1_Zalvano& f) // n = ((-D) * t * A) * (c / x)
 {
     Rechnung r(f, 1, "b_3_2");
     r.beschrifte_zeilen({{8, stoffmenge},
-                         {1, diffusionskonstante},
+                         {1, diffusionskoeffizient},
                          {2, diffusionszeit},
                          {3, durchtrittsflaeche},
                          {4, konzentration},
@@ -76,7 +81,7 @@ void rechne_b_3_3(Form1_Zalvano& f) // t = (n * x) / ((-D) * A * c)
     r.beschrifte_zeilen({{8, diffusionszeit},
                          {1, stoffmenge},
                          {2, diffusionsweg},
-                         {3, diffusionskonstante},
+                         {3, diffusionskoeffizient},
                          {4, durchtrittsflaeche},
                          {5, konzentration}});
     const double n = r.lies(1), x = r.lies(2), D = r.lies(3), A = r.lies(4), c = r.lies(5);
@@ -86,7 +91,7 @@ void rechne_b_3_3(Form1_Zalvano& f) // t = (n * x) / ((-D) * A * c)
 void rechne_b_3_1_1(Form1_Zalvano& f) // D = ((-x) * n) / (t * A * c)
 {
     Rechnung r(f, 2, "b_3_1_1");
-    r.beschrifte_zeilen({{8, diffusionskonstante},
+    r.beschrifte_zeilen({{8, diffusionskoeffizient},
                          {1, diffusionsweg},
                          {2, stoffmenge},
                          {3, diffusionszeit},
@@ -102,7 +107,7 @@ void rechne_b_3_4(Form1_Zalvano& f) // A = (n * x) / ((-D) * t * c)
     r.beschrifte_zeilen({{8, durchtrittsflaeche},
                          {1, stoffmenge},
                          {2, diffusionsweg},
-                         {3, diffusionskonstante},
+                         {3, diffusionskoeffizient},
                          {4, diffusionszeit},
                          {5, konzentration}});
     const double n = r.lies(1), x = r.lies(2), D = r.lies(3), t = r.lies(4), c = r.lies(5);
@@ -115,7 +120,7 @@ void rechne_b_3_5(Form1_Zalvano& f) // c = (n * x) / ((-D) * t * A)
     r.beschrifte_zeilen({{8, konzentration},
                          {1, stoffmenge},
                          {2, diffusionsweg},
-                         {3, diffusionskonstante},
+                         {3, diffusionskoeffizient},
                          {4, diffusionszeit},
                          {5, durchtrittsflaeche}});
     const double n = r.lies(1), x = r.lies(2), D = r.lies(3), t = r.lies(4), A = r.lies(5);
@@ -126,7 +131,7 @@ void rechne_b_3_6(Form1_Zalvano& f) // x = ((-D) * t * A * c) / n
 {
     Rechnung r(f, 1, "b_3_6");
     r.beschrifte_zeilen({{8, diffusionsweg},
-                         {1, diffusionskonstante},
+                         {1, diffusionskoeffizient},
                          {2, diffusionszeit},
                          {3, durchtrittsflaeche},
                          {4, konzentration},
@@ -182,7 +187,7 @@ void formel_b_4(Form1_Zalvano& f)
 void rechne_b_5_1(Form1_Zalvano& f) // tmax = (x * x) / (D * 2)
 {
     Rechnung r(f, 1, "b_5_1");
-    r.beschrifte_zeilen({{8, maximale_diffusionszeit}, {1, diffusionsweg}, {2, diffusionskonstante}});
+    r.beschrifte_zeilen({{8, maximale_diffusionszeit}, {1, diffusionsweg}, {2, diffusionskoeffizient}});
     const double x = r.lies(1), D = r.lies(2);
     r.ergebnis((x * x) / (D * 2.0));
 }
@@ -190,7 +195,7 @@ void rechne_b_5_1(Form1_Zalvano& f) // tmax = (x * x) / (D * 2)
 void rechne_b_5_2(Form1_Zalvano& f) // x = sqrt(tmax * 2 * D)
 {
     Rechnung r(f, 1, "b_5_2");
-    r.beschrifte_zeilen({{8, diffusionsweg}, {1, maximale_diffusionszeit}, {2, diffusionskonstante}});
+    r.beschrifte_zeilen({{8, diffusionsweg}, {1, maximale_diffusionszeit}, {2, diffusionskoeffizient}});
     const double tmax = r.lies(1), D = r.lies(2);
     r.ergebnis(std::sqrt(tmax * 2.0 * D));
 }
@@ -198,7 +203,7 @@ void rechne_b_5_2(Form1_Zalvano& f) // x = sqrt(tmax * 2 * D)
 void rechne_b_5_3(Form1_Zalvano& f) // D = (x * x) / (tmax * 2)
 {
     Rechnung r(f, 1, "b_5_3");
-    r.beschrifte_zeilen({{8, diffusionskonstante}, {1, diffusionsweg}, {2, maximale_diffusionszeit}});
+    r.beschrifte_zeilen({{8, diffusionskoeffizient}, {1, diffusionsweg}, {2, maximale_diffusionszeit}});
     const double x = r.lies(1), tmax = r.lies(2);
     r.ergebnis((x * x) / (tmax * 2.0));
 }
@@ -221,7 +226,7 @@ void rechne_b_6_2(Form1_Zalvano& f) // n = ((-D) * t * A) * ((ci - ca) / z)
 {
     Rechnung r(f, 1, "b_6_2");
     r.beschrifte_zeilen({{8, stoffmenge},
-                         {1, diffusionskonstante},
+                         {1, diffusionskoeffizient},
                          {2, diffusionszeit},
                          {3, durchtrittsflaeche},
                          {4, konzentration_innen},
@@ -238,7 +243,7 @@ void rechne_b_6_3(Form1_Zalvano& f) // t = (n * z) / ((-D) * A * (ci - ca))
     r.beschrifte_zeilen({{8, diffusionszeit},
                          {1, stoffmenge},
                          {2, membrandicke},
-                         {3, diffusionskonstante},
+                         {3, diffusionskoeffizient},
                          {4, durchtrittsflaeche},
                          {5, konzentration_innen},
                          {6, konzentration_aussen}});
@@ -250,7 +255,7 @@ void rechne_b_6_3(Form1_Zalvano& f) // t = (n * z) / ((-D) * A * (ci - ca))
 void rechne_b_6_1_1(Form1_Zalvano& f) // D = ((-n) * z) / (t * A * (ci - ca))
 {
     Rechnung r(f, 2, "b_6_1_1");
-    r.beschrifte_zeilen({{8, diffusionskonstante},
+    r.beschrifte_zeilen({{8, diffusionskoeffizient},
                          {1, stoffmenge},
                          {2, membrandicke},
                          {3, diffusionszeit},
@@ -268,7 +273,7 @@ void rechne_b_6_4(Form1_Zalvano& f) // A = (n * z) / ((-D) * t * (ci - ca))
     r.beschrifte_zeilen({{8, durchtrittsflaeche},
                          {1, stoffmenge},
                          {2, membrandicke},
-                         {3, diffusionskonstante},
+                         {3, diffusionskoeffizient},
                          {4, diffusionszeit},
                          {5, konzentration_innen},
                          {6, konzentration_aussen}});
@@ -284,7 +289,7 @@ void rechne_b_6_1_2(Form1_Zalvano& f) // ci = ca - (n * z) / (D * A * t)
                          {1, konzentration_aussen},
                          {2, stoffmenge},
                          {3, membrandicke},
-                         {4, diffusionskonstante},
+                         {4, diffusionskoeffizient},
                          {5, durchtrittsflaeche},
                          {6, diffusionszeit}});
     const double ca = r.lies(1), n = r.lies(2), z = r.lies(3), D = r.lies(4), A = r.lies(5), t = r.lies(6);
@@ -298,7 +303,7 @@ void rechne_b_6_1_3(Form1_Zalvano& f) // ca = ci + (n * z) / (D * A * t)
                          {1, konzentration_innen},
                          {2, stoffmenge},
                          {3, membrandicke},
-                         {4, diffusionskonstante},
+                         {4, diffusionskoeffizient},
                          {5, durchtrittsflaeche},
                          {6, diffusionszeit}});
     const double ci = r.lies(1), n = r.lies(2), z = r.lies(3), D = r.lies(4), A = r.lies(5), t = r.lies(6);
@@ -309,7 +314,7 @@ void rechne_b_6_5(Form1_Zalvano& f) // z = ((-D) * t * A * (ci - ca)) / n
 {
     Rechnung r(f, 1, "b_6_5");
     r.beschrifte_zeilen({{8, membrandicke},
-                         {1, diffusionskonstante},
+                         {1, diffusionskoeffizient},
                          {2, diffusionszeit},
                          {3, durchtrittsflaeche},
                          {4, konzentration_innen},
@@ -333,8 +338,8 @@ void formel_b_6(Form1_Zalvano& f)
 void rechne_b_14_1(Form1_Zalvano& f) // ED = (R * T) / (z * F) * ln(I / II)
 {
     Rechnung r(f, 2, "b_14_1");
-    beschrifte_nernst(r, {gaskonstante_ohne_einheit, temperatur, ionenwertigkeit, faraday, ion_1, ion_2}, 1,
-                      4, diffusionspotential);
+    beschrifte_nernst(r, {gaskonstante_zeile, temperatur, ionenwertigkeit, faraday, ion_1, ion_2}, 1, 4,
+                      diffusionspotential);
     const double Tk = r.lies(2), z = r.lies(3), I1 = r.lies(5), I2 = r.lies(6);
     const double faktor = (gaskonstante * Tk) / (z * faraday_konstante);
     r.ergebnis(faktor * std::log(I1 / I2));
@@ -343,9 +348,8 @@ void rechne_b_14_1(Form1_Zalvano& f) // ED = (R * T) / (z * F) * ln(I / II)
 void rechne_b_14_2(Form1_Zalvano& f) // T = (ED * z * F) / (ln(I / II) * R)
 {
     Rechnung r(f, 2, "b_14_2");
-    beschrifte_nernst(
-        r, {diffusionspotential, ionenwertigkeit, faraday, gaskonstante_ohne_einheit, ion_1, ion_2}, 4, 3,
-        temperatur);
+    beschrifte_nernst(r, {diffusionspotential, ionenwertigkeit, faraday, gaskonstante_zeile, ion_1, ion_2}, 4,
+                      3, temperatur);
     const double ED = r.lies(1), z = r.lies(2), I1 = r.lies(5), I2 = r.lies(6);
     const double nenner = std::log(I1 / I2) * gaskonstante;
     r.ergebnis((ED * z * faraday_konstante) / nenner);
@@ -354,8 +358,8 @@ void rechne_b_14_2(Form1_Zalvano& f) // T = (ED * z * F) / (ln(I / II) * R)
 void rechne_b_14_3(Form1_Zalvano& f) // z = (R * T) / (ED * F) * ln(I / II)
 {
     Rechnung r(f, 2, "b_14_3");
-    beschrifte_nernst(r, {gaskonstante_ohne_einheit, temperatur, diffusionspotential, faraday, ion_1, ion_2},
-                      1, 4, ionenwertigkeit);
+    beschrifte_nernst(r, {gaskonstante_zeile, temperatur, diffusionspotential, faraday, ion_1, ion_2}, 1, 4,
+                      ionenwertigkeit);
     const double Tk = r.lies(2), ED = r.lies(3), I1 = r.lies(5), I2 = r.lies(6);
     const double faktor = (gaskonstante * Tk) / (ED * faraday_konstante);
     r.ergebnis(faktor * std::log(I1 / I2));
@@ -364,9 +368,9 @@ void rechne_b_14_3(Form1_Zalvano& f) // z = (R * T) / (ED * F) * ln(I / II)
 void rechne_b_14_4(Form1_Zalvano& f) // I = exp((ED * z * F) / (R * T)) * II
 {
     Rechnung r(f, 2, "b_14_4");
-    beschrifte_nernst(
-        r, {ion_2, diffusionspotential, ionenwertigkeit, faraday, gaskonstante_ohne_einheit, temperatur}, 5,
-        4, ion_1);
+    beschrifte_nernst(r,
+                      {ion_2, diffusionspotential, ionenwertigkeit, faraday, gaskonstante_zeile, temperatur},
+                      5, 4, ion_1);
     const double I2 = r.lies(1), ED = r.lies(2), z = r.lies(3), Tk = r.lies(6);
     const double exponent = (ED * z * faraday_konstante) / (gaskonstante * Tk);
     r.ergebnis(std::exp(exponent) * I2);
@@ -375,9 +379,9 @@ void rechne_b_14_4(Form1_Zalvano& f) // I = exp((ED * z * F) / (R * T)) * II
 void rechne_b_14_5(Form1_Zalvano& f) // II = exp(-(ED * z * F) / (R * T)) * I
 {
     Rechnung r(f, 2, "b_14_5");
-    beschrifte_nernst(
-        r, {ion_1, diffusionspotential, ionenwertigkeit, faraday, gaskonstante_ohne_einheit, temperatur}, 5,
-        4, ion_2);
+    beschrifte_nernst(r,
+                      {ion_1, diffusionspotential, ionenwertigkeit, faraday, gaskonstante_zeile, temperatur},
+                      5, 4, ion_2);
     const double I1 = r.lies(1), ED = r.lies(2), z = r.lies(3), Tk = r.lies(6);
     const double exponent = -(ED * z * faraday_konstante) / (gaskonstante * Tk);
     r.ergebnis(std::exp(exponent) * I1);

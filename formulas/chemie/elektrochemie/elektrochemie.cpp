@@ -27,14 +27,15 @@ constexpr Groesse faraday_konstante{"F - Faraday Konstante", T::einheit_amperese
 constexpr Groesse stromstaerke{"I - Stromstärke", T::einheit_ampere};
 constexpr Groesse zeit{"t - Zeit", T::einheit_sekunde};
 
-constexpr const char* redoxpotential = "E - Redoxpotential";
-constexpr const char* standardpotential = "E° - Standartpotenzial des entsprechenden Redoxpaares";
-constexpr const char* gaskonstante_zeile = "R - universelle Gaskonstante";
-constexpr const char* temperatur = "T - Temperatur";
-constexpr const char* ionenwertigkeit = "z - Ionenwertigkeit";
-constexpr const char* faraday_zeile = "F - Faraday Konstante";
-constexpr const char* oxidiert = "[Ox] - Konzentration der oxidierten Seite";
-constexpr const char* reduziert = "[Red] - Konzentration der reduzierten Seite";
+// Nernstsche Gleichung: R und F legen T in K und die Potentiale in V fest.
+constexpr Groesse redoxpotential{"E - Redoxpotential", T::einheit_volt};
+constexpr Groesse standardpotential{"E° - Standartpotenzial des entsprechenden Redoxpaares", T::einheit_volt};
+constexpr Groesse gaskonstante_zeile{"R - universelle Gaskonstante", T::einheit_joule_je_kelvinmol};
+constexpr Groesse temperatur{"T - Temperatur", T::einheit_kelvin};
+constexpr Groesse ionenwertigkeit{"z - Ionenwertigkeit"};
+constexpr Groesse faraday_zeile{"F - Faraday Konstante", T::einheit_amperesekunde_je_mol};
+constexpr Groesse oxidiert{"[Ox] - Konzentration der oxidierten Seite"};
+constexpr Groesse reduziert{"[Red] - Konzentration der reduzierten Seite"};
 
 using Zeilen = std::initializer_list<std::pair<int, Groesse>>;
 
@@ -77,13 +78,13 @@ void rechne_faraday_masse_f_unten(Form1_Zalvano& f, int bibliothek, const char* 
 
 // Nernstsche Gleichung: alle Beschriftungen bei jedem Lauf, ohne das Flag zu prüfen; R und F als
 // Zwischenwerte in ihre Zeilen.
-void beschrifte_nernst(Rechnung& r, std::initializer_list<const char*> zeilen, const char* gesucht,
+void beschrifte_nernst(Rechnung& r, std::initializer_list<Groesse> zeilen, const Groesse& gesucht,
                        int zeile_R, int zeile_F)
 {
     int k = 1;
-    for (const char* text : zeilen)
-        r.beschrifte(k++, text);
-    r.beschrifte_ergebnis(gesucht);
+    for (const Groesse& g : zeilen)
+        r.beschrifte(k++, g.text, g.einheit);
+    r.beschrifte_ergebnis(gesucht.text, gesucht.einheit);
     r.zwischenwert(zeile_R, gaskonstante);
     r.zwischenwert(zeile_F, faraday);
 }

@@ -30,6 +30,10 @@ constexpr const char* zeile_rh3 = " RH3 - Reaktionsenthalpie";
 // Die Gaskonstante in dem Wert, mit dem die Formel rechnet und den sie in ihrer Zeile zeigt.
 constexpr double gaskonstante = 8.31451;
 
+// R in J/(K mol) legt die freie Standardenthalpie in J/mol fest; die Gibbs-Helmholtz-Gleichung rechnet in
+// denselben Einheiten, T in K.
+constexpr const char* einheit_joule_je_mol = " ( J/ mol )";
+
 // e^x wie die Gleitkommaeinheit es als 2^(x * lb e) bildet: ein unendlicher oder undefinierter
 // Exponent ergibt dort keine Zahl, nicht 0 oder unendlich.
 double e_hoch(double x)
@@ -75,7 +79,9 @@ void rechne_c_28_3(Form1_Zalvano& f) // p*V = dRH - dU
 void formel_c_28(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach({"RH", "U", "p*V"});
+    h.nach_griechisch(1, delta, "RH");
+    h.nach_griechisch(2, delta, "U");
+    h.option(3, nach("p*V"));
     h.waehle({rechne_c_28_1, rechne_c_28_2, rechne_c_28_3});
 }
 
@@ -84,10 +90,10 @@ void formel_c_28(Form1_Zalvano& f)
 void rechne_c_29_1(Form1_Zalvano& f) // dRG = dRH - T * dRS
 {
     Rechnung r(f, 2, "c_29_1");
-    r.beschrifte_griechisch(1, delta, zeile_rh);
+    r.beschrifte_griechisch(1, delta, zeile_rh, einheit_joule_je_mol);
     r.beschrifte(2, zeile_t_reaktion, T::einheit_kelvin);
-    r.beschrifte_griechisch(3, delta, zeile_rs);
-    r.beschrifte_griechisch(8, delta, zeile_rg);
+    r.beschrifte_griechisch(3, delta, zeile_rs, T::einheit_joule_je_kelvinmol);
+    r.beschrifte_griechisch(8, delta, zeile_rg, einheit_joule_je_mol);
     const double dRH = r.lies(1), t = r.lies(2), dRS = r.lies(3);
     r.ergebnis(dRH - t * dRS);
 }
@@ -95,10 +101,10 @@ void rechne_c_29_1(Form1_Zalvano& f) // dRG = dRH - T * dRS
 void rechne_c_29_2(Form1_Zalvano& f) // dRH = T * dRS + dRG
 {
     Rechnung r(f, 2, "c_29_2");
-    r.beschrifte_griechisch(1, delta, zeile_rg);
+    r.beschrifte_griechisch(1, delta, zeile_rg, einheit_joule_je_mol);
     r.beschrifte(2, zeile_t_reaktion, T::einheit_kelvin);
-    r.beschrifte_griechisch(3, delta, zeile_rs);
-    r.beschrifte_griechisch(8, delta, zeile_rh);
+    r.beschrifte_griechisch(3, delta, zeile_rs, T::einheit_joule_je_kelvinmol);
+    r.beschrifte_griechisch(8, delta, zeile_rh, einheit_joule_je_mol);
     const double dRG = r.lies(1), t = r.lies(2), dRS = r.lies(3);
     r.ergebnis(t * dRS + dRG);
 }
@@ -106,9 +112,9 @@ void rechne_c_29_2(Form1_Zalvano& f) // dRH = T * dRS + dRG
 void rechne_c_29_3(Form1_Zalvano& f) // T = (dRH - dRG) / dRS
 {
     Rechnung r(f, 2, "c_29_3");
-    r.beschrifte_griechisch(1, delta, zeile_rh);
-    r.beschrifte_griechisch(2, delta, zeile_rg);
-    r.beschrifte_griechisch(3, delta, zeile_rs);
+    r.beschrifte_griechisch(1, delta, zeile_rh, einheit_joule_je_mol);
+    r.beschrifte_griechisch(2, delta, zeile_rg, einheit_joule_je_mol);
+    r.beschrifte_griechisch(3, delta, zeile_rs, T::einheit_joule_je_kelvinmol);
     r.beschrifte_ergebnis(zeile_t_reaktion, T::einheit_kelvin);
     const double dRH = r.lies(1), dRG = r.lies(2), dRS = r.lies(3);
     r.ergebnis((dRH - dRG) / dRS);
@@ -117,10 +123,10 @@ void rechne_c_29_3(Form1_Zalvano& f) // T = (dRH - dRG) / dRS
 void rechne_c_29_4(Form1_Zalvano& f) // dRS = (dRH - dRG) / T
 {
     Rechnung r(f, 2, "c_29_4");
-    r.beschrifte_griechisch(1, delta, zeile_rh);
-    r.beschrifte_griechisch(2, delta, zeile_rg);
+    r.beschrifte_griechisch(1, delta, zeile_rh, einheit_joule_je_mol);
+    r.beschrifte_griechisch(2, delta, zeile_rg, einheit_joule_je_mol);
     r.beschrifte(3, zeile_t_reaktion, T::einheit_kelvin);
-    r.beschrifte_griechisch(8, delta, zeile_rs);
+    r.beschrifte_griechisch(8, delta, zeile_rs, T::einheit_joule_je_kelvinmol);
     const double dRH = r.lies(1), dRG = r.lies(2), t = r.lies(3);
     r.ergebnis((dRH - dRG) / t);
 }
@@ -128,7 +134,10 @@ void rechne_c_29_4(Form1_Zalvano& f) // dRS = (dRH - dRG) / T
 void formel_c_29(Form1_Zalvano& f)
 {
     Formel h(f, 3, 4);
-    h.nach({"RG", "RH", "T", "RS"});
+    h.nach_griechisch(1, delta, "RG");
+    h.nach_griechisch(2, delta, "RH");
+    h.option(3, nach("T"));
+    h.nach_griechisch(4, delta, "RS");
     h.waehle({rechne_c_29_1, rechne_c_29_2, rechne_c_29_3, rechne_c_29_4});
 }
 
@@ -137,11 +146,11 @@ void formel_c_29(Form1_Zalvano& f)
 void rechne_c_30_1(Form1_Zalvano& f) // dRG° = (-R * T) * ln(kc)
 {
     Rechnung r(f, 2, "c_30_1");
-    r.beschrifte(1, zeile_r);
-    r.beschrifte(2, zeile_t);
+    r.beschrifte(1, zeile_r, T::einheit_joule_je_kelvinmol);
+    r.beschrifte(2, zeile_t, T::einheit_kelvin);
     r.beschrifte(3, zeile_kc);
     r.zwischenwert(1, gaskonstante);
-    r.beschrifte_griechisch(8, delta, zeile_rg0);
+    r.beschrifte_griechisch(8, delta, zeile_rg0, einheit_joule_je_mol);
     const double t = r.lies(2), kc = r.lies(3);
     r.ergebnis(-gaskonstante * t * std::log(kc));
 }
@@ -149,10 +158,10 @@ void rechne_c_30_1(Form1_Zalvano& f) // dRG° = (-R * T) * ln(kc)
 void rechne_c_30_2(Form1_Zalvano& f) // T = dRG° / (-R * ln(kc))
 {
     Rechnung r(f, 2, "c_30_2");
-    r.beschrifte_griechisch(1, delta, zeile_rg0);
-    r.beschrifte(2, zeile_r);
+    r.beschrifte_griechisch(1, delta, zeile_rg0, einheit_joule_je_mol);
+    r.beschrifte(2, zeile_r, T::einheit_joule_je_kelvinmol);
     r.beschrifte(3, zeile_kc);
-    r.beschrifte_ergebnis(zeile_t);
+    r.beschrifte_ergebnis(zeile_t, T::einheit_kelvin);
     r.zwischenwert(2, gaskonstante);
     const double dRG0 = r.lies(1), kc = r.lies(3);
     r.ergebnis(dRG0 / (-gaskonstante * std::log(kc)));
@@ -161,9 +170,9 @@ void rechne_c_30_2(Form1_Zalvano& f) // T = dRG° / (-R * ln(kc))
 void rechne_c_30_3(Form1_Zalvano& f) // kc = e^(dRG° / (-R * T))
 {
     Rechnung r(f, 2, "c_30_3");
-    r.beschrifte_griechisch(1, delta, zeile_rg0);
-    r.beschrifte(2, zeile_r);
-    r.beschrifte(3, zeile_t);
+    r.beschrifte_griechisch(1, delta, zeile_rg0, einheit_joule_je_mol);
+    r.beschrifte(2, zeile_r, T::einheit_joule_je_kelvinmol);
+    r.beschrifte(3, zeile_t, T::einheit_kelvin);
     r.beschrifte_ergebnis(zeile_kc);
     r.zwischenwert(2, gaskonstante);
     const double dRG0 = r.lies(1), t = r.lies(3);
@@ -173,7 +182,9 @@ void rechne_c_30_3(Form1_Zalvano& f) // kc = e^(dRG° / (-R * T))
 void formel_c_30(Form1_Zalvano& f)
 {
     Formel h(f, 3, 3);
-    h.nach({"RG°", "T", "kc"});
+    h.nach_griechisch(1, delta, "RG°");
+    h.option(2, nach("T"));
+    h.option(3, nach("kc"));
     h.waehle({rechne_c_30_1, rechne_c_30_2, rechne_c_30_3});
 }
 
@@ -212,7 +223,9 @@ void rechne_c_31_3(Form1_Zalvano& f) // dRH3 = dRH1 - dRH2
 void formel_c_31(Form1_Zalvano& f)
 {
     Formel h(f, 2, 4);
-    h.nach({"RH1", "RH2", "RH3"});
+    h.nach_griechisch(1, delta, "RH1");
+    h.nach_griechisch(2, delta, "RH2");
+    h.nach_griechisch(3, delta, "RH3");
     h.option(4, T::option_bild);
     if (gewaehlte_option(f) == 4) {
         zeige_uebersichtsbild(f, 2, "c_31_bild");

@@ -22,15 +22,16 @@ constexpr Groesse n_gesamt{"n - Gesamtstoffmenge des Stoffgemisches"};
 constexpr Groesse beta_i{" i - Massekonzentration der Komponente i", "", "b"};
 constexpr Groesse V_nach{"V - Gesamtvolumen nach dem Mischvorgang", T::einheit_kubikmeter};
 constexpr Groesse sigma_i{" i - Volumenkonzentration der Komponente i", "", "s"};
-constexpr Groesse ci{"ci - Stoffmengenkonzentration der Komponente i"};
+// ni in mol durch V in m³: ci in mol/m³.
+constexpr Groesse ci{"ci - Stoffmengenkonzentration der Komponente i", " ( mol/ m³ )"};
 constexpr Groesse ceq{"ceq - Äquivalentkonzentration"};
 constexpr Groesse c_molar{"c - Stoffmengenkonzentration"};
 constexpr Groesse z_elektronen{"z - Anzahl der Elektronen dei übertragen werden"};
 constexpr Groesse wE{"wE - Masseanteil der gewünschten Lösung"};
-constexpr Groesse w1{"w1 - Masseanteil der Lösung"};
-constexpr Groesse w2{"w2 - Masseanteil der Lösung"};
-constexpr Groesse m1{"m1 - Masse der Lösung", T::einheit_kilogramm};
-constexpr Groesse m2{"m2 - Masse der Lösung", T::einheit_kilogramm};
+constexpr Groesse w1{"w1 - Masseanteil der Lösung 1"};
+constexpr Groesse w2{"w2 - Masseanteil der Lösung 2"};
+constexpr Groesse m1{"m1 - Masse der Lösung 1", T::einheit_kilogramm};
+constexpr Groesse m2{"m2 - Masse der Lösung 2", T::einheit_kilogramm};
 
 // Mischungsgleichung: vier Eingabezeilen, in der Reihenfolge 1 bis 4 gelesen.
 template <typename Rechenweg>
@@ -83,7 +84,7 @@ void rechne_c_13_3(Form1_Zalvano& f)
 void formel_c_13(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach_griechisch(1, "j");
+    h.nach_griechisch(1, "j", "i");
     h.option(2, nach("Vo"));
     h.option(3, nach("Vi"));
     h.waehle({rechne_c_13_1, rechne_c_13_2, rechne_c_13_3});
@@ -127,7 +128,7 @@ void rechne_c_15_3(Form1_Zalvano& f)
 void formel_c_15(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach_griechisch(1, "b");
+    h.nach_griechisch(1, "b", "i");
     h.option(2, nach("V"));
     h.option(3, nach("mi"));
     h.waehle({rechne_c_15_1, rechne_c_15_2, rechne_c_15_3});
@@ -150,7 +151,7 @@ void rechne_c_16_3(Form1_Zalvano& f)
 void formel_c_16(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach_griechisch(1, "s");
+    h.nach_griechisch(1, "s", "i");
     h.option(2, nach("V"));
     h.option(3, nach("Vi"));
     h.waehle({rechne_c_16_1, rechne_c_16_2, rechne_c_16_3});

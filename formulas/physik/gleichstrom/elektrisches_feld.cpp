@@ -125,7 +125,7 @@ void formel_p_151(Form1_Zalvano& f)
 {
     Formel h(f, 6, 5);
     h.nach({"F", "Q1", "Q2"});
-    h.nach_griechisch(4, "et");
+    h.nach_griechisch(4, "e", "r");
     nach(h, 5, "r");
     h.waehle({rechne_p_151_1, rechne_p_151_2, rechne_p_151_1_1, rechne_p_151_1_2, rechne_p_151_3});
 }
@@ -229,7 +229,7 @@ void formel_p_154(Form1_Zalvano& f)
 {
     Formel h(f, 3, 3);
     nach(h, 1, "D");
-    h.nach_griechisch(2, "et");
+    h.nach_griechisch(2, "e", "r");
     nach(h, 3, "E");
     h.waehle({rechne_p_154_1, rechne_p_154_1_1, rechne_p_154_2});
 }

@@ -130,7 +130,7 @@ void rechne_p_159_3(Form1_Zalvano& f) // d = epsilon0 epsilonr (A / C)
 void formel_p_159(Form1_Zalvano& f)
 {
     Formel h(f, 4, 4);
-    h.nach_griechisch(1, "et");
+    h.nach_griechisch(1, "e", "r");
     nach(h, 2, "C");
     nach(h, 3, "A");
     nach(h, 4, "d");

@@ -147,7 +147,7 @@ void formel_p_163(Form1_Zalvano& f)
 {
     Formel h(f, 3, 3);
     nach(h, 1, "B");
-    h.nach_griechisch(2, "mt");
+    h.nach_griechisch(2, "m", "r");
     nach(h, 3, "H");
     h.waehle({rechne_p_163_1, rechne_p_163_1_1, rechne_p_163_2});
 }
@@ -308,7 +308,7 @@ void formel_p_167(Form1_Zalvano& f)
 {
     Formel h(f, 4, 4);
     h.nach({"Rm", "l"});
-    h.nach_griechisch(3, "mt");
+    h.nach_griechisch(3, "m", "r");
     nach(h, 4, "A");
     h.waehle({rechne_p_167_1, rechne_p_167_2, rechne_p_167_1_1, rechne_p_167_3});
 }
@@ -452,7 +452,7 @@ void rechne_p_170_4(Form1_Zalvano& f) // l = my0 myr N² A / L
 void formel_p_170(Form1_Zalvano& f)
 {
     Formel h(f, 5, 5);
-    h.nach_griechisch(1, "mr");
+    h.nach_griechisch(1, "m", "r");
     nach(h, 2, "L");
     nach(h, 3, "N");
     nach(h, 4, "A");

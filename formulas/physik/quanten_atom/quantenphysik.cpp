@@ -26,8 +26,8 @@ constexpr Groesse energie_quant{"E - Energie eines Lichtquants (Photons)", T::ei
 constexpr Groesse wellenlaenge{" - Wellenlänge", T::einheit_meter, "l"};
 constexpr Groesse v_elektron{"v - Geschwindigkeit eines Elektrons", T::einheit_meter_je_sekunde};
 constexpr Groesse compton{"c - Compton-Wellenlänge", T::einheit_meter, "l"};
-constexpr Groesse streuwinkel{" - Streuwinkel", T::einheit_grad, "u"};
-constexpr Groesse zunahme{" - Wellenlängenzunahme", T::einheit_meter, "l"};
+constexpr Groesse streuwinkel{" - Streuwinkel", T::einheit_grad, "q"};
+constexpr Groesse zunahme{" - Wellenlängenzunahme", T::einheit_meter, "Dl"};
 
 // Eine Eingabe und h als fester Wert: Ergebnis aus dem gelesenen Wert.
 template <typename Rechenweg>
@@ -168,7 +168,7 @@ void rechne_p_196_1_1(Form1_Zalvano& f)
 void formel_p_196(Form1_Zalvano& f)
 {
     Formel h(f, 2, 2);
-    h.nach_griechisch(1, "l");
-    h.option(2, std::string(T::text_nach) + "v");
+    h.nach_griechisch(1, "Dl");
+    h.nach_griechisch(2, "q");
     h.waehle({rechne_p_196_1, rechne_p_196_1_1});
 }

@@ -140,7 +140,7 @@ void formel_p_114(Form1_Zalvano& f)
     h.nach({"y", "ý"});
     h.nach_griechisch(3, "w");
     h.option(4, nach("t"));
-    h.nach_griechisch(5, "jo");
+    h.nach_griechisch(5, "j", "o");
     h.waehle({rechne_p_114_1, rechne_p_114_2, rechne_p_114_1_1, rechne_p_114_1_2, rechne_p_114_1_3});
 }
 
@@ -196,7 +196,7 @@ void formel_p_115(Form1_Zalvano& f)
 {
     Formel h(f, 4, 4);
     h.nach({"a", "ý", "t"});
-    h.nach_griechisch(4, "jo");
+    h.nach_griechisch(4, "j", "o");
     h.waehle({rechne_p_115_1, rechne_p_115_1_1, rechne_p_115_1_2, rechne_p_115_1_3});
 }
 
@@ -431,7 +431,7 @@ void formel_p_179(Form1_Zalvano& f)
 {
     Formel h(f, 4, 3);
     h.option(1, nach("c"));
-    h.nach_griechisch(2, "et");
-    h.nach_griechisch(3, "mt");
+    h.nach_griechisch(2, "e", "r");
+    h.nach_griechisch(3, "m", "r");
     h.waehle({rechne_p_179_1, rechne_p_179_1_1, rechne_p_179_1_2});
 }

@@ -26,10 +26,10 @@ constexpr Groesse uebergangskoeffizient{" - Wärmeübergangskoeffizient", T::ein
 constexpr Groesse durchgangskoeffizient{"k - Wärmedurchgangskoeffizient",
                                         T::einheit_watt_je_quadratmeterkelvin};
 constexpr Groesse mischtemperatur{" M - Mischungstemperatur", T::einheit_kelvin, theta};
-constexpr Groesse c1{"c1 - Wärmekapazität (Stoff 1)", T::einheit_joule_je_kilogrammkelvin};
+constexpr Groesse c1{"c1 - spezifische Wärmekapazität (Stoff 1)", T::einheit_joule_je_kilogrammkelvin};
 constexpr Groesse m1{"m1 - Masse (Stoff 1)", T::einheit_kilogramm};
 constexpr Groesse theta1{" 1 - Ausgangstemperatur (Stoff 1)", T::einheit_kelvin, theta};
-constexpr Groesse c2{"c2 - Wärmekapazität (Stoff 2)", T::einheit_joule_je_kilogrammkelvin};
+constexpr Groesse c2{"c2 - spezifische Wärmekapazität (Stoff 2)", T::einheit_joule_je_kilogrammkelvin};
 constexpr Groesse m2{"m2 - Masse (Stoff 2)", T::einheit_kilogramm};
 constexpr Groesse theta2{"2 - Ausgangstemperatur (Stoff 2)", T::einheit_kelvin,
                          theta}; // ohne Leerzeichen vorn
@@ -371,10 +371,10 @@ void rechne_p_138_1_3(Form1_Zalvano& f)
 void formel_p_138(Form1_Zalvano& f)
 {
     Formel h(f, 6, 4);
-    h.nach_griechisch(1, "JM");
+    h.nach_griechisch(1, theta, "M");
     h.option(2, nach("c1"));
     h.option(3, nach("m1"));
-    h.nach_griechisch(4, "J1");
+    h.nach_griechisch(4, theta, "1");
     h.waehle({rechne_p_138_1, rechne_p_138_1_1, rechne_p_138_1_2, rechne_p_138_1_3});
 }
 

@@ -17,13 +17,17 @@ const std::string fick_zeit = "Biochemie - Diffusion - 2.ficksches Gesetz (Zeit)
 const std::string membran = "Biochemie - Diffusion - Membran";
 const std::string potential = "Biochemie - Diffusion - Diffusionspotential";
 
+// D of x = D * sqrt(t) has no unit of its own; in Fick's first law and in tmax = x² / (2 * D) it is in m²/s.
 const std::string n = "n - Stoffmenge ( mol )", t = "t - Diffusionszeit ( s )", D = "D - Diffusionskonstante";
-const std::string A = "A - Durchtrittsfläche ( m² )", c = "c - Konzentration", x = "x - Diffusionsweg ( m )";
+const std::string D_si = "D - Diffusionskonstante ( m²/ s )";
+const std::string A = "A - Durchtrittsfläche ( m² )", c = "c - Konzentration ( mol/ m³ )",
+                  x = "x - Diffusionsweg ( m )";
 const std::string tmax = "tmax - maximale Diffusionszeit ( s )";
-const std::string ci = "ci - Konzentration innen", ca = "ca - Konzentration außen",
+const std::string ci = "ci - Konzentration innen ( mol/ m³ )", ca = "ca - Konzentration außen ( mol/ m³ )",
                   z = "z - Dicke der Membran ( m )";
-const std::string ED = "ED - Diffusionspotential", R = "R - universelle Gaskonstante", T = "T - Temperatur";
-const std::string zw = "z - Ionenwertigkeit", F = "F - Faraday Konstante";
+const std::string ED = "ED - Diffusionspotential ( V )", R = "R - universelle Gaskonstante ( J/ K mol )",
+                  T = "T - Temperatur ( K )";
+const std::string zw = "z - Ionenwertigkeit", F = "F - Faraday Konstante ( As/ mol )";
 const std::string I1 = "[Ion] I - Ionenkonzentration der Lösung I";
 const std::string I2 = "[Ion] II - Ionenkonzentration der Lösung II";
 const std::string nur = "Berechnung nur nach Umformung ! ";
@@ -60,8 +64,8 @@ TEST(Fick, Ergebnisse)
         {biologie, fick_zeit, 2, {"1", "1"}, "1,41"},
         {biologie, fick_zeit, 3, {"2", "4"}, "0,50"},
         {biologie, fick_zeit, 3, {"3", "1,5"}, "3,00"},
-        {biologie, fick_zeit, 3, {"3", "1,5"}, "3,00", true, 2, 2, {{8, D}, {2, tmax}}},
-        {biologie, fick_zeit, 1, {"3", "1,5"}, "3,00", true, 2, 2, {{8, tmax}, {2, D}}},
+        {biologie, fick_zeit, 3, {"3", "1,5"}, "3,00", true, 2, 2, {{8, D_si}, {2, tmax}}},
+        {biologie, fick_zeit, 1, {"3", "1,5"}, "3,00", true, 2, 2, {{8, tmax}, {2, D_si}}},
         {biologie, fick_zeit, 1, {"100000", "0,01"}, "5,000000e+011"},
         {biologie, fick_zeit, 3, {"0,01", "100000"}, "5,000000e-010"},
         {biologie, fick_zeit, 2, {"-4", "0,5"}, undefiniert},
@@ -115,26 +119,26 @@ TEST(Diffusion, BeschriftungenUndBilderJeOption)
 {
     pruefe_ansichten({
         {biologie, fick_1, 1, {nur, "", "", "", "", "", "", ""}, "b_3_1"},
-        {biologie, fick_1, 2, {D, t, A, c, x, "", "", n}, "b_3_2"},
-        {biologie, fick_1, 3, {n, x, D, A, c, "", "", t}, "b_3_3"},
-        {biologie, fick_1, 4, {x, n, t, A, c, "", "", D}, "b_3_1_1"},
-        {biologie, fick_1, 5, {n, x, D, t, c, "", "", A}, "b_3_4"},
-        {biologie, fick_1, 6, {n, x, D, t, A, "", "", c}, "b_3_5"},
-        {biologie, fick_1, 7, {D, t, A, c, n, "", "", x}, "b_3_6"},
+        {biologie, fick_1, 2, {D_si, t, A, c, x, "", "", n}, "b_3_2"},
+        {biologie, fick_1, 3, {n, x, D_si, A, c, "", "", t}, "b_3_3"},
+        {biologie, fick_1, 4, {x, n, t, A, c, "", "", D_si}, "b_3_1_1"},
+        {biologie, fick_1, 5, {n, x, D_si, t, c, "", "", A}, "b_3_4"},
+        {biologie, fick_1, 6, {n, x, D_si, t, A, "", "", c}, "b_3_5"},
+        {biologie, fick_1, 7, {D_si, t, A, c, n, "", "", x}, "b_3_6"},
         {biologie, fick_weg, 1, {D, t, "", "", "", "", "", x}, "b_4_1"},
         {biologie, fick_weg, 2, {x, t, "", "", "", "", "", D}, "b_4_2"},
         {biologie, fick_weg, 3, {x, D, "", "", "", "", "", t}, "b_4_3"},
-        {biologie, fick_zeit, 1, {x, D, "", "", "", "", "", tmax}, "b_5_1"},
-        {biologie, fick_zeit, 2, {tmax, D, "", "", "", "", "", x}, "b_5_2"},
-        {biologie, fick_zeit, 3, {x, tmax, "", "", "", "", "", D}, "b_5_3"},
+        {biologie, fick_zeit, 1, {x, D_si, "", "", "", "", "", tmax}, "b_5_1"},
+        {biologie, fick_zeit, 2, {tmax, D_si, "", "", "", "", "", x}, "b_5_2"},
+        {biologie, fick_zeit, 3, {x, tmax, "", "", "", "", "", D_si}, "b_5_3"},
         {biologie, membran, 1, {nur, "", "", "", "", "", "", ""}, "b_6_1"},
-        {biologie, membran, 2, {D, t, A, ci, ca, z, "", n}, "b_6_2"},
-        {biologie, membran, 3, {n, z, D, A, ci, ca, "", t}, "b_6_3"},
-        {biologie, membran, 4, {n, z, t, A, ci, ca, "", D}, "b_6_1_1"},
-        {biologie, membran, 5, {n, z, D, t, ci, ca, "", A}, "b_6_4"},
-        {biologie, membran, 6, {ca, n, z, D, A, t, "", ci}, "b_6_1_2"},
-        {biologie, membran, 7, {ci, n, z, D, A, t, "", ca}, "b_6_1_3"},
-        {biologie, membran, 8, {D, t, A, ci, ca, n, "", z}, "b_6_5"},
+        {biologie, membran, 2, {D_si, t, A, ci, ca, z, "", n}, "b_6_2"},
+        {biologie, membran, 3, {n, z, D_si, A, ci, ca, "", t}, "b_6_3"},
+        {biologie, membran, 4, {n, z, t, A, ci, ca, "", D_si}, "b_6_1_1"},
+        {biologie, membran, 5, {n, z, D_si, t, ci, ca, "", A}, "b_6_4"},
+        {biologie, membran, 6, {ca, n, z, D_si, A, t, "", ci}, "b_6_1_2"},
+        {biologie, membran, 7, {ci, n, z, D_si, A, t, "", ca}, "b_6_1_3"},
+        {biologie, membran, 8, {D_si, t, A, ci, ca, n, "", z}, "b_6_5"},
         {biologie, potential, 1, {R, T, zw, F, I1, I2, "", ED}, "b_14_1"},
         {biologie, potential, 2, {ED, zw, F, R, I1, I2, "", T}, "b_14_2"},
         {biologie, potential, 3, {R, T, ED, F, I1, I2, "", zw}, "b_14_3"},

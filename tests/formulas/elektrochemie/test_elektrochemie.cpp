@@ -111,12 +111,11 @@ TEST(Elektrochemie, Ansichten)
     const std::string t = "t - Zeit ( s )";
     const std::string M = "M - molare Masse ( kg/ mol )";
     const std::string m = "m - Masse ( kg )";
-    const std::string E = "E - Redoxpotential";
-    const std::string E0 = "E° - Standartpotenzial des entsprechenden Redoxpaares";
-    const std::string R = "R - universelle Gaskonstante";
-    const std::string T = "T - Temperatur";
+    const std::string E = "E - Redoxpotential ( V )";
+    const std::string E0 = "E° - Standartpotenzial des entsprechenden Redoxpaares ( V )";
+    const std::string R = "R - universelle Gaskonstante ( J/ K mol )";
+    const std::string T = "T - Temperatur ( K )";
     const std::string zi = "z - Ionenwertigkeit";
-    const std::string Fn = "F - Faraday Konstante";
     const std::string ox = "[Ox] - Konzentration der oxidierten Seite";
     const std::string red = "[Red] - Konzentration der reduzierten Seite";
     const std::vector<std::string> nur_bild = {nur_umformung, "", "", "", "", "", "", ""};
@@ -137,12 +136,12 @@ TEST(Elektrochemie, Ansichten)
         {chemie, masse, 5, {F, z, m, M, I, t, "", eta}, "c_11_4"},
         {chemie, masse, 6, {F, z, m, M, eta, t, "", I}, "c_11_5"},
         {chemie, masse, 7, {F, z, m, M, eta, I, "", t}, "c_11_6"},
-        {chemie, nernst, 1, {E0, R, T, zi, Fn, ox, red, E}, "c_27_1"},
-        {chemie, nernst, 2, {E, R, T, zi, Fn, ox, red, E0}, "c_27_2"},
-        {chemie, nernst, 3, {E, E0, zi, Fn, R, ox, red, T}, "c_27_3"},
-        {chemie, nernst, 4, {R, T, Fn, E, E0, ox, red, zi}, "c_27_4"},
-        {chemie, nernst, 5, {red, E, E0, zi, Fn, R, T, ox}, "c_27_5"},
-        {chemie, nernst, 6, {ox, E, E0, zi, Fn, R, T, red}, "c_27_6"},
+        {chemie, nernst, 1, {E0, R, T, zi, F, ox, red, E}, "c_27_1"},
+        {chemie, nernst, 2, {E, R, T, zi, F, ox, red, E0}, "c_27_2"},
+        {chemie, nernst, 3, {E, E0, zi, F, R, ox, red, T}, "c_27_3"},
+        {chemie, nernst, 4, {R, T, F, E, E0, ox, red, zi}, "c_27_4"},
+        {chemie, nernst, 5, {red, E, E0, zi, F, R, T, ox}, "c_27_5"},
+        {chemie, nernst, 6, {ox, E, E0, zi, F, R, T, red}, "c_27_6"},
     });
 }
 
@@ -209,7 +208,7 @@ TEST(Elektrochemie, BeschriftungsRhythmus)
         Form1_Zalvano& f = t.fenster();
         f.label_parameter_1->SetText("");
         t.tippe(1, "0,77");
-        EXPECT_EQ(t.beschriftung(1), "E° - Standartpotenzial des entsprechenden Redoxpaares");
+        EXPECT_EQ(t.beschriftung(1), "E° - Standartpotenzial des entsprechenden Redoxpaares ( V )");
     }
     {
         Treiber t;

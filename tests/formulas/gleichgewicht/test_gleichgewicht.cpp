@@ -168,8 +168,21 @@ TEST(Reaktionsenthalpie, Ergebnisse)
 
 TEST(FreieReaktionsenthalpie, ErgebnisseUnterBeidenNamen)
 {
+    const std::string RH = "   RH - Reaktionsenthalpie ( J/ mol )",
+                      RG = "   RG - freie Reaktionsenthalpie ( J/ mol )",
+                      RS = "   RS - molare Reaktionsentropie ( J/ K mol )";
     for (const std::string& name : {frei, gibbs}) {
         pruefe_faelle({
+            // ammonia synthesis: -92,2 kJ/mol and -198,7 J/(K mol) at 298 K give -33,0 kJ/mol, typed in J
+            {chemie,
+             name,
+             1,
+             {"-92200", "298", "-198,7"},
+             "-32987,40",
+             true,
+             2,
+             2,
+             {{1, RH}, {3, RS}, {8, RG}}},
             {chemie, name, 1, {"-100", "298", "-0,2"}, "-40,40"},
             {chemie, name, 2, {"-40,4", "298", "-0,2"}, "-100,00"},
             {chemie, name, 3, {"-100", "-40,4", "-0,2"}, "298,00"},
@@ -185,7 +198,17 @@ TEST(FreieStandardenthalpie, Ergebnisse)
 {
     // Option 1 holds R in row 1, options 2 and 3 in row 2; that row is left alone.
     pruefe_faelle({
-        {chemie, standard, 1, {"", "298", "10"}, "-5705,17"},
+        {chemie,
+         standard,
+         1,
+         {"", "298", "10"},
+         "-5705,17",
+         true,
+         2,
+         2,
+         {{1, "R - universelle Gaskonstante ( J/ K mol )"},
+          {2, "T - Temperatur ( K )"},
+          {8, "   RG° - freie Standartenthalpie ( J/ mol )"}}},
         {chemie, standard, 1, {"", "300", "0,5"}, "1728,95"},
         {chemie, standard, 2, {"-5705,17", "", "10"}, "298,00"},
         {chemie, standard, 3, {"-5705,17", "", "298"}, "10,00"},
@@ -239,10 +262,14 @@ TEST(GleichgewichtUndEnergetik, BeschriftungenDeltasUndBilderJeOption)
     // Delta captions: two blanks for the letter, then the text with its own leading blank.
     const std::string RH = "   RH - Reaktionsenthalpie", U = "   U - Änderung der inneren Energie",
                       pV = "p*V - Volumenarbeit";
-    const std::string RG = "   RG - freie Reaktionsenthalpie", RS = "   RS - molare Reaktionsentropie",
+    // Gibbs-Helmholtz in J/mol and J/(K mol), as R fixes them in the free standard enthalpy.
+    const std::string RHm = "   RH - Reaktionsenthalpie ( J/ mol )",
+                      RG = "   RG - freie Reaktionsenthalpie ( J/ mol )",
+                      RS = "   RS - molare Reaktionsentropie ( J/ K mol )",
                       T = "T - Reaktionstemperatur ( K )";
-    const std::string R = "R - universelle Gaskonstante", Tt = "T - Temperatur",
-                      kc = "kc - Gleichgewichtskonstante", RG0 = "   RG° - freie Standartenthalpie";
+    const std::string R = "R - universelle Gaskonstante ( J/ K mol )", Tt = "T - Temperatur ( K )",
+                      kc = "kc - Gleichgewichtskonstante",
+                      RG0 = "   RG° - freie Standartenthalpie ( J/ mol )";
     const std::string RH1 = "   RH1 - Reaktionsenthalpie", RH2 = "   RH2 - Reaktionsenthalpie",
                       RH3 = "   RH3 - Reaktionsenthalpie";
     const std::string x;
@@ -273,11 +300,11 @@ TEST(GleichgewichtUndEnergetik, BeschriftungenDeltasUndBilderJeOption)
         {enthalpie, 1, {U, pV, x, x, x, x, x, RH}, "18", "c_28_1"},
         {enthalpie, 2, {RH, pV, x, x, x, x, x, U}, "18", "c_28_2"},
         {enthalpie, 3, {RH, U, x, x, x, x, x, pV}, "12", "c_28_3"},
-        {frei, 1, {RH, T, RS, x, x, x, x, RG}, "138", "c_29_1"},
-        {frei, 2, {RG, T, RS, x, x, x, x, RH}, "138", "c_29_2"},
-        {frei, 3, {RH, RG, RS, x, x, x, x, T}, "123", "c_29_3"},
-        {frei, 4, {RH, RG, T, x, x, x, x, RS}, "128", "c_29_4"},
-        {gibbs, 3, {RH, RG, RS, x, x, x, x, T}, "123", "c_29_3"},
+        {frei, 1, {RHm, T, RS, x, x, x, x, RG}, "138", "c_29_1"},
+        {frei, 2, {RG, T, RS, x, x, x, x, RHm}, "138", "c_29_2"},
+        {frei, 3, {RHm, RG, RS, x, x, x, x, T}, "123", "c_29_3"},
+        {frei, 4, {RHm, RG, T, x, x, x, x, RS}, "128", "c_29_4"},
+        {gibbs, 3, {RHm, RG, RS, x, x, x, x, T}, "123", "c_29_3"},
         {standard, 1, {R, Tt, kc, x, x, x, x, RG0}, "8", "c_30_1"},
         {standard, 2, {RG0, R, kc, x, x, x, x, Tt}, "1", "c_30_2"},
         {standard, 3, {RG0, R, Tt, x, x, x, x, kc}, "1", "c_30_3"},
@@ -304,7 +331,9 @@ TEST(GleichgewichtUndEnergetik, BeschriftungenDeltasUndBilderJeOption)
     }
 }
 
-TEST(GleichgewichtUndEnergetik, OptionsbeschriftungenOhneSymbolbuchstaben)
+// The Energetik options name their result with its delta in front ("D" of the Symbol font: "nach DRH" is
+// delta RH); the others carry no Greek letter.
+TEST(GleichgewichtUndEnergetik, Optionsbeschriftungen)
 {
     const std::vector<std::pair<std::string, std::vector<std::string>>> faelle = {
         {ph, {"nach pH", "nach [H³O]"}},
@@ -314,24 +343,26 @@ TEST(GleichgewichtUndEnergetik, OptionsbeschriftungenOhneSymbolbuchstaben)
         {pkb, {"nach pKB", "nach KB"}},
         {pks_pkb, {"Grundformel", "nach pKs", "nach pKB"}},
         {puffer, {"nach pH", "nach pKs", "nach [A]", "nach [HA]"}},
-        {enthalpie, {"nach RH", "nach U", "nach p*V"}},
-        {frei, {"nach RG", "nach RH", "nach T", "nach RS"}},
-        {gibbs, {"nach RG", "nach RH", "nach T", "nach RS"}},
-        {standard, {"nach RG°", "nach T", "nach kc"}},
-        {hess, {"nach RH1", "nach RH2", "nach RH3", "Bild"}},
+        {enthalpie, {"nach DRH", "nach DU", "nach p*V"}},
+        {frei, {"nach DRG", "nach DRH", "nach T", "nach DRS"}},
+        {gibbs, {"nach DRG", "nach DRH", "nach T", "nach DRS"}},
+        {standard, {"nach DRG°", "nach T", "nach kc"}},
+        {hess, {"nach DRH1", "nach DRH2", "nach DRH3", "Bild"}},
     };
     for (const auto& [name, optionen] : faelle) {
         SCOPED_TRACE(name);
         Treiber t;
         ASSERT_TRUE(t.oeffne(3, name));
         Form1_Zalvano& f = t.fenster();
+        EXPECT_EQ(::optionen(t), optionen);
         for (int k = 1; k <= 15; ++k) {
             const bool da = k <= static_cast<int>(optionen.size());
             EXPECT_EQ(f.optionsbutton(k)->GetVisible(), da) << k;
-            if (da) {
-                EXPECT_EQ(f.optionsbutton(k)->GetText(), optionen[static_cast<size_t>(k - 1)]);
+            const bool delta = da && optionen[static_cast<size_t>(k - 1)].starts_with("nach D");
+            EXPECT_EQ(f.optionssymbol(k)->GetVisible(), delta) << k;
+            if (delta) {
+                EXPECT_EQ(f.optionssymbol(k)->GetDisplayText(), "Δ") << k;
             }
-            EXPECT_FALSE(f.optionssymbol(k)->GetVisible()) << k;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -331,7 +332,8 @@ TEST(ElektrischesFeld, CoulombschesGesetz)
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, coulomb));
-    EXPECT_EQ(optionssymbol(t, 4), "et");
+    // epsilon r: the letter, then its index
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach F", "nach Q1", "nach Q2", "nach er", "nach r"}));
     EXPECT_EQ(t.fenster().optionsbutton(5)->GetText(), "nach r");
     t.option(4);
     EXPECT_EQ(t.fenster().letzte_kennung, "p_151_1_2");
@@ -443,7 +445,7 @@ TEST(ElektrischesFeld, Flussdichte)
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, flussdichte));
-    EXPECT_EQ(optionssymbol(t, 2), "et");
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach D", "nach er", "nach E"}));
     EXPECT_TRUE(t.fenster().parameterbox(1)->GetReadOnly());
     t.option(2);
     EXPECT_EQ(t.fenster().letzte_kennung, "p_154_1_1");

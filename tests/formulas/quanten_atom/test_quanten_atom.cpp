@@ -296,7 +296,7 @@ TEST(QuantenAtom, Optionen)
     pruefe_optionen(physik, frequenz, {"nach E", "nach f"});
     pruefe_optionen(physik, wellenlaenge, {"nach E", "nach    l"});
     pruefe_optionen(physik, broglie, {"nach    l", "nach m", "nach v"});
-    pruefe_optionen(physik, compton, {"nach    l", "nach v"});
+    pruefe_optionen(physik, compton, {"nach    Dl", "nach    q"});
     pruefe_optionen(physik, atommasse, {"nach Ar", "nach mA"});
     pruefe_optionen(chemie, atommasse_chemie, {"nach Ar", "nach mA"});
     pruefe_optionen(physik, nukleonen, {"nach A", "nach Z", "nach N"});
@@ -380,6 +380,24 @@ TEST(Compton, HinweisBleibtBeimTippen)
     EXPECT_EQ(t.ergebnis(), "2,420000e-012");
     t.option(2);
     EXPECT_EQ(t.beschriftung(3), "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !");
+}
+
+// One angle under one letter, as the picture draws it: theta in option, row and result; the increase is
+// delta lambda, apart from the Compton wavelength lambda c.
+TEST(Compton, BuchstabenWieImBild)
+{
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(physik, compton));
+    Form1_Zalvano& f = t.fenster();
+    EXPECT_EQ(f.optionssymbol(1)->GetDisplayText(), "Δλ");
+    EXPECT_EQ(f.optionssymbol(2)->GetDisplayText(), "θ");
+    EXPECT_EQ(f.symbollabel(1)->GetDisplayText(), "λ");
+    EXPECT_EQ(f.symbollabel(2)->GetDisplayText(), "θ");
+    EXPECT_EQ(f.symbollabel(8)->GetDisplayText(), "Δλ");
+    t.option(2);
+    EXPECT_EQ(f.symbollabel(1)->GetDisplayText(), "Δλ");
+    EXPECT_EQ(f.symbollabel(2)->GetDisplayText(), "λ");
+    EXPECT_EQ(f.symbollabel(8)->GetDisplayText(), "θ");
 }
 
 // The Chemie list keeps its own name and group, so a recalculation runs its own principal.

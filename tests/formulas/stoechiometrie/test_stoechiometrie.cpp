@@ -234,15 +234,15 @@ TEST(Loesungen, Ansichten)
     const std::string beta = "   i - Massekonzentration der Komponente i";
     const std::string V = "V - Gesamtvolumen nach dem Mischvorgang ( m³ )";
     const std::string sigma = "   i - Volumenkonzentration der Komponente i";
-    const std::string ci = "ci - Stoffmengenkonzentration der Komponente i";
+    const std::string ci = "ci - Stoffmengenkonzentration der Komponente i ( mol/ m³ )";
     const std::string ceq = "ceq - Äquivalentkonzentration";
     const std::string c = "c - Stoffmengenkonzentration";
     const std::string z = "z - Anzahl der Elektronen dei übertragen werden";
     const std::string wE = "wE - Masseanteil der gewünschten Lösung";
-    const std::string w1 = "w1 - Masseanteil der Lösung";
-    const std::string w2 = "w2 - Masseanteil der Lösung";
-    const std::string m1 = "m1 - Masse der Lösung ( kg )";
-    const std::string m2 = "m2 - Masse der Lösung ( kg )";
+    const std::string w1 = "w1 - Masseanteil der Lösung 1";
+    const std::string w2 = "w2 - Masseanteil der Lösung 2";
+    const std::string m1 = "m1 - Masse der Lösung 1 ( kg )";
+    const std::string m2 = "m2 - Masse der Lösung 2 ( kg )";
     pruefe_ansichten({
         {chemie, masseanteil, 1, {mi, m, "", "", "", "", "", wi}, "c_12_1"},
         {chemie, masseanteil, 2, {mi, wi, "", "", "", "", "", m}, "c_12_2"},
@@ -285,10 +285,10 @@ TEST(Stoechiometrie, Optionen)
     pruefe_optionen(chemie, volumen_volumen, {"Grundformel", "nach V1", "nach n1"});
     pruefe_optionen(chemie, ausbeute, {"nach    h", "nach n real", "nach n max"});
     pruefe_optionen(chemie, masseanteil, {"nach wi", "nach m", "nach mi"});
-    pruefe_optionen(chemie, volumenanteil, {"nach    j", "nach Vo", "nach Vi"});
+    pruefe_optionen(chemie, volumenanteil, {"nach ji", "nach Vo", "nach Vi"});
     pruefe_optionen(chemie, stoffmengenanteil, {"nach Ki", "nach n", "nach ni"});
-    pruefe_optionen(chemie, massekonzentration, {"nach    b", "nach V", "nach mi"});
-    pruefe_optionen(chemie, volumenkonzentration, {"nach    s", "nach V", "nach Vi"});
+    pruefe_optionen(chemie, massekonzentration, {"nach bi", "nach V", "nach mi"});
+    pruefe_optionen(chemie, volumenkonzentration, {"nach si", "nach V", "nach Vi"});
     pruefe_optionen(chemie, stoffmengenkonzentration, {"nach ci", "nach V", "nach ni"});
     pruefe_optionen(chemie, aequivalent, {"nach ceq", "nach c", "nach z"});
     pruefe_optionen(chemie, mischung, {"Grundformel", "nach w1", "nach w2", "nach wE", "nach m1", "nach m2"});

@@ -577,7 +577,7 @@ TEST(GradlaengeGegebenWalmlaenge, Rechnungen)
     EXPECT_EQ(t.fenster().letzte_kennung, "e_38_1");
     EXPECT_EQ(beschriftungen(t, 2),
               (std::vector<std::string>{"S1 (S2) - Sparrenlänge ( m )", "X1 (X2) - Walmlänge ( m )",
-                                        "G2 (G2) - Gradlänge ( m )"}));
+                                        "G2 (G4) - Gradlänge ( m )"}));
 }
 
 TEST(Bilder, JedeOptionZeigtEinVorhandenesBild)
@@ -650,7 +650,7 @@ TEST(GradlaengenAusDerListe, OptionenBeschriftungenUndBild)
     const std::string b = "B2 (B1) - Dachbreite bis zum First ( m )",
                       s = "S3 (S4) - Sparrenlänge des Walm ( m )", g = "G1 (G3) - Gradlänge ( m )";
     const std::string s1 = "S1 (S2) - Sparrenlänge ( m )", x = "X1 (X2) - Walmlänge ( m )",
-                      g2 = "G2 (G2) - Gradlänge ( m )";
+                      g2 = "G2 (G4) - Gradlänge ( m )";
     pruefe_ansichten({
         {beruf, gradlaenge_teilbreite, 1, {b, s, "", "", "", "", "", g}, "e_37_1"},
         {beruf, gradlaenge_teilbreite, 2, {g, s, "", "", "", "", "", b}, "e_37_2"},
