@@ -187,11 +187,11 @@ TEST(Festigkeit, GriechischeBuchstaben)
 
 TEST(Festigkeit, Optionen)
 {
-    pruefe_optionen(beruf, streckdehnung, {"nach    e", "nach LFy", "nach Lo"});
-    pruefe_optionen(beruf, druckspannung, {"nach    s", "nach F", "nach S"});
-    pruefe_optionen(beruf, zaehe, {"nach dzul   s", "nach dF   s", "nach v"});
-    pruefe_optionen(beruf, gusseisen, {"nach    s", "nach Rm", "nach v"});
-    pruefe_optionen(beruf, druckkraft, {"nach Fzul", "nach    s", "nach S"});
+    pruefe_optionen(beruf, streckdehnung, {"nach ε", "nach LFy", "nach Lo"});
+    pruefe_optionen(beruf, druckspannung, {"nach σ", "nach F", "nach S"});
+    pruefe_optionen(beruf, zaehe, {"nach dzul σ", "nach dF σ", "nach v"});
+    pruefe_optionen(beruf, gusseisen, {"nach σ", "nach Rm", "nach v"});
+    pruefe_optionen(beruf, druckkraft, {"nach Fzul", "nach σ", "nach S"});
     pruefe_optionen(beruf, pressung, {"nach p", "nach F", "nach A"});
     pruefe_optionen(beruf, scherspannung, {"nach Ta", "nach F", "nach S"});
     pruefe_optionen(beruf, zul_scherspannung, {"nach Tazul", "nach Re", "nach v"});

@@ -29,7 +29,7 @@ TEST(RelativeLuftfeuchte, RhoStehtZwischenNachUndIndex)
         ASSERT_TRUE(tr.oeffne(physik, feuchte));
         tr.option(2);
         tr.tippe(1, "50");
-        EXPECT_NE(tr.zustand_json().find(R"("optionen":["nach    ϕ","nach ρw","nach ρw,max"])"),
+        EXPECT_NE(tr.zustand_json().find(R"("optionen":["nach ϕ","nach ρw","nach ρw,max"])"),
                   std::string::npos)
             << tr.zustand_json();
         for (const auto& [k, index] : {std::pair{2, "w"}, std::pair{3, "w,max"}}) {
