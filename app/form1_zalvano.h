@@ -250,6 +250,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Caption vorsatz + index, the letter between them ("nach " + rho + "w").
     void setze_optionsbeschriftung(int k, const std::string& vorsatz, const std::string& symbol,
                                    const std::string& index);
+    // Option k's caption as the window shows it: its Greek letter where it stands, in Greek ("nach ρw",
+    // "nach ϕ"), the blanks that only make room for the letter left out; empty while the button is hidden.
+    std::string optionsbeschriftung(int k) const;
     void verstecke_optionssymbole();
     void setze_optionsbuttons_zurueck();
     void zeige_vorzeichenwahl(bool zeigen);

@@ -1,6 +1,9 @@
 // Option buttons (the variants of a formula) and the sign choice.
 #include "app/form1_zalvano.h"
 
+#include <algorithm>
+#include <string>
+
 void Form1_Zalvano::zeige_optionsbuttons(int anzahl)
 {
     if (!flag_optionen_neu) return;
@@ -61,6 +64,28 @@ void Form1_Zalvano::setze_optionsbeschriftung(int k, const std::string& vorsatz,
     buchstabe->SetTop(knopf->GetRectangle().top + 1);
     buchstabe->SetLeft(links);
     buchstabe->Repaint();
+}
+
+std::string Form1_Zalvano::optionsbeschriftung(int k) const
+{
+    const WOptionButton* knopf = optionsbutton(k);
+    if (!knopf || !knopf->GetVisible()) return {};
+    std::string text = knopf->GetText();
+    if (const WLabel* buchstabe = optionssymbol(k); buchstabe->GetVisible()) {
+        if (const std::size_t vorn = optionsbuchstabe_nach[k])
+            text.insert(std::min(vorn, text.size()), buchstabe->GetDisplayText());
+        else
+            text += " " + buchstabe->GetDisplayText();
+    }
+    // On screen a run of blanks reads as one gap, and blanks at either end as none.
+    std::string gezeigt;
+    for (const char c : text) {
+        if (c == ' ' && (gezeigt.empty() || gezeigt.back() == ' ')) continue;
+        gezeigt += c;
+    }
+    while (!gezeigt.empty() && gezeigt.back() == ' ')
+        gezeigt.pop_back();
+    return gezeigt;
 }
 
 void Form1_Zalvano::verstecke_optionssymbole()

@@ -222,13 +222,8 @@ std::string Treiber::zustand_json() const
       << ",\"option\":" << f.gewaehlte_option << ",\"optionen\":[";
     bool erste = true;
     for (int k = 1; k <= 15; ++k) {
-        WOptionButton* b = f.optionsbutton(k);
-        if (!b->GetVisible()) continue;
-        std::string t = b->GetText();
-        if (f.optionssymbol(k)->GetVisible())
-            t.insert(f.optionsbuchstabe_nach[k] ? f.optionsbuchstabe_nach[k] : t.size(),
-                     f.optionssymbol(k)->GetDisplayText());
-        j << (erste ? "" : ",") << json_text(t);
+        if (!f.optionsbutton(k)->GetVisible()) continue;
+        j << (erste ? "" : ",") << json_text(f.optionsbeschriftung(k));
         erste = false;
     }
     j << "],\"zeilen\":[";

@@ -51,19 +51,6 @@ struct Formelseite
     std::string eingabe, ergebnis; // row captions of a formula without options
 };
 
-std::string beschriftung_der_option(const Form1_Zalvano& f, int k)
-{
-    if (!f.optionsbutton(k)->GetVisible()) return {};
-    std::string text = f.optionsbutton(k)->GetText();
-    if (const WLabel* s = f.optionssymbol(k); s && s->GetVisible()) {
-        if (const std::size_t vorn = f.optionsbuchstabe_nach[k])
-            text.insert(vorn, s->GetDisplayText()); // the letter before its index
-        else
-            text += " " + s->GetDisplayText();
-    }
-    return ohne_fuellblanks(text);
-}
-
 // Each option as a recalculation runs it, without drawing the picture: only its id is wanted. Options
 // that show the same picture get a row each, so that no option is missing from the page.
 Formelseite oeffne(Form1_Zalvano& f, const Katalogeintrag& e)
@@ -80,7 +67,7 @@ Formelseite oeffne(Form1_Zalvano& f, const Katalogeintrag& e)
         f.flag_bild_neu = false;
         f.letzte_kennung.clear();
         rufe_formel_auf(f, e.gruppe, e.name);
-        if (!f.letzte_kennung.empty()) s.bilder.push_back({f.letzte_kennung, beschriftung_der_option(f, k)});
+        if (!f.letzte_kennung.empty()) s.bilder.push_back({f.letzte_kennung, f.optionsbeschriftung(k)});
         if (k == 1 && !f.optionsbutton(1)->GetVisible()) {
             s.eingabe = ohne_fuellblanks(f.parameterlabel(1)->GetText());
             s.ergebnis = ohne_fuellblanks(f.label_ergebnis_2->GetText());

@@ -179,9 +179,9 @@ TEST(DreieckHoehe, GesperrteZeilenBleibenBisZumZuruecksetzen)
 TEST(DreieckHoehe, Optionen)
 {
     pruefe_optionen(mathematik, hoehe,
-                    {"ha nach h", "ha nach b", "ha nach    g", "ha nach c", "ha nach    b", "hb nach h",
-                     "hb nach a", "hb nach    g", "hb nach c", "hb nach    a", "hc nach h", "hc nach b",
-                     "hc nach    a", "hc nach a", "hc nach    b"});
+                    {"ha nach h", "ha nach b", "ha nach γ", "ha nach c", "ha nach β", "hb nach h",
+                     "hb nach a", "hb nach γ", "hb nach c", "hb nach α", "hc nach h", "hc nach b",
+                     "hc nach α", "hc nach a", "hc nach β"});
 }
 
 TEST(DreieckSeitenhalbierende, Ergebnisse)
@@ -310,9 +310,8 @@ TEST(DreieckSeitenhalbierende, VorzeichenwahlUndBild)
     EXPECT_EQ(t.ergebnis(), "8,00");
 
     pruefe_optionen(mathematik, seitenhalbierende,
-                    {"sa nach sa", "sa nach b", "sa nach c", "sa nach    a", "sb nach sb", "sb nach a",
-                     "sb nach c", "sb nach    b", "sc nach sc", "sc nach a", "sc nach b", "sc nach    g",
-                     "Bild"});
+                    {"sa nach sa", "sa nach b", "sa nach c", "sa nach α", "sb nach sb", "sb nach a",
+                     "sb nach c", "sb nach β", "sc nach sc", "sc nach a", "sc nach b", "sc nach γ", "Bild"});
 }
 
 TEST(DreieckWinkelhalbierende, Ergebnisse)
@@ -428,8 +427,8 @@ TEST(DreieckWinkelhalbierende, BuchstabeHinterDemW)
     EXPECT_FALSE(vorzeichenwahl_sichtbar(t));
 
     pruefe_optionen(mathematik, winkelhalbierende,
-                    {"nach W   a", "nach b", "nach c", "nach    a", "nach W   b", "nach a", "nach c",
-                     "nach    b", "nach W   g", "nach b", "nach a", "nach    g", "Bild"});
+                    {"nach W α", "nach b", "nach c", "nach α", "nach W β", "nach a", "nach c", "nach β",
+                     "nach W γ", "nach b", "nach a", "nach γ", "Bild"});
 }
 
 TEST(DreieckInkreisradius, Ergebnisse)
@@ -511,8 +510,8 @@ TEST(DreieckInkreisradius, Ergebnisse)
 TEST(DreieckInkreisradius, OptionenUndBild)
 {
     pruefe_optionen(mathematik, inkreis,
-                    {"p1 nach    r", "p1 nach s", "p1 nach a", "p1 nach    a", "p2 nach    r", "p2 nach s",
-                     "p2 nach b", "p2 nach    b", "p3 nach    r", "p3 nach s", "p3 nach c", "p3 nach    g",
+                    {"p1 nach ρ", "p1 nach s", "p1 nach a", "p1 nach α", "p2 nach ρ", "p2 nach s",
+                     "p2 nach b", "p2 nach β", "p3 nach ρ", "p3 nach s", "p3 nach c", "p3 nach γ",
                      "s entspricht", "Bild"});
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {mathematik, inkreis, 1, {}, ""}));
@@ -614,9 +613,9 @@ TEST(DreieckProjektionssatz, Ergebnisse)
         {mathematik, projektion, 15, {"2", "2", "60", "2"}, "60,00"},
     });
     pruefe_optionen(mathematik, projektion,
-                    {"nach a", "a nach b", "a nach c", "a nach    b", "a nach    g", "nach b", "b nach a",
-                     "b nach c", "b nach    g", "b nach    a", "nach c", "c nach a", "c nach b",
-                     "c nach    b", "c nach    a"});
+                    {"nach a", "a nach b", "a nach c", "a nach β", "a nach γ", "nach b", "b nach a",
+                     "b nach c", "b nach γ", "b nach α", "nach c", "c nach a", "c nach b", "c nach β",
+                     "c nach α"});
 }
 
 TEST(DreieckUmkreisradius, Ergebnisse)
@@ -680,8 +679,8 @@ TEST(DreieckUmkreisradius, Ergebnisse)
         {mathematik, umkreis, 9, {"-5", "5"}, "-30,00"},
     });
     pruefe_optionen(mathematik, umkreis,
-                    {"r1 nach r", "r1 nach a", "r1 nach    a", "r2 nach r", "r2 nach b", "r2 nach    b",
-                     "r3 nach r", "r3 nach c", "r3 nach    g", "Bild"});
+                    {"r1 nach r", "r1 nach a", "r1 nach α", "r2 nach r", "r2 nach b", "r2 nach β",
+                     "r3 nach r", "r3 nach c", "r3 nach γ", "Bild"});
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {mathematik, umkreis, 10, {}, ""}));
     EXPECT_EQ(t.fenster().letzte_kennung, "m_46_bild");

@@ -470,9 +470,9 @@ TEST(Winkelfunktionen, Ergebnisse)
 
 TEST(Winkelfunktionen, OptionenUndWinkelbeschriftung)
 {
-    pruefe_optionen(mathematik, sinus, {"nach    a", "nach a", "nach c", "Bild"});
-    pruefe_optionen(mathematik, kosinus, {"nach    a", "nach b", "nach c", "Bild"});
-    pruefe_optionen(mathematik, tangens, {"nach    a", "nach a", "nach b", "Bild"});
+    pruefe_optionen(mathematik, sinus, {"nach α", "nach a", "nach c", "Bild"});
+    pruefe_optionen(mathematik, kosinus, {"nach α", "nach b", "nach c", "Bild"});
+    pruefe_optionen(mathematik, tangens, {"nach α", "nach a", "nach b", "Bild"});
     pruefe_optionen(mathematik, pythagoras, {"Grundformel", "nach c", "nach a", "nach b", "Bild"});
     pruefe_optionen(mathematik, kathetensatz_b, {"nach c", "nach b", "nach q", "nach b²", "Bild"});
 

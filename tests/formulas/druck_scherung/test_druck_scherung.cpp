@@ -187,11 +187,11 @@ TEST(Festigkeit, GriechischeBuchstaben)
 
 TEST(Festigkeit, Optionen)
 {
-    pruefe_optionen(beruf, streckdehnung, {"nach ey", "nach DLFy", "nach Lo"});
-    pruefe_optionen(beruf, druckspannung, {"nach sd", "nach F", "nach S"});
-    pruefe_optionen(beruf, zaehe, {"nach sdzul", "nach sdF", "nach v"});
-    pruefe_optionen(beruf, gusseisen, {"nach sdzul", "nach Rm", "nach v"});
-    pruefe_optionen(beruf, druckkraft, {"nach Fzul", "nach sdzul", "nach S"});
+    pruefe_optionen(beruf, streckdehnung, {"nach εy", "nach ΔLFy", "nach Lo"});
+    pruefe_optionen(beruf, druckspannung, {"nach σd", "nach F", "nach S"});
+    pruefe_optionen(beruf, zaehe, {"nach σdzul", "nach σdF", "nach v"});
+    pruefe_optionen(beruf, gusseisen, {"nach σdzul", "nach Rm", "nach v"});
+    pruefe_optionen(beruf, druckkraft, {"nach Fzul", "nach σdzul", "nach S"});
     pruefe_optionen(beruf, pressung, {"nach p", "nach F", "nach A"});
     pruefe_optionen(beruf, scherspannung, {"nach Ta", "nach F", "nach S"});
     pruefe_optionen(beruf, zul_scherspannung, {"nach Tazul", "nach Re", "nach v"});

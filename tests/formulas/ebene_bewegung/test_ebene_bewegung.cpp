@@ -382,12 +382,12 @@ TEST(EbeneBewegung, AnsichtenUndOptionen)
         {physik, fall_v, 1, {t, g, x, x, x, x, x, v}, "p_24_1"},
     });
     pruefe_optionen(physik, hang, {"nach Fh", "nach Fg", "nach h", "nach l"});
-    pruefe_optionen(physik, hang_winkel, {"nach Fh", "nach Fg", "nach    a"});
+    pruefe_optionen(physik, hang_winkel, {"nach Fh", "nach Fg", "nach α"});
     pruefe_optionen(physik, normal, {"nach Fn", "nach Fg", "nach b", "nach l"});
-    pruefe_optionen(physik, normal_winkel, {"nach Fn", "nach Fg", "nach    a"});
-    pruefe_optionen(physik, dehnung, {"nach    e", "nach l", "nach l o"});
-    pruefe_optionen(physik, spannung, {"nach    s", "nach F", "nach A"});
-    pruefe_optionen(physik, hooke, {"nach    s", "nach E", "nach    e"});
+    pruefe_optionen(physik, normal_winkel, {"nach Fn", "nach Fg", "nach α"});
+    pruefe_optionen(physik, dehnung, {"nach ε", "nach l", "nach l o"});
+    pruefe_optionen(physik, spannung, {"nach σ", "nach F", "nach A"});
+    pruefe_optionen(physik, hooke, {"nach σ", "nach E", "nach ε"});
     pruefe_optionen(physik, hooke_feder, {"nach F", "nach D", "nach s"});
     pruefe_optionen(physik, gerade, {"nach v", "nach s", "nach t"});
     pruefe_optionen(physik, kreis_T, {"nach v", "nach r", "nach T"});

@@ -148,9 +148,9 @@ TEST(Elektrochemie, Ansichten)
 TEST(Elektrochemie, Optionen)
 {
     pruefe_optionen(chemie, kinetik, {"nach v", "nach c", "nach t"});
-    pruefe_optionen(chemie, stoffmenge, {"Grundformel", "nach    h", "nach I", "nach t", "nach n", "nach z"});
+    pruefe_optionen(chemie, stoffmenge, {"Grundformel", "nach η", "nach I", "nach t", "nach n", "nach z"});
     pruefe_optionen(chemie, masse,
-                    {"Grundformel", "nach M", "nach m", "nach z", "nach    h", "nach I", "nach t"});
+                    {"Grundformel", "nach M", "nach m", "nach z", "nach η", "nach I", "nach t"});
     pruefe_optionen(chemie, nernst, {"nach E", "nach E°", "nach T", "nach z", "nach [Ox]", "nach [Red]"});
 }
 

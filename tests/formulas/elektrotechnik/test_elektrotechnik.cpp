@@ -261,7 +261,7 @@ TEST(Elektrotechnik, Optionen)
     pruefe_optionen(beruf, trafo_i, {"Grundformel", "nach I1", "nach I2", "nach N1", "nach N2"});
     pruefe_optionen(beruf, strangstrom, {"nach Istr", "nach Ustr", "nach Rstr"});
     pruefe_optionen(beruf, ohne_last, {"nach P", "nach U", "nach I"});
-    pruefe_optionen(beruf, mit_last, {"nach P", "nach U", "nach I", "nach    j"});
+    pruefe_optionen(beruf, mit_last, {"nach P", "nach U", "nach I", "nach ϕ"});
     pruefe_optionen(beruf, stern_u, {"nach U", "nach Ustr"});
     pruefe_optionen(beruf, dreieck_i, {"nach I", "nach Istr"});
     pruefe_optionen(beruf, dreieck_u, {"Grundformel"});

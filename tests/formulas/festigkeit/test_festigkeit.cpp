@@ -164,17 +164,17 @@ TEST(Kunststoffe, Ergebnisse)
 
 TEST(Festigkeit, OptionenMitSymbolbuchstaben)
 {
-    pruefe_optionen(beruf, zugspannung, {"nach    s", "nach F", "nach S"});
-    pruefe_optionen(beruf, zul_spannung, {"nach szul", "nach R", "nach v"});
-    pruefe_optionen(beruf, zul_kraft, {"nach Fzul", "nach szul", "nach S"});
+    pruefe_optionen(beruf, zugspannung, {"nach σ", "nach F", "nach S"});
+    pruefe_optionen(beruf, zul_spannung, {"nach σzul", "nach R", "nach v"});
+    pruefe_optionen(beruf, zul_kraft, {"nach Fzul", "nach σzul", "nach S"});
     pruefe_optionen(beruf, zugfestigkeit, {"nach Rm", "nach Fm", "nach So"});
-    pruefe_optionen(beruf, dehnung, {"nach    e", "nach L", "nach Lo"});
+    pruefe_optionen(beruf, dehnung, {"nach ε", "nach L", "nach Lo"});
     pruefe_optionen(beruf, bruchdehnung, {"nach A", "nach Lu", "nach Lo"});
     pruefe_optionen(beruf, einschnuerung, {"nach Z", "nach So", "nach Su"});
-    pruefe_optionen(beruf, emodul, {"nach E", "nach    s", "nach    e"});
-    pruefe_optionen(beruf, k_zugfestigkeit, {"nach sm", "nach Fm", "nach So"});
-    pruefe_optionen(beruf, k_streckspannung, {"nach sy", "nach Fy", "nach So"});
-    pruefe_optionen(beruf, k_hoechstdehnung, {"nach em", "nach DLFm", "nach Lo"});
+    pruefe_optionen(beruf, emodul, {"nach E", "nach σ", "nach ε"});
+    pruefe_optionen(beruf, k_zugfestigkeit, {"nach σm", "nach Fm", "nach So"});
+    pruefe_optionen(beruf, k_streckspannung, {"nach σy", "nach Fy", "nach So"});
+    pruefe_optionen(beruf, k_hoechstdehnung, {"nach εm", "nach ΔLFm", "nach Lo"});
 }
 
 TEST(Festigkeit, Ansichten)

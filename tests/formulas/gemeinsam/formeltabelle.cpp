@@ -120,16 +120,10 @@ std::vector<std::string> beschriftungen(const Treiber& t, int zeilen)
 
 std::vector<std::string> optionen(const Treiber& t)
 {
-    Form1_Zalvano& f = const_cast<Treiber&>(t).fenster();
+    const Form1_Zalvano& f = const_cast<Treiber&>(t).fenster();
     std::vector<std::string> o;
-    for (int k = 1; k <= 15; ++k) {
-        if (!f.optionsbutton(k)->GetVisible()) continue;
-        std::string text = f.optionsbutton(k)->GetText();
-        if (f.optionssymbol(k)->GetVisible())
-            text.insert(f.optionsbuchstabe_nach[k] ? f.optionsbuchstabe_nach[k] : text.size(),
-                        f.optionssymbol(k)->GetText());
-        o.push_back(text);
-    }
+    for (int k = 1; k <= 15; ++k)
+        if (f.optionsbutton(k)->GetVisible()) o.push_back(f.optionsbeschriftung(k));
     return o;
 }
 

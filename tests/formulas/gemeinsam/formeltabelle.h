@@ -60,8 +60,8 @@ struct Formelansicht
 // Checks captions and picture of each view; shown boxes are empty with the empty icon, no result.
 void pruefe_ansichten(const std::vector<Formelansicht>& ansichten);
 
-// Captions of the option buttons shown when the formula opens, each followed by its Symbol-font letter
-// where one is shown ("nach " + "w" reads "nach    w"); option 1 is chosen.
+// Captions of the option buttons shown when the formula opens, as the window shows them (Greek letters in
+// Greek, where they stand: "nach ω", "nach ρw"); option 1 is chosen.
 void pruefe_optionen(int fach, const std::string& name, const std::vector<std::string>& beschriftungen);
 
 // Hostile input, typed into every editable box of the options 1 to optionen that are shown (rows 1 to
@@ -82,7 +82,7 @@ bool pruefe_feindliche_eingaben(Treiber& t, const std::string& name, int optione
 std::vector<std::string> beschriftungen(const Treiber& t);
 // Captions of rows 1 to zeilen, then the result row.
 std::vector<std::string> beschriftungen(const Treiber& t, int zeilen);
-// Captions of the option buttons shown, in order.
+// Captions of the option buttons shown, in order, as the window shows them.
 std::vector<std::string> optionen(const Treiber& t);
 
 // A box locked by its formula: read-only and grey; a free one: editable and white.

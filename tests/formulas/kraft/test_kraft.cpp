@@ -341,9 +341,9 @@ TEST(Kraft, AnsichtenUndOptionen)
     pruefe_optionen(physik, gewicht, {"nach Fg", "nach m"});
     pruefe_optionen(physik, reibung, {"nach Fr", "nach Fn", "nach µ"});
     pruefe_optionen(physik, radial_v, {"nach Fr", "nach m", "nach v", "nach r"});
-    pruefe_optionen(physik, radial_w, {"nach Fr", "nach m", "nach    w", "nach r"});
+    pruefe_optionen(physik, radial_w, {"nach Fr", "nach m", "nach ω", "nach r"});
     pruefe_optionen(physik, feder, {"nach Fs", "nach D", "nach s"});
-    pruefe_optionen(physik, auftrieb, {"nach Fa", "nach    r", "nach V"});
+    pruefe_optionen(physik, auftrieb, {"nach Fa", "nach ρ", "nach V"});
     pruefe_optionen(physik, gravitationsgesetz, {"nach F", "nach m1", "nach m2", "nach r"});
     pruefe_optionen(physik, drehmoment, {"nach M", "nach r", "nach F"});
     pruefe_optionen(physik, flaschenzug, {"nach F", "nach G", "nach n"});

@@ -120,7 +120,7 @@ TEST(Kreisbogen, Ergebnisse)
 
 TEST(Kreisbogen, PiZeileNotizUndGriechischeBeschriftung)
 {
-    pruefe_optionen(beruf, kreisbogen, {"nach ys", "nach l", "nach    a"});
+    pruefe_optionen(beruf, kreisbogen, {"nach ys", "nach l", "nach α"});
     const std::string alpha = "   - Winkel des Kreisbogen ( ° Grad )";
     pruefe_ansichten({
         {beruf, kreisbogen, 1, {l, pi, alpha, notiz_parameter, "", "", "", ys}, "e_42_1"},

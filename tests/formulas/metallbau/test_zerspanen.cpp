@@ -152,7 +152,7 @@ TEST(LeistungWirkungsgradSchwindung, Ansichten)
     const std::string l = "l - Werkstücklänge ( cm )", l1 = "l1 - Modelllänge ( cm )",
                       S = "S - Schwindmaß ( % )";
     pruefe_optionen(beruf, leistung, {"nach P", "nach F", "nach d", "nach n"});
-    pruefe_optionen(beruf, teilwirkungsgrad, {"nach    h", "nach    h1", "nach    h2"});
+    pruefe_optionen(beruf, teilwirkungsgrad, {"nach η", "nach η1", "nach η2"});
     pruefe_optionen(beruf, schwindung, {"nach l1", "nach l", "nach S"});
     pruefe_ansichten({
         {beruf, leistung, 1, {F, pi, d, n, "", "", "", P}, "e_59_1"},
@@ -313,8 +313,8 @@ TEST(Zerspanen, Ansichten)
                       sigma = "   - Spitzenwinkel am Bohrer ( ° Grad )", h = "h - Spanungsdicke ( mm )";
     const std::string Fc = "Fc - Schnittkraft ( N )", A = "A - Spanungsquerschnitt ( mm² )";
     pruefe_optionen(beruf, spezifisch, {"nach kc", "nach k", "nach C1", "nach C2"});
-    pruefe_optionen(beruf, dicke_drehen, {"nach h", "nach    ¦", "nach    c"});
-    pruefe_optionen(beruf, dicke_bohren, {"nach h", "nach    ¦", "nach    s"});
+    pruefe_optionen(beruf, dicke_drehen, {"nach h", "nach ƒ", "nach χ"});
+    pruefe_optionen(beruf, dicke_bohren, {"nach h", "nach ƒ", "nach σ"});
     pruefe_ansichten({
         {beruf, spezifisch, 1, {k, C1, C2, "", "", "", "", kc}, "e_126_1"},
         {beruf, spezifisch, 2, {kc, C1, C2, "", "", "", "", k}, "e_126_2"},

@@ -294,9 +294,9 @@ TEST(QuantenAtom, Optionen)
 {
     pruefe_optionen(physik, austritt, {"nach WA", "nach fG"});
     pruefe_optionen(physik, frequenz, {"nach E", "nach f"});
-    pruefe_optionen(physik, wellenlaenge, {"nach E", "nach    l"});
-    pruefe_optionen(physik, broglie, {"nach    l", "nach m", "nach v"});
-    pruefe_optionen(physik, compton, {"nach    Dl", "nach    q"});
+    pruefe_optionen(physik, wellenlaenge, {"nach E", "nach λ"});
+    pruefe_optionen(physik, broglie, {"nach λ", "nach m", "nach v"});
+    pruefe_optionen(physik, compton, {"nach Δλ", "nach θ"});
     pruefe_optionen(physik, atommasse, {"nach Ar", "nach mA"});
     pruefe_optionen(chemie, atommasse_chemie, {"nach Ar", "nach mA"});
     pruefe_optionen(physik, nukleonen, {"nach A", "nach Z", "nach N"});

@@ -283,12 +283,12 @@ TEST(Stoechiometrie, Optionen)
     pruefe_optionen(chemie, masse_volumen,
                     {"Grundformel", "nach m1", "nach M1", "nach n1", "nach V2", "nach n2", "nach Vn2"});
     pruefe_optionen(chemie, volumen_volumen, {"Grundformel", "nach V1", "nach n1"});
-    pruefe_optionen(chemie, ausbeute, {"nach    h", "nach n real", "nach n max"});
+    pruefe_optionen(chemie, ausbeute, {"nach η", "nach n real", "nach n max"});
     pruefe_optionen(chemie, masseanteil, {"nach wi", "nach m", "nach mi"});
-    pruefe_optionen(chemie, volumenanteil, {"nach ji", "nach Vo", "nach Vi"});
+    pruefe_optionen(chemie, volumenanteil, {"nach ϕi", "nach Vo", "nach Vi"});
     pruefe_optionen(chemie, stoffmengenanteil, {"nach Ki", "nach n", "nach ni"});
-    pruefe_optionen(chemie, massekonzentration, {"nach bi", "nach V", "nach mi"});
-    pruefe_optionen(chemie, volumenkonzentration, {"nach si", "nach V", "nach Vi"});
+    pruefe_optionen(chemie, massekonzentration, {"nach βi", "nach V", "nach mi"});
+    pruefe_optionen(chemie, volumenkonzentration, {"nach σi", "nach V", "nach Vi"});
     pruefe_optionen(chemie, stoffmengenkonzentration, {"nach ci", "nach V", "nach ni"});
     pruefe_optionen(chemie, aequivalent, {"nach ceq", "nach c", "nach z"});
     pruefe_optionen(chemie, mischung, {"Grundformel", "nach w1", "nach w2", "nach wE", "nach m1", "nach m2"});

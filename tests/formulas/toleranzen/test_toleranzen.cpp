@@ -120,7 +120,7 @@ TEST(Toleranzen, Optionen)
     pruefe_optionen(beruf, tol_welle, {"nach TW", "nach ES", "nach EI"});
     pruefe_optionen(beruf, gow, {"nach GoW", "nach N", "nach ES"});
     pruefe_optionen(beruf, guw, {"nach GuW", "nach N", "nach EI"});
-    pruefe_optionen(beruf, cm, {"nach Cm", "nach T", "nach    s"});
+    pruefe_optionen(beruf, cm, {"nach Cm", "nach T", "nach σ"});
 }
 
 TEST(Toleranzen, FeindlicheEingaben)

@@ -38,7 +38,7 @@ const std::string druck = "Materialprüfer - Festigkeit - Druck - ";
 const std::vector<Fall> faelle = {
     {physik,
      "Wärmelehre - thermisches Verhalten - relative Luftfeuchte",
-     R"(["nach    ϕ","nach ρw","nach ρw,max"])",
+     R"(["nach ϕ","nach ρw","nach ρw,max"])",
      {{2, "ρ", "w"}, {3, "ρ", "w,max"}}},
     {physik,
      e_feld + "coulombsches Gesetz",
@@ -61,7 +61,7 @@ const std::vector<Fall> faelle = {
      {{1, "µ", "r"}}},
     {physik,
      "Schwingung und Wellen - Weg Zeit Gesetz",
-     R"(["nach y","nach ý","nach    ω","nach t","nach ϕo"])",
+     R"(["nach y","nach ý","nach ω","nach t","nach ϕo"])",
      {{5, "ϕ", "o"}}},
     {physik,
      "Wärmelehre - Wärmeübertragung - Mischungsregel",

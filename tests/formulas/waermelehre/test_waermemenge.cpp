@@ -325,16 +325,16 @@ TEST(Waermelehre1, BeschriftungenBuchstabenUndBilder)
 
 TEST(Waermelehre1, Optionsbeschriftungen)
 {
-    pruefe_optionen(physik, waermemenge, {"nach Q", "nach c", "nach m", "nach    J"});
-    pruefe_optionen(beruf, waermemenge_beruf, {"nach Q", "nach c", "nach m", "nach    J"});
-    pruefe_optionen(physik, kapazitaet_temperatur, {"nach Cth", "nach Q", "nach    J"});
+    pruefe_optionen(physik, waermemenge, {"nach Q", "nach c", "nach m", "nach ϑ"});
+    pruefe_optionen(beruf, waermemenge_beruf, {"nach Q", "nach c", "nach m", "nach ϑ"});
+    pruefe_optionen(physik, kapazitaet_temperatur, {"nach Cth", "nach Q", "nach ϑ"});
     pruefe_optionen(physik, kapazitaet_masse, {"nach Cth", "nach c", "nach m"});
     pruefe_optionen(physik, verbrennung_masse, {"nach Q", "nach H", "nach m"});
     pruefe_optionen(beruf, verbrennung_masse_beruf, {"nach Q", "nach H", "nach m"});
     pruefe_optionen(physik, verbrennung_volumen, {"nach Q", "nach H", "nach Vn"});
     pruefe_optionen(beruf, verbrennung_volumen_beruf, {"nach Q", "nach H", "nach Vn"});
     pruefe_optionen(physik, waermequellen, {"nach Pht", "nach Qab", "nach t"});
-    pruefe_optionen(physik, wirkungsgrad, {"nach    h", "nach Qab", "nach Qzu"});
+    pruefe_optionen(physik, wirkungsgrad, {"nach η", "nach Qab", "nach Qzu"});
     pruefe_optionen(physik, hauptsatz, {"nach U", "nach Q", "nach W"});
     pruefe_optionen(physik, energie, {"nach U", "nach N", "nach EK"});
     pruefe_optionen(physik, energie_temperatur, {"nach U", "nach cv", "nach m", "nach T"});

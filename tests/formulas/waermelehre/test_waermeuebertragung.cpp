@@ -263,19 +263,19 @@ TEST(Waermelehre2, BeschriftungenBuchstabenUndBilder)
 
 TEST(Waermelehre2, Optionsbeschriftungen)
 {
-    pruefe_optionen(physik, leitung, {"nach Q", "nach    l", "nach A", "nach t", "nach T", "nach l"});
-    pruefe_optionen(physik, leitwiderstand, {"nach R", "nach l", "nach    l", "nach A"});
-    pruefe_optionen(physik, waermestrom, {"nach    F", "nach Q", "nach t"});
-    pruefe_optionen(physik, uebergang, {"nach Q", "nach    a", "nach A", "nach t", "nach T"});
+    pruefe_optionen(physik, leitung, {"nach Q", "nach λ", "nach A", "nach t", "nach T", "nach l"});
+    pruefe_optionen(physik, leitwiderstand, {"nach R", "nach l", "nach λ", "nach A"});
+    pruefe_optionen(physik, waermestrom, {"nach Φ", "nach Q", "nach t"});
+    pruefe_optionen(physik, uebergang, {"nach Q", "nach α", "nach A", "nach t", "nach T"});
     pruefe_optionen(physik, durchgang, {"nach Q", "nach k", "nach A", "nach t", "nach T"});
-    pruefe_optionen(physik, mischung, {"nach JM", "nach c1", "nach m1", "nach J1"});
+    pruefe_optionen(physik, mischung, {"nach ϑM", "nach c1", "nach m1", "nach ϑ1"});
     pruefe_optionen(physik, schmelzen, {"nach Qs", "nach qs", "nach m"});
     pruefe_optionen(beruf, schmelzen_beruf, {"nach Qs", "nach qs", "nach m"});
     pruefe_optionen(physik, verdampfen, {"nach Qv", "nach qv", "nach m"});
-    pruefe_optionen(physik, feuchte, {"nach    j", "nach rw", "nach rw,max"});
-    pruefe_optionen(physik, laenge, {"nach    a", "nach l", "nach lo", "nach    J"});
-    pruefe_optionen(physik, volumen_koerper, {"nach V", "nach    g", "nach Vo", "nach    J"});
-    pruefe_optionen(physik, volumen_gase, {"nach V", "nach    g", "nach Vo", "nach    J"});
+    pruefe_optionen(physik, feuchte, {"nach ϕ", "nach ρw", "nach ρw,max"});
+    pruefe_optionen(physik, laenge, {"nach α", "nach l", "nach lo", "nach ϑ"});
+    pruefe_optionen(physik, volumen_koerper, {"nach V", "nach γ", "nach Vo", "nach ϑ"});
+    pruefe_optionen(physik, volumen_gase, {"nach V", "nach γ", "nach Vo", "nach ϑ"});
 }
 
 // Heat transmission has no Greek row and rewrites its captions on every run; heat conduction writes them
