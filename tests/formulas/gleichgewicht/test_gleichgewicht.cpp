@@ -331,8 +331,8 @@ TEST(GleichgewichtUndEnergetik, BeschriftungenDeltasUndBilderJeOption)
     }
 }
 
-// The Energetik options name their result with its delta in front ("D" of the Symbol font: "nach DRH" is
-// delta RH); the others carry no Greek letter.
+// The Energetik options name their result with its delta in front ("nach ΔRH"); the others carry no Greek
+// letter.
 TEST(GleichgewichtUndEnergetik, Optionsbeschriftungen)
 {
     const std::vector<std::pair<std::string, std::vector<std::string>>> faelle = {
@@ -343,11 +343,11 @@ TEST(GleichgewichtUndEnergetik, Optionsbeschriftungen)
         {pkb, {"nach pKB", "nach KB"}},
         {pks_pkb, {"Grundformel", "nach pKs", "nach pKB"}},
         {puffer, {"nach pH", "nach pKs", "nach [A]", "nach [HA]"}},
-        {enthalpie, {"nach DRH", "nach DU", "nach p*V"}},
-        {frei, {"nach DRG", "nach DRH", "nach T", "nach DRS"}},
-        {gibbs, {"nach DRG", "nach DRH", "nach T", "nach DRS"}},
-        {standard, {"nach DRG°", "nach T", "nach kc"}},
-        {hess, {"nach DRH1", "nach DRH2", "nach DRH3", "Bild"}},
+        {enthalpie, {"nach ΔRH", "nach ΔU", "nach p*V"}},
+        {frei, {"nach ΔRG", "nach ΔRH", "nach T", "nach ΔRS"}},
+        {gibbs, {"nach ΔRG", "nach ΔRH", "nach T", "nach ΔRS"}},
+        {standard, {"nach ΔRG°", "nach T", "nach kc"}},
+        {hess, {"nach ΔRH1", "nach ΔRH2", "nach ΔRH3", "Bild"}},
     };
     for (const auto& [name, optionen] : faelle) {
         SCOPED_TRACE(name);
@@ -358,7 +358,7 @@ TEST(GleichgewichtUndEnergetik, Optionsbeschriftungen)
         for (int k = 1; k <= 15; ++k) {
             const bool da = k <= static_cast<int>(optionen.size());
             EXPECT_EQ(f.optionsbutton(k)->GetVisible(), da) << k;
-            const bool delta = da && optionen[static_cast<size_t>(k - 1)].starts_with("nach D");
+            const bool delta = da && optionen[static_cast<size_t>(k - 1)].starts_with("nach Δ");
             EXPECT_EQ(f.optionssymbol(k)->GetVisible(), delta) << k;
             if (delta) {
                 EXPECT_EQ(f.optionssymbol(k)->GetDisplayText(), "Δ") << k;

@@ -333,7 +333,7 @@ TEST(ElektrischesFeld, CoulombschesGesetz)
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, coulomb));
     // epsilon r: the letter, then its index
-    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach F", "nach Q1", "nach Q2", "nach er", "nach r"}));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach F", "nach Q1", "nach Q2", "nach εr", "nach r"}));
     EXPECT_EQ(t.fenster().optionsbutton(5)->GetText(), "nach r");
     t.option(4);
     EXPECT_EQ(t.fenster().letzte_kennung, "p_151_1_2");
@@ -445,7 +445,7 @@ TEST(ElektrischesFeld, Flussdichte)
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, flussdichte));
-    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach D", "nach er", "nach E"}));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach D", "nach εr", "nach E"}));
     EXPECT_TRUE(t.fenster().parameterbox(1)->GetReadOnly());
     t.option(2);
     EXPECT_EQ(t.fenster().letzte_kennung, "p_154_1_1");

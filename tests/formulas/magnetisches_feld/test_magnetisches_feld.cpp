@@ -150,7 +150,7 @@ TEST(MagnetischesFeld, Flussdichte)
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, flussdichte));
-    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach B", "nach mr", "nach H"})); // my r
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach B", "nach µr", "nach H"})); // my r
     t.option(2);
     EXPECT_EQ(t.fenster().letzte_kennung, "p_163_1_1");
     EXPECT_FALSE(t.fenster().parameterbox(1)->GetReadOnly());
@@ -320,7 +320,7 @@ TEST(MagnetischesFeld, SpannungUndWiderstand)
          2,
          {{4, "Rm - magnetischer Widerstand ( 1/ H )"}, {8, "A - Fläche ( m² )"}}},
     });
-    pruefe_optionen(physik, widerstand_laenge, {"nach Rm", "nach l", "nach mr", "nach A"});
+    pruefe_optionen(physik, widerstand_laenge, {"nach Rm", "nach l", "nach µr", "nach A"});
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, widerstand_spannung));
     EXPECT_EQ(t.fenster().optionssymbol(3)->GetText(), "F");
@@ -430,7 +430,7 @@ TEST(MagnetischesFeld, Induktivitaet)
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, induktivitaet));
-    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach mr", "nach L", "nach N", "nach A", "nach l"}));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach µr", "nach L", "nach N", "nach A", "nach l"}));
     EXPECT_EQ(t.fenster().letzte_kennung, "p_170_1_1");
     EXPECT_EQ(t.fenster().parametericon(3)->GetIcon(), 101);
     EXPECT_EQ(t.fenster().parametericon(1)->GetIcon(), 102);

@@ -219,7 +219,7 @@ TEST(Kegeldrehen, Ergebnisse)
 
 TEST(Kegeldrehen, GrundformelUndNotizen)
 {
-    pruefe_optionen(beruf, oberschlitten_winkel, {"Grundformel", "nach a/2", "nach C"});
+    pruefe_optionen(beruf, oberschlitten_winkel, {"Grundformel", "nach α/2", "nach C"});
     pruefe_optionen(beruf, oberschlitten_c, {"nach C", "nach L", "nach D", "nach d"});
     pruefe_optionen(beruf, reitstock, {"nach VR", "nach C", "nach LW"});
     const std::string C = "C - Kegelverjüngung", winkel = "   /2 - Erzeugungswinkel ( ° Grad )";

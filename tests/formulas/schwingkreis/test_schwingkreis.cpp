@@ -166,7 +166,7 @@ TEST(SchwingkreisBeschleunigungZeitGesetz, OptionenUndBilder)
     EXPECT_EQ(t.fenster().optionsbutton(1)->GetText(), "nach a");
     EXPECT_EQ(t.fenster().optionsbutton(2)->GetText(), "nach ý");
     EXPECT_EQ(t.fenster().optionsbutton(3)->GetText(), "nach t");
-    EXPECT_EQ(optionen(t)[3], "nach jo"); // phi, then its index o
+    EXPECT_EQ(optionen(t)[3], "nach ϕo"); // phi, then its index o
     EXPECT_EQ(t.fenster().letzte_kennung, "p_115_1");
     EXPECT_FALSE(t.fenster().parameterbox(5)->GetVisible());
     t.option(4);
@@ -175,7 +175,7 @@ TEST(SchwingkreisBeschleunigungZeitGesetz, OptionenUndBilder)
     ASSERT_TRUE(bereite_vor(t, {physik, weg, 1, {}, ""}));
     EXPECT_EQ(t.fenster().optionsbutton(2)->GetText(), "nach ý");
     EXPECT_EQ(t.fenster().optionssymbol(3)->GetText(), "w");
-    EXPECT_EQ(optionen(t)[4], "nach jo");
+    EXPECT_EQ(optionen(t)[4], "nach ϕo");
 }
 
 TEST(SchwingkreisFrequenz, Ergebnisse)
@@ -383,7 +383,7 @@ TEST(SchwingkreisElektromagnetisch, GriechischeOptionen)
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {physik, elektromagnetisch, 1, {}, ""}));
     EXPECT_EQ(t.fenster().optionsbutton(1)->GetText(), "nach c");
-    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach c", "nach er", "nach mr"}));
+    EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach c", "nach εr", "nach µr"}));
     EXPECT_EQ(t.fenster().symbollabel(1)->GetText(), "e");
     EXPECT_EQ(t.fenster().symbollabel(3)->GetText(), "m");
     EXPECT_EQ(t.fenster().parametericon(2)->GetIcon(), 101);
