@@ -198,6 +198,50 @@ int bestimme_mittleren_laengenexponenten(std::initializer_list<Masszahl> groesse
     return (hoechster + kleinster) / 2;
 }
 
+namespace {
+
+// Die Wurzel zu plus aus den skalierten Koeffizienten; a endlich und nicht 0, b und c endlich.
+double berechne_quadratische_wurzel_skaliert(double a, double b, double c, bool plus)
+{
+    // 2^2k über b² und 4ac, 2^k über b: k ist der Exponent von b oder die Hälfte dessen von 4ac.
+    const int ea = std::ilogb(a), ec = c == 0.0 ? 0 : std::ilogb(c);
+    int k = INT_MIN;
+    if (b != 0.0) k = std::ilogb(b);
+    if (c != 0.0) k = std::max(k, static_cast<int>(std::ceil((ea + ec + 2) / 2.0)));
+    if (k == INT_MIN) k = 0;
+    // Mit x = 2^(k - ea) y wird daraus a' y² + b' y + c' = 0. Ein b' oder c', das dabei unterläuft, ist
+    // neben dem anderen Term (mindestens 1/2) ohne Gewicht für sqrt(D); die kleinere Lösung rechnet darum
+    // mit c selbst.
+    const double as = std::ldexp(a, -ea), bs = std::ldexp(b, -k), cs = std::ldexp(c, ea - 2 * k);
+    const double w = std::sqrt(bs * bs - (as * 4.0) * cs);
+    const double q = -(bs + std::copysign(w, bs)) * 0.5;
+    const double groesser = std::ldexp(q / as, k - ea);
+    const double kleiner = c == 0.0 ? 0.0 : std::ldexp(std::ldexp(c, -ec) / q, ec - k);
+    // Die größere addiert -b und -sgn(b) sqrt(D), beide mit demselben Vorzeichen: bei b < 0 die mit plus.
+    return plus == std::signbit(b) ? groesser : kleiner;
+}
+
+} // namespace
+
+double berechne_quadratische_wurzel(double a, double b, double c, bool plus)
+{
+    const int vorher = nimm_gleitkommaflags();
+    const double D = b * b - (a * 4.0) * c;
+    const double nenner = a * 2.0;
+    const double mit_plus = (std::sqrt(D) - b) / nenner, mit_minus = ((-b) - std::sqrt(D)) / nenner;
+    const double x = vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                           [a, c] { return c / a; });
+    const int beim_ungeteilten = nimm_gleitkommaflags(x);
+    if (nennt_bereichsfehler(beim_ungeteilten) && a != 0.0 && std::isfinite(a) && std::isfinite(b) &&
+        std::isfinite(c)) {
+        const double skaliert = berechne_quadratische_wurzel_skaliert(a, b, c, plus);
+        setze_gleitkommaflags(vorher | nimm_gleitkommaflags(skaliert));
+        return skaliert;
+    }
+    setze_gleitkommaflags(vorher | beim_ungeteilten);
+    return x;
+}
+
 double berechne_hypotenuse(double a, double b)
 {
     return berechne_wurzel_aus_quadraten([](double x, double y) { return x * x + y * y; }, a, b);

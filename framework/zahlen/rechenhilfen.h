@@ -120,6 +120,16 @@ template <typename Produkt> double vermeide_ausloeschung(double wert, double and
     return produkt() / andere;
 }
 
+// Die Wurzel von a x² + b x + c = 0 zur Vorzeichenwahl: (-b + sqrt(b² - 4ac)) / 2a mit plus,
+// (-b - sqrt(b² - 4ac)) / 2a mit minus, die kleinere aus dem Produkt c / a (vermeide_ausloeschung). Läuft
+// dabei etwas über oder unter (b² oder 4ac jenseits von double, a 1e200, b 3e200, c 2e200), rechnet sie
+// mit Koeffizienten, die um Zweierpotenzen so skaliert sind, dass b² und 4ac höchstens 4 sind, und gibt
+// jeder Wurzel ihren eigenen Exponenten zurück: die größere als q / a, die kleinere als c / q mit
+// q = -(b + sgn(b) sqrt(b² - 4ac)) / 2. So bleiben auch Wurzeln, die mehr als der double-Bereich trennt,
+// auf ihre Stellen genau (a 1, b 3e160, c 2). Sonst ist es die Rechnung wie geschrieben, Bit für Bit; eine
+// Eingabe, die nicht endlich ist, und a = 0 (keine quadratische Gleichung) bleiben es immer.
+double berechne_quadratische_wurzel(double a, double b, double c, bool plus);
+
 // sqrt(a * a + b * b) und sqrt(c * c - a * a), ohne Über- oder Unterlauf der Quadrate.
 double berechne_hypotenuse(double a, double b);
 double berechne_kathete(double c, double a);

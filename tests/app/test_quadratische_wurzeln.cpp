@@ -2,9 +2,13 @@
 // same closed form evaluated in __float128 (113 bits: the cancellation these inputs cause leaves more than
 // double's digits). Both signs; the result is read with 10 decimals and must agree to its printed digits:
 // within 1e-6 relative, within half the last decimal in fixed point, and within 1e-28 of the larger root
-// where the true value is zero or nearly so.
+// where the true value is zero or nearly so. Which options solve a quadratic, the check reads from their
+// pictures; each one it finds must have its closed form here.
 #include "app/form1_zalvano.h"
+#include "pictures/bilddaten.h"
+#include "pictures/formelsatz.h"
 #include "selection/formelkatalog.h"
+#include "tests/app/bildrechnung.h"
 #include "tests/driver/treiber.h"
 #include "tests/formulas/gemeinsam/formeltabelle.h"
 #include "tests/gemeinsam/zahltext.h"
@@ -17,6 +21,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -157,6 +162,10 @@ const std::map<std::string, Gleichung>& gleichungen()
                               const Q h = z[1], Ao = z[3], r1 = z[4];
                               return beide(-h / 2, wurzel(h * h / 4 - h * r1 + r1 * r1 + Ao / (2 * pi_q)));
                           }};
+        m["m_149_1_2"] = {{}, [](const Zeilen& z) {
+                              const Q s = z[1], Ao = z[2];
+                              return beide(-s / 2, wurzel(s * s / 4 + Ao / pi_q));
+                          }};
         m["m_148_1_1"] = {{}, [](const Zeilen& z) {
                               const Q k = z[1] / pi_q, hh = z[3] * z[3];
                               const Q r = wurzel((wurzel(hh * hh + 4 * k * k) - hh) / 2);
@@ -230,6 +239,162 @@ const std::map<std::string, Gleichung>& gleichungen()
     return g;
 }
 
+// Reading a picture for a quadratic: somewhere it adds a square root to another term, or takes one from the
+// other, in a way that lets the two cancel, as t ± sqrt(t² - …) does at its smaller root. The root is that
+// side of a sum or difference or a factor of it (through signs, brackets, products and numerators: -(t ±
+// sqrt(D)) / 2h, 1/3 · sqrt(D)); the sum is one when its sign is a choice (±, ∓: the two roots of a
+// quadratic, one per sign button) or when the radicand holds an even power of an expression that names a
+// quantity of the other term (sqrt(3 h² + …) - sqrt(3) h, sqrt(h⁴ + …) - h²). A root beside terms it does
+// not hold (r₂ - sqrt(s² - h²), 2 h + sqrt(h (2 r - h))) or alone under a sign (± sqrt(a² + b²)) has no
+// such cancellation.
+
+// The quantities an expression names (h_s, v_0, α), leaving out π, numbers and the names of functions.
+void sammle_groessen(const Knoten& k, std::set<std::string>& groessen)
+{
+    switch (k.art) {
+    case KnotenArt::Name:
+    case KnotenArt::Verbund:
+        groessen.insert(symbol_von(k));
+        return;
+    case KnotenArt::Griechisch:
+        if (k.text != "π") groessen.insert(symbol_von(k));
+        return;
+    case KnotenArt::Skript:
+        if (k.text == "_") {
+            groessen.insert(symbol_von(k));
+            return;
+        }
+        if (k.text == "_^") {
+            groessen.insert(symbol_von(Knoten{KnotenArt::Skript, "_", {k.kinder[0], k.kinder[1]}}));
+            sammle_groessen(k.kinder[2], groessen);
+            return;
+        }
+        break;
+    case KnotenArt::Funktion:
+        sammle_groessen(k.kinder[1], groessen);
+        return;
+    default:
+        break;
+    }
+    for (const Knoten& kind : k.kinder)
+        sammle_groessen(kind, groessen);
+}
+
+bool ist_gerade_zahl(const Knoten& k)
+{
+    return k.art == KnotenArt::Zahl && !k.text.empty() &&
+           k.text.find_first_not_of("0123456789") == std::string::npos && (k.text.back() - '0') % 2 == 0;
+}
+
+// The quantities of the bases of even powers within k: x², (2 k + r)², h⁴, cos²(α).
+void sammle_quadrierte(const Knoten& k, std::set<std::string>& groessen)
+{
+    if (k.art == KnotenArt::Skript && (k.text == "^" || k.text == "_^") && ist_gerade_zahl(k.kinder.back()))
+        sammle_groessen(k.text == "^" ? k.kinder[0]
+                                      : Knoten{KnotenArt::Skript, "_", {k.kinder[0], k.kinder[1]}},
+                        groessen);
+    if (k.art == KnotenArt::Funktion && k.kinder[0].art == KnotenArt::Skript && k.kinder[0].text == "^" &&
+        ist_gerade_zahl(k.kinder[0].kinder.back()))
+        sammle_groessen(k.kinder[1], groessen);
+    for (const Knoten& kind : k.kinder)
+        sammle_quadrierte(kind, groessen);
+}
+
+// The square roots that are k or a factor of it.
+void sammle_wurzelfaktoren(const Knoten& k, std::vector<const Knoten*>& wurzeln)
+{
+    switch (k.art) {
+    case KnotenArt::Wurzel:
+        if (k.kinder.size() == 1) wurzeln.push_back(&k);
+        return;
+    case KnotenArt::Vorzeichen:
+    case KnotenArt::Gruppe:
+    case KnotenArt::Bruch:
+        sammle_wurzelfaktoren(k.kinder[0], wurzeln);
+        return;
+    case KnotenArt::Klammer:
+        if (k.text == "(") sammle_wurzelfaktoren(k.kinder[0], wurzeln);
+        return;
+    case KnotenArt::Operator:
+        if (k.text == "*" || k.text == "juxt" || k.text == ":")
+            for (const Knoten& kind : k.kinder)
+                sammle_wurzelfaktoren(kind, wurzeln);
+        return;
+    default:
+        return;
+    }
+}
+
+bool loest_quadratisch(const Knoten& k)
+{
+    if (k.art == KnotenArt::Operator &&
+        (k.text == "+" || k.text == "-" || k.text == "+-" || k.text == "-+")) {
+        const bool wahl = k.text == "+-" || k.text == "-+";
+        for (const std::size_t seite : {0u, 1u}) {
+            std::vector<const Knoten*> wurzeln;
+            sammle_wurzelfaktoren(k.kinder[seite], wurzeln);
+            std::set<std::string> daneben;
+            sammle_groessen(k.kinder[1 - seite], daneben);
+            for (const Knoten* w : wurzeln) {
+                if (wahl) return true;
+                std::set<std::string> quadriert;
+                sammle_quadrierte(w->kinder[0], quadriert);
+                for (const std::string& g : quadriert)
+                    if (daneben.count(g)) return true;
+            }
+        }
+    }
+    for (const Knoten& kind : k.kinder)
+        if (loest_quadratisch(kind)) return true;
+    return false;
+}
+
+// The picture of an option, read for a quadratic; false for a drawing.
+bool bild_loest_quadratisch(const std::string& kennung)
+{
+    const auto text = lies_formeltext(kennung);
+    if (!text) return false;
+    const Zerlegung z = zerlege_formel(*text);
+    return z.ok && loest_quadratisch(z.baum);
+}
+
+struct Erkennungsfall
+{
+    const char* text;
+    bool quadratisch;
+};
+
+void PrintTo(const Erkennungsfall& f, std::ostream* aus)
+{
+    *aus << f.text;
+}
+
+class QuadratischErkennen : public testing::TestWithParam<Erkennungsfall>
+{
+};
+
+TEST_P(QuadratischErkennen, LiestDasBild)
+{
+    const Zerlegung z = zerlege_formel(GetParam().text);
+    ASSERT_TRUE(z.ok) << z.fehler;
+    EXPECT_EQ(loest_quadratisch(z.baum), GetParam().quadratisch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, QuadratischErkennen,
+    testing::Values(
+        Erkennungsfall{"r_{1,2} = -s / 2 +- sqrt(s^2 / 4 + A_o / pi)", true},
+        Erkennungsfall{"a_1 = -(a_2 * h +- sqrt(h * (16 * sqrt(3) * V - 3 * a_2^2 * h))) / (2 * h)", true},
+        Erkennungsfall{"L = (1 +- sqrt(1 - (2 * pi * f * C * R)^2)) / (8 * pi^2 * f^2 * C)", true},
+        Erkennungsfall{"a = sqrt(3 * h^2 + (2 * A_o) / sqrt(3)) - sqrt(3) * h", true},
+        Erkennungsfall{"r = sqrt((sqrt(h^4 + 4 * (A_m / pi)^2) - h^2) / 2)", true},
+        Erkennungsfall{"b = -c * cos(alpha) +- sqrt(4 * s_a^2 - c^2 + c^2 * cos^2(alpha))", true},
+        Erkennungsfall{"r = +- sqrt(3 * V / (pi * h))", false},
+        Erkennungsfall{"c = +- sqrt(a^2 + b^2)", false}, Erkennungsfall{"r_1 = r_2 - sqrt(s^2 - h^2)", false},
+        Erkennungsfall{"A_o = pi * r * (2 * h + sqrt(h * (2 * r - h)))", false},
+        Erkennungsfall{"h = A_o / (3 * a) - (a * sqrt(3)) / 6", false},
+        Erkennungsfall{"Z = Y - sqrt(G_2^2 - S_1^2) * 2", false}));
+
 std::string text_von(Q x)
 {
     char s[64];
@@ -261,7 +426,7 @@ Q lies_q(const std::string& s)
 struct Befunde
 {
     int geprueft = 0, fehler = 0;
-    std::set<std::string> gesehen;
+    std::set<std::string> erkannt; // pictures of the options read as quadratics
 };
 
 void pruefe_gleichungen(Treiber& t, const std::string& name, Befunde& b)
@@ -274,9 +439,14 @@ void pruefe_gleichungen(Treiber& t, const std::string& name, Befunde& b)
         }
         f.verlauf_aufzeichnen = false; // the history would rewrite its file at every key
         const std::string id = f.letzte_kennung;
+        if (!bild_loest_quadratisch(id)) continue;
+        b.erkannt.insert(id);
         const auto it = gleichungen().find(id);
-        if (it == gleichungen().end()) continue;
-        b.gesehen.insert(id);
+        if (it == gleichungen().end()) {
+            ADD_FAILURE() << name << ", Option " << k << ", Bild " << id
+                          << ": löst eine quadratische Gleichung, ohne genaue Rechnung hier";
+            continue;
+        }
         const Gleichung& g = it->second;
         std::vector<int> zeilen;
         for (int z = 1; z <= 7; ++z)
@@ -324,18 +494,17 @@ TEST(QuadratischeWurzeln, AlleOptionenStimmenMitDerGenauenRechnungUeberein)
     t.einstellung("KOMMA", "ergebnis", "10");
     t.einstellung("KOMMA", "parameter", "10");
     Befunde b;
-    std::set<std::string> staemme;
-    for (const auto& [id, g] : gleichungen())
-        staemme.insert(id.substr(0, id.find('_', 2)));
     for (const Fachgruppe& gruppe : fachgruppen())
         for (const Katalogeintrag& e : eintraege_der_gruppe(gruppe.nummer)) {
-            if (!e.funktion || !staemme.count(e.stamm)) continue;
+            if (!e.funktion) continue;
             ASSERT_TRUE(t.oeffne(e.gruppe, e.name)) << e.name;
             pruefe_gleichungen(t, e.name, b);
         }
+    // Each closed form here belongs to an option whose picture reads as a quadratic.
     for (const auto& [id, g] : gleichungen())
-        EXPECT_TRUE(b.gesehen.count(id)) << id << " in keiner Option gefunden";
-    std::printf("%d Prüfungen, %d Befunde\n", b.geprueft, b.fehler);
+        EXPECT_TRUE(b.erkannt.count(id)) << id << " in keiner Option als quadratisch erkannt";
+    std::printf("%zu quadratische Bilder, %d Prüfungen, %d Befunde\n", b.erkannt.size(), b.geprueft,
+                b.fehler);
 }
 
 } // namespace

@@ -418,4 +418,48 @@ TEST(VermeideAusloeschung, KleinereWurzelAusDemProdukt)
     }
 }
 
+// Where b² or 4ac leaves the range of double, both roots as far as they lie within it; expected values from
+// the coefficients in 1500-digit decimal arithmetic. Without over- or underflow, the formula as written.
+TEST(BerechneQuadratischeWurzel, BeideWurzelnJenseitsDerQuadrate)
+{
+    struct Fall
+    {
+        const char* name;
+        double a, b, c;
+        bool plus;
+        double soll; // nan: no real root; inf: beyond double, with the overflow flag
+    };
+    const Fall faelle[] = {
+        {"b² und 4ac über, plus", 1e200, 3e200, 2e200, true, -1.0},
+        {"b² und 4ac über, minus", 1e200, 3e200, 2e200, false, -2.0},
+        {"Wurzeln 1e320 auseinander, plus", 1.0, 3e160, 2.0, true, -6.6666666666666667e-161},
+        {"Wurzeln 1e320 auseinander, minus", 1.0, 3e160, 2.0, false, -3e160},
+        {"b negativ, plus", 1.0, -3e160, 2.0, true, 3e160},
+        {"b negativ, minus", 1.0, -3e160, 2.0, false, 6.6666666666666667e-161},
+        {"b² und 4ac unter", 1e-170, 3e-170, 2e-170, true, -1.0},
+        {"b² und 4ac unter, minus", 1e-170, 3e-170, 2e-170, false, -2.0},
+        {"b 0, 4ac über", 1e200, 0.0, -4e200, true, 2.0},
+        {"b 0, 4ac über, minus", 1e200, 0.0, -4e200, false, -2.0},
+        {"c 0, b² über", 1.0, 1e200, 0.0, true, 0.0},
+        {"c 0, b² über, minus", 1.0, 1e200, 0.0, false, -1e200},
+        {"größere Wurzel jenseits von double", 1e-200, 1e200, 1.0, false, -inf},
+        {"kleinere neben ihr", 1e-200, 1e200, 1.0, true, -1e-200},
+        {"keine reelle Wurzel", 1e200, 1e200, 1e200, true, nan_wert},
+        {"gewöhnlich", 1.0, -3.0, 2.0, true, 2.0},
+        {"gewöhnlich, minus", 1.0, -3.0, 2.0, false, 1.0},
+    };
+    for (const Fall& c : faelle) {
+        beginne_gleitkommarechnung();
+        const double x = berechne_quadratische_wurzel(c.a, c.b, c.c, c.plus);
+        if (std::isnan(c.soll)) {
+            EXPECT_TRUE(std::isnan(x)) << c.name << ": " << x;
+        } else if (std::isinf(c.soll)) {
+            EXPECT_EQ(x, c.soll) << c.name;
+            EXPECT_TRUE(ist_ueberlauf()) << c.name;
+        } else {
+            EXPECT_NEAR(x, c.soll, 1e-15 * std::fabs(c.soll)) << c.name;
+        }
+    }
+}
+
 } // namespace

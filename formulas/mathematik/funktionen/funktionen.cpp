@@ -266,11 +266,8 @@ void rechne_m_31_1_4(Form1_Zalvano& f) // x = (-b +- sqrt(b^2 - 4a(c - y))) / 2a
     r.beschrifte_ergebnis(gesuchte_variable);
     r.hinweis(6, T::notiz_funktion);
     const double b = r.lies(1), a = r.lies(2), c = r.lies(3), y = r.lies(4);
-    const double D = b * b - (a * 4.0) * (c - y); // c - y first: c = y leaves b² exactly
-    const double mit_plus = (std::sqrt(D) - b) / (a * 2.0), mit_minus = (-b - std::sqrt(D)) / (a * 2.0);
-    const bool plus = vorzeichen_plus(f);
-    r.ergebnis(vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
-                                     [a, c, y] { return (c - y) / a; }));
+    // c - y first: c = y leaves b² exactly
+    r.ergebnis(berechne_quadratische_wurzel(a, b, c - y, vorzeichen_plus(f)));
 }
 
 void rechne_m_31_2(Form1_Zalvano& f) // Nullstelle: x = (-b +- sqrt(b^2 - 4ac)) / 2a
@@ -283,11 +280,7 @@ void rechne_m_31_2(Form1_Zalvano& f) // Nullstelle: x = (-b +- sqrt(b^2 - 4ac)) 
     r.beschrifte(3, koeffizient_c);
     r.beschrifte_ergebnis(gesuchte_variable);
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3);
-    const double D = b * b - a * 4.0 * c;
-    const double mit_plus = (std::sqrt(D) - b) / (a * 2.0), mit_minus = (-b - std::sqrt(D)) / (a * 2.0);
-    const bool plus = vorzeichen_plus(f);
-    r.ergebnis(vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
-                                     [a, c] { return c / a; }));
+    r.ergebnis(berechne_quadratische_wurzel(a, b, c, vorzeichen_plus(f)));
 }
 
 void formel_m_31(Form1_Zalvano& f)

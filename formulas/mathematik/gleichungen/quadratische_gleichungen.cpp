@@ -57,13 +57,7 @@ void rechne_m_24_2(Form1_Zalvano& f) // x = (-b +- sqrt(b² - 4ac)) / 2a
     r.beschrifte(3, "c - Zahl");
     r.beschrifte_ergebnis("x - gesuchte Variable");
     const double a = r.lies(1), b = r.lies(2), c = r.lies(3);
-    const double D = b * b - (a * 4.0) * c;
-    const double nenner = a * 2.0;
-    const double mit_plus = (std::sqrt(D) - b) / nenner, mit_minus = ((-b) - std::sqrt(D)) / nenner;
-    const bool plus = vorzeichen_plus(f);
-    const double x = vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
-                                           [a, c] { return c / a; });
-    r.ergebnis(x);
+    r.ergebnis(berechne_quadratische_wurzel(a, b, c, vorzeichen_plus(f)));
 }
 
 void rechne_m_24_1_1(Form1_Zalvano& f) // a = -((b * x + c) / x²)

@@ -118,7 +118,11 @@ void rechne_m_149_1_2(Form1_Zalvano& f)
     const double s = r.lies(1), Ao = r.lies(2);
     const double q = s * s, a = Ao * 4.0;
     const double w = std::sqrt(a / zv_pi + q);
-    r.ergebnis(vorzeichen_plus(f) ? (w - s) * 0.5 : ((-s) - w) * 0.5);
+    const double mit_plus = (w - s) * 0.5, mit_minus = ((-s) - w) * 0.5;
+    const bool plus = vorzeichen_plus(f);
+    // The two roots multiply to -Ao / pi.
+    r.ergebnis(vermeide_ausloeschung(plus ? mit_plus : mit_minus, plus ? mit_minus : mit_plus,
+                                     [Ao] { return -(Ao / zv_pi); }));
 }
 
 void formel_m_149(Form1_Zalvano& f)

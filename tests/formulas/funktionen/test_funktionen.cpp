@@ -174,6 +174,15 @@ TEST(Parabel, Ergebnisse)
         {mathematik, parabel, 5, {"-3", "1", "2", "0"}, "1,00", false},
         {mathematik, parabel, 7, {"1", "-2", "1"}, "1,00"},
         {mathematik, parabel, 7, {"1", "-2", "1"}, "1,00", false},
+        // b² or 4ac beyond double, the roots within it (exact values from 1500-digit decimal arithmetic)
+        {mathematik, parabel, 7, {"1e+200", "3e+200", "2e+200"}, "-1,00"},
+        {mathematik, parabel, 7, {"1e+200", "3e+200", "2e+200"}, "-2,00", false},
+        {mathematik, parabel, 7, {"1", "3e+160", "2"}, "-6,666667e-161"},
+        {mathematik, parabel, 7, {"1", "3e+160", "2"}, "-3,000000e+160", false},
+        {mathematik, parabel, 5, {"3e+200", "1e+200", "5e+200", "3e+200"}, "-1,00"},
+        {mathematik, parabel, 5, {"3e+200", "1e+200", "5e+200", "3e+200"}, "-2,00", false},
+        {mathematik, parabel, 5, {"3e+160", "1", "2", "0"}, "-6,666667e-161"},
+        {mathematik, parabel, 5, {"3e+160", "1", "2", "0"}, "-3,000000e+160", false},
         // 0 / -2 is a negative zero; a text of zeros carries no sign.
         {mathematik, parabel, 7, {"-1", "2", "0"}, "0,00"},
         {mathematik, parabel, 2, {"7", "1", "0", "1"}, "keine Lösung"},

@@ -303,6 +303,9 @@ TEST(Kreiskegel, OberflaecheMitVorzeichenwahl)
         {mathematik, kegel_ao, 2, {"100", "", "0"}, "keine Lösung"},
         {mathematik, kegel_ao, 3, {"5", "100"}, "3,67", true, 2, 2, {{1, s}, {2, ao}, {3, pi}, {8, r}}},
         {mathematik, kegel_ao, 3, {"5", "100"}, "-8,67", false},
+        // the smaller root Ao / (pi s) from the product of the roots, not from sqrt(s² + …) - s
+        {mathematik, kegel_ao, 3, {"1e+8", "1"}, "3,183099e-009"},
+        {mathematik, kegel_ao, 3, {"1e+10", "1"}, "3,183099e-011"},
         {mathematik, kegel_ao, 3, {"5", "0"}, "0,00"},
         {mathematik, kegel_ao, 3, {"5", "0"}, "-5,00", false},
         {mathematik, kegel_ao, 3, {"1", "-10"}, undefiniert},
