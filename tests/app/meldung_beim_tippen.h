@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 // While it lives, pauses last exactly as long as the test says.
@@ -34,6 +35,23 @@ class Testuhr
 
   private:
     long long jetzt_ = 1000000;
+};
+
+// The work area fixed, the waits off; the main window gone after each test.
+class FensterMitMeldung : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
+        schalte_wartezeiten(false);
+    }
+    void TearDown() override
+    {
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+        setze_arbeitsbereich_fuer_tests(std::nullopt);
+    }
 };
 
 // The main window over a read-only notizen.txt holding `inhalt`, the cursor at the end of the notes.

@@ -98,21 +98,7 @@ class Meldungsbeobachter : public QObject
     std::string beim_erscheinen_;
 };
 
-class TastenVorMeldung : public testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
-        schalte_wartezeiten(false);
-    }
-    void TearDown() override
-    {
-        loesche_hauptfenster();
-        QCoreApplication::processEvents();
-        setze_arbeitsbereich_fuer_tests(std::nullopt);
-    }
-};
+using TastenVorMeldung = FensterMitMeldung;
 
 TEST_F(TastenVorMeldung, TastenLandenInDenNotizenUndSchliessenDieMeldungNicht)
 {

@@ -27,20 +27,13 @@ void tippe_mit_xdotool(const QStringList& tasten)
     ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
 }
 
-class ToteTastenUnterX : public testing::Test
+class ToteTastenUnterX : public FensterMitMeldung
 {
   protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
-        schalte_wartezeiten(false);
-    }
-    void TearDown() override
-    {
-        loesche_hauptfenster();
-        QCoreApplication::processEvents();
-        setze_arbeitsbereich_fuer_tests(std::nullopt);
+        FensterMitMeldung::SetUp();
     }
 };
 
