@@ -102,14 +102,15 @@ void Form1_Zalvano::melde_ausgewichene_notizen()
 
 bool Form1_Zalvano::in_neuem_verzeichnis_gespeichert(std::optional<Notizenablage::Ergebnis> ergebnis) const
 {
-    // Only a save that succeeded there tells of the folder: a failure there is told as any failure.
-    return ergebnis == Notizenablage::Ergebnis::gespeichert &&
-           !notizenablage.neu_angelegtes_verzeichnis().empty();
+    // Only a save that succeeded there tells of the folder, moved aside or not: a failure there is told as
+    // any failure, and the folder with the next save that succeeds.
+    return ergebnis && *ergebnis != Notizenablage::Ergebnis::misslungen &&
+           notizenablage.verzeichniswechsel() != Notizenablage::Verzeichniswechsel::keiner;
 }
 
 void Form1_Zalvano::melde_neues_arbeitsverzeichnis()
 {
-    // Saved, but not where the user left the notes: the folder is new, and later files go there too.
+    // Saved, but not where the user left the notes: the folder is another one, and later files go there too.
     arbeitsverzeichnis_ungezeigt = beschreibe_neues_arbeitsverzeichnis(notizenablage);
     WMessageBox::Message(this, arbeitsverzeichnis_ungezeigt, Texttabelle::titel_fehler, MBWarning);
     arbeitsverzeichnis_ungezeigt.clear();
@@ -126,11 +127,12 @@ void Form1_Zalvano::speichere_notizen()
 {
     const auto ergebnis = sichere_notizen();
     if (!ergebnis) return;
-    if (*ergebnis == Notizenablage::Ergebnis::ausgewichen) {
+    // After a change of folder one box tells both: which folder, and where in it the notes went and why.
+    if (in_neuem_verzeichnis_gespeichert(ergebnis))
+        melde_neues_arbeitsverzeichnis();
+    else if (*ergebnis == Notizenablage::Ergebnis::ausgewichen)
         melde_ausgewichene_notizen();
-        return;
-    }
-    if (in_neuem_verzeichnis_gespeichert(ergebnis)) melde_neues_arbeitsverzeichnis();
+    if (*ergebnis == Notizenablage::Ergebnis::ausgewichen) return;
     // Saved again after every pause in typing: a failure is told once, not at every pause.
     // The file the save tried: after a failed move aside, the new file, not the one left as it was.
     const std::string meldung =
@@ -147,8 +149,10 @@ bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
 {
     const std::filesystem::path ziel = notizenablage.ziel();
     const auto ergebnis = sichere_notizen();
-    if (ergebnis == Notizenablage::Ergebnis::ausgewichen) melde_ausgewichene_notizen();
-    if (in_neuem_verzeichnis_gespeichert(ergebnis)) melde_neues_arbeitsverzeichnis();
+    if (in_neuem_verzeichnis_gespeichert(ergebnis))
+        melde_neues_arbeitsverzeichnis();
+    else if (ergebnis == Notizenablage::Ergebnis::ausgewichen)
+        melde_ausgewichene_notizen();
     if (ergebnis != Notizenablage::Ergebnis::misslungen) {
         if (ergebnis) speichermeldung(ziel, true);
         return true;
@@ -175,14 +179,16 @@ void Form1_Zalvano::sichere_notizen_beim_ende()
     // became of the notes goes to stderr, after one try: a teardown after a signal does not try again.
     // A file that cannot be written moves aside like a locked one: nobody is left to remove the cause.
     const auto ergebnis = sichere_notizen(true);
+    const bool in_neuem_verzeichnis = in_neuem_verzeichnis_gespeichert(ergebnis);
     if (ergebnis == Notizenablage::Ergebnis::misslungen)
         std::fprintf(
             stderr, "%s\n",
             (beschreibe_speicherfehler(notizenablage.versuchte_datei()) + grund_des_ausweichens()).c_str());
-    else if (ergebnis == Notizenablage::Ergebnis::ausgewichen || ausweichen_ungezeigt)
+    else if ((ergebnis == Notizenablage::Ergebnis::ausgewichen && !in_neuem_verzeichnis) ||
+             ausweichen_ungezeigt)
         std::fprintf(stderr, "%s\n", beschreibe_ausweichen(notizenablage).c_str());
-    // The folder the notes went to is a new one: said, as the box would have said it.
-    if (in_neuem_verzeichnis_gespeichert(ergebnis))
+    // The folder the notes went to is another one: said, as the box would have said it.
+    if (in_neuem_verzeichnis)
         arbeitsverzeichnis_ungezeigt = beschreibe_neues_arbeitsverzeichnis(notizenablage);
     if (!arbeitsverzeichnis_ungezeigt.empty())
         std::fprintf(stderr, "%s\n", arbeitsverzeichnis_ungezeigt.c_str());

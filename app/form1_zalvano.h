@@ -152,7 +152,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     std::filesystem::path ausweichdatei_angekuendigt;
     // Set while the box about notes moved aside is open: until the user has closed it, it is not told.
     bool ausweichen_ungezeigt = false;
-    // The box about the recreated working directory while it is open: until then the end tells it.
+    // The box about another working directory (made anew, or found at the path) while it is open: until
+    // then the end tells it.
     std::string arbeitsverzeichnis_ungezeigt;
     WTimer notizen_zeitgeber; // saves shortly after typing pauses
     // True while a recalculation runs: no event starts another one inside it.

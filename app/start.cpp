@@ -1,5 +1,6 @@
 // Start-up of the main window: work area, placement, left panel, settings and notes, idle panel, captions.
 #include "app/form1_zalvano.h"
+#include "files/arbeitsverzeichnis.h"
 #include "files/dateizugriff.h"
 #include "files/notizen.h"
 #include "framework/texte/texttabelle.h"
@@ -62,6 +63,8 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     zeige_liste_mathematik(quelle, daten);
     markiere_startzeit("Liste Mathematik");
 
+    // The program's files stay at this folder's path, whatever becomes of the folder while it runs.
+    lege_arbeitsverzeichnis_fest();
     // Temporary files an aborted save of an earlier run left behind go first, those of the notes' fallback
     // files too.
     const std::filesystem::path dateien[] = {datei_einstellungen, datei_notizen, datei_verlauf};

@@ -1,12 +1,13 @@
 #include "dialogs/fensterrahmen.h"
 #include "files/dateinamen.h"
 
+#include "files/arbeitsverzeichnis.h"
 #include "files/einstellungen.h"
 #include "framework/texte/texttabelle.h"
 
 int lese_farbmodus()
 {
-    return lese_farbeinstellung(::datei_einstellungen);
+    return lese_farbeinstellung(im_arbeitsverzeichnis(::datei_einstellungen));
 }
 
 bool setze_fensterfarbe(WForm& fenster, int farbmodus)

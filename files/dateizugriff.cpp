@@ -386,28 +386,6 @@ Dateistand lies_dateistand(const std::filesystem::path& datei)
             static_cast<long long>(info.st_mtim.tv_nsec)};
 }
 
-std::filesystem::path arbeitsverzeichnis()
-{
-    std::error_code ec;
-    std::filesystem::path pfad = std::filesystem::current_path(ec);
-    return ec ? std::filesystem::path() : pfad;
-}
-
-bool lege_entferntes_arbeitsverzeichnis_neu_an(const std::filesystem::path& pfad)
-{
-    struct stat hier
-    {
-    };
-    // Ein entferntes Verzeichnis hat keinen Namen mehr, der auf es verweist; ein verschobenes behält einen.
-    if (!pfad.is_absolute() || ::stat(".", &hier) != 0 || hier.st_nlink != 0) return false;
-    // mkdir legt nur das eine Verzeichnis an, nie eines darüber, und nie dort, wo etwas steht (auch kein
-    // Link ins Leere); mit den Rechten des alten, soweit die umask sie lässt.
-    if (::mkdir(pfad.c_str(), hier.st_mode & 07777) != 0) return false;
-    if (::chdir(pfad.c_str()) == 0) return true;
-    ::rmdir(pfad.c_str());
-    return false;
-}
-
 Verzeichnissperre::Verzeichnissperre(const std::filesystem::path& datei)
 {
     const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();

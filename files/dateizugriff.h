@@ -68,14 +68,6 @@ struct Dateistand
 };
 Dateistand lies_dateistand(const std::filesystem::path& datei);
 
-// Das aktuelle Verzeichnis, als absoluter Pfad; leer, wenn es sich nicht bestimmen lässt.
-std::filesystem::path arbeitsverzeichnis();
-// Wurde das aktuelle Verzeichnis entfernt (der Prozess steht noch in ihm, aber nichts lässt sich darin
-// anlegen), legt es das Verzeichnis unter pfad, dem Pfad, den es beim Start hatte, neu an und wechselt
-// hinein: so gehen auch alle späteren Dateien des Programms dorthin. Nur dieses eine Verzeichnis, nur wo
-// sein übergeordnetes noch besteht und an pfad nichts steht. true, wenn es neu angelegt wurde.
-bool lege_entferntes_arbeitsverzeichnis_neu_an(const std::filesystem::path& pfad);
-
 // Solange sie besteht, hält sie eine Sperre (flock) auf das Verzeichnis der Datei: wer seine Datei unter
 // ihr vergleicht, schreibt und umbenennt, sieht, was ein anderer Prozess vorher unter ihr geschrieben hat.
 // Ein Verzeichnis statt einer Sperrdatei daneben, damit nichts liegen bleibt. Wartet höchstens eine halbe

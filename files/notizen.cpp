@@ -1,5 +1,6 @@
 #include "files/notizen.h"
 
+#include "files/arbeitsverzeichnis.h"
 #include "files/dateizugriff.h"
 #include "wclass/kodierung/rtf.h"
 
@@ -103,7 +104,7 @@ bool Notizenablage::ist_unveraendert() const
 
 Notizenablage::Notizenablage(std::filesystem::path datei)
     : datei_(std::move(datei)), ziel_(datei_), versucht_(datei_),
-      arbeitsverzeichnis_(datei_.parent_path().empty() ? arbeitsverzeichnis() : std::filesystem::path())
+      bekannter_wechsel_(arbeitsverzeichniswechsel().anzahl)
 {
 }
 
@@ -111,6 +112,7 @@ std::string Notizenablage::lade()
 {
     ziel_ = datei_;
     versucht_ = datei_;
+    bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
     // Der Stand vor dem Lesen: ändert sich die Datei dazwischen, gilt sie als geändert, nie umgekehrt.
     const Dateistand vorher = lies_dateistand(datei_);
     std::string inhalt;
@@ -238,14 +240,28 @@ void Notizenablage::vermerke_gesehen(const std::filesystem::path& ausweichdatei)
 
 Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text, bool beim_ende)
 {
-    neu_angelegt_.clear();
-    if (!arbeitsverzeichnis_.empty() && lege_entferntes_arbeitsverzeichnis_neu_an(arbeitsverzeichnis_)) {
-        // Das neue Verzeichnis ist leer: nichts darin muss bleiben, auch keine Ausweichdatei ist nötig.
-        neu_angelegt_ = arbeitsverzeichnis_;
-        ziel_ = datei_;
-        lesefehler_ = 0;
-        stand_ = {};
+    verzeichniswechsel_ = Verzeichniswechsel::keiner;
+    if (datei_.parent_path().empty()) {
+        betrete_arbeitsverzeichnis(true);
+        const Arbeitsverzeichniswechsel wechsel = arbeitsverzeichniswechsel();
+        if (wechsel.anzahl != bekannter_wechsel_) {
+            // Ein anderes Verzeichnis: was darin unter den Namen steht, hat dieses Fenster weder gelesen noch
+            // geschrieben, so bleibt es, auch eine Kopie der geladenen Datei. Die frühere Ausweichdatei und
+            // der Lesefehler gehörten zum alten.
+            verzeichniswechsel_ =
+                wechsel.angelegt ? Verzeichniswechsel::neu_angelegt : Verzeichniswechsel::ersetzt;
+            ziel_ = datei_;
+            lesefehler_ = 0;
+            stand_ = {};
+        }
     }
+    const Ergebnis ergebnis = speichere_im_verzeichnis(text, beim_ende);
+    if (ergebnis != Ergebnis::misslungen) bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
+    return ergebnis;
+}
+
+Notizenablage::Ergebnis Notizenablage::speichere_im_verzeichnis(const std::string& text, bool beim_ende)
+{
     const Verzeichnissperre sperre(ziel_);
     versucht_ = ziel_;
     const bool eigene_datei = ziel_ == datei_;

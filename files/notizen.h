@@ -31,8 +31,10 @@ Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt);
 // "notizen (2).txt", "notizen (3).txt", ... daneben, und dorthin auch jedes weitere Speichern. Vergleichen,
 // Schreiben und Umbenennen geschehen unter einer Verzeichnissperre, so sieht von zwei Fenstern, die zugleich
 // speichern, das zweite die Änderung des ersten. Eine Datei, die seit dem Lesen entfernt wurde, entsteht neu
-// unter ihrem Namen: da ist nichts, was bleiben müsste. Ebenso, wenn das Arbeitsverzeichnis, in dem sie
-// liegt, entfernt wurde: es entsteht neu unter seinem Pfad beim Start, und die Notizen darin als
+// unter ihrem Namen: da ist nichts, was bleiben müsste. Liegt sie im Arbeitsverzeichnis, gilt beim Speichern
+// das Verzeichnis, das jetzt unter dessen Pfad beim Start steht (files/arbeitsverzeichnis.h), ein entferntes
+// entsteht dort neu. Was in einem anderen Verzeichnis als dem vorigen unter den Namen steht, hat dieses
+// Fenster nie gelesen: es bleibt, und die Notizen weichen daneben aus; in einem leeren stehen sie in
 // "notizen.txt".
 // Steht an ihrer Stelle seit dem Lesen keine normale Datei mehr (eine FIFO, ein Link ins Leere, ...), ist das
 // keine Änderung der Notizen: das Speichern scheitert daran wie an einer, die schon beim Laden dort stand,
@@ -83,9 +85,12 @@ class Notizenablage
     // ausweichgrund() sagt, warum es auswich).
     bool ausweichen_misslungen() const { return versucht_ != ziel_; }
 
-    // Nach dem letzten Speichern: das Arbeitsverzeichnis, das es neu anlegte, weil es entfernt worden war
-    // (das Programm arbeitet nun in ihm); sonst leer.
-    const std::filesystem::path& neu_angelegtes_verzeichnis() const { return neu_angelegt_; }
+    // Ob das letzte Speichern in einem anderen Arbeitsverzeichnis geschah als das Laden oder das vorige
+    // gelungene Speichern: in einem, das das Programm neu anlegte, weil das alte entfernt worden war, oder in
+    // einem, das es unter dem Pfad vorfand (das Programm arbeitet nun in ihm). Bis ein Speichern dort
+    // gelingt, gilt der Wechsel als noch nicht gesagt.
+    enum class Verzeichniswechsel { keiner, neu_angelegt, ersetzt };
+    Verzeichniswechsel verzeichniswechsel() const { return verzeichniswechsel_; }
 
     const std::filesystem::path& datei() const { return datei_; }
     // Wohin gespeichert wird: die Datei, nach dem Ausweichen die Nachbardatei.
@@ -101,10 +106,12 @@ class Notizenablage
     };
     static Inhaltsstand stand_von(const Dateistand& datei, std::string_view inhalt);
     bool ist_unveraendert() const;
+    Ergebnis speichere_im_verzeichnis(const std::string& text, bool beim_ende);
 
     std::filesystem::path datei_, ziel_, verlassen_, versucht_;
-    // Wo die Datei beim Start lag, wenn im Arbeitsverzeichnis: dort entsteht es neu, wenn es entfernt wurde.
-    std::filesystem::path arbeitsverzeichnis_, neu_angelegt_;
+    // Die Zahl der Wechsel des Arbeitsverzeichnisses, als das Ziel zuletzt gelesen oder geschrieben wurde.
+    unsigned bekannter_wechsel_ = 0;
+    Verzeichniswechsel verzeichniswechsel_ = Verzeichniswechsel::keiner;
     Inhaltsstand stand_;
     int lesefehler_ = 0;
     bool beim_laden_vorhanden_ = false, beim_laden_gelesen_ = false, beim_laden_link_ins_leere_ = false;

@@ -1,5 +1,6 @@
 #include "files/speichermeldung.h"
 
+#include "files/arbeitsverzeichnis.h"
 #include "files/dateizugriff.h"
 
 #include <map>
@@ -85,13 +86,41 @@ std::string beschreibe_grund_des_ausweichens(const Notizenablage& ablage)
     return {};
 }
 
+namespace {
+
+// Im anderen Verzeichnis hat dieses Fenster nichts gelesen: was dort unter dem Namen steht, ist nie das
+// Geladene, welcher Art es auch sei.
+std::string grund_des_ausweichens_darin(const Notizenablage& ablage)
+{
+    const std::string datei = in_anfuehrungszeichen(ablage.datei());
+    switch (ablage.ausweichgrund()) {
+    case Notizenablage::Ausweichgrund::geaendert:
+    case Notizenablage::Ausweichgrund::unlesbar:
+        break;
+    case Notizenablage::Ausweichgrund::gesperrt:
+        return "Ein anderes Programm speichert gerade darin (es hält die Sperre des Verzeichnisses länger "
+               "als eine halbe Sekunde); darum schreibt dieses Fenster nicht unter " +
+               datei + ".";
+    case Notizenablage::Ausweichgrund::nicht_schreibbar:
+        return "Die Datei " + datei + " darin konnte nicht gespeichert werden. " +
+               beschreibe_schreibfehler(ablage.schreibfehler()) + " Sie bleibt, wie sie war.";
+    }
+    return "Was darin unter " + datei + " steht, hat dieses Fenster nicht geladen; es bleibt, wie es ist.";
+}
+
+} // namespace
+
 std::string beschreibe_neues_arbeitsverzeichnis(const Notizenablage& ablage)
 {
-    // Mit dem ganzen Pfad: wer das Programm startete, steht noch im entfernten Verzeichnis.
-    const std::filesystem::path& verzeichnis = ablage.neu_angelegtes_verzeichnis();
-    return "Das Verzeichnis " + in_anfuehrungszeichen(verzeichnis) +
-           ", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt. Die Notizen dieses "
-           "Fensters stehen in " +
+    // Mit dem ganzen Pfad: wer das Programm startete, steht noch im alten Verzeichnis.
+    const std::filesystem::path& verzeichnis = startpfad_des_arbeitsverzeichnisses();
+    std::string text =
+        "Das Verzeichnis " + in_anfuehrungszeichen(verzeichnis) + ", in dem das Programm arbeitet, ";
+    text += ablage.verzeichniswechsel() == Notizenablage::Verzeichniswechsel::neu_angelegt
+                ? "bestand nicht mehr und wurde neu angelegt."
+                : "wurde seit dem Start durch ein anderes ersetzt; das Programm arbeitet nun in diesem.";
+    if (ablage.ziel() != ablage.datei()) text += " " + grund_des_ausweichens_darin(ablage);
+    return text + " Die Notizen dieses Fensters stehen in " +
            in_anfuehrungszeichen(verzeichnis / ablage.ziel()) + ".";
 }
 

@@ -20,7 +20,8 @@ std::string beschreibe_ausweichen(const Notizenablage& ablage);
 // Ausweichdatei ging, als Satz, der an die Meldung angehängt wird.
 std::string beschreibe_grund_des_ausweichens(const Notizenablage& ablage);
 
-// Nach einem Speichern, das das entfernte Arbeitsverzeichnis neu anlegte: wo die Notizen nun stehen.
+// Nach einem Speichern in einem anderen Arbeitsverzeichnis (Notizenablage::verzeichniswechsel()): welches,
+// ob das Programm es neu anlegte, und wo die Notizen nun stehen, auch nach einem Ausweichen dort.
 std::string beschreibe_neues_arbeitsverzeichnis(const Notizenablage& ablage);
 
 // Beim Start, für eine Ausweichdatei, die Notizen hält, die das Notizfeld nicht zeigt.

@@ -1,6 +1,7 @@
 #pragma once
 // Der Verlauf "zalv_log.log": je Berechnung ein Abschnitt "[1]" bis "[20]", der älteste zuerst, mit den
 // Zeilen "Gruppe=", "Name=", "OButton=" und "Parameter1=" bis "Parameter7=".
+#include "files/arbeitsverzeichnis.h"
 #include "files/dateinamen.h"
 
 #include <array>
@@ -28,20 +29,20 @@ struct NeuerVerlaufseintrag
 
 // Hängt einen Eintrag an (beim vollen Verlauf entfällt vorher der älteste, die übrigen rücken auf). Der
 // Aufrufer setzt danach verlauf_aufzeichnen und verlauf_eintrag.
-NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname,
-                                             int gewaehlte_option,
-                                             const std::filesystem::path& datei = datei_verlauf);
+NeuerVerlaufseintrag
+lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname, int gewaehlte_option,
+                        const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));
 
 // Schreibt Option und sichtbare Parameter in den Eintrag "[verlauf_eintrag]". Nur aufrufen, während
 // verlauf_aufzeichnen gilt. Eine Nummer unter 1 schreibt nichts.
 bool aktualisiere_verlaufseintrag(int verlauf_eintrag, int gewaehlte_option, const Parametertexte& parameter,
-                                  const std::filesystem::path& datei = datei_verlauf);
+                                  const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));
 
 // Das größte k, für das "[1]" bis "[k]" alle vorhanden sind.
-int zaehle_verlaufseintraege(const std::filesystem::path& datei = datei_verlauf);
+int zaehle_verlaufseintraege(const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));
 
 // Entfernt "[1]" und nummeriert die übrigen bis "[20]" um eins herab. Ohne "[2]" bleibt die Datei unberührt.
-bool kuerze_verlauf(const std::filesystem::path& datei = datei_verlauf);
+bool kuerze_verlauf(const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));
 
 struct Verlaufseintrag
 {
@@ -54,7 +55,9 @@ struct Verlaufseintrag
 // Nur ein Eintrag mit Fachgruppe 1 bis 6 und Option 1 bis 15 öffnet eine Formel.
 bool ist_oeffenbar(const Verlaufseintrag& eintrag);
 
-Verlaufseintrag lese_verlaufseintrag(int nummer, const std::filesystem::path& datei = datei_verlauf);
+Verlaufseintrag
+lese_verlaufseintrag(int nummer, const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));
 
 // Die Einträge 1 bis zaehle_verlaufseintraege(), jeder wie lese_verlaufseintrag ihn gäbe, in einem Lesen.
-std::vector<Verlaufseintrag> lese_verlauf(const std::filesystem::path& datei = datei_verlauf);
+std::vector<Verlaufseintrag>
+lese_verlauf(const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));

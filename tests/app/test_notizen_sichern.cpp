@@ -2,8 +2,10 @@
 // and when the display is lost, never over another window's notes, and a failed save is told and keeps them.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
+#include "dialogs/optionen.h"
 #include "files/notizen.h"
 #include "files/speichermeldung.h"
+#include "tests/driver/treiber.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -20,15 +22,18 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -1295,13 +1300,36 @@ TEST_F(NotizenSichern, MisslungenesAusweichenSagtWarum)
 
 namespace {
 
+// The message after a save in another working directory: one the program made anew, or one it found at the
+// path; after the folder sentence why the notes moved aside, if they did, and where they are.
+std::string meldung_anderes_verzeichnis(const fs::path& verzeichnis, bool angelegt,
+                                        const char* ziel = "notizen.txt", const std::string& grund = "")
+{
+    return "Das Verzeichnis \"" + verzeichnis.string() + "\", in dem das Programm arbeitet, " +
+           (angelegt
+                ? "bestand nicht mehr und wurde neu angelegt."
+                : "wurde seit dem Start durch ein anderes ersetzt; das Programm arbeitet nun in diesem.") +
+           (grund.empty() ? "" : " " + grund) + " Die Notizen dieses Fensters stehen in \"" +
+           (verzeichnis / ziel).string() + "\".";
+}
+
 std::string meldung_neues_verzeichnis(const fs::path& verzeichnis)
 {
-    return "Das Verzeichnis \"" + verzeichnis.string() +
-           "\", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt. Die Notizen dieses "
-           "Fensters stehen in \"" +
-           (verzeichnis / "notizen.txt").string() + "\".";
+    return meldung_anderes_verzeichnis(verzeichnis, true);
 }
+
+// Whether the process works in that directory; false, not an exception, where its own was removed.
+bool arbeitet_in(const fs::path& verzeichnis)
+{
+    struct stat hier
+    {
+    }, dort{};
+    return ::stat(".", &hier) == 0 && ::stat(verzeichnis.c_str(), &dort) == 0 && hier.st_dev == dort.st_dev &&
+           hier.st_ino == dort.st_ino;
+}
+
+const std::string nicht_geladen =
+    "Was darin unter \"notizen.txt\" steht, hat dieses Fenster nicht geladen; es bleibt, wie es ist.";
 
 // What the working directory holds: every name, so a temporary file left behind shows too.
 std::vector<std::string> namen_in(const fs::path& verzeichnis)
@@ -1415,6 +1443,264 @@ TEST_F(NotizenSichern, PauseUndSchliessenLegenEntferntesArbeitsverzeichnisNeuAn)
         }
         EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
         loesche_hauptfenster();
+    }
+    fs::current_path(hier);
+}
+
+// The working directory removed or moved away while the window is open, and another directory made at its
+// path by someone else; then a signal: the typed notes go into the directory that now stands there, beside
+// what it holds (a fallback file with the mark, as under the lock), and standard error says which directory
+// and where the notes are. A directory there that is not the user's is not entered.
+TEST_F(NotizenSichern, SignalSpeichertImErsetztenArbeitsverzeichnis)
+{
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner", verschoben = hier / "ordner.alt";
+    const struct
+    {
+        const char* name;
+        std::function<bool()> ersetze; // false: cannot be set up here
+        const char* ziel;              // where the notes go; nullptr: nowhere
+        std::string grund;
+    } faelle[] = {
+        {"entfernt_und_neu", [&] { return fs::remove_all(ordner) > 0 && fs::create_directory(ordner); },
+         "notizen.txt", ""},
+        {"verschoben_und_neu",
+         [&] {
+             fs::rename(ordner, verschoben);
+             return fs::create_directory(ordner);
+         },
+         "notizen.txt", ""},
+        {"mit_anderen_notizen",
+         [&] {
+             fs::remove_all(ordner);
+             fs::create_directory(ordner);
+             lege_an(ordner / "notizen.txt", "von anderswo");
+             return true;
+         },
+         "notizen (2).txt", nicht_geladen},
+        {"verzeichnis_eines_anderen",
+         [&] {
+             fs::remove_all(ordner);
+             fs::create_directory(ordner);
+             return ::chown(ordner.c_str(), 65534, 65534) == 0;
+         },
+         nullptr, ""},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::current_path(hier);
+        raeume_auf();
+        meldungen.clear();
+        fs::create_directory(ordner);
+        fs::current_path(ordner);
+        lege_an("notizen.txt", "vom Start");
+        bool eingerichtet = true;
+        QTimer::singleShot(0, [&] {
+            eingerichtet = fall.ersetze();
+            tippe(*hauptfenster, " getippt");
+            ::raise(SIGTERM);
+        });
+        testing::internal::CaptureStderr();
+        const int code = starte_programm_lauf();
+        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+        if (!eingerichtet) continue; // only root gives a directory away
+        EXPECT_EQ(code, 128 + SIGTERM);
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        const std::string zeile =
+            fall.ziel ? meldung_anderes_verzeichnis(ordner, false, fall.ziel, fall.grund)
+                      : "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht "
+                        "nicht mehr. Es wurde nichts geschrieben.";
+        const std::size_t stelle = fehlerausgabe.find(zeile + "\n");
+        EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
+        EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
+        if (!fall.ziel) {
+            EXPECT_TRUE(namen_in(ordner).empty());
+            continue;
+        }
+        EXPECT_TRUE(arbeitet_in(ordner));
+        const std::string notizen = inhalt_von(ordner / fall.ziel);
+        EXPECT_EQ(lade_notizen_text(ordner / fall.ziel), "vom Start getippt");
+        if (std::string(fall.ziel) == "notizen.txt") {
+            EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
+            EXPECT_EQ(lies_ausweichvermerk(notizen), Ausweichvermerk::keiner);
+        } else {
+            EXPECT_EQ(namen_in(ordner), (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
+            EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "von anderswo");
+            EXPECT_EQ(lies_ausweichvermerk(notizen), Ausweichvermerk::ungesehen);
+        }
+        if (fs::exists(verschoben)) {
+            EXPECT_EQ(inhalt_von(verschoben / "notizen.txt"), "vom Start");
+        }
+    }
+    fs::current_path(hier);
+}
+
+// Two windows, each in its own process, in one working directory that is removed: the first to save makes it
+// anew with its notes in "notizen.txt"; the second's go beside them, into its own fallback file with the
+// mark, and each says where. Neither text is lost. The second window is this test program started anew (a
+// fork would take over Qt's state without its threads), which then plays only its part of this test.
+TEST_F(NotizenSichern, ZweiProzesseImEntferntenArbeitsverzeichnis)
+{
+    constexpr int bereit_fd = 200, los_fd = 201; // the pipe ends in the second window's process
+    if (const char* beim_ersten = std::getenv("ZV_ZWEITES_FENSTER")) {
+        // Loads its notes, waits until the first has saved in the directory made anew, types, and a signal
+        // ends it.
+        fs::current_path(fs::path(beim_ersten) / "ordner");
+        QTimer::singleShot(0, [] {
+            char zeichen = 1;
+            if (::write(bereit_fd, &zeichen, 1) != 1 || ::read(los_fd, &zeichen, 1) != 1) return;
+            tippe(*hauptfenster, " vom zweiten");
+            ::raise(SIGTERM);
+        });
+        EXPECT_EQ(starte_programm_lauf(), 128 + SIGTERM);
+        return;
+    }
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner", ausgabe = hier / "zweites.txt";
+    fs::create_directory(ordner);
+    fs::current_path(ordner);
+    lege_an("notizen.txt", "vom Start");
+
+    int bereit[2], los[2];
+    ASSERT_EQ(::pipe2(bereit, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(los, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, bereit[1], bereit_fd);
+    posix_spawn_file_actions_adddup2(&aktionen, los[0], los_fd);
+    posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&aktionen, STDOUT_FILENO, STDERR_FILENO);
+    std::string filter = "--gtest_filter=NotizenSichern.ZweiProzesseImEntferntenArbeitsverzeichnis",
+                rolle = "ZV_ZWEITES_FENSTER=" + hier.string();
+    char programm[] = "/proc/self/exe";
+    char* argumente[] = {programm, filter.data(), nullptr};
+    std::vector<char*> umgebung{rolle.data()};
+    for (char** e = environ; *e; ++e)
+        umgebung.push_back(*e);
+    umgebung.push_back(nullptr);
+    pid_t zweites = 0;
+    const int gestartet = ::posix_spawn(&zweites, programm, &aktionen, nullptr, argumente, umgebung.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    ::close(bereit[1]);
+    ::close(los[0]);
+    ASSERT_EQ(gestartet, 0);
+
+    Form1_Zalvano& f = oeffne();
+    char zeichen = 0;
+    const bool geladen = ::read(bereit[0], &zeichen, 1) == 1; // its notes are loaded
+    if (geladen) {
+        fs::remove_all(ordner);
+        tippe(f, " vom ersten");
+        f.speichere_notizen();
+    }
+    EXPECT_EQ(::write(los[1], &zeichen, 1), 1);
+    ::close(bereit[0]);
+    ::close(los[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(zweites, &status, 0), zweites);
+    const std::string fehlerausgabe = inhalt_von(ausgabe);
+    ASSERT_TRUE(geladen) << fehlerausgabe;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fehlerausgabe;
+
+    EXPECT_EQ(meldungen, std::vector<std::string>{meldung_neues_verzeichnis(ordner)});
+    const std::string zeile = meldung_anderes_verzeichnis(ordner, false, "notizen (2).txt", nicht_geladen);
+    const std::size_t stelle = fehlerausgabe.find(zeile + "\n");
+    EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
+    EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
+    EXPECT_EQ(namen_in(ordner), (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
+    EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "vom Start vom ersten");
+    EXPECT_EQ(lade_notizen_text(ordner / "notizen (2).txt"), "vom Start vom zweiten");
+    EXPECT_EQ(lies_ausweichvermerk(inhalt_von(ordner / "notizen (2).txt")), Ausweichvermerk::ungesehen);
+    fs::current_path(hier);
+}
+
+// The working directory made anew keeps the rights and the group it had, not what the umask and the
+// process's own group would give.
+TEST_F(NotizenSichern, NeuAngelegtesArbeitsverzeichnisBehaeltRechteUndGruppe)
+{
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner";
+    // Another group than the process's own where it may give one (root), else its own.
+    const gid_t gruppe = ::geteuid() == 0 ? ::getegid() + 100 : ::getegid();
+    const mode_t vorher = ::umask(077);
+    for (const mode_t rechte : {0750, 0755, 0711}) {
+        SCOPED_TRACE(rechte);
+        fs::current_path(hier);
+        raeume_auf();
+        meldungen.clear();
+        fs::create_directory(ordner);
+        ASSERT_EQ(::chmod(ordner.c_str(), rechte), 0);
+        ASSERT_EQ(::chown(ordner.c_str(), static_cast<uid_t>(-1), gruppe), 0);
+        fs::current_path(ordner);
+        Form1_Zalvano& f = oeffne();
+        fs::remove_all(ordner);
+        tippe(f, "Notiz");
+        f.speichere_notizen();
+        EXPECT_EQ(meldungen, std::vector<std::string>{meldung_neues_verzeichnis(ordner)});
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(ordner.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, rechte);
+        EXPECT_EQ(info.st_gid, gruppe);
+        EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "Notiz");
+        loesche_hauptfenster();
+    }
+    ::umask(vorher);
+    fs::current_path(hier);
+}
+
+// History and settings follow the notes into the directory at the start path, the one the program made anew
+// as the one someone else made there: a formula computes with the decimals of the zalv.ini in it, its entry
+// goes into the zalv_log.log there, and OK in the options window writes that zalv.ini.
+TEST_F(NotizenSichern, VerlaufUndEinstellungenImNeuenArbeitsverzeichnis)
+{
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner";
+    for (const bool angelegt : {true, false}) {
+        SCOPED_TRACE(angelegt ? "neu_angelegt" : "ersetzt");
+        fs::current_path(hier);
+        raeume_auf();
+        meldungen.clear();
+        fs::create_directory(ordner);
+        fs::current_path(ordner);
+        Treiber t;
+        WMessageBox::SetAbfang(
+            [this](const WString& text, const WString&, WMessageBoxIcon) { meldungen.push_back(text); });
+        ASSERT_TRUE(t.oeffne(1, "Kaufmännisches Rechnen - Prozentrechnung"));
+        fs::remove_all(ordner);
+        if (angelegt) {
+            tippe(t.fenster(), "Notiz");
+            t.fenster().speichere_notizen();
+        } else {
+            fs::create_directory(ordner);
+        }
+        lege_an(ordner / "zalv.ini", "[KOMMA]\r\nergebnis=4\r\nparameter=3\r\n");
+        t.tippe(1, "200");
+        t.tippe(2, "12,5");
+        EXPECT_EQ(t.ergebnis(), "25,0000");
+        EXPECT_NE(inhalt_von(ordner / "zalv_log.log").find("Parameter2=12,5"), std::string::npos)
+            << inhalt_von(ordner / "zalv_log.log");
+
+        t.fenster().zeige_optionen(nullptr, nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(t.fenster().fenster_optionen->IsValid());
+        Form2_ZVoptionen& o = *t.fenster().fenster_optionen;
+        EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), "4");
+        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_FALSE(o.IsValid());
+        EXPECT_EQ(
+            inhalt_von(ordner / "zalv.ini").rfind("[KOMMA]\r\nergebnis=4\r\nparameter=3\r\n\r\n[SOUND]", 0),
+            0u)
+            << inhalt_von(ordner / "zalv.ini");
+        EXPECT_EQ(meldungen, angelegt ? std::vector<std::string>{meldung_neues_verzeichnis(ordner)}
+                                      : std::vector<std::string>{});
+        EXPECT_TRUE(arbeitet_in(ordner));
     }
     fs::current_path(hier);
 }
