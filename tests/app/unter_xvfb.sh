@@ -21,4 +21,5 @@ export DISPLAY=":$(head -n1 "$arbeit/anzeige")"
 setxkbmap -layout de
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb QT_IM_MODULE=compose
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/fremde_lecks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$@"
