@@ -367,3 +367,7 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void loesche_steuerelemente();
     void zeige_fachliste(int gruppe);
 };
+
+// A caption as it reads: the blanks that only place it or make room for a letter (runs, leading, trailing)
+// left out.
+std::string ohne_fuellblanks(const std::string& text);

@@ -77,6 +77,11 @@ std::string Form1_Zalvano::optionsbeschriftung(int k) const
         else
             text += " " + buchstabe->GetDisplayText();
     }
+    return ohne_fuellblanks(text);
+}
+
+std::string ohne_fuellblanks(const std::string& text)
+{
     // On screen a run of blanks reads as one gap, and blanks at either end as none.
     std::string gezeigt;
     for (const char c : text) {

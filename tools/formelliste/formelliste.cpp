@@ -25,19 +25,6 @@
 
 namespace {
 
-// Blanks that place a caption on screen (runs, leading, trailing) mean nothing on the page.
-std::string ohne_fuellblanks(const std::string& s)
-{
-    std::string a;
-    for (char c : s) {
-        if (c == ' ' && (a.empty() || a.back() == ' ')) continue;
-        a += c;
-    }
-    while (!a.empty() && a.back() == ' ')
-        a.pop_back();
-    return a;
-}
-
 struct Bild
 {
     std::string kennung;
