@@ -240,6 +240,10 @@ inline constexpr std::array<const char*, 89> einheiten = {
     einheit_voltampere, einheit_var, einheit_henry, einheit_steradiant,
     einheit_liter_je_minute};
 // clang-format on
+// Units a formula's constants fix (R, F, lengths in m) where its caption needs one the table above lacks.
+inline constexpr const char* einheit_mol_je_kubikmeter = " ( mol/ m³ )";
+inline constexpr const char* einheit_quadratmeter_je_sekunde = " ( m²/ s )";
+inline constexpr const char* einheit_joule_je_mol = " ( J/ mol )";
 
 // Optionen
 inline constexpr const char* titel_optionen = "Zalvano Optionen";

@@ -14,13 +14,11 @@ using namespace BiologieGroessen;
 
 namespace {
 // With n in mol, t and tmax in s, A in m² and the paths in m, D is in m²/s and a concentration in mol/m³.
-const char* const einheit_quadratmeter_je_sekunde = " ( m²/ s )";
-const char* const einheit_mol_je_kubikmeter = " ( mol/ m³ )";
-const Groesse diffusionskoeffizient{"D - Diffusionskonstante", einheit_quadratmeter_je_sekunde};
-const Groesse konzentration{"c - Konzentration", einheit_mol_je_kubikmeter};
+const Groesse diffusionskoeffizient{"D - Diffusionskonstante", T::einheit_quadratmeter_je_sekunde};
+const Groesse konzentration{"c - Konzentration", T::einheit_mol_je_kubikmeter};
 const Groesse maximale_diffusionszeit{"tmax - maximale Diffusionszeit", T::einheit_sekunde};
-const Groesse konzentration_innen{"ci - Konzentration innen", einheit_mol_je_kubikmeter};
-const Groesse konzentration_aussen{"ca - Konzentration außen", einheit_mol_je_kubikmeter};
+const Groesse konzentration_innen{"ci - Konzentration innen", T::einheit_mol_je_kubikmeter};
+const Groesse konzentration_aussen{"ca - Konzentration außen", T::einheit_mol_je_kubikmeter};
 const Groesse membrandicke{"z - Dicke der Membran", T::einheit_meter};
 
 // Nernst equation: R and F are fixed and never read back; they fix T in K and ED in V.

@@ -17,7 +17,7 @@ const Groesse turgordruck{"W - Turgordruck od. Wanddruck", T::einheit_pascal};
 const Groesse gaskonstante_zeile{gaskonstante_text, T::einheit_joule_je_kelvinmol};
 const Groesse absolute_temperatur{"T - absolute Temperatur", T::einheit_kelvin};
 // Mit R in J/(K mol) und dem Druck in Pa steht die Konzentration in mol je Kubikmeter.
-const Groesse osmotische_konzentration{"c - Konzentration", " ( mol/ m³ )"};
+const Groesse osmotische_konzentration{"c - Konzentration", T::einheit_mol_je_kubikmeter};
 
 // A minus the sum of the next two rows (Stoffgewinn and its rearrangements).
 void rechne_ohne_summe(Form1_Zalvano& f, const char* kennung, const Groesse& ergebnis, const Groesse& a,

@@ -32,7 +32,6 @@ constexpr double gaskonstante = 8.31451;
 
 // R in J/(K mol) legt die freie Standardenthalpie in J/mol fest; die Gibbs-Helmholtz-Gleichung rechnet in
 // denselben Einheiten, T in K.
-constexpr const char* einheit_joule_je_mol = " ( J/ mol )";
 
 // e^x wie die Gleitkommaeinheit es als 2^(x * lb e) bildet: ein unendlicher oder undefinierter
 // Exponent ergibt dort keine Zahl, nicht 0 oder unendlich.
@@ -90,10 +89,10 @@ void formel_c_28(Form1_Zalvano& f)
 void rechne_c_29_1(Form1_Zalvano& f) // dRG = dRH - T * dRS
 {
     Rechnung r(f, 2, "c_29_1");
-    r.beschrifte_griechisch(1, delta, zeile_rh, einheit_joule_je_mol);
+    r.beschrifte_griechisch(1, delta, zeile_rh, T::einheit_joule_je_mol);
     r.beschrifte(2, zeile_t_reaktion, T::einheit_kelvin);
     r.beschrifte_griechisch(3, delta, zeile_rs, T::einheit_joule_je_kelvinmol);
-    r.beschrifte_griechisch(8, delta, zeile_rg, einheit_joule_je_mol);
+    r.beschrifte_griechisch(8, delta, zeile_rg, T::einheit_joule_je_mol);
     const double dRH = r.lies(1), t = r.lies(2), dRS = r.lies(3);
     r.ergebnis(dRH - t * dRS);
 }
@@ -101,10 +100,10 @@ void rechne_c_29_1(Form1_Zalvano& f) // dRG = dRH - T * dRS
 void rechne_c_29_2(Form1_Zalvano& f) // dRH = T * dRS + dRG
 {
     Rechnung r(f, 2, "c_29_2");
-    r.beschrifte_griechisch(1, delta, zeile_rg, einheit_joule_je_mol);
+    r.beschrifte_griechisch(1, delta, zeile_rg, T::einheit_joule_je_mol);
     r.beschrifte(2, zeile_t_reaktion, T::einheit_kelvin);
     r.beschrifte_griechisch(3, delta, zeile_rs, T::einheit_joule_je_kelvinmol);
-    r.beschrifte_griechisch(8, delta, zeile_rh, einheit_joule_je_mol);
+    r.beschrifte_griechisch(8, delta, zeile_rh, T::einheit_joule_je_mol);
     const double dRG = r.lies(1), t = r.lies(2), dRS = r.lies(3);
     r.ergebnis(t * dRS + dRG);
 }
@@ -112,8 +111,8 @@ void rechne_c_29_2(Form1_Zalvano& f) // dRH = T * dRS + dRG
 void rechne_c_29_3(Form1_Zalvano& f) // T = (dRH - dRG) / dRS
 {
     Rechnung r(f, 2, "c_29_3");
-    r.beschrifte_griechisch(1, delta, zeile_rh, einheit_joule_je_mol);
-    r.beschrifte_griechisch(2, delta, zeile_rg, einheit_joule_je_mol);
+    r.beschrifte_griechisch(1, delta, zeile_rh, T::einheit_joule_je_mol);
+    r.beschrifte_griechisch(2, delta, zeile_rg, T::einheit_joule_je_mol);
     r.beschrifte_griechisch(3, delta, zeile_rs, T::einheit_joule_je_kelvinmol);
     r.beschrifte_ergebnis(zeile_t_reaktion, T::einheit_kelvin);
     const double dRH = r.lies(1), dRG = r.lies(2), dRS = r.lies(3);
@@ -123,8 +122,8 @@ void rechne_c_29_3(Form1_Zalvano& f) // T = (dRH - dRG) / dRS
 void rechne_c_29_4(Form1_Zalvano& f) // dRS = (dRH - dRG) / T
 {
     Rechnung r(f, 2, "c_29_4");
-    r.beschrifte_griechisch(1, delta, zeile_rh, einheit_joule_je_mol);
-    r.beschrifte_griechisch(2, delta, zeile_rg, einheit_joule_je_mol);
+    r.beschrifte_griechisch(1, delta, zeile_rh, T::einheit_joule_je_mol);
+    r.beschrifte_griechisch(2, delta, zeile_rg, T::einheit_joule_je_mol);
     r.beschrifte(3, zeile_t_reaktion, T::einheit_kelvin);
     r.beschrifte_griechisch(8, delta, zeile_rs, T::einheit_joule_je_kelvinmol);
     const double dRH = r.lies(1), dRG = r.lies(2), t = r.lies(3);
@@ -150,7 +149,7 @@ void rechne_c_30_1(Form1_Zalvano& f) // dRG° = (-R * T) * ln(kc)
     r.beschrifte(2, zeile_t, T::einheit_kelvin);
     r.beschrifte(3, zeile_kc);
     r.zwischenwert(1, gaskonstante);
-    r.beschrifte_griechisch(8, delta, zeile_rg0, einheit_joule_je_mol);
+    r.beschrifte_griechisch(8, delta, zeile_rg0, T::einheit_joule_je_mol);
     const double t = r.lies(2), kc = r.lies(3);
     r.ergebnis(-gaskonstante * t * std::log(kc));
 }
@@ -158,7 +157,7 @@ void rechne_c_30_1(Form1_Zalvano& f) // dRG° = (-R * T) * ln(kc)
 void rechne_c_30_2(Form1_Zalvano& f) // T = dRG° / (-R * ln(kc))
 {
     Rechnung r(f, 2, "c_30_2");
-    r.beschrifte_griechisch(1, delta, zeile_rg0, einheit_joule_je_mol);
+    r.beschrifte_griechisch(1, delta, zeile_rg0, T::einheit_joule_je_mol);
     r.beschrifte(2, zeile_r, T::einheit_joule_je_kelvinmol);
     r.beschrifte(3, zeile_kc);
     r.beschrifte_ergebnis(zeile_t, T::einheit_kelvin);
@@ -170,7 +169,7 @@ void rechne_c_30_2(Form1_Zalvano& f) // T = dRG° / (-R * ln(kc))
 void rechne_c_30_3(Form1_Zalvano& f) // kc = e^(dRG° / (-R * T))
 {
     Rechnung r(f, 2, "c_30_3");
-    r.beschrifte_griechisch(1, delta, zeile_rg0, einheit_joule_je_mol);
+    r.beschrifte_griechisch(1, delta, zeile_rg0, T::einheit_joule_je_mol);
     r.beschrifte(2, zeile_r, T::einheit_joule_je_kelvinmol);
     r.beschrifte(3, zeile_t, T::einheit_kelvin);
     r.beschrifte_ergebnis(zeile_kc);

@@ -23,7 +23,7 @@ constexpr Groesse beta_i{" i - Massekonzentration der Komponente i", "", "b"};
 constexpr Groesse V_nach{"V - Gesamtvolumen nach dem Mischvorgang", T::einheit_kubikmeter};
 constexpr Groesse sigma_i{" i - Volumenkonzentration der Komponente i", "", "s"};
 // ni in mol durch V in m³: ci in mol/m³.
-constexpr Groesse ci{"ci - Stoffmengenkonzentration der Komponente i", " ( mol/ m³ )"};
+constexpr Groesse ci{"ci - Stoffmengenkonzentration der Komponente i", T::einheit_mol_je_kubikmeter};
 constexpr Groesse ceq{"ceq - Äquivalentkonzentration"};
 constexpr Groesse c_molar{"c - Stoffmengenkonzentration"};
 constexpr Groesse z_elektronen{"z - Anzahl der Elektronen dei übertragen werden"};
