@@ -191,6 +191,14 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void melde_neues_arbeitsverzeichnis();
     bool in_neuem_verzeichnis_gespeichert(std::optional<Notizenablage::Ergebnis> ergebnis) const;
     bool merke_notizaenderung(WObject* quelle, WEventData* daten);
+    // A save the user did not ask for (the notes at a pause, the history) tells its failure in a line of the
+    // main window that never takes the keyboard: a box there would take keys typed after a hesitation. The
+    // text stands until a save of the same file succeeds, which passes an empty text.
+    enum class Speicherquelle { notizen, verlauf };
+    void melde_in_speicherzeile(Speicherquelle quelle, const std::string& text);
+    // What the line says now (empty: nothing failed).
+    std::string text_der_speicherzeile() const;
+    std::string speicherzeile_notizen, speicherzeile_verlauf;
 
     // Start-up
     bool initialisiere_hauptfenster(WObject* quelle, WEventData* daten);
