@@ -1,5 +1,6 @@
 // What the main window keeps in files: settings, colour scheme and notes.
 #include "app/form1_zalvano.h"
+#include "files/arbeitsverzeichnis.h"
 #include "files/einstellungen.h"
 #include "files/notizen.h"
 #include "files/speichermeldung.h"
@@ -15,17 +16,20 @@ constexpr int notizen_pause_ms = 2000;
 
 void Form1_Zalvano::lese_kommastellen()
 {
-    const Kommastellen k = ::lese_kommastellen();
+    betrete_arbeitsverzeichnis();
+    const Kommastellen k = ::lese_kommastellen(datei_einstellungen);
     kommastellen_parameter = k.parameter;
     kommastellen_ergebnis = k.ergebnis;
 }
 void Form1_Zalvano::lese_soundeinstellung()
 {
-    soundeffekt = ::lese_soundeinstellung();
+    betrete_arbeitsverzeichnis();
+    soundeffekt = ::lese_soundeinstellung(datei_einstellungen);
 }
 void Form1_Zalvano::lese_farbeinstellung()
 {
-    farbmodus = ::lese_farbeinstellung();
+    betrete_arbeitsverzeichnis();
+    farbmodus = ::lese_farbeinstellung(datei_einstellungen);
 }
 
 void Form1_Zalvano::setze_farbschema(int modus)
@@ -90,110 +94,64 @@ std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen(bool beim_
     return ergebnis;
 }
 
-void Form1_Zalvano::melde_ausgewichene_notizen()
+std::string Form1_Zalvano::bericht_der_notizen(Notizenablage::Ergebnis ergebnis) const
 {
-    // Where the start-up message already named the file, it is not told again.
-    if (notizenablage.lesefehler() != 0 && notizenablage.ziel() == ausweichdatei_angekuendigt) return;
-    // A signal ends the program while the box waits (or before it shows): then the end tells it.
-    ausweichen_ungezeigt = true;
-    WMessageBox::Message(this, beschreibe_ausweichen(notizenablage), Texttabelle::titel_fehler, MBWarning);
-    ausweichen_ungezeigt = false;
-}
-
-bool Form1_Zalvano::in_neuem_verzeichnis_gespeichert(std::optional<Notizenablage::Ergebnis> ergebnis) const
-{
-    // Only a save that succeeded there tells of the folder, moved aside or not: a failure there is told as
-    // any failure, and the folder with the next save that succeeds.
-    return ergebnis && *ergebnis != Notizenablage::Ergebnis::misslungen &&
-           notizenablage.verzeichniswechsel() != Notizenablage::Verzeichniswechsel::keiner;
-}
-
-void Form1_Zalvano::melde_neues_arbeitsverzeichnis()
-{
-    // Saved, but not where the user left the notes: the folder is another one, and later files go there too.
-    arbeitsverzeichnis_ungezeigt = beschreibe_neues_arbeitsverzeichnis(notizenablage);
-    WMessageBox::Message(this, arbeitsverzeichnis_ungezeigt, Texttabelle::titel_fehler, MBWarning);
-    arbeitsverzeichnis_ungezeigt.clear();
-}
-
-std::string Form1_Zalvano::grund_des_ausweichens() const
-{
-    // A failure that names only the fallback file would not say why the notes were going there.
-    if (!notizenablage.ausweichen_misslungen()) return {};
-    return " " + beschreibe_grund_des_ausweichens(notizenablage);
+    return beschreibe_notizenspeichern(notizenablage, ergebnis, ausweichdatei_angekuendigt);
 }
 
 void Form1_Zalvano::speichere_notizen()
 {
     const auto ergebnis = sichere_notizen();
     if (!ergebnis) return;
-    // After a change of folder one box tells both: which folder, and where in it the notes went and why.
-    if (in_neuem_verzeichnis_gespeichert(ergebnis))
-        melde_neues_arbeitsverzeichnis();
-    else if (*ergebnis == Notizenablage::Ergebnis::ausgewichen)
-        melde_ausgewichene_notizen();
-    if (*ergebnis == Notizenablage::Ergebnis::ausgewichen) return;
-    // Saved again after every pause in typing: a failure is told once, not at every pause.
-    // The file the save tried: after a failed move aside, the new file, not the one left as it was.
-    const std::string meldung =
-        speichermeldung(notizenablage.versuchte_datei(), *ergebnis == Notizenablage::Ergebnis::gespeichert);
-    if (!meldung.empty())
-        WMessageBox::Message(this,
-                             meldung + grund_des_ausweichens() +
-                                 " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen "
-                                 "und beim Beenden erneut.",
-                             Texttabelle::titel_fehler, MBError);
+    // Saved again after every pause in typing, not asked for: the line tells it and never takes a key.
+    std::string text = bericht_der_notizen(*ergebnis);
+    if (*ergebnis == Notizenablage::Ergebnis::misslungen)
+        text +=
+            " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim Beenden erneut.";
+    melde_in_speicherzeile(Speicherquelle::notizen, text);
 }
 
 bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
 {
-    const std::filesystem::path ziel = notizenablage.ziel();
     const auto ergebnis = sichere_notizen();
-    if (in_neuem_verzeichnis_gespeichert(ergebnis))
-        melde_neues_arbeitsverzeichnis();
-    else if (ergebnis == Notizenablage::Ergebnis::ausgewichen)
-        melde_ausgewichene_notizen();
-    if (ergebnis != Notizenablage::Ergebnis::misslungen) {
-        if (ergebnis) speichermeldung(ziel, true);
-        return true;
+    if (ergebnis == Notizenablage::Ergebnis::misslungen) {
+        if (schliessen_ohne_notizen) {
+            notizen_bearbeitet = false; // the user has been told and closes anyway
+            return true;
+        }
+        // The window stays open, so the notes can still be copied or the cause removed.
+        schliessen_ohne_notizen = true;
+        WMessageBox::Message(
+            this,
+            bericht_der_notizen(*ergebnis) +
+                " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache "
+                "beheben können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.",
+            Texttabelle::titel_fehler, MBError);
+        return false;
     }
-    if (schliessen_ohne_notizen) {
-        notizen_bearbeitet = false; // the user has been told and closes anyway
-        return true;
-    }
-    // The window stays open, so the notes can still be copied or the cause removed.
-    schliessen_ohne_notizen = true;
-    speichermeldung(notizenablage.versuchte_datei(), false);
-    WMessageBox::Message(
-        this,
-        beschreibe_speicherfehler(notizenablage.versuchte_datei()) + grund_des_ausweichens() +
-            " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache beheben "
-            "können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.",
-        Texttabelle::titel_fehler, MBError);
-    return false;
+    // The user asked to close: told in a box, and the line's older news are past.
+    melde_in_speicherzeile(Speicherquelle::notizen, "");
+    if (!ergebnis) return true;
+    // A signal ends the program while the box waits (or before it shows): then the end tells it.
+    notizenmeldung_ungezeigt = bericht_der_notizen(*ergebnis);
+    if (!notizenmeldung_ungezeigt.empty())
+        WMessageBox::Message(this, notizenmeldung_ungezeigt, Texttabelle::titel_fehler, MBWarning);
+    notizenmeldung_ungezeigt.clear();
+    return true;
 }
 
 void Form1_Zalvano::sichere_notizen_beim_ende()
 {
     // No box while the program ends: nobody could answer it, and it would keep the process alive. So what
     // became of the notes goes to stderr, after one try: a teardown after a signal does not try again.
-    // A file that cannot be written moves aside like a locked one: nobody is left to remove the cause.
+    // Without a save of its own, the end tells what the box or the line said last and nobody may have read.
     const auto ergebnis = sichere_notizen(true);
-    const bool in_neuem_verzeichnis = in_neuem_verzeichnis_gespeichert(ergebnis);
-    if (ergebnis == Notizenablage::Ergebnis::misslungen)
-        std::fprintf(
-            stderr, "%s\n",
-            (beschreibe_speicherfehler(notizenablage.versuchte_datei()) + grund_des_ausweichens()).c_str());
-    else if ((ergebnis == Notizenablage::Ergebnis::ausgewichen && !in_neuem_verzeichnis) ||
-             ausweichen_ungezeigt)
-        std::fprintf(stderr, "%s\n", beschreibe_ausweichen(notizenablage).c_str());
-    // The folder the notes went to is another one: said, as the box would have said it.
-    if (in_neuem_verzeichnis)
-        arbeitsverzeichnis_ungezeigt = beschreibe_neues_arbeitsverzeichnis(notizenablage);
-    if (!arbeitsverzeichnis_ungezeigt.empty())
-        std::fprintf(stderr, "%s\n", arbeitsverzeichnis_ungezeigt.c_str());
-    ausweichen_ungezeigt = false;
-    arbeitsverzeichnis_ungezeigt.clear();
+    const std::string text = ergebnis                            ? bericht_der_notizen(*ergebnis)
+                             : !notizenmeldung_ungezeigt.empty() ? notizenmeldung_ungezeigt
+                                                                 : speicherzeile_notizen;
+    if (!text.empty()) std::fprintf(stderr, "%s\n", text.c_str());
+    notizenmeldung_ungezeigt.clear();
+    speicherzeile_notizen.clear();
     notizen_bearbeitet = false;
 }
 

@@ -150,11 +150,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     Notizenablage notizenablage;
     // The file the start-up message named for notes whose own file cannot be read.
     std::filesystem::path ausweichdatei_angekuendigt;
-    // Set while the box about notes moved aside is open: until the user has closed it, it is not told.
-    bool ausweichen_ungezeigt = false;
-    // The box about another working directory (made anew, or found at the path) while it is open: until
-    // then the end tells it.
-    std::string arbeitsverzeichnis_ungezeigt;
+    // The close's box about where the notes went, while it is open: until the user has closed it, the end
+    // tells it.
+    std::string notizenmeldung_ungezeigt;
     WTimer notizen_zeitgeber; // saves shortly after typing pauses
     // True while a recalculation runs: no event starts another one inside it.
     bool in_neuberechnung = false;
@@ -185,11 +183,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Ended from outside (signal, lost display) or torn down without the close: one try, told on stderr.
     void sichere_notizen_beim_ende();
     std::optional<Notizenablage::Ergebnis> sichere_notizen(bool beim_ende = false);
-    std::string grund_des_ausweichens() const;
+    // What a save of the notes tells, the same at a pause, at the close and at the end.
+    std::string bericht_der_notizen(Notizenablage::Ergebnis ergebnis) const;
     bool speichere_notizen_vor_dem_schliessen();
-    void melde_ausgewichene_notizen();
-    void melde_neues_arbeitsverzeichnis();
-    bool in_neuem_verzeichnis_gespeichert(std::optional<Notizenablage::Ergebnis> ergebnis) const;
     bool merke_notizaenderung(WObject* quelle, WEventData* daten);
     // A save the user did not ask for (the notes at a pause, the history) tells its failure in a line of the
     // main window that never takes the keyboard: a box there would take keys typed after a hesitation. The

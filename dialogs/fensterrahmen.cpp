@@ -7,7 +7,8 @@
 
 int lese_farbmodus()
 {
-    return lese_farbeinstellung(im_arbeitsverzeichnis(::datei_einstellungen));
+    betrete_arbeitsverzeichnis();
+    return lese_farbeinstellung(::datei_einstellungen);
 }
 
 bool setze_fensterfarbe(WForm& fenster, int farbmodus)

@@ -3,6 +3,7 @@
 #include "files/verlauf.h"
 #include "app/form1_zalvano.h"
 #include "dispatch/formelaufruf.h"
+#include "files/arbeitsverzeichnis.h"
 #include "files/speichermeldung.h"
 #include "framework/texte/texttabelle.h"
 
@@ -20,7 +21,9 @@ void melde_verlauf_gespeichert(WForm* fenster, bool gespeichert)
 
 void Form1_Zalvano::lege_verlaufseintrag_an()
 {
-    const NeuerVerlaufseintrag neu = ::lege_verlaufseintrag_an(fachgruppe, formelname, gewaehlte_option);
+    betrete_arbeitsverzeichnis();
+    const NeuerVerlaufseintrag neu =
+        ::lege_verlaufseintrag_an(fachgruppe, formelname, gewaehlte_option, datei_verlauf);
     verlauf_eintrag = neu.verlauf_eintrag;
     verlauf_aufzeichnen = true;
     cb_zurueck->SetEnabled(neu.zurueck_moeglich);
@@ -34,7 +37,11 @@ void Form1_Zalvano::aktualisiere_verlaufseintrag()
     Parametertexte texte;
     for (int k = 1; k <= 7; ++k)
         if (parameterbox(k)->GetVisible()) texte[static_cast<size_t>(k - 1)] = parameterbox(k)->GetText();
-    const bool gespeichert = ::aktualisiere_verlaufseintrag(verlauf_eintrag, gewaehlte_option, texte);
+    betrete_arbeitsverzeichnis();
+    const AktualisierterVerlaufseintrag neu = ::aktualisiere_verlaufseintrag(
+        verlauf_eintrag, fachgruppe, formelname, gewaehlte_option, texte, datei_verlauf);
+    verlauf_eintrag = neu.verlauf_eintrag;
+    const bool gespeichert = neu.gespeichert;
     if (verlauf_eintrag >= 1) melde_verlauf_gespeichert(this, gespeichert);
 }
 
@@ -47,7 +54,8 @@ bool nennt_formel(const Verlaufseintrag& e)
     return ist_oeffenbar(e) && ist_formel_gebaut(e.gruppe, e.name);
 }
 
-// One step of "<<" or ">>": the panel is cleared and the entry applied, as long as its formula has its option.
+// One step of "<<" or ">>": the panel is cleared and the entry applied, as long as its formula has its
+// option.
 bool oeffne_schritt(Form1_Zalvano& f, const Verlaufseintrag& e, int n)
 {
     f.leere_rechenflaeche();
@@ -70,7 +78,8 @@ bool nennt_formel_zwischen(const std::vector<Verlaufseintrag>& verlauf, int von,
 // is left in that direction, the panel shows again what it showed before the click.
 bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 {
-    const std::vector<Verlaufseintrag> verlauf = lese_verlauf();
+    betrete_arbeitsverzeichnis();
+    const std::vector<Verlaufseintrag> verlauf = lese_verlauf(datei_verlauf);
     const int anzahl = static_cast<int>(verlauf.size());
     const int start = verlauf_aufzeichnen ? anzahl : verlauf_eintrag;
     const Schrittbeginn beginn{start, verlauf_eintrag, verlauf_aufzeichnen};
@@ -91,7 +100,8 @@ bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 
 bool Form1_Zalvano::blaettere_vor(WObject*, WEventData*)
 {
-    const std::vector<Verlaufseintrag> verlauf = lese_verlauf();
+    betrete_arbeitsverzeichnis();
+    const std::vector<Verlaufseintrag> verlauf = lese_verlauf(datei_verlauf);
     const int anzahl = static_cast<int>(verlauf.size());
     const Schrittbeginn beginn{verlauf_eintrag, verlauf_eintrag, verlauf_aufzeichnen};
     bool geoeffnet = false;

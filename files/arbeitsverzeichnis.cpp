@@ -1,7 +1,9 @@
 #include "files/arbeitsverzeichnis.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,8 @@ namespace {
 
 std::filesystem::path startpfad;
 Arbeitsverzeichniswechsel wechsel;
+
+using Art = Verzeichnislage::Art;
 
 bool ist_dasselbe(const struct stat& a, const struct stat& b)
 {
@@ -18,26 +22,76 @@ bool ist_dasselbe(const struct stat& a, const struct stat& b)
 // Wechselt in das Verzeichnis unter startpfad, das erst geöffnet und geprüft wird: so ist es genau das
 // geprüfte, auch wenn ein anderer den Pfad dazwischen neu belegt. alt: bei einem neu angelegten das
 // frühere, dessen Besitzer, Gruppe und Rechte es bekommt.
-bool wechsle_hinein(const struct stat* alt)
+Verzeichnislage wechsle_hinein(const struct stat* alt)
 {
     const int fd = ::open(startpfad.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return errno == ELOOP ? Verzeichnislage{Art::link} : Verzeichnislage{Art::unzugaenglich, 0, errno};
     struct stat info
     {
     };
-    bool hinein =
-        ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && ::fchdir(fd) == 0;
-    if (hinein && alt) {
+    Verzeichnislage lage{Art::nutzbar};
+    if (::fstat(fd, &info) != 0)
+        lage = {Art::unzugaenglich, 0, errno};
+    else if (info.st_uid != ::geteuid())
+        lage = {Art::fremdes_verzeichnis};
+    else if (::fchdir(fd) != 0)
+        lage = {Art::unzugaenglich, 0, errno};
+    if (lage.art == Art::nutzbar && alt) {
         // Erst Besitzer und Gruppe, denn chown kann das Set-Group-ID-Bit löschen; dann genau die alten
         // Rechte, nicht die, die die umask dem mkdir ließ.
         [[maybe_unused]] const int besitzer = ::fchown(fd, alt->st_uid, alt->st_gid);
         ::fchmod(fd, alt->st_mode & 07777);
     }
     ::close(fd);
-    if (!hinein) return false;
+    if (lage.art != Art::nutzbar) return lage;
     ++wechsel.anzahl;
     wechsel.angelegt = alt != nullptr;
-    return true;
+    return lage;
+}
+
+// Was unter startpfad steht, wenn dort etwas steht; hinein: ein Verzeichnis des Benutzers auch betreten.
+// Ein nur verschobenes aktuelles Verzeichnis bleibt brauchbar, was immer nun unter dem Pfad steht.
+Verzeichnislage lage_von(const struct stat& hier, const struct stat& dort, bool hinein)
+{
+    Verzeichnislage lage{Art::nutzbar};
+    if (ist_dasselbe(hier, dort))
+        return lage;
+    else if (S_ISLNK(dort.st_mode))
+        lage = {Art::link};
+    else if (!S_ISDIR(dort.st_mode))
+        lage = {Art::keine_verzeichnis, static_cast<unsigned>(dort.st_mode & S_IFMT)};
+    else if (dort.st_uid != ::geteuid())
+        lage = {Art::fremdes_verzeichnis};
+    else if (hinein)
+        lage = wechsle_hinein(nullptr);
+    return hier.st_nlink != 0 && lage.art != Art::nutzbar ? Verzeichnislage{Art::nutzbar} : lage;
+}
+
+Verzeichnislage pruefe(bool hinein, bool anlegen)
+{
+    struct stat hier
+    {
+    }, dort{};
+    if (startpfad.empty() || ::stat(".", &hier) != 0) return {};
+    if (::lstat(startpfad.c_str(), &dort) == 0) return lage_von(hier, dort, hinein);
+    if (errno == ENOTDIR) errno = ENOENT; // ein Teil des Pfades ist kein Verzeichnis mehr: dort steht nichts
+    if (errno != ENOENT)
+        return hier.st_nlink != 0 ? Verzeichnislage{} : Verzeichnislage{Art::unzugaenglich, 0, errno};
+    // Ein entferntes Verzeichnis hat keinen Namen mehr, der auf es verweist; ein verschobenes behält einen.
+    if (hier.st_nlink != 0) return {};
+    if (!anlegen) return {Art::nichts};
+    // mkdir legt nur das eine Verzeichnis an, nie eines darüber, und nie dort, wo etwas steht (auch kein
+    // Link ins Leere); zunächst nur für den Benutzer, bis es die alten Rechte hat.
+    if (::mkdir(startpfad.c_str(), 0700) != 0) {
+        const int fehler = errno;
+        // Ein anderes Fenster legte es eben an: in dieses, wenn es eines des Benutzers ist.
+        if (fehler == EEXIST && ::lstat(startpfad.c_str(), &dort) == 0) return lage_von(hier, dort, true);
+        return {Art::nichts, 0, fehler};
+    }
+    const Verzeichnislage lage = wechsle_hinein(&hier);
+    if (lage.art != Art::nutzbar) ::rmdir(startpfad.c_str());
+    return lage;
 }
 
 } // namespace
@@ -54,30 +108,45 @@ const std::filesystem::path& startpfad_des_arbeitsverzeichnisses()
     return startpfad;
 }
 
-void betrete_arbeitsverzeichnis(bool anlegen)
+Verzeichnislage betrete_arbeitsverzeichnis(bool anlegen)
 {
-    struct stat hier
-    {
-    }, dort{};
-    if (startpfad.empty() || ::stat(".", &hier) != 0) return;
-    if (::lstat(startpfad.c_str(), &dort) == 0) {
-        if (!ist_dasselbe(hier, dort) && S_ISDIR(dort.st_mode)) wechsle_hinein(nullptr);
-        return;
-    }
-    // Ein entferntes Verzeichnis hat keinen Namen mehr, der auf es verweist; ein verschobenes behält einen.
-    // mkdir legt nur das eine Verzeichnis an, nie eines darüber, und nie dort, wo etwas steht (auch kein
-    // Link ins Leere); zunächst nur für den Benutzer, bis es die alten Rechte hat.
-    if (errno != ENOENT || !anlegen || hier.st_nlink != 0 || ::mkdir(startpfad.c_str(), 0700) != 0) return;
-    if (!wechsle_hinein(&hier)) ::rmdir(startpfad.c_str());
+    return pruefe(true, anlegen);
 }
 
-std::filesystem::path im_arbeitsverzeichnis(const char* name)
+Verzeichnislage sieh_arbeitsverzeichnis_an()
 {
-    betrete_arbeitsverzeichnis();
-    return name;
+    return pruefe(false, false);
 }
 
 Arbeitsverzeichniswechsel arbeitsverzeichniswechsel()
 {
     return wechsel;
+}
+
+std::filesystem::path ordner_der_letzten_zuflucht()
+{
+    // Nur ein absoluter Pfad gilt: ein relativer hinge vom aktuellen Verzeichnis ab, das hier fehlt.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::filesystem::path(xdg) / "zalvano";
+    const char* heim = std::getenv("HOME");
+    if (!heim || heim[0] != '/') {
+        const passwd* eintrag = ::getpwuid(::geteuid());
+        heim = eintrag ? eintrag->pw_dir : nullptr;
+    }
+    if (!heim || heim[0] != '/') return {};
+    return std::filesystem::path(heim) / ".local" / "share" / "zalvano";
+}
+
+int lege_ordner_der_letzten_zuflucht_an(const std::filesystem::path& ordner)
+{
+    if (ordner.empty()) return ENOENT;
+    std::error_code ec;
+    std::filesystem::create_directories(ordner.parent_path(), ec);
+    if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    struct stat info
+    {
+    };
+    if (::lstat(ordner.c_str(), &info) != 0) return errno;
+    if (!S_ISDIR(info.st_mode)) return ENOTDIR;
+    return info.st_uid == ::geteuid() ? 0 : EACCES;
 }

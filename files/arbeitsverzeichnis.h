@@ -2,23 +2,43 @@
 // Das Arbeitsverzeichnis: wo "zalv.ini", "notizen.txt" und "zalv_log.log" stehen. Es ist das aktuelle
 // Verzeichnis beim Start und gilt seinem Pfad von damals, was immer seither mit dem Verzeichnis geschah:
 // wurde es entfernt oder ersetzt, arbeitet das Programm in dem, das jetzt unter dem Pfad steht. Nur dieses
-// Modul wechselt das aktuelle Verzeichnis; Notizen, Verlauf und Einstellungen gehen vor jedem Zugriff durch
-// betrete_arbeitsverzeichnis, so bleiben ihre Namen (und die Meldungen, die sie nennen) relativ.
+// Modul wechselt das aktuelle Verzeichnis, und nur, wo ein Aufrufer es ausdrücklich betritt: Notizen,
+// Verlauf und Einstellungen gehen vor jedem Zugriff durch betrete_arbeitsverzeichnis, so bleiben ihre Namen
+// (und die Meldungen, die sie nennen) relativ.
 #include <filesystem>
+#include <string>
 
 // Merkt sich das aktuelle Verzeichnis als Arbeitsverzeichnis: beim Start des Hauptfensters.
 void lege_arbeitsverzeichnis_fest();
 // Sein Pfad beim Start, absolut; leer, solange keines festgelegt ist (dann wechselt nichts).
 const std::filesystem::path& startpfad_des_arbeitsverzeichnisses();
 
+// Was unter dem Pfad beim Start steht, soweit es für das Programm zählt.
+struct Verzeichnislage
+{
+    enum class Art {
+        nutzbar,             // das aktuelle Verzeichnis ist das unter dem Pfad (oder das verschobene alte)
+        nichts,              // dort steht nichts, und es ließ sich keines anlegen
+        link,                // ein symbolischer Link: ihm folgt das Programm nicht
+        fremdes_verzeichnis, // ein Verzeichnis, das einem anderen Benutzer gehört
+        keine_verzeichnis,   // eine Datei, eine FIFO, ein Gerät, ein Socket
+        unzugaenglich        // was dort steht, lässt sich nicht feststellen
+    };
+    Art art = Art::nutzbar;
+    unsigned dateiart = 0; // bei keine_verzeichnis: S_IFREG, S_IFIFO, ...
+    int fehlernummer = 0;  // bei nichts: warum keines entstand (0: nicht versucht); bei unzugaenglich: errno
+    bool operator==(const Verzeichnislage&) const = default;
+};
+
 // Steht unter dem Pfad beim Start nicht mehr das aktuelle Verzeichnis, sondern ein anderes Verzeichnis des
 // Benutzers (kein Link), wechselt es dorthin. Steht dort nichts und wurde das aktuelle entfernt, legt es mit
 // anlegen dort ein neues an, mit Besitzer, Gruppe und Rechten des alten, soweit der Prozess sie setzen darf:
-// nur dieses eine Verzeichnis, nie eines darüber. Sonst bleibt das aktuelle: ein nur verschobenes
-// Verzeichnis hat noch einen Namen, unter dem seine Dateien weiter stehen.
-void betrete_arbeitsverzeichnis(bool anlegen = false);
-// Für die Dateinamen als Vorgabe eines Parameters: betritt das Arbeitsverzeichnis und gibt den Namen zurück.
-std::filesystem::path im_arbeitsverzeichnis(const char* name);
+// nur dieses eine Verzeichnis, nie eines darüber; legt ein anderer Prozess es zugleich an, geht es in
+// dessen. Sonst bleibt das aktuelle: ein nur verschobenes Verzeichnis hat noch einen Namen, unter dem seine
+// Dateien weiter stehen. Gibt zurück, was nun unter dem Pfad steht.
+Verzeichnislage betrete_arbeitsverzeichnis(bool anlegen = false);
+// Was unter dem Pfad steht, ohne etwas zu wechseln oder anzulegen.
+Verzeichnislage sieh_arbeitsverzeichnis_an();
 
 // Wie oft betrete_arbeitsverzeichnis das aktuelle Verzeichnis gewechselt hat, und ob es das jetzige selbst
 // anlegte: wer Dateien darin hält, sieht daran, dass sie in einem anderen Verzeichnis stehen als zuletzt.
@@ -28,3 +48,10 @@ struct Arbeitsverzeichniswechsel
     bool angelegt = false;
 };
 Arbeitsverzeichniswechsel arbeitsverzeichniswechsel();
+
+// Der Ordner des Benutzers, der die Notizen nimmt, wo nichts im Arbeitsverzeichnis sie nehmen kann:
+// "zalvano" in $XDG_DATA_HOME, sonst in ~/.local/share; leer, wenn der Benutzer kein Heimatverzeichnis hat.
+std::filesystem::path ordner_der_letzten_zuflucht();
+// Legt ihn an, wo er fehlt, nur für den Benutzer (die Ordner darüber, wie jedes Programm sie anlegt). Ein
+// vorhandener muss ein Verzeichnis des Benutzers sein, kein Link. 0 oder errno.
+int lege_ordner_der_letzten_zuflucht_an(const std::filesystem::path& ordner);

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <random>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -23,9 +25,35 @@ bool scheitere(Schreibfehler::Art art, int fehlernummer = 0)
     return false;
 }
 
-bool scheitere_an_dateiart(unsigned dateiart, bool ueber_link)
+bool scheitere_an_dateiart(unsigned dateiart, bool ueber_link, int fehlernummer = 0)
 {
-    letzter_fehler = {Schreibfehler::Art::keine_normale_datei, 0, dateiart, ueber_link};
+    letzter_fehler = {Schreibfehler::Art::keine_normale_datei, fehlernummer, dateiart, ueber_link};
+    return false;
+}
+
+// EPERM beim Ersetzen einer beschreibbaren Datei: ein Kennzeichen der Datei, oder ihr Verzeichnis lässt
+// nur den Besitzer einer Datei sie ersetzen (Sticky-Bit, wie in /tmp).
+bool scheitere_an_verweigerung(const std::filesystem::path& datei, const struct stat& alt)
+{
+    Schreibfehler fehler{Schreibfehler::Art::ersetzen_verweigert};
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    unsigned kennzeichen = 0;
+    if (fd >= 0) {
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &kennzeichen) != 0) kennzeichen = 0;
+        ::close(fd);
+    }
+    struct stat verzeichnis
+    {
+    };
+    const std::filesystem::path oben = datei.parent_path().empty() ? "." : datei.parent_path();
+    if (kennzeichen & FS_IMMUTABLE_FL)
+        fehler.verweigerung = Schreibfehler::Verweigerung::unveraenderlich;
+    else if (kennzeichen & FS_APPEND_FL)
+        fehler.verweigerung = Schreibfehler::Verweigerung::nur_anhaengen;
+    else if (::stat(oben.c_str(), &verzeichnis) == 0 && (verzeichnis.st_mode & S_ISVTX) &&
+             alt.st_uid != ::geteuid() && verzeichnis.st_uid != ::geteuid())
+        fehler.verweigerung = Schreibfehler::Verweigerung::fremde_datei_im_sticky_verzeichnis;
+    letzter_fehler = fehler;
     return false;
 }
 
@@ -231,8 +259,9 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
         // Ein Link ins Leere bleibt auch: weder er noch sein Ziel wird angelegt.
         datei = std::filesystem::canonical(pfad, ec);
         if (ec)
-            return ec.value() == ENOENT ? scheitere_an_dateiart(S_IFLNK, false)
-                                        : scheitere(Schreibfehler::Art::system, ec.value());
+            return ec.value() == ENOENT || ec.value() == ELOOP
+                       ? scheitere_an_dateiart(S_IFLNK, false, ec.value())
+                       : scheitere(Schreibfehler::Art::system, ec.value());
     }
     struct stat alt
     {
@@ -245,8 +274,9 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
         // Die Rechtebits gelten auch für root, dem access() alles erlaubt.
         if ((alt.st_mode & 0222) == 0) return scheitere(Schreibfehler::Art::schreibgeschuetzt);
         if (::access(datei.c_str(), W_OK) != 0)
-            return errno == EACCES ? scheitere(Schreibfehler::Art::schreibgeschuetzt)
-                                   : scheitere(Schreibfehler::Art::system, errno);
+            return errno == EACCES  ? scheitere(Schreibfehler::Art::schreibgeschuetzt)
+                   : errno == EPERM ? scheitere_an_verweigerung(datei, alt)
+                                    : scheitere(Schreibfehler::Art::system, errno);
     }
 
     std::filesystem::path temp;
@@ -254,6 +284,7 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
     if (::rename(temp.c_str(), datei.c_str()) != 0) {
         const int fehler = errno;
         ::unlink(temp.c_str());
+        if (fehler == EPERM && vorhanden) return scheitere_an_verweigerung(datei, alt);
         return scheitere(Schreibfehler::Art::system, fehler);
     }
     if (dauerhaft) synchronisiere_verzeichnis(datei);
@@ -322,7 +353,8 @@ std::string beschreibe_dateiart(const Schreibfehler& f)
     const std::string link = f.ueber_link ? "ein symbolischer Link auf " : "";
     switch (f.dateiart) {
     case S_IFLNK:
-        return anfang + "ein symbolischer Link, dessen Ziel es nicht gibt.";
+        return anfang + (f.fehlernummer == ELOOP ? "ein symbolischer Link, der im Kreis auf sich zurückführt."
+                                                 : "ein symbolischer Link, dessen Ziel es nicht gibt.");
     case S_IFDIR:
         return anfang + link + "ein Verzeichnis.";
     case S_IFIFO:
@@ -338,6 +370,24 @@ std::string beschreibe_dateiart(const Schreibfehler& f)
     }
 }
 
+std::string beschreibe_verweigerung(Schreibfehler::Verweigerung v)
+{
+    switch (v) {
+    case Schreibfehler::Verweigerung::fremde_datei_im_sticky_verzeichnis:
+        return "Sie gehört einem anderen Benutzer, und in ihrem Verzeichnis darf nur der Besitzer einer "
+               "Datei "
+               "sie ersetzen.";
+    case Schreibfehler::Verweigerung::unveraenderlich:
+        return "Sie ist als unveränderlich gekennzeichnet und darf nicht ersetzt werden.";
+    case Schreibfehler::Verweigerung::nur_anhaengen:
+        return "Sie ist so gekennzeichnet, dass nur an sie angehängt werden darf; ersetzt werden darf sie "
+               "nicht.";
+    case Schreibfehler::Verweigerung::unbekannt:
+        break;
+    }
+    return "Das System verweigert, sie zu ersetzen.";
+}
+
 } // namespace
 
 std::string beschreibe_schreibfehler(const Schreibfehler& f)
@@ -349,12 +399,11 @@ std::string beschreibe_schreibfehler(const Schreibfehler& f)
         return "Die Datei ist schreibgeschützt.";
     case Schreibfehler::Art::keine_normale_datei:
         return beschreibe_dateiart(f);
+    case Schreibfehler::Art::ersetzen_verweigert:
+        return beschreibe_verweigerung(f.verweigerung);
     case Schreibfehler::Art::kein_freier_name:
         return "Sie darf nicht überschrieben werden, und für das Ausweichen daneben ist kein "
                "freier Dateiname mehr übrig.";
-    case Schreibfehler::Art::gesperrt_kein_freier_name:
-        return "Ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält dessen Sperre länger als "
-               "eine halbe Sekunde), und für das Ausweichen daneben ist kein freier Dateiname mehr übrig.";
     case Schreibfehler::Art::system:
         break;
     }

@@ -15,7 +15,8 @@ std::string beschreibe_lesefehler(int fehlernummer);
 // Ersetzt die Datei atomar: temporäre Datei im selben Verzeichnis, fsync, rename. Bei false ist die alte
 // Datei unverändert und keine temporäre Datei bleibt zurück; letzter_schreibfehler() sagt, warum.
 // Ersetzt wird nur eine normale Datei mit Schreibrecht: eine schreibgeschützte Datei, ein Verzeichnis, eine
-// FIFO oder ein Gerät (auch hinter einem symbolischen Link) und ein Link ins Leere bleiben, wie sie sind.
+// FIFO oder ein Gerät (auch hinter einem symbolischen Link) und ein Link ins Leere oder im Kreis bleiben, wie
+// sie sind; ebenso eine, deren Ersetzen das System verweigert.
 // Besitzer, Gruppe und Rechte der alten Datei gehen auf die neue über, soweit der Prozess sie setzen darf.
 // dauerhaft: also flushed to the disk before the rename (notes, settings). The history, rewritten at every
 // keystroke, skips that: the rename alone already keeps the old or the new file whole.
@@ -32,22 +33,27 @@ std::filesystem::path schreibe_neue_datei(std::span<const std::filesystem::path>
 
 struct Schreibfehler
 {
-    // kein_freier_name: die Datei darf nicht ersetzt werden, und jeder Name zum Ausweichen ist vergeben;
-    // gesperrt_kein_freier_name: ebenso, weil ein anderes Programm die Sperre ihres Verzeichnisses hält.
+    // ersetzen_verweigert: die Datei ist beschreibbar, aber das System lässt sie nicht ersetzen (EPERM);
+    // kein_freier_name: die Datei darf nicht ersetzt werden, und jeder Name zum Ausweichen ist vergeben.
     enum class Art {
         keiner,
         system,
         schreibgeschuetzt,
         keine_normale_datei,
-        kein_freier_name,
-        gesperrt_kein_freier_name
+        ersetzen_verweigert,
+        kein_freier_name
     };
+    // Warum das Ersetzen verweigert wurde, soweit es sich feststellen lässt.
+    enum class Verweigerung { unbekannt, fremde_datei_im_sticky_verzeichnis, unveraenderlich, nur_anhaengen };
     Art art = Art::keiner;
-    int fehlernummer = 0; // errno, bei Art::system
+    // errno, bei Art::system; bei einem Link (dateiart S_IFLNK), ob er ins Leere (ENOENT) oder im Kreis
+    // (ELOOP) führt.
+    int fehlernummer = 0;
     // Bei Art::keine_normale_datei, was dort steht: die Dateiart (S_IFDIR, S_IFIFO, ...; S_IFLNK für einen
-    // Link ins Leere, 0 unbekannt) und ob ein symbolischer Link dorthin zeigt.
+    // Link ins Leere oder im Kreis, 0 unbekannt) und ob ein symbolischer Link dorthin zeigt.
     unsigned dateiart = 0;
     bool ueber_link = false;
+    Verweigerung verweigerung = Verweigerung::unbekannt;
     bool operator==(const Schreibfehler&) const = default;
 };
 // Warum das letzte misslungene schreibe_datei_atomar dieses Fadens misslang.

@@ -1,7 +1,6 @@
 #pragma once
 // Die Einstellungen aus "zalv.ini". Jeder Aufruf liest die Datei neu: eine Änderung im Optionsfenster gilt
 // beim nächsten Lesen.
-#include "files/arbeitsverzeichnis.h"
 #include "files/dateinamen.h"
 
 #include <filesystem>
@@ -31,10 +30,10 @@ struct Kommastellen
 inline constexpr int hoechste_kommastellen = 10;
 
 // Fehlt ein Wert oder ist er leer, gilt der Standard (2, 2; Sound 1; Farbe 1); sonst seine Zahl. Stellen
-// außerhalb von 0 bis 10 gelten als der nächste erlaubte Wert.
-Kommastellen
-lese_kommastellen(const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_einstellungen));
+// außerhalb von 0 bis 10 gelten als der nächste erlaubte Wert. Gelesen wird die Datei unter dem Pfad, den
+// der Aufrufer gibt: ein Lesen wechselt nie das aktuelle Verzeichnis.
+Kommastellen lese_kommastellen(const std::filesystem::path& datei);
 // Alles außer 0 bedeutet: Sound an.
-int lese_soundeinstellung(const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_einstellungen));
+int lese_soundeinstellung(const std::filesystem::path& datei);
 // 1 Farbdesign, 0 Standardfarben, andere Werte lassen die Farben, wie sie sind.
-int lese_farbeinstellung(const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_einstellungen));
+int lese_farbeinstellung(const std::filesystem::path& datei);

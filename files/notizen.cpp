@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -27,79 +29,127 @@ bool speichere_notizen_text(const std::filesystem::path& datei, const std::strin
 
 namespace {
 
-// Am Ende des Dokuments, vor seiner schließenden Klammer: "{\*\..." übergeht jeder RTF-Leser.
-constexpr std::string_view vermerk_ungesehen = "{\\*\\zalvanoausgewichen}";
-constexpr std::string_view vermerk_gesehen = "{\\*\\zalvanogesehen}";
+// Am Ende des Dokuments, vor seiner schließenden Klammer: "{\*\..." übergeht jeder RTF-Leser. Nach dem Wort
+// ein Blank und der Name, unter dem die Datei geschrieben wurde.
+constexpr std::string_view kennung_ungesehen = "{\\*\\zalvanoausgewichen";
+constexpr std::string_view kennung_gesehen = "{\\*\\zalvanogesehen";
 constexpr std::string_view dokumentende = "}\r\n";
 
-std::string_view vermerk_von(std::string_view inhalt)
+struct Vermerk
 {
-    if (!inhalt.ends_with(dokumentende)) return {};
-    const std::string_view davor = inhalt.substr(0, inhalt.size() - dokumentende.size());
-    for (const std::string_view vermerk : {vermerk_ungesehen, vermerk_gesehen})
-        if (davor.ends_with(vermerk)) return vermerk;
-    return {};
+    std::string_view ganz; // die Gruppe, wie sie im Inhalt steht
+    bool ungesehen = false;
+    std::optional<std::string> name; // fehlt bei einer früheren Version
+};
+
+// Klammern und Backslash im Namen geschützt, wie RTF sie schützt: die Gruppe bleibt eine.
+std::string geschuetzt(std::string_view name)
+{
+    std::string aus;
+    for (const char c : name) {
+        if (c == '\\' || c == '{' || c == '}') aus += '\\';
+        aus += c;
+    }
+    return aus;
 }
 
-std::string mit_vermerk(std::string rtf, std::string_view vermerk)
+std::optional<std::string> ungeschuetzt(std::string_view text)
 {
-    rtf.insert(rtf.size() - dokumentende.size(), vermerk);
+    std::string aus;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{' || text[i] == '}') return std::nullopt;
+        if (text[i] == '\\' && ++i == text.size()) return std::nullopt;
+        aus += text[i];
+    }
+    return aus;
+}
+
+std::optional<Vermerk> vermerk_von(std::string_view inhalt)
+{
+    if (!inhalt.ends_with(dokumentende)) return std::nullopt;
+    const std::string_view davor = inhalt.substr(0, inhalt.size() - dokumentende.size());
+    if (!davor.ends_with('}')) return std::nullopt;
+    for (const std::string_view kennung : {kennung_ungesehen, kennung_gesehen}) {
+        const std::size_t stelle = davor.rfind(kennung);
+        if (stelle == std::string_view::npos) continue;
+        const std::string_view rest =
+            davor.substr(stelle + kennung.size(), davor.size() - 1 - stelle - kennung.size());
+        Vermerk v{davor.substr(stelle), kennung == kennung_ungesehen, std::nullopt};
+        if (rest.empty()) return v;
+        if (rest[0] != ' ') continue;
+        v.name = ungeschuetzt(rest.substr(1));
+        if (v.name) return v;
+    }
+    return std::nullopt;
+}
+
+std::string vermerk(std::string_view kennung, const std::filesystem::path& datei)
+{
+    return std::string(kennung) + " " + geschuetzt(datei.filename().string()) + "}";
+}
+
+std::string mit_vermerk(std::string rtf, const std::filesystem::path& datei)
+{
+    rtf.insert(rtf.size() - dokumentende.size(), vermerk(kennung_ungesehen, datei));
     return rtf;
 }
 
 } // namespace
 
-Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt)
+Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt, std::string_view dateiname)
 {
-    const std::string_view vermerk = vermerk_von(inhalt);
-    return vermerk.empty()                ? Ausweichvermerk::keiner
-           : vermerk == vermerk_ungesehen ? Ausweichvermerk::ungesehen
-                                          : Ausweichvermerk::gesehen;
+    const std::optional<Vermerk> v = vermerk_von(inhalt);
+    if (!v || (v->name && *v->name != dateiname)) return Ausweichvermerk::keiner;
+    return v->ungesehen ? Ausweichvermerk::ungesehen : Ausweichvermerk::gesehen;
 }
 
 Notizenablage::Inhaltsstand Notizenablage::stand_von(const Dateistand& datei, std::string_view inhalt)
 {
     // Ohne den Vermerk: dass der Start eines zweiten Fensters ihn als gesehen markierte, ist keine Änderung.
-    const std::string_view vermerk = vermerk_von(inhalt);
-    if (vermerk.empty()) return {datei, inhalt.size(), std::hash<std::string_view>{}(inhalt)};
+    const std::optional<Vermerk> v = vermerk_von(inhalt);
+    if (!v) return {datei, inhalt.size(), std::hash<std::string_view>{}(inhalt)};
     std::string ohne(inhalt);
-    ohne.erase(ohne.size() - dokumentende.size() - vermerk.size(), vermerk.size());
+    ohne.erase(ohne.size() - dokumentende.size() - v->ganz.size(), v->ganz.size());
     return {datei, ohne.size(), std::hash<std::string_view>{}(ohne)};
 }
 
 namespace {
 
-// Ein Verzeichnis, eine FIFO, ein Gerät, ein Socket oder ein Link ins Leere: dort stehen keine Notizen, die
-// ein anderer geändert haben könnte, und das Schreiben lässt es stehen und nennt, was es ist.
+// Ein Verzeichnis, eine FIFO, ein Gerät, ein Socket, ein Link ins Leere oder im Kreis: dort stehen keine
+// Notizen, die ein anderer geändert haben könnte, und das Schreiben lässt es stehen und nennt, was es ist.
 bool steht_keine_normale_datei(const std::filesystem::path& datei)
 {
     struct stat info
     {
     };
     if (::stat(datei.c_str(), &info) == 0) return !S_ISREG(info.st_mode);
-    return errno == ENOENT && ::lstat(datei.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    return (errno == ENOENT || errno == ELOOP) && ::lstat(datei.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 } // namespace
 
-bool Notizenablage::ist_unveraendert() const
+Notizenablage::Zielzustand Notizenablage::pruefe_ziel() const
 {
     const Dateistand jetzt = lies_dateistand(ziel_);
-    if (jetzt == stand_.datei || steht_keine_normale_datei(ziel_)) return true;
+    if (jetzt == stand_.datei || steht_keine_normale_datei(ziel_)) return Zielzustand::unveraendert;
     if (!jetzt.vorhanden) {
-        // Ganz entfernt: da ist nichts, was bleiben müsste. Was sich nicht feststellen lässt (etwa Links im
-        // Kreis), ist etwas.
+        // Ganz entfernt: da ist nichts, was bleiben müsste. Was sich nicht feststellen lässt, ist etwas.
         struct stat info
         {
         };
-        return !stand_.datei.vorhanden || (::lstat(ziel_.c_str(), &info) != 0 && errno == ENOENT);
+        const bool entfernt =
+            !stand_.datei.vorhanden || (::lstat(ziel_.c_str(), &info) != 0 && errno == ENOENT);
+        return entfernt ? Zielzustand::unveraendert : Zielzustand::unlesbar;
     }
-    if (!stand_.datei.vorhanden) return false;
-    // Anderer Knoten oder andere Zeit: ersetzt durch eine Kopie (cp -p, mv), oder wirklich geändert?
+    if (!stand_.datei.vorhanden) return Zielzustand::geaendert;
+    // Anderer Knoten oder andere Zeit: ersetzt durch eine Kopie (cp -p, mv), oder wirklich geändert? Eine
+    // Kopie, die sich nicht lesen lässt, ist nicht geändert, sondern unlesbar.
     std::string inhalt;
-    if (!lies_datei(ziel_, inhalt)) return false;
+    if (!lies_datei(ziel_, inhalt)) return Zielzustand::unlesbar;
     const Inhaltsstand jetzt_gelesen = stand_von(jetzt, inhalt);
-    return jetzt_gelesen.groesse == stand_.groesse && jetzt_gelesen.pruefsumme == stand_.pruefsumme;
+    return jetzt_gelesen.groesse == stand_.groesse && jetzt_gelesen.pruefsumme == stand_.pruefsumme
+               ? Zielzustand::unveraendert
+               : Zielzustand::geaendert;
 }
 
 Notizenablage::Notizenablage(std::filesystem::path datei)
@@ -212,8 +262,9 @@ Notizenablage::zu_nennende_ausweichdateien(const std::string& geladen) const
         const bool neuer = !datei_vorhanden || zeit(info) > stand_der_datei;
         std::string inhalt;
         if (!lies_datei(pfad, inhalt)) continue;
-        // Ohne Vermerk schrieb sie nicht dieses Programm: sie ist eine Datei des Benutzers.
-        if (lies_ausweichvermerk(inhalt) != Ausweichvermerk::ungesehen) continue;
+        // Ohne Vermerk, oder mit dem einer anderen Datei, schrieb sie nicht dieses Programm: sie ist eine
+        // Datei des Benutzers.
+        if (lies_ausweichvermerk(inhalt, name) != Ausweichvermerk::ungesehen) continue;
         // Hält sie, was das Notizfeld ohnehin zeigt, stehen in ihr keine anderen Notizen.
         if (lies_rtf(inhalt) == geladen) continue;
         vermerkte.push_back({nummer_von(datei_, name), Ausweichfund{pfad, neuer}});
@@ -230,95 +281,154 @@ void Notizenablage::vermerke_gesehen(const std::filesystem::path& ausweichdatei)
 {
     const Verzeichnissperre sperre(ausweichdatei);
     std::string inhalt;
-    if (!lies_datei(ausweichdatei, inhalt) || lies_ausweichvermerk(inhalt) != Ausweichvermerk::ungesehen)
+    if (!lies_datei(ausweichdatei, inhalt) ||
+        lies_ausweichvermerk(inhalt, ausweichdatei.filename().string()) != Ausweichvermerk::ungesehen)
         return;
-    inhalt.replace(inhalt.size() - dokumentende.size() - vermerk_ungesehen.size(), vermerk_ungesehen.size(),
-                   vermerk_gesehen);
+    const std::optional<Vermerk> v = vermerk_von(inhalt);
+    // Der Name bleibt, wie er war, auch der fehlende einer früheren Version.
+    std::string gesehen(kennung_gesehen);
+    gesehen += v->ganz.substr(kennung_ungesehen.size());
+    inhalt.replace(inhalt.size() - dokumentende.size() - v->ganz.size(), v->ganz.size(), gesehen);
     // Misslingt es, nennt der nächste Start sie noch einmal: das ist wahr, nur nicht nötig.
     schreibe_datei_atomar(ausweichdatei, inhalt);
 }
 
 Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text, bool beim_ende)
 {
+    verlauf_ = {};
     verzeichniswechsel_ = Verzeichniswechsel::keiner;
     if (datei_.parent_path().empty()) {
-        betrete_arbeitsverzeichnis(true);
+        verlauf_.verzeichnis = betrete_arbeitsverzeichnis(true);
         const Arbeitsverzeichniswechsel wechsel = arbeitsverzeichniswechsel();
         if (wechsel.anzahl != bekannter_wechsel_) {
             // Ein anderes Verzeichnis: was darin unter den Namen steht, hat dieses Fenster weder gelesen noch
-            // geschrieben, so bleibt es, auch eine Kopie der geladenen Datei. Die frühere Ausweichdatei und
-            // der Lesefehler gehörten zum alten.
+            // geschrieben, so bleibt es, auch eine Kopie der geladenen Datei. Die frühere Ausweichdatei, auch
+            // die in der Zuflucht, und der Lesefehler gehörten zum alten.
             verzeichniswechsel_ =
                 wechsel.angelegt ? Verzeichniswechsel::neu_angelegt : Verzeichniswechsel::ersetzt;
             ziel_ = datei_;
+            in_zuflucht_ = false;
             lesefehler_ = 0;
             stand_ = {};
         }
     }
-    const Ergebnis ergebnis = speichere_im_verzeichnis(text, beim_ende);
+    const Verzeichnislage::Art lage = verlauf_.verzeichnis.art;
+    const bool brauchbar = in_zuflucht_ || lage == Verzeichnislage::Art::nutzbar;
+    // Unter der Sperre ihres Verzeichnisses, vom Vergleich bis zum Umbenennen.
+    std::optional<Verzeichnissperre> sperre;
+    std::optional<Ausweichgrund> muss_bleiben;
+    if (brauchbar) {
+        sperre.emplace(ziel_);
+        const bool eigene_datei = ziel_ == datei_;
+        const Zielzustand zustand = lesefehler_ != 0 && eigene_datei ? Zielzustand::unlesbar : pruefe_ziel();
+        // Wer die Sperre noch hält, schreibt die Datei vielleicht gerade. Die Ausweichdatei hat dieses
+        // Fenster selbst angelegt: in sie schreibt er nicht, sonst führte jedes Speichern zu einer weiteren.
+        if (zustand != Zielzustand::unveraendert && verzeichniswechsel_ != Verzeichniswechsel::keiner)
+            muss_bleiben = Ausweichgrund::nicht_geladen;
+        else if (zustand == Zielzustand::unlesbar)
+            muss_bleiben = Ausweichgrund::unlesbar;
+        else if (zustand == Zielzustand::geaendert)
+            muss_bleiben = Ausweichgrund::geaendert;
+        else if (eigene_datei && sperre->belegt())
+            muss_bleiben = Ausweichgrund::gesperrt;
+    }
+    versucht_ = ziel_;
+    // In der Zuflucht gibt es kein Daneben außer ihr selbst, und sie wird einmal versucht.
+    const auto hier_moeglich = [this](Ablageort ort) {
+        if (in_zuflucht_ && ort == Ablageort::daneben) ort = Ablageort::zuflucht;
+        return verlauf_.zuflucht_versucht && ort == Ablageort::zuflucht ? Ablageort::nirgends : ort;
+    };
+    Ablageort ort = hier_moeglich(erster_ablageort(brauchbar, muss_bleiben.has_value()));
+    if (!brauchbar) verlasse_ziel(Ausweichgrund::verzeichnis);
+    if (muss_bleiben) verlasse_ziel(*muss_bleiben);
+    Ergebnis ergebnis = Ergebnis::misslungen;
+    while (ort != Ablageort::nirgends) {
+        ergebnis = speichere_an(ort, text);
+        if (ergebnis != Ergebnis::misslungen) break;
+        const Schreibfehler fehler = letzter_schreibfehler();
+        if (ort == Ablageort::datei && !verlauf_.grund) {
+            verlauf_.schreibfehler = fehler;
+            // Am Ende sieht niemand mehr eine Meldung: was nur an dieser Datei scheitert, geht daneben.
+            if (naechster_ablageort(ort, fehler, beim_ende) != Ablageort::nirgends)
+                verlasse_ziel(Ausweichgrund::nicht_schreibbar);
+        } else if (ort == Ablageort::daneben) {
+            verlauf_.misslungen = versucht_;
+            verlauf_.fehler = fehler;
+        }
+        ort = hier_moeglich(naechster_ablageort(ort, fehler, beim_ende));
+    }
+    // Die Meldung eines Misslingens nennt den Grund des Versuchs im Verzeichnis, nicht den der Zuflucht.
+    if (ergebnis == Ergebnis::misslungen && !verlauf_.misslungen.empty())
+        setze_schreibfehler(verlauf_.fehler);
+    verlauf_.ergebnis = ergebnis;
     if (ergebnis != Ergebnis::misslungen) bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
     return ergebnis;
 }
 
-Notizenablage::Ergebnis Notizenablage::speichere_im_verzeichnis(const std::string& text, bool beim_ende)
+void Notizenablage::verlasse_ziel(Ausweichgrund grund)
 {
-    const Verzeichnissperre sperre(ziel_);
-    versucht_ = ziel_;
-    const bool eigene_datei = ziel_ == datei_;
-    const bool unlesbar = lesefehler_ != 0 && eigene_datei;
-    const bool geaendert = !unlesbar && !ist_unveraendert();
-    // Wer die Sperre noch hält, schreibt die Datei vielleicht gerade. Die Ausweichdatei hat dieses Fenster
-    // selbst angelegt: in sie schreibt er nicht, sonst führte jedes Speichern zu einer weiteren.
-    const bool gesperrt = eigene_datei && sperre.belegt();
-    // Bis zum nächsten Start vermerkt: dann wird das Ausweichen genannt, was immer danach geschah.
-    bool nicht_schreibbar = false;
-    if (!unlesbar && !geaendert && !gesperrt) {
+    if (verlauf_.grund) return;
+    verlauf_.grund = grund;
+    verlauf_.verlassen = ziel_;
+}
+
+Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::string& text)
+{
+    if (ort == Ablageort::datei) {
+        versucht_ = ziel_;
         const std::string inhalt =
-            eigene_datei ? schreibe_rtf(text) : mit_vermerk(schreibe_rtf(text), vermerk_ungesehen);
-        if (schreibe_datei_atomar(ziel_, inhalt)) {
-            stand_ = stand_von(lies_dateistand(ziel_), inhalt);
-            return Ergebnis::gespeichert;
-        }
-        // Am Ende sieht niemand mehr eine Meldung: was nur an dieser Datei scheitert, geht daneben.
-        const Schreibfehler fehler = letzter_schreibfehler();
-        nicht_schreibbar = beim_ende && (fehler.art == Schreibfehler::Art::schreibgeschuetzt ||
-                                         fehler.art == Schreibfehler::Art::keine_normale_datei);
-        if (!nicht_schreibbar) return Ergebnis::misslungen;
-        schreibfehler_ = fehler;
+            ziel_ == datei_ ? schreibe_rtf(text) : mit_vermerk(schreibe_rtf(text), ziel_);
+        if (!schreibe_datei_atomar(ziel_, inhalt)) return Ergebnis::misslungen;
+        stand_ = stand_von(lies_dateistand(ziel_), inhalt);
+        return Ergebnis::gespeichert;
     }
-    ausweichgrund_ = nicht_schreibbar ? Ausweichgrund::nicht_schreibbar
-                     : unlesbar       ? Ausweichgrund::unlesbar
-                     : geaendert      ? Ausweichgrund::geaendert
-                                      : Ausweichgrund::gesperrt;
-    // Immer neben der Datei selbst, nie neben einer Ausweichdatei: kein "notizen (2) (2).txt". Die Meldung
-    // eines Misslingens nennt die Datei, die es werden sollte.
-    // Ohne freien Namen nennt die Meldung einer Datei, die sich nicht schreiben ließ, deren eigenen Grund.
-    const auto kein_freier_name = [&] {
-        setze_schreibfehler(nicht_schreibbar ? schreibfehler_
-                            : ausweichgrund_ == Ausweichgrund::gesperrt
-                                ? Schreibfehler{Schreibfehler::Art::gesperrt_kein_freier_name}
-                                : Schreibfehler{Schreibfehler::Art::kein_freier_name});
-        return Ergebnis::misslungen;
-    };
-    const int frei = erste_freie_nummer(datei_);
-    if (frei == 0) return kein_freier_name();
-    versucht_ = nachbardatei(datei_, frei);
-    std::vector<std::filesystem::path> namen;
-    for (int k = frei; k <= letzte_nummer; ++k)
-        namen.push_back(nachbardatei(datei_, k));
-    const std::string inhalt = mit_vermerk(schreibe_rtf(text), vermerk_ungesehen);
-    const std::filesystem::path angelegt = schreibe_neue_datei(namen, inhalt);
-    if (angelegt.empty()) {
-        // Ein anderes Fenster nahm zugleich die letzten freien Namen.
-        if (letzter_schreibfehler().art == Schreibfehler::Art::kein_freier_name) {
-            versucht_ = ziel_;
-            return kein_freier_name();
+    if (ort == Ablageort::daneben) {
+        // Immer neben der Datei selbst, nie neben einer Ausweichdatei: kein "notizen (2) (2).txt".
+        if (!lege_neue_datei_an(datei_, text)) {
+            if (letzter_schreibfehler().art == Schreibfehler::Art::kein_freier_name) versucht_ = ziel_;
+            return Ergebnis::misslungen;
         }
+        return Ergebnis::ausgewichen;
+    }
+    verlauf_.zuflucht_versucht = true;
+    verlauf_.zuflucht_ordner = ordner_der_letzten_zuflucht();
+    verlauf_.ordnerfehler = lege_ordner_der_letzten_zuflucht_an(verlauf_.zuflucht_ordner);
+    if (verlauf_.ordnerfehler != 0) return Ergebnis::misslungen;
+    const std::filesystem::path basis = verlauf_.zuflucht_ordner / datei_.filename();
+    const std::filesystem::path vorher = versucht_;
+    const bool angelegt = lege_neue_datei_an(basis, text);
+    verlauf_.zuflucht_datei = versucht_;
+    if (!angelegt) {
+        verlauf_.zuflucht_fehler = letzter_schreibfehler();
+        versucht_ = vorher;
         return Ergebnis::misslungen;
     }
-    versucht_ = angelegt;
-    verlassen_ = ziel_;
-    ziel_ = angelegt;
-    stand_ = stand_von(lies_dateistand(ziel_), inhalt);
+    in_zuflucht_ = true;
     return Ergebnis::ausgewichen;
+}
+
+// Eine neue Datei mit Vermerk: basis selbst in der Zuflucht, wenn es sie nicht gibt, sonst die erste freie
+// "notizen (k).txt" neben basis. Der Vermerk nennt den Namen, so wird jeder einzeln versucht.
+bool Notizenablage::lege_neue_datei_an(const std::filesystem::path& basis, const std::string& text)
+{
+    const std::string rtf = schreibe_rtf(text);
+    const bool basis_selbst = basis != datei_;
+    for (int k = basis_selbst ? erste_nummer - 1 : erste_nummer; k <= letzte_nummer; ++k) {
+        const std::filesystem::path name = k < erste_nummer ? basis : nachbardatei(basis, k);
+        struct stat info
+        {
+        };
+        if (::lstat(name.c_str(), &info) == 0 || errno != ENOENT) continue;
+        versucht_ = name;
+        const std::string inhalt = mit_vermerk(rtf, name);
+        const std::filesystem::path angelegt = schreibe_neue_datei(std::span(&name, 1), inhalt);
+        // Ein anderes Fenster nahm den Namen eben: der nächste.
+        if (angelegt.empty() && letzter_schreibfehler().art == Schreibfehler::Art::kein_freier_name) continue;
+        if (angelegt.empty()) return false;
+        ziel_ = angelegt;
+        stand_ = stand_von(lies_dateistand(ziel_), inhalt);
+        return true;
+    }
+    setze_schreibfehler(Schreibfehler{Schreibfehler::Art::kein_freier_name});
+    return false;
 }

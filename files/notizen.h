@@ -1,9 +1,12 @@
 #pragma once
 // Die Notizen in "notizen.txt": Rich Text Format trotz des Namens.
+#include "files/ablageort.h"
+#include "files/arbeitsverzeichnis.h"
 #include "files/dateinamen.h"
 #include "files/dateizugriff.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,25 +23,31 @@ bool speichere_notizen_text(const std::filesystem::path& datei, const std::strin
 bool ist_ausweichname(const std::filesystem::path& datei, std::string_view name);
 
 // Ob der Inhalt einer Datei, die das Ausweichen schrieb, noch beim nächsten Start genannt werden muss: das
-// Ausweichen vermerkt sich in ihr selbst (als RTF-Gruppe, die jeder Leser übergeht), so gilt es unabhängig
-// von Änderungszeiten, und eine Kopie, die der Benutzer anlegte, gilt nie als Ausweichen.
+// Ausweichen vermerkt sich in ihr selbst (als RTF-Gruppe, die jeder Leser übergeht), mit dem Namen, unter dem
+// es sie schrieb. So gilt es unabhängig von Änderungszeiten, und eine Kopie, die der Benutzer anlegte, gilt
+// nie als Ausweichen: unter einem anderen Namen (cp "notizen (2).txt" "notizen (5).txt") ist sie seine. Ein
+// Vermerk ohne Namen stammt von einer früheren Version, die ihn nur beim Ausweichen schrieb: er gilt.
 enum class Ausweichvermerk { keiner, ungesehen, gesehen };
-Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt);
+Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt, std::string_view dateiname);
 
 // Die Notizen eines Fensters und ihre Datei. Eine Datei, deren Inhalt seit dem Lesen ein anderes Fenster oder
 // Programm geändert hat, die sich nicht lesen ließ oder deren Verzeichnissperre ein anderes Programm über die
-// Wartezeit hält, wird nie überschrieben: die Notizen dieses Fensters gehen dann in die erste freie Datei
-// "notizen (2).txt", "notizen (3).txt", ... daneben, und dorthin auch jedes weitere Speichern. Vergleichen,
-// Schreiben und Umbenennen geschehen unter einer Verzeichnissperre, so sieht von zwei Fenstern, die zugleich
-// speichern, das zweite die Änderung des ersten. Eine Datei, die seit dem Lesen entfernt wurde, entsteht neu
-// unter ihrem Namen: da ist nichts, was bleiben müsste. Liegt sie im Arbeitsverzeichnis, gilt beim Speichern
-// das Verzeichnis, das jetzt unter dessen Pfad beim Start steht (files/arbeitsverzeichnis.h), ein entferntes
-// entsteht dort neu. Was in einem anderen Verzeichnis als dem vorigen unter den Namen steht, hat dieses
-// Fenster nie gelesen: es bleibt, und die Notizen weichen daneben aus; in einem leeren stehen sie in
-// "notizen.txt".
-// Steht an ihrer Stelle seit dem Lesen keine normale Datei mehr (eine FIFO, ein Link ins Leere, ...), ist das
-// keine Änderung der Notizen: das Speichern scheitert daran wie an einer, die schon beim Laden dort stand,
-// und nennt, was dort steht.
+// Wartezeit hält, wird nie überschrieben, ebenso eine, deren Ersetzen das System verweigert: die Notizen
+// dieses Fensters gehen dann in die erste freie Datei "notizen (2).txt", "notizen (3).txt", ... daneben, und
+// dorthin auch jedes weitere Speichern. Vergleichen, Schreiben und Umbenennen geschehen unter einer
+// Verzeichnissperre, so sieht von zwei Fenstern, die zugleich speichern, das zweite die Änderung des ersten.
+// Eine Datei, die seit dem Lesen entfernt wurde, entsteht neu unter ihrem Namen: da ist nichts, was bleiben
+// müsste. Liegt sie im Arbeitsverzeichnis, gilt beim Speichern das Verzeichnis, das jetzt unter dessen Pfad
+// beim Start steht (files/arbeitsverzeichnis.h), ein entferntes entsteht dort neu. Was in einem anderen
+// Verzeichnis als dem vorigen unter den Namen steht, hat dieses Fenster nie gelesen: es bleibt, und die
+// Notizen weichen daneben aus; in einem leeren stehen sie in "notizen.txt". Steht an ihrer Stelle seit dem
+// Lesen keine normale Datei mehr (eine FIFO, ein Link ins Leere, ...), ist das keine Änderung der Notizen:
+// das Speichern scheitert daran wie an einer, die schon beim Laden dort stand, und nennt, was dort steht.
+// Kann im Verzeichnis unter dem Startpfad nichts die Notizen nehmen (dort steht ein Link, eine Datei, das
+// Verzeichnis eines anderen, oder ausweichen ließ sich darin nicht), gehen sie in eine neue Datei im Ordner
+// der letzten Zuflucht (ordner_der_letzten_zuflucht), und dorthin jedes weitere Speichern, bis das Programm
+// wieder in einem Verzeichnis unter dem Startpfad arbeitet. Wohin, entscheiden erster_ablageort und
+// naechster_ablageort.
 class Notizenablage
 {
   public:
@@ -51,7 +60,7 @@ class Notizenablage
     // daraus gelesen wurden.
     bool beim_laden_vorhanden() const { return beim_laden_vorhanden_; }
     bool beim_laden_gelesen() const { return beim_laden_gelesen_; }
-    // Ob unter dem Namen ein symbolischer Link stand, dessen Ziel es nicht gibt.
+    // Ob unter dem Namen ein symbolischer Link stand, dessen Ziel es nicht gibt (oder der im Kreis führt).
     bool beim_laden_link_ins_leere() const { return beim_laden_link_ins_leere_; }
     // Die Datei, in die das Ausweichen jetzt ginge (sie wird erst beim Speichern angelegt).
     std::filesystem::path erste_freie_nachbardatei() const;
@@ -69,21 +78,45 @@ class Notizenablage
     static void vermerke_gesehen(const std::filesystem::path& ausweichdatei);
 
     enum class Ergebnis { gespeichert, ausgewichen, misslungen };
-    // beim_ende: auch eine Datei, die sich nicht schreiben lässt (schreibgeschützt, keine normale Datei),
-    // weicht aus, statt das Getippte mit dem Programm zu verlieren.
+    // ausgewichen: in eine Datei daneben oder in die Zuflucht. beim_ende: auch eine Datei, die sich nicht
+    // schreiben lässt (schreibgeschützt, keine normale Datei, ein volles Verzeichnis), weicht aus, statt das
+    // Getippte mit dem Programm zu verlieren.
     Ergebnis speichere(const std::string& text, bool beim_ende = false);
 
-    enum class Ausweichgrund { geaendert, unlesbar, gesperrt, nicht_schreibbar };
-    // Nach Ergebnis::ausgewichen: warum, und welche Datei unberührt blieb. Bei nicht_schreibbar sagt
-    // schreibfehler() warum.
-    Ausweichgrund ausweichgrund() const { return ausweichgrund_; }
-    const Schreibfehler& schreibfehler() const { return schreibfehler_; }
-    const std::filesystem::path& verlassene_datei() const { return verlassen_; }
-    // Die Datei, die das letzte Speichern schrieb oder schreiben wollte: die, die eine Fehlermeldung nennt.
+    // nicht_geladen: in einem anderen Verzeichnis als dem vorigen steht schon etwas unter dem Namen, das
+    // dieses Fenster nie gelesen hat; verzeichnis: das Verzeichnis unter dem Startpfad ist nicht brauchbar.
+    enum class Ausweichgrund { geaendert, unlesbar, gesperrt, nicht_schreibbar, nicht_geladen, verzeichnis };
+    // Was das letzte Speichern tat, Schritt für Schritt: so sagt eine Meldung, was auf der Platte steht.
+    struct Verlauf
+    {
+        Ergebnis ergebnis = Ergebnis::gespeichert;
+        // Was unter dem Startpfad stand (nutzbar bei einer Datei außerhalb des Arbeitsverzeichnisses).
+        Verzeichnislage verzeichnis;
+        // Warum die Datei, die das Fenster hielt (verlassen), unberührt blieb, wenn sie es blieb; bei
+        // nicht_schreibbar sagt schreibfehler warum.
+        std::optional<Ausweichgrund> grund;
+        std::filesystem::path verlassen;
+        Schreibfehler schreibfehler;
+        // Ein Versuch im Verzeichnis, der misslang, bevor die Notizen in die Zuflucht gingen oder das
+        // Speichern aufgab: welche Datei und warum.
+        std::filesystem::path misslungen;
+        Schreibfehler fehler;
+        // Der Versuch in der Zuflucht: ihr Ordner (ordnerfehler: warum er sich nicht anlegen ließ), die Datei
+        // und, wenn er misslang, warum.
+        bool zuflucht_versucht = false;
+        std::filesystem::path zuflucht_ordner, zuflucht_datei;
+        int ordnerfehler = 0;
+        Schreibfehler zuflucht_fehler;
+    };
+    const Verlauf& verlauf() const { return verlauf_; }
+    // Nach Ergebnis::ausgewichen: warum, und welche Datei unberührt blieb.
+    Ausweichgrund ausweichgrund() const { return verlauf_.grund.value_or(Ausweichgrund::geaendert); }
+    const Schreibfehler& schreibfehler() const { return verlauf_.schreibfehler; }
+    const std::filesystem::path& verlassene_datei() const { return verlauf_.verlassen; }
+    // Die Datei im Verzeichnis, die das letzte Speichern schrieb oder schreiben wollte.
     const std::filesystem::path& versuchte_datei() const { return versucht_; }
-    // Ob das letzte Speichern beim Ausweichen misslang (dann ist versuchte_datei() die Ausweichdatei, und
-    // ausweichgrund() sagt, warum es auswich).
-    bool ausweichen_misslungen() const { return versucht_ != ziel_; }
+    // Ob die Notizen in der Zuflucht stehen.
+    bool in_zuflucht() const { return in_zuflucht_; }
 
     // Ob das letzte Speichern in einem anderen Arbeitsverzeichnis geschah als das Laden oder das vorige
     // gelungene Speichern: in einem, das das Programm neu anlegte, weil das alte entfernt worden war, oder in
@@ -105,16 +138,19 @@ class Notizenablage
         std::size_t groesse = 0, pruefsumme = 0; // ohne den Ausweichvermerk
     };
     static Inhaltsstand stand_von(const Dateistand& datei, std::string_view inhalt);
-    bool ist_unveraendert() const;
-    Ergebnis speichere_im_verzeichnis(const std::string& text, bool beim_ende);
+    enum class Zielzustand { unveraendert, geaendert, unlesbar };
+    Zielzustand pruefe_ziel() const;
+    Ergebnis speichere_an(Ablageort ort, const std::string& text);
+    bool lege_neue_datei_an(const std::filesystem::path& basis, const std::string& text);
+    void verlasse_ziel(Ausweichgrund grund);
 
-    std::filesystem::path datei_, ziel_, verlassen_, versucht_;
+    std::filesystem::path datei_, ziel_, versucht_;
     // Die Zahl der Wechsel des Arbeitsverzeichnisses, als das Ziel zuletzt gelesen oder geschrieben wurde.
     unsigned bekannter_wechsel_ = 0;
     Verzeichniswechsel verzeichniswechsel_ = Verzeichniswechsel::keiner;
     Inhaltsstand stand_;
     int lesefehler_ = 0;
     bool beim_laden_vorhanden_ = false, beim_laden_gelesen_ = false, beim_laden_link_ins_leere_ = false;
-    Ausweichgrund ausweichgrund_ = Ausweichgrund::geaendert;
-    Schreibfehler schreibfehler_;
+    bool in_zuflucht_ = false;
+    Verlauf verlauf_;
 };

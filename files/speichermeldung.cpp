@@ -1,20 +1,125 @@
 #include "files/speichermeldung.h"
 
-#include "files/arbeitsverzeichnis.h"
 #include "files/dateizugriff.h"
 
+#include <cerrno>
 #include <map>
+#include <sys/stat.h>
 
-std::string beschreibe_speicherfehler(const std::filesystem::path& datei)
+namespace {
+
+std::string in_anfuehrungszeichen(const std::filesystem::path& datei)
 {
-    std::string text = "Die Datei \"" + datei.string() + "\" konnte nicht gespeichert werden.";
-    const std::string grund = beschreibe_schreibfehler(letzter_schreibfehler());
+    return "\"" + datei.string() + "\"";
+}
+
+// Eine Datei im Arbeitsverzeichnis, deren Verzeichnis fehlt: was unter dem Startpfad steht, nicht eine
+// Vermutung.
+std::string grund_des_schreibfehlers(const std::filesystem::path& datei, const Schreibfehler& fehler)
+{
+    const bool verzeichnis_fehlt = fehler.art == Schreibfehler::Art::system &&
+                                   (fehler.fehlernummer == ENOENT || fehler.fehlernummer == ENOTDIR);
+    if (verzeichnis_fehlt && datei.parent_path().empty() && !startpfad_des_arbeitsverzeichnisses().empty()) {
+        const Verzeichnislage lage = sieh_arbeitsverzeichnis_an();
+        if (lage.art != Verzeichnislage::Art::nutzbar) return beschreibe_verzeichnislage(lage);
+    }
+    return beschreibe_schreibfehler(fehler);
+}
+
+std::string stehen_in(const std::filesystem::path& datei)
+{
+    return " Die Notizen dieses Fensters stehen in " + in_anfuehrungszeichen(datei) + ".";
+}
+
+std::string an_der_stelle(const std::string& was, const char* benutzt)
+{
+    return "An der Stelle des Verzeichnisses " +
+           in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses()) +
+           ", in dem das Programm arbeitet, steht jetzt " + was + "; das Programm " + benutzt + ".";
+}
+
+// Warum die Datei, die das Fenster hielt, unberührt blieb: je Grund ein Satz, wo immer er gesagt wird.
+std::string satz_des_grundes(const Notizenablage& ablage)
+{
+    const Notizenablage::Verlauf& v = ablage.verlauf();
+    const std::string datei = in_anfuehrungszeichen(v.verlassen);
+    switch (ablage.ausweichgrund()) {
+    case Notizenablage::Ausweichgrund::geaendert:
+        return "Die Notizen in " + datei +
+               " wurden seit dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie sind.";
+    case Notizenablage::Ausweichgrund::unlesbar:
+        return "Die Notizen in " + datei + " können nicht gelesen werden und bleiben, wie sie sind.";
+    case Notizenablage::Ausweichgrund::gesperrt:
+        return "Die Notizen in " + datei +
+               " bleiben, wie sie sind: ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält "
+               "dessen Sperre länger als eine halbe Sekunde).";
+    case Notizenablage::Ausweichgrund::nicht_schreibbar:
+        return beschreibe_speicherfehler(v.verlassen, v.schreibfehler);
+    case Notizenablage::Ausweichgrund::nicht_geladen:
+        return "Was darin unter " + datei +
+               " steht, hat dieses Fenster nicht geladen; es bleibt, wie es ist.";
+    case Notizenablage::Ausweichgrund::verzeichnis:
+        return beschreibe_verzeichnislage(v.verzeichnis);
+    }
+    return {};
+}
+
+std::string satz_des_wechsels(const Notizenablage& ablage)
+{
+    const std::string anfang = "Das Verzeichnis " +
+                               in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses()) +
+                               ", in dem das Programm arbeitet, ";
+    return anfang +
+           (ablage.verzeichniswechsel() == Notizenablage::Verzeichniswechsel::neu_angelegt
+                ? "bestand nicht mehr und wurde neu angelegt."
+                : "wurde seit dem Start durch ein anderes ersetzt; das Programm arbeitet nun in diesem.");
+}
+
+// Warum auch die Zuflucht die Notizen nicht nahm.
+std::string satz_der_zuflucht(const Notizenablage::Verlauf& v)
+{
+    if (v.ordnerfehler != 0)
+        return "Auch der Ordner " + in_anfuehrungszeichen(v.zuflucht_ordner) +
+               ", der die Notizen dann nimmt, ließ sich nicht anlegen. " +
+               beschreibe_schreibfehler({Schreibfehler::Art::system, v.ordnerfehler});
+    return beschreibe_speicherfehler(v.zuflucht_datei, v.zuflucht_fehler);
+}
+
+// Was im Verzeichnis daneben misslang.
+std::string satz_des_misslungenen_ausweichens(const Notizenablage& ablage)
+{
+    const Notizenablage::Verlauf& v = ablage.verlauf();
+    if (v.fehler.art != Schreibfehler::Art::kein_freier_name)
+        return beschreibe_speicherfehler(v.misslungen, v.fehler);
+    const std::filesystem::path& datei = ablage.datei();
+    return "Für das Ausweichen daneben ist kein freier Dateiname \"" + datei.stem().string() + " (N)" +
+           datei.extension().string() + "\" mehr übrig.";
+}
+
+void haenge_an(std::string& text, const std::string& satz)
+{
+    if (satz.empty()) return;
+    if (!text.empty()) text += " ";
+    text += satz;
+}
+
+} // namespace
+
+std::string beschreibe_speicherfehler(const std::filesystem::path& datei, const Schreibfehler& fehler)
+{
+    std::string text = "Die Datei " + in_anfuehrungszeichen(datei) + " konnte nicht gespeichert werden.";
+    const std::string grund = grund_des_schreibfehlers(datei, fehler);
     if (!grund.empty()) text += " " + grund;
     // Eine Ausweichdatei, die nie entstand, oder ein gelöschtes Arbeitsverzeichnis: da blieb nichts.
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(datei, ec)))
         return text + " Es wurde nichts geschrieben.";
     return text + " Sie bleibt, wie sie war.";
+}
+
+std::string beschreibe_speicherfehler(const std::filesystem::path& datei)
+{
+    return beschreibe_speicherfehler(datei, letzter_schreibfehler());
 }
 
 std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert)
@@ -31,97 +136,84 @@ std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert
     return beschreibe_speicherfehler(datei);
 }
 
-namespace {
-
-std::string in_anfuehrungszeichen(const std::filesystem::path& datei)
+std::string beschreibe_verzeichnislage(const Verzeichnislage& lage)
 {
-    return "\"" + datei.string() + "\"";
-}
-
-} // namespace
-
-std::string beschreibe_ausweichen(const Notizenablage& ablage)
-{
-    const std::string datei = in_anfuehrungszeichen(ablage.verlassene_datei());
-    std::string text;
-    switch (ablage.ausweichgrund()) {
-    case Notizenablage::Ausweichgrund::geaendert:
-        text = "Die Notizen in " + datei +
-               " wurden seit dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie sind.";
-        break;
-    case Notizenablage::Ausweichgrund::unlesbar:
-        text = "Die Notizen in " + datei + " können nicht gelesen werden und bleiben, wie sie sind.";
-        break;
-    case Notizenablage::Ausweichgrund::gesperrt:
-        text = "Die Notizen in " + datei +
-               " bleiben, wie sie sind: ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält "
-               "dessen Sperre länger als eine halbe Sekunde).";
-        break;
-    case Notizenablage::Ausweichgrund::nicht_schreibbar:
-        text = "Die Datei " + datei + " konnte nicht gespeichert werden. " +
-               beschreibe_schreibfehler(ablage.schreibfehler()) + " Sie bleibt, wie sie war.";
-        break;
-    }
-    return text + " Die Notizen dieses Fensters stehen in " + in_anfuehrungszeichen(ablage.ziel()) + ".";
-}
-
-std::string beschreibe_grund_des_ausweichens(const Notizenablage& ablage)
-{
-    const std::string datei = in_anfuehrungszeichen(ablage.ziel());
-    const std::string anfang = "Dorthin sollten die Notizen ausweichen, ";
-    switch (ablage.ausweichgrund()) {
-    case Notizenablage::Ausweichgrund::geaendert:
-        return anfang + "denn die in " + datei +
-               " wurden seit dem Laden außerhalb dieses Fensters geändert; sie bleiben, wie sie sind.";
-    case Notizenablage::Ausweichgrund::unlesbar:
-        return anfang + "denn die in " + datei + " können nicht gelesen werden; sie bleiben, wie sie sind.";
-    case Notizenablage::Ausweichgrund::gesperrt:
-        return anfang + "denn ein anderes Programm speichert gerade im Verzeichnis von " + datei +
-               " (es hält dessen Sperre länger als eine halbe Sekunde); die Notizen darin bleiben, wie sie "
-               "sind.";
-    case Notizenablage::Ausweichgrund::nicht_schreibbar:
-        return anfang + "denn " + datei + " konnte nicht gespeichert werden. " +
-               beschreibe_schreibfehler(ablage.schreibfehler()) + " Sie bleibt, wie sie war.";
+    using Art = Verzeichnislage::Art;
+    const std::string verzeichnis = "Das Verzeichnis " +
+                                    in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses()) +
+                                    ", in dem das Programm arbeitet, ";
+    switch (lage.art) {
+    case Art::nutzbar:
+        return {};
+    case Art::nichts:
+        if (lage.fehlernummer == 0) return "Das Verzeichnis besteht nicht mehr.";
+        return verzeichnis + "besteht nicht mehr und ließ sich nicht neu anlegen. " +
+               (lage.fehlernummer == ENOENT ? "Auch das Verzeichnis darüber besteht nicht mehr."
+                : lage.fehlernummer == EACCES || lage.fehlernummer == EPERM
+                    ? "Im Verzeichnis darüber fehlt das Schreibrecht."
+                    : beschreibe_schreibfehler({Schreibfehler::Art::system, lage.fehlernummer}));
+    case Art::link:
+        return an_der_stelle("ein symbolischer Link", "folgt ihm nicht");
+    case Art::fremdes_verzeichnis:
+        return an_der_stelle("ein Verzeichnis eines anderen Benutzers", "benutzt es nicht");
+    case Art::keine_verzeichnis:
+        switch (lage.dateiart) {
+        case S_IFIFO:
+            return an_der_stelle("eine FIFO", "benutzt sie nicht");
+        case S_IFCHR:
+        case S_IFBLK:
+            return an_der_stelle("ein Gerät", "benutzt es nicht");
+        case S_IFSOCK:
+            return an_der_stelle("ein Socket", "benutzt ihn nicht");
+        default:
+            return an_der_stelle("eine Datei", "benutzt sie nicht");
+        }
+    case Art::unzugaenglich:
+        return "Was unter dem Pfad " + in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses()) +
+               " des Verzeichnisses steht, in dem das Programm arbeitet, lässt sich nicht feststellen. " +
+               beschreibe_lesefehler(lage.fehlernummer);
     }
     return {};
 }
 
-namespace {
-
-// Im anderen Verzeichnis hat dieses Fenster nichts gelesen: was dort unter dem Namen steht, ist nie das
-// Geladene, welcher Art es auch sei.
-std::string grund_des_ausweichens_darin(const Notizenablage& ablage)
+std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenablage::Ergebnis ergebnis,
+                                        const std::filesystem::path& angekuendigt)
 {
-    const std::string datei = in_anfuehrungszeichen(ablage.datei());
-    switch (ablage.ausweichgrund()) {
-    case Notizenablage::Ausweichgrund::geaendert:
-    case Notizenablage::Ausweichgrund::unlesbar:
+    using Ergebnis = Notizenablage::Ergebnis;
+    const Notizenablage::Verlauf& v = ablage.verlauf();
+    const bool gewechselt = ablage.verzeichniswechsel() != Notizenablage::Verzeichniswechsel::keiner;
+    // Mit dem ganzen Pfad, wo die Notizen nicht mehr im Verzeichnis stehen, das der Benutzer verließ: wer das
+    // Programm startete, steht noch im alten.
+    const std::filesystem::path wo = gewechselt && !ablage.in_zuflucht()
+                                         ? startpfad_des_arbeitsverzeichnisses() / ablage.ziel()
+                                         : ablage.ziel();
+    std::string text;
+    switch (ergebnis) {
+    case Ergebnis::gespeichert:
+        // Nur ein Speichern, das dort gelang, sagt das Verzeichnis: ein Misslingen dort wird gesagt wie
+        // jedes.
+        if (gewechselt) text = satz_des_wechsels(ablage) + stehen_in(wo);
+        return text;
+    case Ergebnis::ausgewichen:
+        if (!gewechselt && !ablage.in_zuflucht() && ablage.lesefehler() != 0 && ablage.ziel() == angekuendigt)
+            return {};
+        if (gewechselt) text = satz_des_wechsels(ablage);
+        haenge_an(text, satz_des_grundes(ablage));
+        // Vor der Zuflucht misslang, was im Verzeichnis daneben sollte.
+        if (!v.misslungen.empty()) haenge_an(text, satz_des_misslungenen_ausweichens(ablage));
+        return text + stehen_in(wo);
+    case Ergebnis::misslungen:
         break;
-    case Notizenablage::Ausweichgrund::gesperrt:
-        return "Ein anderes Programm speichert gerade darin (es hält die Sperre des Verzeichnisses länger "
-               "als eine halbe Sekunde); darum schreibt dieses Fenster nicht unter " +
-               datei + ".";
-    case Notizenablage::Ausweichgrund::nicht_schreibbar:
-        return "Die Datei " + datei + " darin konnte nicht gespeichert werden. " +
-               beschreibe_schreibfehler(ablage.schreibfehler()) + " Sie bleibt, wie sie war.";
     }
-    return "Was darin unter " + datei + " steht, hat dieses Fenster nicht geladen; es bleibt, wie es ist.";
-}
-
-} // namespace
-
-std::string beschreibe_neues_arbeitsverzeichnis(const Notizenablage& ablage)
-{
-    // Mit dem ganzen Pfad: wer das Programm startete, steht noch im alten Verzeichnis.
-    const std::filesystem::path& verzeichnis = startpfad_des_arbeitsverzeichnisses();
-    std::string text =
-        "Das Verzeichnis " + in_anfuehrungszeichen(verzeichnis) + ", in dem das Programm arbeitet, ";
-    text += ablage.verzeichniswechsel() == Notizenablage::Verzeichniswechsel::neu_angelegt
-                ? "bestand nicht mehr und wurde neu angelegt."
-                : "wurde seit dem Start durch ein anderes ersetzt; das Programm arbeitet nun in diesem.";
-    if (ablage.ziel() != ablage.datei()) text += " " + grund_des_ausweichens_darin(ablage);
-    return text + " Die Notizen dieses Fensters stehen in " +
-           in_anfuehrungszeichen(verzeichnis / ablage.ziel()) + ".";
+    // Der Reihe nach: warum die Datei blieb, was daneben misslang (oder an ihr selbst), und die Zuflucht.
+    if (v.grund) text = satz_des_grundes(ablage);
+    const bool daneben = !v.misslungen.empty();
+    if (daneben)
+        haenge_an(text, satz_des_misslungenen_ausweichens(ablage));
+    else if (!v.grund)
+        text = beschreibe_speicherfehler(ablage.versuchte_datei(), v.schreibfehler);
+    if (v.zuflucht_versucht) haenge_an(text, satz_der_zuflucht(v));
+    return text;
 }
 
 std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage,
@@ -153,7 +245,8 @@ std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,
     std::string text = "Die Notizen in \"" + datei.string() + "\" können nicht gelesen werden. " +
                        beschreibe_lesefehler(ablage.lesefehler()) + " Die Datei bleibt, wie sie ist; ";
     if (ausweichdatei.empty())
-        return text + "was Sie in die Notizen schreiben, kann nicht gespeichert werden, denn jeder Name \"" +
+        return text + "was Sie in die Notizen schreiben, wird im Ordner " +
+               in_anfuehrungszeichen(ordner_der_letzten_zuflucht()) + " gespeichert, denn jeder Name \"" +
                datei.stem().string() + " (N)" + datei.extension().string() + "\" daneben ist vergeben.";
     return text + "was Sie in die Notizen schreiben, wird in \"" + ausweichdatei.string() + "\" gespeichert.";
 }

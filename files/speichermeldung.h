@@ -1,11 +1,17 @@
 #pragma once
-// Was der Benutzer über ein misslungenes Speichern erfährt: welche Datei und warum.
+// Was der Benutzer über ein Speichern erfährt: welche Datei, warum, und wo die Notizen nun stehen. Jeder Satz
+// ist wahr von dem, was auf der Platte steht, und jeder Grund hat seinen Satz einmal.
+#include "files/arbeitsverzeichnis.h"
 #include "files/notizen.h"
 
 #include <filesystem>
 #include <string>
 
-// Der Meldungstext zum letzten misslungenen Schreiben der Datei (letzter_schreibfehler()).
+// Der Meldungstext zum misslungenen Schreiben der Datei: "Die Datei ... konnte nicht gespeichert werden.",
+// der Grund, und ob sie blieb, wie sie war, oder nichts geschrieben wurde. Fehlt ihr Verzeichnis, sagt er,
+// was unter dem Startpfad des Arbeitsverzeichnisses steht.
+std::string beschreibe_speicherfehler(const std::filesystem::path& datei, const Schreibfehler& fehler);
+// Zum letzten misslungenen Schreiben dieses Fadens (letzter_schreibfehler()).
 std::string beschreibe_speicherfehler(const std::filesystem::path& datei);
 
 // Nach jedem Speichern aufrufen. Der Meldungstext beim ersten Misslingen seit dem letzten Gelingen derselben
@@ -13,16 +19,16 @@ std::string beschreibe_speicherfehler(const std::filesystem::path& datei);
 // Tastendruck.
 std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert);
 
-// Nach Notizenablage::Ergebnis::ausgewichen: welche Datei warum unberührt blieb und wo die Notizen stehen.
-std::string beschreibe_ausweichen(const Notizenablage& ablage);
+// Was unter dem Startpfad des Arbeitsverzeichnisses steht, als Satz: "besteht nicht mehr" nur, wo dort nichts
+// steht; sonst was dort steht und dass das Programm es nicht benutzt.
+std::string beschreibe_verzeichnislage(const Verzeichnislage& lage);
 
-// Nach einem Misslingen beim Ausweichen (Notizenablage::ausweichen_misslungen()): warum das Speichern in die
-// Ausweichdatei ging, als Satz, der an die Meldung angehängt wird.
-std::string beschreibe_grund_des_ausweichens(const Notizenablage& ablage);
-
-// Nach einem Speichern in einem anderen Arbeitsverzeichnis (Notizenablage::verzeichniswechsel()): welches,
-// ob das Programm es neu anlegte, und wo die Notizen nun stehen, auch nach einem Ausweichen dort.
-std::string beschreibe_neues_arbeitsverzeichnis(const Notizenablage& ablage);
+// Nach einem Speichern der Notizen, bei der Pause, beim Schließen und am Ende gleich: das Verzeichnis, wenn
+// es ein anderes oder unbrauchbar ist, zuerst, dann warum die Datei blieb, was misslang, und wo die Notizen
+// nun stehen. Leer, wenn es nichts zu sagen gibt (gespeichert, wo sie waren). angekuendigt: die Datei, die
+// der Start für die Notizen einer unlesbaren Datei schon nannte; dorthin Ausweichen sagt nichts Neues.
+std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenablage::Ergebnis ergebnis,
+                                        const std::filesystem::path& angekuendigt = {});
 
 // Beim Start, für eine Ausweichdatei, die Notizen hält, die das Notizfeld nicht zeigt.
 std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage,

@@ -72,13 +72,12 @@ std::string verlauf_abschnitt(int nummer)
     return "[" + std::to_string(nummer) + "]";
 }
 
-NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname,
-                                             int gewaehlte_option, const std::filesystem::path& datei)
+namespace {
+
+// Der neue Eintrag am Ende, Gruppe, Name und Option; gibt seine Nummer zurück.
+int haenge_eintrag_an(Zeilenliste& liste, int fachgruppe, std::string_view formelname, int gewaehlte_option)
 {
-    Zeilenliste liste;
-    liste.lade_zeilenliste(datei);
     int n = zaehle(liste);
-    const bool zurueck_moeglich = n > 0;
     if (n >= verlauf_hoechstzahl) {
         kuerze(liste);
         n = zaehle(liste);
@@ -88,25 +87,48 @@ NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view fo
     liste.schreibe_wert(abschnitt, "Gruppe=" + std::to_string(fachgruppe));
     liste.schreibe_wert(abschnitt, "Name=" + std::string(formelname));
     liste.schreibe_wert(abschnitt, "OButton=" + std::to_string(gewaehlte_option));
+    return n;
+}
+
+} // namespace
+
+NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname,
+                                             int gewaehlte_option, const std::filesystem::path& datei)
+{
+    Zeilenliste liste;
+    liste.lade_zeilenliste(datei);
+    const bool zurueck_moeglich = zaehle(liste) > 0;
+    const int n = haenge_eintrag_an(liste, fachgruppe, formelname, gewaehlte_option);
     const bool gespeichert = liste.speichere_zeilenliste(datei, false);
     return {n, zurueck_moeglich, gespeichert};
 }
 
-bool aktualisiere_verlaufseintrag(int verlauf_eintrag, int gewaehlte_option, const Parametertexte& parameter,
-                                  const std::filesystem::path& datei)
+AktualisierterVerlaufseintrag aktualisiere_verlaufseintrag(int verlauf_eintrag, int fachgruppe,
+                                                           std::string_view formelname, int gewaehlte_option,
+                                                           const Parametertexte& parameter,
+                                                           const std::filesystem::path& datei)
 {
-    if (verlauf_eintrag < 1) return false;
+    if (verlauf_eintrag < 1) return {verlauf_eintrag, false};
     std::string alt;
     const bool gelesen = lies_datei(datei, alt);
     Zeilenliste liste = Zeilenliste::aus_bytes(gelesen ? alt : std::string());
-    const std::string abschnitt = verlauf_abschnitt(verlauf_eintrag);
+    std::string abschnitt = verlauf_abschnitt(verlauf_eintrag);
+    const int zeile = liste.suche_abschnitt(abschnitt);
+    const bool eigener =
+        zeile > 0 &&
+        lies_ganzzahl(liste.lese_zeilenwert(liste.suche_schluessel("Gruppe=", zeile))) == fachgruppe &&
+        liste.lese_zeilenwert(liste.suche_schluessel("Name=", zeile)) == formelname;
+    if (!eigener) {
+        verlauf_eintrag = haenge_eintrag_an(liste, fachgruppe, formelname, gewaehlte_option);
+        abschnitt = verlauf_abschnitt(verlauf_eintrag);
+    }
     liste.schreibe_wert(abschnitt, "OButton=" + std::to_string(gewaehlte_option));
     for (std::size_t i = 0; i < parameter.size(); ++i)
         if (parameter[i]) liste.schreibe_wert(abschnitt, parameterschluessel(i) + *parameter[i]);
     // Every key is recalculated twice (change, then release): the second rewrite would write the same bytes.
     const std::string neu = liste.als_bytes();
-    if (gelesen && neu == alt) return true;
-    return schreibe_datei_atomar(datei, neu, false);
+    if (gelesen && neu == alt) return {verlauf_eintrag, true};
+    return {verlauf_eintrag, schreibe_datei_atomar(datei, neu, false)};
 }
 
 int zaehle_verlaufseintraege(const std::filesystem::path& datei)

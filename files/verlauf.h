@@ -1,7 +1,6 @@
 #pragma once
 // Der Verlauf "zalv_log.log": je Berechnung ein Abschnitt "[1]" bis "[20]", der älteste zuerst, mit den
 // Zeilen "Gruppe=", "Name=", "OButton=" und "Parameter1=" bis "Parameter7=".
-#include "files/arbeitsverzeichnis.h"
 #include "files/dateinamen.h"
 
 #include <array>
@@ -27,22 +26,34 @@ struct NeuerVerlaufseintrag
     bool gespeichert = true;
 };
 
+// Jede Funktion liest und schreibt die Datei unter dem Pfad, den der Aufrufer gibt: für die des
+// Arbeitsverzeichnisses betritt er es vorher (betrete_arbeitsverzeichnis).
+
 // Hängt einen Eintrag an (beim vollen Verlauf entfällt vorher der älteste, die übrigen rücken auf). Der
 // Aufrufer setzt danach verlauf_aufzeichnen und verlauf_eintrag.
-NeuerVerlaufseintrag
-lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname, int gewaehlte_option,
-                        const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));
+NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname,
+                                             int gewaehlte_option, const std::filesystem::path& datei);
 
-// Schreibt Option und sichtbare Parameter in den Eintrag "[verlauf_eintrag]". Nur aufrufen, während
-// verlauf_aufzeichnen gilt. Eine Nummer unter 1 schreibt nichts.
-bool aktualisiere_verlaufseintrag(int verlauf_eintrag, int gewaehlte_option, const Parametertexte& parameter,
-                                  const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));
+struct AktualisierterVerlaufseintrag
+{
+    int verlauf_eintrag = 0; // der Eintrag, der nun aufgezeichnet wird
+    bool gespeichert = true;
+};
+// Schreibt Option und sichtbare Parameter in den Eintrag "[verlauf_eintrag]" der Formel (Fachgruppe und
+// Name). Ist "[verlauf_eintrag]" in der Datei nicht ihr Eintrag (die Datei steht in einem Verzeichnis, das
+// seit dem Anlegen das alte ersetzte, oder ein anderes Fenster schrieb sie neu), beginnt ein neuer, ganzer
+// Eintrag: nie ein Bruchstück ohne Name und Gruppe. Nur aufrufen, während verlauf_aufzeichnen gilt. Eine
+// Nummer unter 1 schreibt nichts.
+AktualisierterVerlaufseintrag aktualisiere_verlaufseintrag(int verlauf_eintrag, int fachgruppe,
+                                                           std::string_view formelname, int gewaehlte_option,
+                                                           const Parametertexte& parameter,
+                                                           const std::filesystem::path& datei);
 
 // Das größte k, für das "[1]" bis "[k]" alle vorhanden sind.
-int zaehle_verlaufseintraege(const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));
+int zaehle_verlaufseintraege(const std::filesystem::path& datei);
 
 // Entfernt "[1]" und nummeriert die übrigen bis "[20]" um eins herab. Ohne "[2]" bleibt die Datei unberührt.
-bool kuerze_verlauf(const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));
+bool kuerze_verlauf(const std::filesystem::path& datei);
 
 struct Verlaufseintrag
 {
@@ -55,9 +66,7 @@ struct Verlaufseintrag
 // Nur ein Eintrag mit Fachgruppe 1 bis 6 und Option 1 bis 15 öffnet eine Formel.
 bool ist_oeffenbar(const Verlaufseintrag& eintrag);
 
-Verlaufseintrag
-lese_verlaufseintrag(int nummer, const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));
+Verlaufseintrag lese_verlaufseintrag(int nummer, const std::filesystem::path& datei);
 
 // Die Einträge 1 bis zaehle_verlaufseintraege(), jeder wie lese_verlaufseintrag ihn gäbe, in einem Lesen.
-std::vector<Verlaufseintrag>
-lese_verlauf(const std::filesystem::path& datei = im_arbeitsverzeichnis(datei_verlauf));
+std::vector<Verlaufseintrag> lese_verlauf(const std::filesystem::path& datei);

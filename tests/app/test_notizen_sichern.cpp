@@ -92,6 +92,8 @@ class NotizenSichern : public testing::Test
             QCoreApplication::sendEvent(w, &los);
         }
     }
+    // What the main window's line says about saves nobody asked for.
+    static std::string zeile(Form1_Zalvano& f) { return f.text_der_speicherzeile(); }
     // As the close box: the request is posted, then delivered.
     static void schliesse(Form1_Zalvano& f)
     {
@@ -278,21 +280,26 @@ TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
     rlimit eng = vorher;
     eng.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
-    QTimer::singleShot(0, [] {
+    std::string nach_der_pause;
+    QTimer::singleShot(0, [&] {
         tippe(*hauptfenster, QString(5000, QLatin1Char('n')));
         hauptfenster->speichere_notizen();
+        nach_der_pause = zeile(*hauptfenster);
         WExeApplication::Quit(0);
     });
+    testing::internal::CaptureStderr();
     const int code = starte_programm_lauf();
+    testing::internal::GetCapturedStderr();
     ::setrlimit(RLIMIT_FSIZE, &vorher);
     std::signal(SIGXFSZ, alter_handler);
     EXPECT_EQ(code, 0);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].rfind("Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei wäre "
-                                 "größer als die erlaubte Dateigröße. Sie bleibt, wie sie war.",
-                                 0),
-              0u)
-        << meldungen[0];
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_EQ(
+        nach_der_pause.rfind("Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei wäre "
+                             "größer als die erlaubte Dateigröße. Sie bleibt, wie sie war.",
+                             0),
+        0u)
+        << nach_der_pause;
     EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
@@ -370,35 +377,6 @@ TEST_F(NotizenSichern, MisslungenesSpeichernMeldetUndHaeltDasFensterOffen)
         EXPECT_EQ(meldungen.size(), 1u);
         loesche_hauptfenster();
     }
-}
-
-// The working directory removed while the program runs: told, and the removed cause lets the next try save.
-TEST_F(NotizenSichern, GeloeschtesArbeitsverzeichnisMeldetEinmal)
-{
-    const fs::path hier = fs::current_path();
-    fs::create_directory("ordner");
-    fs::current_path("ordner");
-    Form1_Zalvano& f = oeffne();
-    fs::remove(hier / "ordner");
-    lege_an(hier / "ordner", ""); // so it cannot be created anew
-    tippe(f, "a");
-    f.speichere_notizen();
-    tippe(f, "b");
-    f.speichere_notizen();
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_NE(meldungen[0].find("\"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht "
-                                "nicht mehr. Es wurde nichts geschrieben."),
-              std::string::npos)
-        << meldungen[0];
-    EXPECT_TRUE(fs::is_regular_file(hier / "ordner"));
-    fs::remove(hier / "ordner");
-    fs::create_directory(hier / "ordner");
-    fs::current_path(hier / "ordner");
-    tippe(f, "c");
-    f.speichere_notizen();
-    EXPECT_EQ(lade_notizen_text(), "abc");
-    EXPECT_EQ(meldungen.size(), 1u);
-    fs::current_path(hier);
 }
 
 // Two windows in one directory: notes another window saved after this one read them are not overwritten;
@@ -502,9 +480,11 @@ TEST_F(NotizenSichern, FremdeSperreWeichtEinmalAus)
     Form1_Zalvano& f = oeffne();
     const FremdeVerzeichnissperre anderer;
     ASSERT_TRUE(anderer.gehalten());
+    std::vector<std::string> zeilen;
     for (const char* text : {" eins", " zwei", " drei"}) {
         tippe(f, text);
         f.speichere_notizen();
+        zeilen.push_back(zeile(f));
     }
     EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
     EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start eins zwei drei");
@@ -513,42 +493,49 @@ TEST_F(NotizenSichern, FremdeSperreWeichtEinmalAus)
         dateien.push_back(e.path().filename().string());
     std::sort(dateien.begin(), dateien.end());
     EXPECT_EQ(dateien, (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0],
-              "Die Notizen in \"notizen.txt\" bleiben, wie sie sind: ein anderes Programm speichert "
-              "gerade in ihrem Verzeichnis (es hält dessen Sperre länger als eine halbe Sekunde). Die "
-              "Notizen dieses Fensters stehen in \"notizen (2).txt\".");
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_EQ(zeilen,
+              (std::vector<std::string>{
+                  "Die Notizen in \"notizen.txt\" bleiben, wie sie sind: ein anderes Programm speichert "
+                  "gerade in ihrem Verzeichnis (es hält dessen Sperre länger als eine halbe Sekunde). Die "
+                  "Notizen dieses Fensters stehen in \"notizen (2).txt\".",
+                  "", ""}));
 }
 
-// Notes that must not be overwritten while every "notizen (N).txt" is taken: the start box and the save box
-// say that no free name is left, and why the file itself must not be written.
+// Notes that must not be overwritten while every "notizen (N).txt" is taken: they go to the last-resort
+// folder, and the start box and the line say that no free name is left, why the file itself must not be
+// written, and where the notes are.
 TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
 {
+    const fs::path zuflucht = fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano";
     const std::string start_unlesbar =
         "Die Notizen in \"notizen.txt\" können nicht gelesen werden. Das Leserecht fehlt. Die Datei bleibt, "
-        "wie "
-        "sie ist; was Sie in die Notizen schreiben, kann nicht gespeichert werden, denn jeder Name "
-        "\"notizen (N).txt\" daneben ist vergeben.";
-    const std::string nicht_ueberschreiben =
-        "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Sie darf nicht überschrieben werden, und "
-        "für "
-        "das Ausweichen daneben ist kein freier Dateiname mehr übrig. Sie bleibt, wie sie war.";
-    const std::string gesperrt =
-        "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Ein anderes Programm speichert gerade in "
-        "ihrem Verzeichnis (es hält dessen Sperre länger als eine halbe Sekunde), und für das Ausweichen "
-        "daneben ist kein freier Dateiname mehr übrig. Sie bleibt, wie sie war.";
+        "wie sie ist; was Sie in die Notizen schreiben, wird im Ordner \"" +
+        zuflucht.string() + "\" gespeichert, denn jeder Name \"notizen (N).txt\" daneben ist vergeben.";
+    const std::string kein_name =
+        " Für das Ausweichen daneben ist kein freier Dateiname \"notizen (N).txt\" mehr übrig.";
     enum Grund { unlesbar, geaendert, sperre };
     const struct
     {
         Grund grund;
-        const std::string& beim_speichern;
-    } faelle[] = {{unlesbar, nicht_ueberschreiben}, {geaendert, nicht_ueberschreiben}, {sperre, gesperrt}};
+        std::string beim_speichern;
+    } faelle[] = {
+        {unlesbar,
+         "Die Notizen in \"notizen.txt\" können nicht gelesen werden und bleiben, wie sie sind." + kein_name},
+        {geaendert,
+         "Die Notizen in \"notizen.txt\" wurden seit dem Laden außerhalb dieses Fensters geändert und "
+         "bleiben, wie sie sind." +
+             kein_name},
+        {sperre,
+         "Die Notizen in \"notizen.txt\" bleiben, wie sie sind: ein anderes Programm speichert gerade in "
+         "ihrem Verzeichnis (es hält dessen Sperre länger als eine halbe Sekunde)." +
+             kein_name}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.grund);
         for (const auto& e : fs::directory_iterator("."))
             fs::remove_all(e.path());
         meldungen.clear();
-        speichermeldung("notizen.txt", true); // each case as a new start: nothing told yet
+        fs::remove_all(zuflucht);
         lege_an("notizen.txt", "alte Notizen");
         for (int k = 2; k <= 999; ++k)
             lege_an("notizen (" + std::to_string(k) + ").txt", "");
@@ -570,18 +557,20 @@ TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
             }
             f->speichere_notizen();
         }
-        ASSERT_EQ(meldungen.size(), fall.grund == unlesbar ? 2u : 1u);
-        if (fall.grund == unlesbar) {
-            EXPECT_EQ(meldungen[0], start_unlesbar);
-        }
-        EXPECT_EQ(meldungen.back().rfind(fall.beim_speichern, 0), 0u) << meldungen.back();
+        EXPECT_EQ(meldungen, fall.grund == unlesbar ? std::vector<std::string>{start_unlesbar}
+                                                    : std::vector<std::string>{});
+        EXPECT_EQ(zeile(*f), fall.beim_speichern + " Die Notizen dieses Fensters stehen in \"" +
+                                 (zuflucht / "notizen.txt").string() + "\".");
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_EQ(inhalt_von("notizen (2).txt"), "");
+        EXPECT_EQ(lade_notizen_text(zuflucht / "notizen.txt"),
+                  fall.grund == unlesbar ? "Neues" : "alte NotizenNeues");
         loesche_hauptfenster();
     }
 }
 
-// A save that moves aside and then fails names the file it tried, not the one it left as it was.
+// A save that moves aside and then fails says why it left the file, and names the file it tried beside it and
+// in the last-resort folder.
 TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
 {
     enum Weg { beim_tippen, beim_schliessen, beim_ende };
@@ -595,8 +584,13 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
         ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
         const std::string alt = inhalt_von("notizen.txt");
         tippe(f, QString(5000, QLatin1Char('n')));
-        const std::string grund = "Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
-                                  "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben.";
+        const std::string grund =
+            "Die Notizen in \"notizen.txt\" wurden seit dem Laden außerhalb dieses Fensters geändert und "
+            "bleiben, wie sie sind. Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
+            "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben. Die Datei \"" +
+            (fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano" / "notizen.txt").string() +
+            "\" konnte nicht gespeichert werden. Die Datei wäre größer als die erlaubte Dateigröße. Es wurde "
+            "nichts geschrieben.";
         std::string fehlerausgabe;
         {
             const Dateigroessengrenze grenze(4096);
@@ -613,10 +607,15 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
         if (weg == beim_ende) {
             // while ending no box, the reason on stderr
             EXPECT_TRUE(meldungen.empty());
-            EXPECT_EQ(fehlerausgabe.rfind(grund, 0), 0u) << fehlerausgabe;
+            EXPECT_EQ(fehlerausgabe, grund + "\n");
+        } else if (weg == beim_tippen) {
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            EXPECT_EQ(zeile(f), grund +
+                                    " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen "
+                                    "und beim Beenden erneut.");
         } else {
             ASSERT_EQ(meldungen.size(), 1u);
-            EXPECT_EQ(meldungen[0].rfind(grund, 0), 0u) << meldungen[0];
+            EXPECT_EQ(meldungen[0].rfind(grund + " Das Fenster bleibt offen", 0), 0u) << meldungen[0];
         }
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_FALSE(fs::exists("notizen (2).txt"));
@@ -668,12 +667,15 @@ TEST_F(NotizenSichern, MisslungenesPausenspeichernHoltDasEndeNach)
         Form1_Zalvano& f = oeffne();
         tippe(f, " neu");
         f.speichere_notizen();
-        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(zeile(f).rfind("Die Datei \"notizen.txt\" konnte nicht gespeichert werden.", 0), 0u)
+            << zeile(f);
         EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
         fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::owner_write);
+        testing::internal::CaptureStderr();
         weg.beende(f);
+        testing::internal::GetCapturedStderr();
         EXPECT_EQ(lade_notizen_text(), "alt neu");
-        EXPECT_EQ(meldungen.size(), 1u);
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         loesche_hauptfenster();
     }
 }
@@ -702,8 +704,8 @@ TEST_F(NotizenSichern, SignalWaehrendDesLetztenSpeichernsWartetAufEs)
     EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
 }
 
-// A signal that ends the program while the box about notes moved aside is not yet closed: where the notes
-// went goes to standard error, and the next start names the file that holds the newer notes.
+// A signal that ends the program after the pause's save moved the notes aside and the line said so: where
+// the notes went goes to standard error too, and the next start names the file that holds the newer notes.
 TEST_F(NotizenSichern, UngesehenesAusweichenWirdBeimEndeUndBeimStartGenannt)
 {
     lege_an("notizen.txt", "vom Start");
@@ -731,7 +733,7 @@ TEST_F(NotizenSichern, UngesehenesAusweichenWirdBeimEndeUndBeimStartGenannt)
         fehlerausgabe = testing::internal::GetCapturedStderr();
     }
     EXPECT_EQ(code, 128 + SIGTERM);
-    EXPECT_EQ(meldungen, std::vector<std::string>{ausgewichen});
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     const std::size_t stelle = fehlerausgabe.find(ausgewichen + "\n");
     EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
     EXPECT_EQ(fehlerausgabe.find(ausgewichen, stelle + 1), std::string::npos) << fehlerausgabe; // once
@@ -912,9 +914,9 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
 }
 
 // Something that holds no notes put in notizen.txt's place after it was loaded (a FIFO, a directory, a
-// device, a socket, a link to nowhere) is no change by another program: the box at a pause and standard error
-// at a signal name what stands there, in the same words as when it stood there at the start, and the next
-// start says what the notes box shows.
+// device, a socket, a link to nowhere) is no change by another program: the line at a pause and standard
+// error at a signal name what stands there, in the same words as when it stood there at the start, and the
+// next start says what the notes box shows.
 TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
 {
     const struct
@@ -974,9 +976,10 @@ TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
                     ersetze();
                     tippe(f, " getippt");
                     f.speichere_notizen();
-                    EXPECT_EQ(meldungen, std::vector<std::string>{grund + " Die Notizen bleiben im Fenster; "
-                                                                          "gespeichert wird beim nächsten "
-                                                                          "Tippen und beim Beenden erneut."});
+                    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+                    EXPECT_EQ(zeile(f), grund +
+                                            " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten "
+                                            "Tippen und beim Beenden erneut.");
                     EXPECT_EQ(f.rtb_notizen->GetText(), vorher + " getippt");
                     EXPECT_FALSE(fs::exists(fs::symlink_status("notizen (2).txt")));
                     EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
@@ -1038,8 +1041,10 @@ TEST_F(NotizenSichern, AusweichenWirdBeimNaechstenStartEinmalGenannt)
             tippe(f, " getippt");
             f.speichere_notizen();
         }
+        ASSERT_NE(zeile(f).find("\"notizen (2).txt\""), std::string::npos) << zeile(f);
+        testing::internal::CaptureStderr();
         loesche_hauptfenster();
-        ASSERT_EQ(meldungen.size(), 1u);
+        testing::internal::GetCapturedStderr();
         ASSERT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
         // Afterwards notizen.txt is written again: the fallback file is the older one now.
         ASSERT_TRUE(speichere_notizen_text("notizen.txt", "danach geschrieben"));
@@ -1160,7 +1165,7 @@ TEST_F(NotizenSichern, GleicherInhaltUnterNeuemKnotenIstKeineAenderung)
 }
 
 // A file removed while the window is open leaves nothing to keep: the next save writes it anew under its
-// name, without a box; notizen.txt itself, or the fallback file the notes already went to.
+// name, with nothing to tell; notizen.txt itself, or the fallback file the notes already went to.
 TEST_F(NotizenSichern, EntfernteDateiEntstehtNeuUnterIhremNamen)
 {
     enum Fall { notizen, ausweichdatei };
@@ -1175,16 +1180,16 @@ TEST_F(NotizenSichern, EntfernteDateiEntstehtNeuUnterIhremNamen)
             ASSERT_TRUE(anderer.gehalten());
             tippe(f, " eins");
             f.speichere_notizen();
-            ASSERT_EQ(meldungen.size(), 1u);
+            ASSERT_NE(zeile(f), "");
             ASSERT_TRUE(fs::remove("notizen (2).txt"));
         } else {
             tippe(f, " eins");
             ASSERT_TRUE(fs::remove("notizen.txt"));
         }
-        const std::size_t vorher = meldungen.size();
         tippe(f, " zwei");
         f.speichere_notizen();
-        EXPECT_EQ(meldungen.size(), vorher) << meldungen.back();
+        EXPECT_EQ(zeile(f), "");
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         if (fall == notizen) {
             EXPECT_EQ(lade_notizen_text("notizen.txt"), "vom Start eins zwei");
             EXPECT_FALSE(fs::exists("notizen (2).txt"));
@@ -1254,19 +1259,18 @@ TEST_F(NotizenSichern, MisslungenesAusweichenSagtWarum)
         const char* warum;
     } faelle[] = {
         {"sperre", true,
-         "Dorthin sollten die Notizen ausweichen, denn ein anderes Programm speichert gerade im Verzeichnis "
-         "von \"notizen.txt\" (es hält dessen Sperre länger als eine halbe Sekunde); die Notizen darin "
-         "bleiben, wie sie sind."},
+         "Die Notizen in \"notizen.txt\" bleiben, wie sie sind: ein anderes Programm speichert gerade in "
+         "ihrem "
+         "Verzeichnis (es hält dessen Sperre länger als eine halbe Sekunde)."},
         {"fremd_geaendert", false,
-         "Dorthin sollten die Notizen ausweichen, denn die in \"notizen.txt\" wurden seit dem Laden "
-         "außerhalb "
-         "dieses Fensters geändert; sie bleiben, wie sie sind."},
+         "Die Notizen in \"notizen.txt\" wurden seit dem Laden außerhalb dieses Fensters geändert und "
+         "bleiben, "
+         "wie sie sind."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         raeume_auf();
         meldungen.clear();
-        speichermeldung("notizen (2).txt", true); // each case as a new start: nothing told yet
         lege_an("notizen.txt", "vom Start");
         Form1_Zalvano& f = oeffne();
         if (!fall.sperre) {
@@ -1282,14 +1286,14 @@ TEST_F(NotizenSichern, MisslungenesAusweichenSagtWarum)
             const Dateigroessengrenze grenze(4096);
             f.speichere_notizen();
         }
-        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         EXPECT_EQ(
-            meldungen[0].rfind("Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
-                               "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben. " +
-                                   std::string(fall.warum) + " Die Notizen bleiben im Fenster;",
-                               0),
+            zeile(f).rfind(std::string(fall.warum) +
+                               " Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
+                               "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben.",
+                           0),
             0u)
-            << meldungen[0];
+            << zeile(f);
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_FALSE(fs::exists("notizen (2).txt"));
         loesche_hauptfenster();
@@ -1341,12 +1345,125 @@ std::vector<std::string> namen_in(const fs::path& verzeichnis)
     return namen;
 }
 
+// The working directory removed and its path taken by something the program does not use (a file, a link to
+// a folder, another user's folder, nothing where not even the folder above is left): at a pause, at the close
+// and at a signal the notes go to the last-resort folder, and the line, the box or standard error says what
+// stands at the path and names the file; nothing at the path is touched. Once a folder of the user's stands
+// there again, the next save goes into it.
+TEST_F(NotizenSichern, UnbrauchbaresArbeitsverzeichnisGibtDieNotizenDerZuflucht)
+{
+    const fs::path hier = fs::current_path();
+    const fs::path zuflucht = fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano";
+    const auto an_der_stelle = [](const fs::path& ordner, const std::string& was) {
+        return "An der Stelle des Verzeichnisses \"" + ordner.string() +
+               "\", in dem das Programm arbeitet, steht jetzt " + was + ".";
+    };
+    const struct
+    {
+        const char* name;
+        const char* ordner; // the working directory, under hier
+        const char* entfernt;
+        std::function<bool(const fs::path&)> belege; // false: cannot be set up here
+        std::string satz;
+    } faelle[] = {
+        {"datei", "ordner", "ordner",
+         [](const fs::path& p) {
+             lege_an(p, "eine Datei");
+             return true;
+         },
+         an_der_stelle(hier / "ordner", "eine Datei; das Programm benutzt sie nicht")},
+        {"link_auf_ein_verzeichnis", "ordner", "ordner",
+         [&](const fs::path& p) {
+             fs::create_directory(hier / "anderswo");
+             fs::create_directory_symlink(hier / "anderswo", p);
+             return true;
+         },
+         an_der_stelle(hier / "ordner", "ein symbolischer Link; das Programm folgt ihm nicht")},
+        {"verzeichnis_eines_anderen", "ordner", "ordner",
+         [](const fs::path& p) { return fs::create_directory(p) && ::chown(p.c_str(), 65534, 65534) == 0; },
+         an_der_stelle(hier / "ordner",
+                       "ein Verzeichnis eines anderen Benutzers; das Programm benutzt es nicht")},
+        {"nichts", "oben/ordner", "oben", [](const fs::path&) { return true; },
+         "Das Verzeichnis \"" + (hier / "oben" / "ordner").string() +
+             "\", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. Auch das "
+             "Verzeichnis darüber besteht nicht mehr."},
+    };
+    enum Weg { pause, schliessen, signal };
+    for (const auto& fall : faelle) {
+        for (const Weg weg : {pause, schliessen, signal}) {
+            SCOPED_TRACE(std::string(fall.name) + (weg == pause        ? ", Pause"
+                                                   : weg == schliessen ? ", Schließen"
+                                                                       : ", Signal"));
+            fs::current_path(hier);
+            raeume_auf();
+            fs::remove_all(zuflucht);
+            meldungen.clear();
+            const fs::path ordner = hier / fall.ordner;
+            fs::create_directories(ordner);
+            fs::current_path(ordner);
+            lege_an("notizen.txt", "vom Start");
+            const std::string erwartet = fall.satz + " Die Notizen dieses Fensters stehen in \"" +
+                                         (zuflucht / "notizen.txt").string() + "\".";
+            bool eingerichtet = true;
+            std::string angezeigt, fehlerausgabe;
+            if (weg == signal) {
+                QTimer::singleShot(0, [&] {
+                    fs::remove_all(hier / fall.entfernt);
+                    eingerichtet = fall.belege(hier / fall.entfernt);
+                    tippe(*hauptfenster, " getippt");
+                    ::raise(SIGTERM);
+                });
+                testing::internal::CaptureStderr();
+                EXPECT_EQ(starte_programm_lauf(), 128 + SIGTERM);
+                fehlerausgabe = testing::internal::GetCapturedStderr();
+                if (!eingerichtet) break; // only root gives a directory away
+                EXPECT_NE(fehlerausgabe.find(erwartet + "\n"), std::string::npos) << fehlerausgabe;
+                EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            } else {
+                Form1_Zalvano& f = oeffne();
+                fs::remove_all(hier / fall.entfernt);
+                if (!fall.belege(hier / fall.entfernt)) break;
+                tippe(f, " getippt");
+                if (weg == pause) {
+                    f.speichere_notizen();
+                    EXPECT_EQ(zeile(f), erwartet);
+                    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+                } else {
+                    schliesse(f);
+                    EXPECT_FALSE(f.IsValid());
+                    EXPECT_EQ(meldungen, std::vector<std::string>{erwartet});
+                }
+            }
+            EXPECT_EQ(lade_notizen_text(zuflucht / "notizen.txt"), "vom Start getippt");
+            EXPECT_EQ(lies_ausweichvermerk(inhalt_von(zuflucht / "notizen.txt"), "notizen.txt"),
+                      Ausweichvermerk::ungesehen);
+            if (fall.name == std::string("datei")) {
+                EXPECT_EQ(inhalt_von(ordner), "eine Datei");
+            }
+            if (fall.name == std::string("link_auf_ein_verzeichnis")) {
+                EXPECT_TRUE(namen_in(hier / "anderswo").empty());
+            }
+            if (weg != pause) continue;
+            // The cause removed: the next pause saves in the folder the user put back.
+            Form1_Zalvano& f = *hauptfenster;
+            fs::remove_all(hier / fall.entfernt);
+            fs::create_directories(ordner);
+            tippe(f, " wieder");
+            f.speichere_notizen();
+            EXPECT_EQ(zeile(f), meldung_anderes_verzeichnis(ordner, false));
+            EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "vom Start getippt wieder");
+            loesche_hauptfenster();
+        }
+    }
+    fs::current_path(hier);
+}
+
 } // namespace
 
 // The working directory removed while the window is open, then a signal: the directory is created anew at
 // the path it had at the start, the typed notes go into it, and standard error says where, also when the
-// signal comes while the pause save's box about it is open. Only that one directory: where its parent is
-// gone too, nothing is created and the line says so.
+// signal comes after the pause's save said it in the line. Only that one directory: where its parent is gone
+// too, nothing is created (UnbrauchbaresArbeitsverzeichnisGibtDieNotizenDerZuflucht).
 TEST_F(NotizenSichern, SignalLegtEntferntesArbeitsverzeichnisNeuAn)
 {
     const fs::path hier = fs::current_path();
@@ -1355,14 +1472,12 @@ TEST_F(NotizenSichern, SignalLegtEntferntesArbeitsverzeichnisNeuAn)
         const char* name;
         int signal;
         fs::path arbeitsverzeichnis, entfernt;
-        bool neu;         // can be created anew
         bool mit_notizen; // notizen.txt there at the start
-        bool pause_davor; // the signal comes while the pause save's box is open
+        bool pause_davor; // the pause's save comes first
     } faelle[] = {
-        {"entfernt", SIGTERM, hier / "ordner", hier / "ordner", true, false, false},
-        {"mit_notizen_entfernt", SIGHUP, hier / "ordner", hier / "ordner", true, true, false},
-        {"waehrend_der_meldung", SIGINT, hier / "ordner", hier / "ordner", true, true, true},
-        {"uebergeordnetes_entfernt", SIGTERM, hier / "oben" / "ordner", hier / "oben", false, true, false},
+        {"entfernt", SIGTERM, hier / "ordner", hier / "ordner", false, false},
+        {"mit_notizen_entfernt", SIGHUP, hier / "ordner", hier / "ordner", true, false},
+        {"nach_der_pause", SIGINT, hier / "ordner", hier / "ordner", true, true},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -1372,45 +1487,35 @@ TEST_F(NotizenSichern, SignalLegtEntferntesArbeitsverzeichnisNeuAn)
         fs::create_directories(fall.arbeitsverzeichnis);
         fs::current_path(fall.arbeitsverzeichnis);
         if (fall.mit_notizen) lege_an("notizen.txt", "vom Start");
-        // As the box's own loop: the pending signal is handled while it is open.
-        WMessageBox::SetAbfang([this](const WString& t, const WString&, WMessageBoxIcon) {
-            meldungen.push_back(t);
-            QTest::qWait(50);
-        });
+        std::string nach_der_pause;
         QTimer::singleShot(0, [&] {
             fs::remove_all(fall.entfernt);
             tippe(*hauptfenster, " getippt");
             ::raise(fall.signal);
             if (fall.pause_davor) hauptfenster->speichere_notizen();
+            nach_der_pause = hauptfenster->text_der_speicherzeile();
         });
         testing::internal::CaptureStderr();
         const int code = starte_programm_lauf();
         const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 128 + fall.signal);
-        const std::string zeile =
-            fall.neu
-                ? meldung_neues_verzeichnis(fall.arbeitsverzeichnis)
-                : "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht nicht "
-                  "mehr. Es wurde nichts geschrieben.";
-        EXPECT_EQ(meldungen, fall.pause_davor ? std::vector<std::string>{zeile} : std::vector<std::string>{});
+        const std::string zeile = meldung_neues_verzeichnis(fall.arbeitsverzeichnis);
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        EXPECT_EQ(nach_der_pause, fall.pause_davor ? zeile : "");
         const std::size_t stelle = fehlerausgabe.find(zeile + "\n");
         EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
         EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
-        if (fall.neu) {
-            // The process works in the new directory: later files go there too.
-            EXPECT_TRUE(fs::equivalent(fs::current_path(), fall.arbeitsverzeichnis));
-            EXPECT_EQ(namen_in(fall.arbeitsverzeichnis), std::vector<std::string>{"notizen.txt"});
-            EXPECT_EQ(lade_notizen_text(fall.arbeitsverzeichnis / "notizen.txt"),
-                      fall.mit_notizen ? "vom Start getippt" : " getippt");
-        } else {
-            EXPECT_FALSE(fs::exists(fs::symlink_status(fall.entfernt)));
-        }
+        // The process works in the new directory: later files go there too.
+        EXPECT_TRUE(fs::equivalent(fs::current_path(), fall.arbeitsverzeichnis));
+        EXPECT_EQ(namen_in(fall.arbeitsverzeichnis), std::vector<std::string>{"notizen.txt"});
+        EXPECT_EQ(lade_notizen_text(fall.arbeitsverzeichnis / "notizen.txt"),
+                  fall.mit_notizen ? "vom Start getippt" : " getippt");
         fs::current_path(hier);
     }
 }
 
-// The same at a pause in typing and at the close, told in a box once; after a pause the next one saves there
-// again without a box.
+// The same at a pause in typing, told in the line, and at the close, told in a box; after a pause the next
+// one saves there again with nothing to tell.
 TEST_F(NotizenSichern, PauseUndSchliessenLegenEntferntesArbeitsverzeichnisNeuAn)
 {
     const fs::path hier = fs::current_path();
@@ -1426,11 +1531,14 @@ TEST_F(NotizenSichern, PauseUndSchliessenLegenEntferntesArbeitsverzeichnisNeuAn)
         Form1_Zalvano& f = oeffne();
         fs::remove_all(ordner);
         tippe(f, " eins");
-        if (schliessen)
+        if (schliessen) {
             schliesse(f);
-        else
-            EXPECT_TRUE(QTest::qWaitFor([this] { return !meldungen.empty(); }, 15000));
-        EXPECT_EQ(meldungen, std::vector<std::string>{meldung_neues_verzeichnis(ordner)});
+            EXPECT_EQ(meldungen, std::vector<std::string>{meldung_neues_verzeichnis(ordner)});
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !zeile(f).empty(); }, 15000));
+            EXPECT_EQ(zeile(f), meldung_neues_verzeichnis(ordner));
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        }
         EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "vom Start eins");
         EXPECT_TRUE(fs::equivalent(fs::current_path(), ordner));
         if (schliessen) {
@@ -1439,7 +1547,7 @@ TEST_F(NotizenSichern, PauseUndSchliessenLegenEntferntesArbeitsverzeichnisNeuAn)
             tippe(f, " zwei");
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] { return lade_notizen_text(ordner / "notizen.txt") == "vom Start eins zwei"; }, 15000));
-            EXPECT_EQ(meldungen.size(), 1u) << meldungen.back();
+            EXPECT_EQ(zeile(f), "");
         }
         EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
         loesche_hauptfenster();
@@ -1450,7 +1558,8 @@ TEST_F(NotizenSichern, PauseUndSchliessenLegenEntferntesArbeitsverzeichnisNeuAn)
 // The working directory removed or moved away while the window is open, and another directory made at its
 // path by someone else; then a signal: the typed notes go into the directory that now stands there, beside
 // what it holds (a fallback file with the mark, as under the lock), and standard error says which directory
-// and where the notes are. A directory there that is not the user's is not entered.
+// and where the notes are. (A directory there that is not the user's is not entered:
+// UnbrauchbaresArbeitsverzeichnisGibtDieNotizenDerZuflucht.)
 TEST_F(NotizenSichern, SignalSpeichertImErsetztenArbeitsverzeichnis)
 {
     const fs::path hier = fs::current_path();
@@ -1459,7 +1568,7 @@ TEST_F(NotizenSichern, SignalSpeichertImErsetztenArbeitsverzeichnis)
     {
         const char* name;
         std::function<bool()> ersetze; // false: cannot be set up here
-        const char* ziel;              // where the notes go; nullptr: nowhere
+        const char* ziel;              // where the notes go
         std::string grund;
     } faelle[] = {
         {"entfernt_und_neu", [&] { return fs::remove_all(ordner) > 0 && fs::create_directory(ordner); },
@@ -1478,13 +1587,6 @@ TEST_F(NotizenSichern, SignalSpeichertImErsetztenArbeitsverzeichnis)
              return true;
          },
          "notizen (2).txt", nicht_geladen},
-        {"verzeichnis_eines_anderen",
-         [&] {
-             fs::remove_all(ordner);
-             fs::create_directory(ordner);
-             return ::chown(ordner.c_str(), 65534, 65534) == 0;
-         },
-         nullptr, ""},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -1506,27 +1608,20 @@ TEST_F(NotizenSichern, SignalSpeichertImErsetztenArbeitsverzeichnis)
         if (!eingerichtet) continue; // only root gives a directory away
         EXPECT_EQ(code, 128 + SIGTERM);
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-        const std::string zeile =
-            fall.ziel ? meldung_anderes_verzeichnis(ordner, false, fall.ziel, fall.grund)
-                      : "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht "
-                        "nicht mehr. Es wurde nichts geschrieben.";
+        const std::string zeile = meldung_anderes_verzeichnis(ordner, false, fall.ziel, fall.grund);
         const std::size_t stelle = fehlerausgabe.find(zeile + "\n");
         EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
         EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
-        if (!fall.ziel) {
-            EXPECT_TRUE(namen_in(ordner).empty());
-            continue;
-        }
         EXPECT_TRUE(arbeitet_in(ordner));
         const std::string notizen = inhalt_von(ordner / fall.ziel);
         EXPECT_EQ(lade_notizen_text(ordner / fall.ziel), "vom Start getippt");
         if (std::string(fall.ziel) == "notizen.txt") {
             EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
-            EXPECT_EQ(lies_ausweichvermerk(notizen), Ausweichvermerk::keiner);
+            EXPECT_EQ(lies_ausweichvermerk(notizen, fall.ziel), Ausweichvermerk::keiner);
         } else {
             EXPECT_EQ(namen_in(ordner), (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
             EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "von anderswo");
-            EXPECT_EQ(lies_ausweichvermerk(notizen), Ausweichvermerk::ungesehen);
+            EXPECT_EQ(lies_ausweichvermerk(notizen, fall.ziel), Ausweichvermerk::ungesehen);
         }
         if (fs::exists(verschoben)) {
             EXPECT_EQ(inhalt_von(verschoben / "notizen.txt"), "vom Start");
@@ -1603,7 +1698,8 @@ TEST_F(NotizenSichern, ZweiProzesseImEntferntenArbeitsverzeichnis)
     ASSERT_TRUE(geladen) << fehlerausgabe;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fehlerausgabe;
 
-    EXPECT_EQ(meldungen, std::vector<std::string>{meldung_neues_verzeichnis(ordner)});
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_EQ(zeile(f), meldung_neues_verzeichnis(ordner));
     const std::string zeile = meldung_anderes_verzeichnis(ordner, false, "notizen (2).txt", nicht_geladen);
     const std::size_t stelle = fehlerausgabe.find(zeile + "\n");
     EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
@@ -1611,7 +1707,8 @@ TEST_F(NotizenSichern, ZweiProzesseImEntferntenArbeitsverzeichnis)
     EXPECT_EQ(namen_in(ordner), (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
     EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "vom Start vom ersten");
     EXPECT_EQ(lade_notizen_text(ordner / "notizen (2).txt"), "vom Start vom zweiten");
-    EXPECT_EQ(lies_ausweichvermerk(inhalt_von(ordner / "notizen (2).txt")), Ausweichvermerk::ungesehen);
+    EXPECT_EQ(lies_ausweichvermerk(inhalt_von(ordner / "notizen (2).txt"), "notizen (2).txt"),
+              Ausweichvermerk::ungesehen);
     fs::current_path(hier);
 }
 
@@ -1637,7 +1734,7 @@ TEST_F(NotizenSichern, NeuAngelegtesArbeitsverzeichnisBehaeltRechteUndGruppe)
         fs::remove_all(ordner);
         tippe(f, "Notiz");
         f.speichere_notizen();
-        EXPECT_EQ(meldungen, std::vector<std::string>{meldung_neues_verzeichnis(ordner)});
+        EXPECT_EQ(zeile(f), meldung_neues_verzeichnis(ordner));
         struct stat info
         {
         };
@@ -1698,8 +1795,8 @@ TEST_F(NotizenSichern, VerlaufUndEinstellungenImNeuenArbeitsverzeichnis)
             inhalt_von(ordner / "zalv.ini").rfind("[KOMMA]\r\nergebnis=4\r\nparameter=3\r\n\r\n[SOUND]", 0),
             0u)
             << inhalt_von(ordner / "zalv.ini");
-        EXPECT_EQ(meldungen, angelegt ? std::vector<std::string>{meldung_neues_verzeichnis(ordner)}
-                                      : std::vector<std::string>{});
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        EXPECT_EQ(zeile(t.fenster()), angelegt ? meldung_neues_verzeichnis(ordner) : "");
         EXPECT_TRUE(arbeitet_in(ordner));
     }
     fs::current_path(hier);

@@ -34,8 +34,8 @@ TEST_F(Auswahl, OeffnenSetztZustandUndLegtVerlaufseintragAn)
     EXPECT_EQ(f.label_formelname->GetText(), prozent);
     EXPECT_TRUE(f.cb_reset->GetVisible() && f.cb_drucken->GetVisible());
     EXPECT_TRUE(f.textb_parameter_1->HasFocus());
-    EXPECT_EQ(zaehle_verlaufseintraege(), 1);
-    const Verlaufseintrag e = lese_verlaufseintrag(1);
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 1);
+    const Verlaufseintrag e = lese_verlaufseintrag(1, datei_verlauf);
     EXPECT_EQ(e.gruppe, 1);
     EXPECT_EQ(e.name, prozent);
     EXPECT_EQ(e.option, 1);
@@ -48,14 +48,14 @@ TEST_F(Auswahl, LeertasteOeffnetNurMitAuswahl)
     f.lb_mathematik->SetSelected(-1);
     QTest::keyClick(qwidget(*f.lb_mathematik), Qt::Key_Space);
     EXPECT_EQ(f.formelname, "");
-    EXPECT_EQ(zaehle_verlaufseintraege(), 0);
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 0);
     for (int i = 0; i < f.lb_mathematik->GetCount(); ++i)
         if (f.lb_mathematik->GetString(i) == prozent) f.lb_mathematik->SetSelected(i);
     QTest::keyClick(qwidget(*f.lb_mathematik), Qt::Key_Space);
     EXPECT_EQ(f.formelname, prozent);
-    EXPECT_EQ(zaehle_verlaufseintraege(), 1);
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 1);
     QTest::keyClick(qwidget(*f.lb_mathematik), Qt::Key_Return); // any other key does nothing
-    EXPECT_EQ(zaehle_verlaufseintraege(), 1);
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 1);
 }
 
 // Only the space key opens: modifier keys alone, capital letters and shifted navigation keys never do,
@@ -86,7 +86,7 @@ TEST_F(Auswahl, UmschalttastenUndGrossbuchstabenOeffnenNichts)
         QTest::sendKeyEvent(QTest::Click, liste, t.taste, text, t.mod);
         EXPECT_EQ(f.formelname, "") << std::hex << t.taste;
     }
-    EXPECT_EQ(zaehle_verlaufseintraege(), 0);
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 0);
     f.lb_physik->SetSelected(3);
     QTest::keyClick(liste, Qt::Key_Space);
     EXPECT_EQ(f.formelname, f.lb_physik->GetString(3));
@@ -144,7 +144,7 @@ TEST_F(Auswahl, ErgebnisErstWennAlleFelderGefuelltUndWiederLeer)
     EXPECT_EQ(t.ergebnis(), "");
     EXPECT_EQ(f.pictb_parameter_1->GetIcon(), 102);
     // The history entry follows the inputs.
-    EXPECT_EQ(lese_verlaufseintrag(1).parameter[1], "150");
+    EXPECT_EQ(lese_verlaufseintrag(1, datei_verlauf).parameter[1], "150");
 }
 
 TEST_F(Auswahl, TastenfilterAllerSiebenFelder)

@@ -42,11 +42,14 @@ void verlaufseintrag_neu_schreiben(benchmark::State& state)
     for (int i = 1; i <= verlauf_hoechstzahl; ++i) {
         lege_verlaufseintrag_an(1 + i % 6, "Formel mit einem mittellangen Namen " + std::to_string(i), 1,
                                 datei);
-        aktualisiere_verlaufseintrag(i, 2, {"1,5", "2,25", "3e4", "", "5", "6", "7"}, datei);
+        aktualisiere_verlaufseintrag(i, 1 + i % 6, "Formel mit einem mittellangen Namen " + std::to_string(i),
+                                     2, {"1,5", "2,25", "3e4", "", "5", "6", "7"}, datei);
     }
     const Parametertexte parameter = {"12,5", "0,001", "3e4", "", "5", std::nullopt, std::nullopt};
     for (auto _ : state)
-        benchmark::DoNotOptimize(aktualisiere_verlaufseintrag(20, 3, parameter, datei));
+        benchmark::DoNotOptimize(aktualisiere_verlaufseintrag(
+            20, 1 + 20 % 6, "Formel mit einem mittellangen Namen " + std::to_string(20), 3, parameter,
+            datei));
 }
 BENCHMARK(verlaufseintrag_neu_schreiben);
 

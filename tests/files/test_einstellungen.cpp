@@ -62,11 +62,11 @@ TEST_P(LeseEinstellungen, liefert_werte_oder_standard)
 {
     const auto& fall = GetParam();
     if (fall.datei) lege_datei_an("zalv.ini", *fall.datei);
-    const Kommastellen k = lese_kommastellen();
+    const Kommastellen k = lese_kommastellen(datei_einstellungen);
     EXPECT_EQ(k.parameter, fall.parameter);
     EXPECT_EQ(k.ergebnis, fall.ergebnis);
-    EXPECT_EQ(lese_soundeinstellung(), fall.sound);
-    EXPECT_EQ(lese_farbeinstellung(), fall.farbe);
+    EXPECT_EQ(lese_soundeinstellung(datei_einstellungen), fall.sound);
+    EXPECT_EQ(lese_farbeinstellung(datei_einstellungen), fall.farbe);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,9 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Einstellungen, aenderung_gilt_beim_naechsten_lesen)
 {
     lege_datei_an("zalv.ini", "[SOUND]\r\neffekt=1\r\n");
-    EXPECT_EQ(lese_soundeinstellung(), 1);
+    EXPECT_EQ(lese_soundeinstellung(datei_einstellungen), 1);
     lege_datei_an("zalv.ini", "[SOUND]\r\neffekt=0\r\n");
-    EXPECT_EQ(lese_soundeinstellung(), 0);
+    EXPECT_EQ(lese_soundeinstellung(datei_einstellungen), 0);
 }
 
 } // namespace

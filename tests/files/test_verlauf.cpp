@@ -60,7 +60,7 @@ int lege_an_schrittweise(int gruppe, const std::string& name, int option, const 
 
 TEST(Verlauf, erster_eintrag_legt_die_datei_an)
 {
-    const NeuerVerlaufseintrag neu = lege_verlaufseintrag_an(1, "Prozentrechnung", 1);
+    const NeuerVerlaufseintrag neu = lege_verlaufseintrag_an(1, "Prozentrechnung", 1, datei_verlauf);
     EXPECT_EQ(neu.verlauf_eintrag, 1);
     EXPECT_FALSE(neu.zurueck_moeglich);
     EXPECT_EQ(inhalt_von("zalv_log.log"), "[1]\r\nOButton=1\r\nName=Prozentrechnung\r\nGruppe=1\r\n");
@@ -68,8 +68,8 @@ TEST(Verlauf, erster_eintrag_legt_die_datei_an)
 
 TEST(Verlauf, zweiter_eintrag_folgt_nach_leerzeile)
 {
-    lege_verlaufseintrag_an(1, "A", 1);
-    const NeuerVerlaufseintrag neu = lege_verlaufseintrag_an(2, "B", 3);
+    lege_verlaufseintrag_an(1, "A", 1, datei_verlauf);
+    const NeuerVerlaufseintrag neu = lege_verlaufseintrag_an(2, "B", 3, datei_verlauf);
     EXPECT_EQ(neu.verlauf_eintrag, 2);
     EXPECT_TRUE(neu.zurueck_moeglich);
     EXPECT_EQ(inhalt_von("zalv_log.log"), verlauf_aus({{1, "A", 1, {}}, {2, "B", 3, {}}}));
@@ -77,13 +77,16 @@ TEST(Verlauf, zweiter_eintrag_folgt_nach_leerzeile)
 
 TEST(Verlauf, aktualisieren_schreibt_sichtbare_parameter_hoechste_zuerst)
 {
-    lege_verlaufseintrag_an(2, "Kraft", 1);
-    ASSERT_TRUE(aktualisiere_verlaufseintrag(1, 2, {"1,5", "", "3e4"}));
+    lege_verlaufseintrag_an(2, "Kraft", 1, datei_verlauf);
+    ASSERT_TRUE(
+        aktualisiere_verlaufseintrag(1, 2, "Kraft", 2, {"1,5", "", "3e4"}, datei_verlauf).gespeichert);
     EXPECT_EQ(
         inhalt_von("zalv_log.log"),
         "[1]\r\nParameter3=3e4\r\nParameter2=\r\nParameter1=1,5\r\nOButton=2\r\nName=Kraft\r\nGruppe=2\r\n");
     // Ein verstecktes Feld behält seine Zeile.
-    ASSERT_TRUE(aktualisiere_verlaufseintrag(1, 3, {"9", std::nullopt, std::nullopt, "4"}));
+    ASSERT_TRUE(
+        aktualisiere_verlaufseintrag(1, 2, "Kraft", 3, {"9", std::nullopt, std::nullopt, "4"}, datei_verlauf)
+            .gespeichert);
     EXPECT_EQ(inhalt_von("zalv_log.log"),
               "[1]\r\nParameter4=4\r\nParameter3=3e4\r\nParameter2=\r\nParameter1=9\r\n"
               "OButton=3\r\nName=Kraft\r\nGruppe=2\r\n");
@@ -91,18 +94,18 @@ TEST(Verlauf, aktualisieren_schreibt_sichtbare_parameter_hoechste_zuerst)
 
 TEST(Verlauf, aktualisieren_ohne_gueltigen_eintrag_schreibt_nichts)
 {
-    EXPECT_FALSE(aktualisiere_verlaufseintrag(0, 1, {"1"}));
+    EXPECT_FALSE(aktualisiere_verlaufseintrag(0, 1, "A", 1, {"1"}, datei_verlauf).gespeichert);
     EXPECT_FALSE(std::filesystem::exists("zalv_log.log"));
 }
 
 TEST(Verlauf, zeilenumbruch_und_umlaute_im_parameter)
 {
-    lege_verlaufseintrag_an(6, "Dachneigung – Sparren", 1);
-    aktualisiere_verlaufseintrag(1, 1, {"1,0\r\n[2]", "µ"});
+    lege_verlaufseintrag_an(6, "Dachneigung – Sparren", 1, datei_verlauf);
+    aktualisiere_verlaufseintrag(1, 6, "Dachneigung – Sparren", 1, {"1,0\r\n[2]", "µ"}, datei_verlauf);
     EXPECT_EQ(inhalt_von("zalv_log.log"), "[1]\r\nParameter2=\xB5\r\nParameter1=1,0[2]\r\nOButton=1\r\nName="
                                           "Dachneigung \x96 Sparren\r\nGruppe=6\r\n");
-    EXPECT_EQ(zaehle_verlaufseintraege(), 1);
-    const Verlaufseintrag e = lese_verlaufseintrag(1);
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 1);
+    const Verlaufseintrag e = lese_verlaufseintrag(1, datei_verlauf);
     EXPECT_EQ(e.name, "Dachneigung – Sparren");
     EXPECT_EQ(e.parameter[0], "1,0[2]");
     EXPECT_EQ(e.parameter[1], "µ");
@@ -113,19 +116,20 @@ TEST(Verlauf, zwanzig_eintraege_dann_faellt_der_aelteste)
     std::vector<Eintrag> alle;
     for (int i = 1; i <= 21; ++i) {
         const Eintrag e = eintrag_nr(i);
-        const NeuerVerlaufseintrag neu = lege_verlaufseintrag_an(e.gruppe, e.name, 1);
+        const NeuerVerlaufseintrag neu = lege_verlaufseintrag_an(e.gruppe, e.name, 1, datei_verlauf);
         EXPECT_EQ(neu.verlauf_eintrag, std::min(i, 20));
         EXPECT_EQ(neu.zurueck_moeglich, i > 1);
-        aktualisiere_verlaufseintrag(neu.verlauf_eintrag, e.option, {"7", std::to_string(i) + ",5"});
+        aktualisiere_verlaufseintrag(neu.verlauf_eintrag, e.gruppe, e.name, e.option,
+                                     {"7", std::to_string(i) + ",5"}, datei_verlauf);
         alle.push_back(e);
         const std::size_t von = alle.size() > 20 ? alle.size() - 20 : 0;
         ASSERT_EQ(inhalt_von("zalv_log.log"),
                   verlauf_aus({alle.begin() + static_cast<long>(von), alle.end()}))
             << "nach Eintrag " << i;
     }
-    EXPECT_EQ(zaehle_verlaufseintraege(), 20);
-    EXPECT_EQ(lese_verlaufseintrag(1).name, "Formel 2");
-    EXPECT_EQ(lese_verlaufseintrag(20).name, "Formel 21");
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 20);
+    EXPECT_EQ(lese_verlaufseintrag(1, datei_verlauf).name, "Formel 2");
+    EXPECT_EQ(lese_verlaufseintrag(20, datei_verlauf).name, "Formel 21");
     EXPECT_EQ(zaehle_dateien(), 1);
 }
 
@@ -153,7 +157,7 @@ TEST(Verlauf, neuer_eintrag_gleicht_den_einzelschritten)
         lege_datei_an("schritte.log", anfang);
         lege_datei_an("zalv_log.log", anfang);
         const int erwartet = lege_an_schrittweise(3, "Molare Masse", 2, "schritte.log");
-        EXPECT_EQ(lege_verlaufseintrag_an(3, "Molare Masse", 2).verlauf_eintrag, erwartet);
+        EXPECT_EQ(lege_verlaufseintrag_an(3, "Molare Masse", 2, datei_verlauf).verlauf_eintrag, erwartet);
         EXPECT_EQ(inhalt_von("zalv_log.log"), inhalt_von("schritte.log")) << testing::PrintToString(anfang);
     }
 }
@@ -161,11 +165,11 @@ TEST(Verlauf, neuer_eintrag_gleicht_den_einzelschritten)
 TEST(Verlauf, beschaedigter_verlauf_zaehlt_bis_zur_luecke)
 {
     lege_datei_an("zalv_log.log", "[1]\r\nName=a\r\n\r\n[2]\r\nName=b\r\n\r\n[4]\r\nName=d\r\n");
-    EXPECT_EQ(zaehle_verlaufseintraege(), 2);
-    EXPECT_EQ(lege_verlaufseintrag_an(1, "c", 1).verlauf_eintrag, 3);
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 2);
+    EXPECT_EQ(lege_verlaufseintrag_an(1, "c", 1, datei_verlauf).verlauf_eintrag, 3);
     EXPECT_EQ(inhalt_von("zalv_log.log"), "[1]\r\nName=a\r\n\r\n[2]\r\nName=b\r\n\r\n[4]\r\nName=d\r\n\r\n"
                                           "[3]\r\nOButton=1\r\nName=c\r\nGruppe=1\r\n");
-    EXPECT_EQ(zaehle_verlaufseintraege(), 4);
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 4);
 }
 
 TEST(Verlauf, alle_eintraege_in_einem_lesen_wie_einzeln)
@@ -190,11 +194,11 @@ TEST(Verlauf, alle_eintraege_in_einem_lesen_wie_einzeln)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(f.datei));
         lege_datei_an("zalv_log.log", f.datei);
-        ASSERT_EQ(zaehle_verlaufseintraege(), f.anzahl);
-        const std::vector<Verlaufseintrag> alle = lese_verlauf();
+        ASSERT_EQ(zaehle_verlaufseintraege(datei_verlauf), f.anzahl);
+        const std::vector<Verlaufseintrag> alle = lese_verlauf(datei_verlauf);
         ASSERT_EQ(static_cast<int>(alle.size()), f.anzahl);
         for (int n = 1; n <= f.anzahl; ++n) {
-            const Verlaufseintrag einzeln = lese_verlaufseintrag(n);
+            const Verlaufseintrag einzeln = lese_verlaufseintrag(n, datei_verlauf);
             const Verlaufseintrag& e = alle[static_cast<std::size_t>(n - 1)];
             EXPECT_EQ(e.gruppe, einzeln.gruppe) << n;
             EXPECT_EQ(e.name, einzeln.name) << n;
@@ -208,7 +212,7 @@ TEST(Verlauf, kuerzen_ohne_zweiten_eintrag_laesst_die_datei)
 {
     const std::string inhalt = "[1]\r\nName=a\r\n";
     lege_datei_an("zalv_log.log", inhalt);
-    EXPECT_FALSE(kuerze_verlauf());
+    EXPECT_FALSE(kuerze_verlauf(datei_verlauf));
     EXPECT_EQ(inhalt_von("zalv_log.log"), inhalt);
 }
 
@@ -217,7 +221,7 @@ TEST(Verlauf, windows_verlauf_wird_gelesen)
     lege_datei_an("zalv_log.log", "[1]\r\nParameter2=2,5\r\nParameter1=10\r\nOButton=3\r\nName=Gew\xE4"
                                   "chshaus "
                                   "\x80\r\nGruppe=5\r\n");
-    const Verlaufseintrag e = lese_verlaufseintrag(1);
+    const Verlaufseintrag e = lese_verlaufseintrag(1, datei_verlauf);
     EXPECT_EQ(e.gruppe, 5);
     EXPECT_EQ(e.name, "Gewächshaus €");
     EXPECT_EQ(e.option, 3);
@@ -245,7 +249,7 @@ class VerlaufOeffenbar : public testing::TestWithParam<Oeffenbarfall>
 TEST_P(VerlaufOeffenbar, nur_gueltige_gruppe_und_option)
 {
     lege_datei_an("zalv_log.log", "[1]\r\n" + GetParam().eintrag);
-    EXPECT_EQ(ist_oeffenbar(lese_verlaufseintrag(1)), GetParam().oeffenbar);
+    EXPECT_EQ(ist_oeffenbar(lese_verlaufseintrag(1, datei_verlauf)), GetParam().oeffenbar);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, VerlaufOeffenbar,

@@ -1,6 +1,7 @@
 #pragma once
 // Legt für jeden Test ein frisches temporäres Arbeitsverzeichnis an und wechselt hinein:
-// alle Dateien des Programms liegen im aktuellen Verzeichnis.
+// alle Dateien des Programms liegen im aktuellen Verzeichnis. Der Ordner der letzten Zuflucht der Notizen
+// liegt daneben, nie im Heimatverzeichnis dessen, der die Tests laufen lässt.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,16 +18,20 @@ class ZvArbeitsverzeichnis : public testing::EmptyTestEventListener
         ASSERT_NE(pfad, nullptr);
         alt_ = std::filesystem::current_path();
         verzeichnis_ = pfad;
+        daten_ = verzeichnis_.string() + "-daten";
+        setenv("XDG_DATA_HOME", daten_.c_str(), 1);
         std::filesystem::current_path(verzeichnis_);
     }
     void OnTestEnd(const testing::TestInfo& info) override
     {
         std::filesystem::current_path(alt_);
         std::error_code ec;
-        if (info.result() == nullptr || info.result()->Passed())
+        if (info.result() == nullptr || info.result()->Passed()) {
             std::filesystem::remove_all(verzeichnis_, ec);
+            std::filesystem::remove_all(daten_, ec);
+        }
     }
 
   private:
-    std::filesystem::path alt_, verzeichnis_;
+    std::filesystem::path alt_, verzeichnis_, daten_;
 };

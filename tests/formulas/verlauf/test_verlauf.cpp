@@ -58,13 +58,13 @@ TEST(Optionsbuttons, AndereOptionLeertDieZeilenUndZeigtIhreBeschriftungen)
     t.tippe(1, "200");
     t.tippe(2, "15");
     ASSERT_EQ(t.ergebnis(), "30,00");
-    const int vorher = zaehle_verlaufseintraege();
+    const int vorher = zaehle_verlaufseintraege(datei_verlauf);
     t.option(3);
     erwarte(t, {prozent, 3, {"p - Prozentsatz ( % )", "P - Prozentwert", "G - Grundwert"}, {"", ""}, ""});
     EXPECT_EQ(t.fenster().letzte_kennung, "m_3_3");
     // The click starts a new entry that holds the new option and the emptied boxes.
-    ASSERT_EQ(zaehle_verlaufseintraege(), vorher + 1);
-    const Verlaufseintrag e = lese_verlaufseintrag(vorher + 1);
+    ASSERT_EQ(zaehle_verlaufseintraege(datei_verlauf), vorher + 1);
+    const Verlaufseintrag e = lese_verlaufseintrag(vorher + 1, datei_verlauf);
     EXPECT_EQ(e.name, prozent);
     EXPECT_EQ(e.option, 3);
     EXPECT_EQ(e.parameter[0], "");
@@ -82,15 +82,15 @@ TEST(Optionsbuttons, GewaehlteOptionNochmalsBehaeltDieEingaben)
     t.tippe(1, "10");
     t.tippe(2, "200");
     ASSERT_EQ(t.ergebnis(), "180,00");
-    const int vorher = zaehle_verlaufseintraege();
+    const int vorher = zaehle_verlaufseintraege(datei_verlauf);
     t.option(4);
     erwarte(t, {grundwert,
                 4,
                 {"p - Prozentsatz ( % )", "G - Grundwert", "`G - Grundwert (vermindert)"},
                 {"10", "200"},
                 "180,00"});
-    ASSERT_EQ(zaehle_verlaufseintraege(), vorher + 1);
-    const Verlaufseintrag e = lese_verlaufseintrag(vorher + 1);
+    ASSERT_EQ(zaehle_verlaufseintraege(datei_verlauf), vorher + 1);
+    const Verlaufseintrag e = lese_verlaufseintrag(vorher + 1, datei_verlauf);
     EXPECT_EQ(e.option, 4);
     EXPECT_EQ(e.parameter[0], "10");
     EXPECT_EQ(e.parameter[1], "200");
@@ -105,7 +105,7 @@ TEST(Vorzeichenbuttons, WechselBehaeltDieEingabenUndSetztDieHaken)
     EXPECT_TRUE(f.vorzeichen_plus);
     t.tippe(1, "200");
     t.tippe(2, "15");
-    const int eintraege = zaehle_verlaufseintraege();
+    const int eintraege = zaehle_verlaufseintraege(datei_verlauf);
 
     t.vorzeichen(false);
     EXPECT_FALSE(f.vorzeichen_plus);
@@ -114,8 +114,8 @@ TEST(Vorzeichenbuttons, WechselBehaeltDieEingabenUndSetztDieHaken)
     erwarte(
         t,
         {prozent, 1, {"G - Grundwert", "p - Prozentsatz ( % )", "P - Prozentwert"}, {"200", "15"}, "30,00"});
-    EXPECT_TRUE(f.textb_parameter_1->HasFocus());     // although the last key went to box 2
-    EXPECT_EQ(zaehle_verlaufseintraege(), eintraege); // no new entry
+    EXPECT_TRUE(f.textb_parameter_1->HasFocus());                  // although the last key went to box 2
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), eintraege); // no new entry
 
     // The button that already carries the mark runs again all the same.
     t.leere(2);
@@ -123,7 +123,7 @@ TEST(Vorzeichenbuttons, WechselBehaeltDieEingabenUndSetztDieHaken)
     t.vorzeichen(false);
     EXPECT_FALSE(f.vorzeichen_plus);
     EXPECT_EQ(t.ergebnis(), "40,00");
-    EXPECT_EQ(lese_verlaufseintrag(eintraege).parameter[1], "20");
+    EXPECT_EQ(lese_verlaufseintrag(eintraege, datei_verlauf).parameter[1], "20");
 
     t.vorzeichen(true);
     EXPECT_TRUE(f.vorzeichen_plus);
@@ -158,10 +158,10 @@ TEST(Verlaufsknoepfe, EinundzwanzigMalOeffnenBehaeltZwanzigEintraege)
         ASSERT_TRUE(t.oeffne(1, i % 2 ? prozent : waehrung));
         t.tippe(1, std::to_string(i));
     }
-    EXPECT_EQ(zaehle_verlaufseintraege(), 20);
-    EXPECT_EQ(lese_verlaufseintrag(1).parameter[0], "2"); // the first opening was dropped
-    EXPECT_EQ(lese_verlaufseintrag(1).name, waehrung);
-    EXPECT_EQ(lese_verlaufseintrag(20).parameter[0], "21");
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 20);
+    EXPECT_EQ(lese_verlaufseintrag(1, datei_verlauf).parameter[0], "2"); // the first opening was dropped
+    EXPECT_EQ(lese_verlaufseintrag(1, datei_verlauf).name, waehrung);
+    EXPECT_EQ(lese_verlaufseintrag(20, datei_verlauf).parameter[0], "21");
     EXPECT_TRUE(lies_datei("zalv_log.log").find("[21]") == std::string::npos);
     EXPECT_EQ(t.fenster().verlauf_eintrag, 20);
 }
@@ -180,7 +180,7 @@ TEST(Verlaufsknoepfe, ZurueckUndVorStellenFormelOptionUndEingabenWiederHer)
     t.option(4);                         // entry 4
     t.tippe(1, "10");
     t.tippe(2, "200");
-    ASSERT_EQ(zaehle_verlaufseintraege(), 4);
+    ASSERT_EQ(zaehle_verlaufseintraege(datei_verlauf), 4);
     EXPECT_TRUE(f.cb_zurueck->GetEnabled());
     EXPECT_FALSE(f.cb_vor->GetEnabled());
     const std::string log = lies_datei("zalv_log.log");
@@ -233,9 +233,9 @@ TEST(Verlaufsknoepfe, ZurueckUndVorStellenFormelOptionUndEingabenWiederHer)
 
     // An option click records again: a fifth entry after the last one, ">>" off, "<<" on.
     t.option(6);
-    EXPECT_EQ(zaehle_verlaufseintraege(), 5);
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 5);
     EXPECT_EQ(f.verlauf_eintrag, 5);
-    EXPECT_EQ(lese_verlaufseintrag(5).option, 6);
+    EXPECT_EQ(lese_verlaufseintrag(5, datei_verlauf).option, 6);
     EXPECT_TRUE(f.cb_zurueck->GetEnabled());
     EXPECT_FALSE(f.cb_vor->GetEnabled());
 }
@@ -269,11 +269,11 @@ TEST(Verlaufsknoepfe, ZurueckBeiZweiEintraegenSperrtZurueck)
     t.zurueck();
     ASSERT_EQ(f.verlauf_eintrag, 1);
     t.option(2);
-    EXPECT_EQ(zaehle_verlaufseintraege(), 3);
+    EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 3);
     EXPECT_EQ(f.verlauf_eintrag, 3);
-    EXPECT_EQ(lese_verlaufseintrag(3).name, waehrung);
-    EXPECT_EQ(lese_verlaufseintrag(3).option, 2);
-    EXPECT_EQ(lese_verlaufseintrag(2).name, prozent);
+    EXPECT_EQ(lese_verlaufseintrag(3, datei_verlauf).name, waehrung);
+    EXPECT_EQ(lese_verlaufseintrag(3, datei_verlauf).option, 2);
+    EXPECT_EQ(lese_verlaufseintrag(2, datei_verlauf).name, prozent);
     EXPECT_TRUE(f.cb_zurueck->GetEnabled());
     EXPECT_FALSE(f.cb_vor->GetEnabled());
 }
@@ -357,7 +357,7 @@ TEST(Verlaufsknoepfe, BeschaedigterEintragWirdUebersprungen)
     t.option(4);                         // entry 11
     t.tippe(1, "10");
     t.tippe(2, "200");
-    ASSERT_EQ(zaehle_verlaufseintraege(), 11);
+    ASSERT_EQ(zaehle_verlaufseintraege(datei_verlauf), 11);
     const std::string vorher = lies_datei("zalv_log.log");
 
     const Bild eintrag_1{
@@ -417,7 +417,7 @@ TEST(Verlaufsknoepfe, OhneOeffenbarenEintragBleibtDasBildWieVorher)
     t.leere(2);
     t.tippe(2, "20");
     EXPECT_EQ(t.ergebnis(), "40,00");
-    EXPECT_EQ(lese_verlaufseintrag(2).parameter[1], "20");
+    EXPECT_EQ(lese_verlaufseintrag(2, datei_verlauf).parameter[1], "20");
 }
 
 // The history is rewritten at every key. Where it cannot be (not a regular file, or made read-only), what is
@@ -472,7 +472,7 @@ TEST(Verlaufsknoepfe, EingefuegterZeilenumbruchRechnetWieGespeichert)
     fuege_ein(t, 2, "12\n34");
     EXPECT_EQ(t.text(2), "1234");
     EXPECT_EQ(t.ergebnis(), "2468,00");
-    EXPECT_EQ(lese_verlaufseintrag(1).parameter[1], "1234");
+    EXPECT_EQ(lese_verlaufseintrag(1, datei_verlauf).parameter[1], "1234");
     ASSERT_TRUE(t.oeffne(1, waehrung));
     t.zurueck();
     EXPECT_EQ(t.text(2), "1234");

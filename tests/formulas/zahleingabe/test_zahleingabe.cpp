@@ -113,7 +113,7 @@ TEST(Zahleingabe, VerlaufBringtEingefuegteTexteMitIhremErgebnisZurueck)
         t.tippe(2, "100");
         fuege_ein(t, 1, fall.text);
         EXPECT_EQ(t.ergebnis(), fall.ergebnis);
-        EXPECT_EQ(lese_verlaufseintrag(t.fenster().verlauf_eintrag).parameter[0], fall.text);
+        EXPECT_EQ(lese_verlaufseintrag(t.fenster().verlauf_eintrag, datei_verlauf).parameter[0], fall.text);
         ASSERT_TRUE(t.oeffne(1, waehrung));
         t.zurueck();
         EXPECT_EQ(t.text(1), fall.text);
