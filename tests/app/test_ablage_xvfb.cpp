@@ -1,0 +1,379 @@
+// The notes always on disk, seen from outside: the real program in a real X server (unter_xvfb.sh), the
+// notes box clicked and typed into with xdotool, and the working directory's path taken by something the
+// program cannot use, or the directory removed under two or three windows that a signal ends together (as at
+// logout). At a pause, at "Beenden" and at a signal every typed text lands in a file.
+#include "files/notizen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t niemand = 65534;
+// Where the notes box is in the main window (its own coordinates), and what the main window is called.
+constexpr int notizfeld_x = 225, notizfeld_y = 645;
+
+void schlafe(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Runs a program to its end; its standard output.
+std::string fuehre_aus_ganz(const std::vector<std::string>& argumente)
+{
+    int rohr[2];
+    if (::pipe2(rohr, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& a : argumente)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int gestartet = ::posix_spawnp(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    ::close(rohr[1]);
+    std::string ausgabe;
+    char puffer[256];
+    for (ssize_t n; gestartet == 0 && (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        ausgabe.append(puffer, static_cast<std::size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    if (gestartet == 0) ::waitpid(pid, &status, 0);
+    return ausgabe;
+}
+
+// The first line of its standard output.
+std::string fuehre_aus(const std::vector<std::string>& argumente)
+{
+    const std::string ausgabe = fuehre_aus_ganz(argumente);
+    return ausgabe.substr(0, ausgabe.find('\n'));
+}
+
+struct Fenster
+{
+    pid_t pid = 0;
+    std::string id; // the X window of the main window
+    fs::path fehlerausgabe;
+};
+
+// The real program in ordner, as uid als if given; its last-resort folder in daten.
+Fenster starte(const fs::path& ordner, const fs::path& daten, std::optional<uid_t> als, int nummer = 0)
+{
+    Fenster f;
+    f.fehlerausgabe = fs::current_path() / ("fehlerausgabe" + std::to_string(nummer) + ".txt");
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addchdir_np(&aktionen, ordner.c_str());
+    posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, f.fehlerausgabe.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    std::vector<std::string> argumente;
+    if (als)
+        argumente = {"setpriv", "--reuid=" + std::to_string(*als), "--regid=" + std::to_string(*als),
+                     "--clear-groups", "--"};
+    argumente.push_back(ZV_PROGRAMM);
+    std::vector<char*> argv;
+    for (const std::string& a : argumente)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> eigene = {"XDG_DATA_HOME=" + daten.string(), "HOME=" + daten.string()};
+    std::vector<char*> umgebung;
+    for (std::string& e : eigene)
+        umgebung.push_back(e.data());
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("XDG_DATA_HOME=", 0) != 0 &&
+            std::string_view(*e).rfind("HOME=", 0) != 0)
+            umgebung.push_back(*e);
+    umgebung.push_back(nullptr);
+    const int gestartet = ::posix_spawnp(&f.pid, argv[0], &aktionen, nullptr, argv.data(), umgebung.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (gestartet != 0) return {};
+    // setpriv runs the program in its own process: the window belongs to the same pid.
+    f.id = fuehre_aus({"xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
+                       std::to_string(f.pid), "--name", "Zalvano"});
+    schlafe(500); // the window takes input once it is shown
+    return f;
+}
+
+// As the user: a click into the notes box, then the keys.
+void tippe(const Fenster& f, const std::string& text)
+{
+    fuehre_aus({"xdotool", "windowraise", f.id});
+    fuehre_aus({"xdotool", "mousemove", "--window", f.id, std::to_string(notizfeld_x),
+                std::to_string(notizfeld_y), "click", "1"});
+    // Without a window manager the keyboard stays with the window that had it: it goes to this one.
+    fuehre_aus({"xdotool", "windowfocus", "--sync", f.id});
+    schlafe(200);
+    fuehre_aus({"xdotool", "type", "--delay", "20", text});
+}
+
+// Whether the process ended within the time; its exit status then.
+bool warte_auf_ende(pid_t pid, int ms, int* status = nullptr)
+{
+    int s = 0;
+    for (int i = 0; i < ms / 20; ++i) {
+        if (::waitpid(pid, &s, WNOHANG) == pid) {
+            if (status) *status = s;
+            return true;
+        }
+        schlafe(20);
+    }
+    return false;
+}
+
+void beende_hart(const Fenster& f)
+{
+    ::kill(f.pid, SIGKILL);
+    ::waitpid(f.pid, nullptr, 0);
+}
+
+// "Beenden" with Ctrl+Q; a box it shows is read and closed with a click on OK, as the user does.
+bool beende_mit_beenden(const Fenster& f)
+{
+    fuehre_aus({"xdotool", "key", "ctrl+q"});
+    for (int i = 0; i < 20; ++i) {
+        if (warte_auf_ende(f.pid, 250)) return true;
+        // Every window of the program but the main window: the box.
+        std::string box;
+        const std::string fenster =
+            fuehre_aus_ganz({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.pid)});
+        for (std::size_t a = 0, e; a < fenster.size(); a = e + 1) {
+            e = fenster.find('\n', a);
+            if (e == std::string::npos) e = fenster.size();
+            if (fenster.substr(a, e - a) != f.id && e > a) box = fenster.substr(a, e - a);
+        }
+        if (box.empty()) continue;
+        // Read first, then OK clicked: at the box's lower right corner.
+        schlafe(1000);
+        const std::string geometrie = fuehre_aus_ganz({"xdotool", "getwindowgeometry", "--shell", box});
+        const auto wert = [&](const std::string& name) {
+            const std::size_t a = geometrie.find(name + "=");
+            return a == std::string::npos ? 0 : std::atoi(geometrie.c_str() + a + name.size() + 1);
+        };
+        fuehre_aus({"xdotool", "mousemove", "--window", box, std::to_string(wert("WIDTH") - 50),
+                    std::to_string(wert("HEIGHT") - 24), "click", "1"});
+    }
+    return warte_auf_ende(f.pid, 2000);
+}
+
+bool warte_bis(const std::function<bool()>& bedingung, int ms)
+{
+    for (int i = 0; i < ms / 50; ++i) {
+        if (bedingung()) return true;
+        schlafe(50);
+    }
+    return bedingung();
+}
+
+std::string inhalt_von(const fs::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+void lege_an(const fs::path& datei, const std::string& inhalt)
+{
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+// The notes of every "notizen*.txt" in the folders.
+std::vector<std::string> notizen_in(const std::vector<fs::path>& ordner)
+{
+    std::vector<std::string> texte;
+    for (const fs::path& o : ordner) {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(o, ec))
+            if (e.path().filename().string().rfind("notizen", 0) == 0)
+                texte.push_back(lade_notizen_text(e.path()));
+    }
+    std::sort(texte.begin(), texte.end());
+    return texte;
+}
+
+enum class Weg { pause, beenden, signal };
+
+const char* name_von(Weg weg)
+{
+    return weg == Weg::pause ? "Pause" : weg == Weg::beenden ? "Beenden" : "Signal";
+}
+
+class AblageUnterX : public testing::Test
+{
+  protected:
+    fs::path hier, ordner, daten;
+    void SetUp() override
+    {
+        hier = fs::current_path();
+        ordner = hier / "ordner";
+        daten = hier / "daten";
+    }
+    // Ends the window the way given; after a pause the file must already hold the text, and a signal ends it.
+    void beende(const Fenster& f, Weg weg, const fs::path& datei, const std::string& text)
+    {
+        if (weg == Weg::pause) {
+            EXPECT_TRUE(warte_bis([&] { return lade_notizen_text(datei) == text; }, 10000))
+                << datei << ": " << lade_notizen_text(datei) << "\n"
+                << inhalt_von(f.fehlerausgabe);
+            ::kill(f.pid, SIGTERM);
+        } else if (weg == Weg::beenden) {
+            EXPECT_TRUE(beende_mit_beenden(f));
+            EXPECT_EQ(lade_notizen_text(datei), text) << inhalt_von(f.fehlerausgabe);
+            return;
+        } else {
+            ::kill(f.pid, SIGTERM);
+        }
+        int status = 0;
+        if (!warte_auf_ende(f.pid, 3000, &status)) {
+            ADD_FAILURE() << "ended not within 3 s";
+            beende_hart(f);
+        }
+        EXPECT_EQ(lade_notizen_text(datei), text) << inhalt_von(f.fehlerausgabe);
+    }
+};
+
+// The working directory removed and its path taken by a link to a folder, a folder of another user or a
+// file: the notes go to the last-resort folder, and nothing at the path is written.
+TEST_F(AblageUnterX, UnbrauchbaresArbeitsverzeichnis)
+{
+    const struct
+    {
+        const char* name;
+        std::function<bool()> belege; // false: cannot be set up here
+    } faelle[] = {
+        {"link",
+         [&] {
+             fs::create_directory(hier / "anderswo");
+             fs::create_directory_symlink(hier / "anderswo", ordner);
+             return true;
+         }},
+        {"verzeichnis_eines_anderen",
+         [&] { return fs::create_directory(ordner) && ::chown(ordner.c_str(), niemand, niemand) == 0; }},
+        {"datei",
+         [&] {
+             lege_an(ordner, "eine Datei");
+             return true;
+         }},
+    };
+    for (const auto& fall : faelle) {
+        for (const Weg weg : {Weg::pause, Weg::beenden, Weg::signal}) {
+            SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
+            fs::remove_all(ordner);
+            fs::remove_all(hier / "anderswo");
+            fs::remove_all(daten);
+            fs::create_directories(ordner);
+            fs::create_directories(daten);
+            lege_an(ordner / "notizen.txt", "vom Start");
+            const Fenster f = starte(ordner, daten, std::nullopt);
+            ASSERT_FALSE(f.id.empty());
+            fs::remove_all(ordner);
+            if (!fall.belege()) {
+                beende_hart(f);
+                GTEST_SKIP() << "only root gives a folder away";
+            }
+            tippe(f, " getippt");
+            beende(f, weg, daten / "zalvano" / "notizen.txt", "vom Start getippt");
+            if (weg == Weg::signal) {
+                EXPECT_NE(inhalt_von(f.fehlerausgabe)
+                              .find("Die Notizen dieses Fensters stehen in \"" +
+                                    (daten / "zalvano" / "notizen.txt").string() + "\"."),
+                          std::string::npos)
+                    << inhalt_von(f.fehlerausgabe);
+            }
+            if (fall.name == std::string("datei")) {
+                EXPECT_EQ(inhalt_von(ordner), "eine Datei");
+            }
+            if (fall.name == std::string("link")) {
+                EXPECT_TRUE(fs::is_empty(hier / "anderswo"));
+            }
+        }
+    }
+}
+
+// A shared folder with the sticky bit, like /tmp, and in it notizen.txt of another user, readable and
+// writable for all: the program, run as a user of its own, may not replace it, and its notes go beside it.
+TEST_F(AblageUnterX, FremdeDateiImGeteiltenVerzeichnis)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the program runs as another user";
+    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
+    for (const Weg weg : {Weg::pause, Weg::beenden, Weg::signal}) {
+        SCOPED_TRACE(name_von(weg));
+        fs::remove_all(ordner);
+        fs::remove_all(daten);
+        fs::create_directories(ordner);
+        ASSERT_EQ(::chmod(ordner.c_str(), 01777), 0);
+        fs::create_directories(daten);
+        ASSERT_EQ(::chown(daten.c_str(), niemand, niemand), 0);
+        lege_an(ordner / "notizen.txt", "vom Start");
+        ASSERT_EQ(::chmod((ordner / "notizen.txt").c_str(), 0666), 0);
+        const Fenster f = starte(ordner, daten, niemand);
+        ASSERT_FALSE(f.id.empty());
+        tippe(f, " getippt");
+        beende(f, weg, ordner / "notizen (2).txt", "vom Start getippt");
+        EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "vom Start");
+        if (weg == Weg::signal) {
+            EXPECT_NE(inhalt_von(f.fehlerausgabe)
+                          .find("Sie gehört einem anderen Benutzer, und in ihrem Verzeichnis darf nur der "
+                                "Besitzer einer Datei sie ersetzen."),
+                      std::string::npos)
+                << inhalt_von(f.fehlerausgabe);
+        }
+    }
+}
+
+// Two and three windows in one working directory, removed, then ended together by a signal, many times:
+// every window's text is on disk, in the directory made anew at the path or beside the other's notes.
+TEST_F(AblageUnterX, MehrereFensterImEntferntenVerzeichnisEndenZugleich)
+{
+    for (const int anzahl : {2, 3}) {
+        for (int lauf = 0; lauf < (anzahl == 2 ? 8 : 5); ++lauf) {
+            SCOPED_TRACE(std::to_string(anzahl) + " Fenster, Lauf " + std::to_string(lauf));
+            fs::remove_all(ordner);
+            fs::remove_all(daten);
+            fs::create_directories(ordner);
+            fs::create_directories(daten);
+            lege_an(ordner / "notizen.txt", "vom Start");
+            std::vector<Fenster> fenster;
+            std::vector<std::string> erwartet;
+            for (int k = 1; k <= anzahl; ++k) {
+                fenster.push_back(starte(ordner, daten, std::nullopt, k));
+                ASSERT_FALSE(fenster.back().id.empty());
+            }
+            for (int k = 1; k <= anzahl; ++k) {
+                tippe(fenster[static_cast<std::size_t>(k - 1)], " Fenster " + std::to_string(k));
+                erwartet.push_back("vom Start Fenster " + std::to_string(k));
+            }
+            fs::remove_all(ordner);
+            for (const Fenster& f : fenster)
+                ::kill(f.pid, SIGTERM);
+            for (const Fenster& f : fenster)
+                if (!warte_auf_ende(f.pid, 3000)) {
+                    ADD_FAILURE() << "ended not within 3 s";
+                    beende_hart(f);
+                }
+            EXPECT_EQ(notizen_in({ordner, daten / "zalvano"}), erwartet);
+        }
+    }
+}
+
+} // namespace
