@@ -5,6 +5,7 @@
 #include "dialogs/optionen.h"
 #include "files/notizen.h"
 #include "files/speichermeldung.h"
+#include "files/verlauf.h"
 #include "tests/driver/treiber.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "wclass/qt/wfenster_qt.h"
@@ -1455,6 +1456,37 @@ TEST_F(NotizenSichern, UnbrauchbaresArbeitsverzeichnisGibtDieNotizenDerZuflucht)
             loesche_hauptfenster();
         }
     }
+    fs::current_path(hier);
+}
+
+// A history entry begun before the working directory was replaced goes into the new directory's
+// zalv_log.log whole (name and group with option and inputs), never as a fragment; and a new entry after the
+// next replacement goes into the directory that then stands at the path, not the old one.
+TEST_F(NotizenSichern, VerlaufseintragImErsetztenVerzeichnisGanz)
+{
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner";
+    const std::string prozent = "Kaufmännisches Rechnen - Prozentrechnung";
+    fs::create_directory(ordner);
+    fs::current_path(ordner);
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(1, prozent));
+    t.tippe(1, "200");
+    fs::remove_all(ordner);
+    fs::create_directory(ordner);
+    t.tippe(2, "12,5");
+    EXPECT_EQ(zaehle_verlaufseintraege(ordner / "zalv_log.log"), 1) << inhalt_von(ordner / "zalv_log.log");
+    const Verlaufseintrag e = lese_verlaufseintrag(1, ordner / "zalv_log.log");
+    EXPECT_EQ(e.name, prozent);
+    EXPECT_EQ(e.gruppe, 1);
+    EXPECT_EQ(e.parameter[0], "200");
+    EXPECT_EQ(e.parameter[1], "12,5");
+
+    fs::remove_all(ordner);
+    fs::create_directory(ordner);
+    t.fenster().lege_verlaufseintrag_an();
+    EXPECT_EQ(lese_verlaufseintrag(1, ordner / "zalv_log.log").name, prozent)
+        << inhalt_von(ordner / "zalv_log.log");
     fs::current_path(hier);
 }
 

@@ -98,6 +98,44 @@ TEST(Verlauf, aktualisieren_ohne_gueltigen_eintrag_schreibt_nichts)
     EXPECT_FALSE(std::filesystem::exists("zalv_log.log"));
 }
 
+// The entry being recorded is not "[n]" of the file (the folder was replaced, another window rewrote the
+// file): the update begins a whole entry at the end, never a fragment without name and group.
+TEST(Verlauf, aktualisieren_eines_fremden_eintrags_beginnt_einen_ganzen)
+{
+    const struct
+    {
+        const char* name;
+        const char* vorher; // zalv_log.log before the update; nullptr: none
+        int eintrag;        // the number that is recorded
+        std::vector<Eintrag> danach;
+    } faelle[] = {
+        {"keine_datei", nullptr, 3, {{2, "Kraft", 4, {{1, "1,5"}}}}},
+        {"kuerzere_datei",
+         "[1]\r\nOButton=1\r\nName=A\r\nGruppe=1\r\n",
+         3,
+         {{1, "A", 1, {}}, {2, "Kraft", 4, {{1, "1,5"}}}}},
+        {"andere_formel_unter_der_nummer",
+         "[1]\r\nOButton=1\r\nName=A\r\nGruppe=1\r\n\r\n[2]\r\nOButton=1\r\nName=B\r\nGruppe=2\r\n",
+         2,
+         {{1, "A", 1, {}}, {2, "B", 1, {}}, {2, "Kraft", 4, {{1, "1,5"}}}}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::filesystem::remove("zalv_log.log");
+        if (fall.vorher) lege_datei_an("zalv_log.log", fall.vorher);
+        const AktualisierterVerlaufseintrag neu =
+            aktualisiere_verlaufseintrag(fall.eintrag, 2, "Kraft", 4, {"1,5"}, datei_verlauf);
+        EXPECT_TRUE(neu.gespeichert);
+        EXPECT_EQ(neu.verlauf_eintrag, static_cast<int>(fall.danach.size()));
+        EXPECT_EQ(inhalt_von("zalv_log.log"), verlauf_aus(fall.danach));
+        // The next update writes into that entry.
+        EXPECT_EQ(aktualisiere_verlaufseintrag(neu.verlauf_eintrag, 2, "Kraft", 4, {"2"}, datei_verlauf)
+                      .verlauf_eintrag,
+                  neu.verlauf_eintrag);
+        EXPECT_EQ(lese_verlaufseintrag(neu.verlauf_eintrag, datei_verlauf).parameter[0], "2");
+    }
+}
+
 TEST(Verlauf, zeilenumbruch_und_umlaute_im_parameter)
 {
     lege_verlaufseintrag_an(6, "Dachneigung – Sparren", 1, datei_verlauf);

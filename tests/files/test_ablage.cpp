@@ -1,0 +1,309 @@
+// Where a save of the notes goes and which sentences tell it: the decision as a table, then the cases the
+// decision meets on disk (a replace the system refuses, a copy that cannot be read, a loop of links, the
+// user's copy of a diversion), each with the message a pause, the close and a signal share.
+#include "files/ablageort.h"
+#include "files/arbeitsverzeichnis.h"
+#include "files/notizen.h"
+#include "files/speichermeldung.h"
+
+#include "tests/files/testdateien.h"
+#include "tests/gemeinsam/systemgrenzen.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Art = Schreibfehler::Art;
+
+TEST(Ablageort, ErsterVersuch)
+{
+    EXPECT_EQ(erster_ablageort(true, false), Ablageort::datei);
+    EXPECT_EQ(erster_ablageort(true, true), Ablageort::daneben);
+    EXPECT_EQ(erster_ablageort(false, false), Ablageort::zuflucht);
+    EXPECT_EQ(erster_ablageort(false, true), Ablageort::zuflucht);
+}
+
+TEST(Ablageort, NachEinemMisslingen)
+{
+    const Schreibfehler schreibgeschuetzt{Art::schreibgeschuetzt}, fifo{Art::keine_normale_datei, 0, S_IFIFO},
+        verweigert{Art::ersetzen_verweigert}, voll{Art::system, ENOSPC}, ohne_recht{Art::system, EACCES},
+        verzeichnis_weg{Art::system, ENOENT}, kein_verzeichnis{Art::system, ENOTDIR},
+        kein_name{Art::kein_freier_name};
+    const struct
+    {
+        Ablageort ort;
+        Schreibfehler fehler;
+        bool beim_ende;
+        Ablageort danach;
+    } faelle[] = {
+        // What the user can mend is told at a pause and moved aside at the end.
+        {Ablageort::datei, schreibgeschuetzt, false, Ablageort::nirgends},
+        {Ablageort::datei, schreibgeschuetzt, true, Ablageort::daneben},
+        {Ablageort::datei, fifo, false, Ablageort::nirgends},
+        {Ablageort::datei, fifo, true, Ablageort::daneben},
+        {Ablageort::datei, voll, false, Ablageort::nirgends},
+        {Ablageort::datei, voll, true, Ablageort::daneben},
+        {Ablageort::datei, ohne_recht, true, Ablageort::daneben},
+        // What nobody in this window can mend moves at once.
+        {Ablageort::datei, verweigert, false, Ablageort::daneben},
+        {Ablageort::datei, verweigert, true, Ablageort::daneben},
+        {Ablageort::datei, verzeichnis_weg, false, Ablageort::zuflucht},
+        {Ablageort::datei, kein_verzeichnis, true, Ablageort::zuflucht},
+        // Where nothing beside the file takes them, the last-resort folder does; after it nothing is left.
+        {Ablageort::daneben, kein_name, false, Ablageort::zuflucht},
+        {Ablageort::daneben, voll, true, Ablageort::zuflucht},
+        {Ablageort::zuflucht, voll, true, Ablageort::nirgends},
+        {Ablageort::zuflucht, ohne_recht, false, Ablageort::nirgends},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(fall.ort) << " " << static_cast<int>(fall.fehler.art) << " "
+                     << fall.fehler.fehlernummer << " " << fall.beim_ende);
+        EXPECT_EQ(naechster_ablageort(fall.ort, fall.fehler, fall.beim_ende), fall.danach);
+    }
+}
+
+// What stands at the working directory's start path, said as it is: "besteht nicht mehr" only where nothing
+// stands there.
+TEST(Ablageort, SatzDerVerzeichnislage)
+{
+    fs::create_directory("ordner");
+    fs::current_path("ordner");
+    lege_arbeitsverzeichnis_fest();
+    fs::current_path("..");
+    const std::string p = "\"" + (fs::current_path() / "ordner").string() + "\"";
+    const std::string stelle =
+        "An der Stelle des Verzeichnisses " + p + ", in dem das Programm arbeitet, steht jetzt ";
+    using L = Verzeichnislage::Art;
+    const struct
+    {
+        Verzeichnislage lage;
+        std::string satz;
+    } faelle[] = {
+        {{L::nutzbar}, ""},
+        {{L::nichts}, "Das Verzeichnis besteht nicht mehr."},
+        {{L::nichts, 0, ENOENT},
+         "Das Verzeichnis " + p +
+             ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. Auch das "
+             "Verzeichnis darüber besteht nicht mehr."},
+        {{L::nichts, 0, EACCES},
+         "Das Verzeichnis " + p +
+             ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. Im "
+             "Verzeichnis "
+             "darüber fehlt das Schreibrecht."},
+        {{L::link}, stelle + "ein symbolischer Link; das Programm folgt ihm nicht."},
+        {{L::fremdes_verzeichnis},
+         stelle + "ein Verzeichnis eines anderen Benutzers; das Programm benutzt es nicht."},
+        {{L::keine_verzeichnis, S_IFREG}, stelle + "eine Datei; das Programm benutzt sie nicht."},
+        {{L::keine_verzeichnis, S_IFIFO}, stelle + "eine FIFO; das Programm benutzt sie nicht."},
+        {{L::keine_verzeichnis, S_IFCHR}, stelle + "ein Gerät; das Programm benutzt es nicht."},
+        {{L::keine_verzeichnis, S_IFSOCK}, stelle + "ein Socket; das Programm benutzt ihn nicht."},
+        {{L::unzugaenglich, 0, EACCES},
+         "Was unter dem Pfad " + p +
+             " des Verzeichnisses steht, in dem das Programm arbeitet, lässt sich nicht feststellen. Das "
+             "Leserecht "
+             "fehlt."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.satz);
+        EXPECT_EQ(beschreibe_verzeichnislage(fall.lage), fall.satz);
+    }
+    // And what the lookup finds there, from inside the removed directory.
+    const fs::path oben = fs::current_path();
+    fs::current_path("ordner");
+    fs::remove(oben / "ordner");
+    lege_datei_an(oben / "ordner", "eine Datei");
+    EXPECT_EQ(sieh_arbeitsverzeichnis_an(), (Verzeichnislage{L::keine_verzeichnis, S_IFREG}));
+    fs::remove(oben / "ordner");
+    fs::create_directory(oben / "anderswo");
+    fs::create_directory_symlink(oben / "anderswo", oben / "ordner");
+    EXPECT_EQ(sieh_arbeitsverzeichnis_an(), Verzeichnislage{L::link});
+    fs::remove(oben / "ordner");
+    EXPECT_EQ(sieh_arbeitsverzeichnis_an(), Verzeichnislage{L::nichts});
+    fs::current_path(oben);
+}
+
+bool setze_kennzeichen(const char* datei, unsigned kennzeichen)
+{
+    const int fd = ::open(datei, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool gesetzt = ::ioctl(fd, FS_IOC_SETFLAGS, &kennzeichen) == 0;
+    ::close(fd);
+    return gesetzt;
+}
+
+// A writable notizen.txt whose replace the system refuses (marked immutable or append-only; another user's
+// in a shared folder with the sticky bit): already at a pause the notes go beside it, and the sentence says
+// why, not that the folder lacks the right to write.
+TEST(Ablage, VerweigertesErsetzenWeichtDanebenAus)
+{
+    const struct
+    {
+        const char* name;
+        unsigned kennzeichen;
+        std::string satz;
+    } faelle[] = {
+        {"unveraenderlich", FS_IMMUTABLE_FL,
+         "Sie ist als unveränderlich gekennzeichnet und darf nicht ersetzt werden."},
+        {"nur_anhaengen", FS_APPEND_FL,
+         "Sie ist so gekennzeichnet, dass nur an sie angehängt werden darf; ersetzt werden darf sie nicht."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        lege_datei_an("notizen.txt", "vom Start");
+        if (!setze_kennzeichen("notizen.txt", fall.kennzeichen))
+            GTEST_SKIP() << "no file flags here (needs root)";
+        Notizenablage ablage("./notizen.txt");
+        ablage.lade();
+        const Notizenablage::Ergebnis ergebnis = ablage.speichere("vom Start getippt");
+        setze_kennzeichen("notizen.txt", 0);
+        EXPECT_EQ(ergebnis, Notizenablage::Ergebnis::ausgewichen);
+        EXPECT_EQ(
+            beschreibe_notizenspeichern(ablage, ergebnis),
+            "Die Datei \"./notizen.txt\" konnte nicht gespeichert werden. " + fall.satz +
+                " Sie bleibt, wie sie war. Die Notizen dieses Fensters stehen in \"./notizen (2).txt\".");
+        EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
+        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+        fs::remove("notizen.txt");
+        fs::remove("notizen (2).txt");
+    }
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the save runs as another user";
+    // The shared folder: root's notizen.txt, the save as another user in a process of its own.
+    ASSERT_EQ(::chmod(".", 0711), 0);
+    fs::create_directory("geteilt");
+    ASSERT_EQ(::chmod("geteilt", 01777), 0);
+    lege_datei_an("geteilt/notizen.txt", "vom Start");
+    ASSERT_EQ(::chmod("geteilt/notizen.txt", 0666), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        ::chdir("geteilt");
+        Notizenablage ablage("./notizen.txt");
+        ablage.lade();
+        const Notizenablage::Ergebnis ergebnis = ablage.speichere("vom Start getippt");
+        const std::string erwartet = "Die Datei \"./notizen.txt\" konnte nicht gespeichert werden. Sie "
+                                     "gehört einem anderen Benutzer, und in "
+                                     "ihrem Verzeichnis darf nur der Besitzer einer Datei sie ersetzen. Sie "
+                                     "bleibt, wie sie war. Die Notizen "
+                                     "dieses Fensters stehen in \"./notizen (2).txt\".";
+        ::_exit(ergebnis == Notizenablage::Ergebnis::ausgewichen &&
+                        beschreibe_notizenspeichern(ablage, ergebnis) == erwartet
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(inhalt_von("geteilt/notizen.txt"), "vom Start");
+    EXPECT_EQ(lade_notizen_text("geteilt/notizen (2).txt"), "vom Start getippt");
+}
+
+// What another program puts at notizen.txt's place after the window loaded it, told as what it is: a copy
+// that cannot be read is unreadable, not changed; a loop of links holds no notes, and the save names it.
+TEST(Ablage, ErsetztNachDemLaden)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> ersetze;
+        bool beim_ende;
+        Notizenablage::Ergebnis ergebnis;
+        std::string satz;
+    } faelle[] = {
+        {"unlesbare_kopie",
+         [] {
+             fs::copy_file("notizen.txt", "kopie");
+             fs::last_write_time("kopie", fs::last_write_time("notizen.txt"));
+             fs::permissions("kopie", fs::perms::none);
+             fs::rename("kopie", "notizen.txt");
+         },
+         false, Notizenablage::Ergebnis::ausgewichen,
+         "Die Notizen in \"notizen.txt\" können nicht gelesen werden und bleiben, wie sie sind. Die Notizen "
+         "dieses Fensters stehen in \"notizen (2).txt\"."},
+        {"links_im_kreis_pause",
+         [] {
+             fs::remove("notizen.txt");
+             fs::create_symlink("b", "notizen.txt");
+             fs::create_symlink("notizen.txt", "b");
+         },
+         false, Notizenablage::Ergebnis::misslungen,
+         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. An ihrer Stelle steht keine normale "
+         "Datei, "
+         "sondern ein symbolischer Link, der im Kreis auf sich zurückführt. Sie bleibt, wie sie war."},
+        {"links_im_kreis_ende",
+         [] {
+             fs::remove("notizen.txt");
+             fs::create_symlink("b", "notizen.txt");
+             fs::create_symlink("notizen.txt", "b");
+         },
+         true, Notizenablage::Ergebnis::ausgewichen,
+         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. An ihrer Stelle steht keine normale "
+         "Datei, "
+         "sondern ein symbolischer Link, der im Kreis auf sich zurückführt. Sie bleibt, wie sie war. Die "
+         "Notizen "
+         "dieses Fensters stehen in \"notizen (2).txt\"."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        lege_datei_an("notizen.txt", "vom Start");
+        Notizenablage ablage;
+        ablage.lade();
+        fall.ersetze();
+        const OhneRechteUmgehung ohne_root;
+        const Notizenablage::Ergebnis ergebnis = ablage.speichere("vom Start getippt", fall.beim_ende);
+        EXPECT_EQ(ergebnis, fall.ergebnis);
+        EXPECT_EQ(beschreibe_notizenspeichern(ablage, ergebnis), fall.satz);
+        if (ergebnis == Notizenablage::Ergebnis::ausgewichen) {
+            EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+        }
+    }
+}
+
+// A diversion's mark names the file it was written as: the user's copy under another name is the user's,
+// never named at the start nor rewritten; a mark without a name, as earlier versions wrote it, still counts.
+TEST(Ablage, KopieEinerAusweichdateiGehoertDemBenutzer)
+{
+    lege_datei_an("notizen.txt", "{\\rtf1 vom Start}\r\n");
+    {
+        Notizenablage ablage;
+        ablage.lade();
+        const Verzeichnissperre sperre("notizen.txt");
+        ASSERT_EQ(ablage.speichere("ausgewichen"), Notizenablage::Ergebnis::ausgewichen);
+    }
+    const std::string ausgewichen = inhalt_von("notizen (2).txt");
+    EXPECT_EQ(lies_ausweichvermerk(ausgewichen, "notizen (2).txt"), Ausweichvermerk::ungesehen);
+    EXPECT_EQ(lies_ausweichvermerk(ausgewichen, "notizen (5).txt"), Ausweichvermerk::keiner);
+    fs::copy_file("notizen (2).txt", "notizen (5).txt");
+    lege_datei_an("notizen (7).txt", "{\\rtf1 von einer früheren Version{\\*\\zalvanoausgewichen}}\r\n");
+
+    Notizenablage ablage;
+    const std::string geladen = ablage.lade();
+    std::vector<std::string> genannt;
+    for (const auto& fund : ablage.zu_nennende_ausweichdateien(geladen))
+        genannt.push_back(fund.datei.filename().string());
+    EXPECT_EQ(genannt, (std::vector<std::string>{"notizen (2).txt", "notizen (7).txt"}));
+    for (const char* datei : {"notizen (2).txt", "notizen (5).txt", "notizen (7).txt"})
+        Notizenablage::vermerke_gesehen(datei);
+    EXPECT_EQ(lies_ausweichvermerk(inhalt_von("notizen (2).txt"), "notizen (2).txt"),
+              Ausweichvermerk::gesehen);
+    EXPECT_EQ(inhalt_von("notizen (5).txt"), ausgewichen);
+    EXPECT_EQ(inhalt_von("notizen (7).txt"), "{\\rtf1 von einer früheren Version{\\*\\zalvanogesehen}}\r\n");
+    EXPECT_EQ(lade_notizen_text("notizen (5).txt"), "ausgewichen");
+}
+
+} // namespace
