@@ -98,6 +98,8 @@ const Optionsfall faelle[] = {
     {beruf, "Metallbau - Drehen - Kegeldrehen - Kegelerzeugungswinkel (Oberschlitten)", 2, "nach α/2"},
     {physik, compton, 1, "nach Δλ"},
     {physik, compton, 2, "nach θ"},
+    {physik, "Mechanik - Verformung - elastische Dehnung", 2, "nach Δl"},
+    {chemie, "Kinetik - Reaktionsgeschwindigkeit", 3, "nach Δt"},
     // the letter at the end of a longer caption
     {mathematik, "Dreieck allgemein - Fläche (gegeben: 2 Seiten, 1 Winkel)", 4, "A1 nach γ"},
     {mathematik, "Dreiecke - Winkelhalbierende (gegeben: 3 Seiten)", 1, "nach W α"},

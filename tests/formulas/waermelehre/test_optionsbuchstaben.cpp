@@ -96,6 +96,14 @@ const std::vector<Fall> faelle = {
      "Metallbau - Drehen - Kegeldrehen - Kegelerzeugungswinkel (Oberschlitten)",
      R"(["Grundformel","nach α/2","nach C"])",
      {{2, "α", "/2"}}},
+    {physik,
+     "Mechanik - Verformung - elastische Dehnung",
+     R"(["nach ε","nach Δl","nach l o"])",
+     {{2, "Δ", "l"}}},
+    {chemie,
+     "Kinetik - Reaktionsgeschwindigkeit",
+     R"(["nach v","nach Δc","nach Δt"])",
+     {{2, "Δ", "c"}, {3, "Δ", "t"}}},
 };
 
 // In the window the letter stands between the measured end of "nach " and the index, covering neither
