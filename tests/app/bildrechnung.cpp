@@ -134,8 +134,8 @@ struct Rechner
         return a;
     }
 
-    // A row's caption may write an index in another case than the picture (Fn for F_N) or leave out
-    // the Δ of a difference that its text names ("l - Längenänderung" for Δl).
+    // A row's caption may write an index in another case than the picture (Fn for F_N), never leave out
+    // a Δ the picture writes.
     const double* finde(const std::string& s) const
     {
         if (const auto it = werte.find(s); it != werte.end()) return &it->second;
@@ -154,7 +154,6 @@ struct Rechner
             }
         }
         if (treffer == 1) return gefunden;
-        if (s.rfind("Δ", 0) == 0 && s.size() > 2) return finde(s.substr(2));
         return nullptr;
     }
 
