@@ -176,7 +176,7 @@ std::string zahlen(const std::vector<double>& w)
 {
     std::string s;
     for (double x : w)
-        s += (s.empty() ? "" : " | ") + std::to_string(x);
+        s += (s.empty() ? "" : " | ") + zahl_als_text(x);
     return s;
 }
 
@@ -279,7 +279,7 @@ Befund vergleiche(const Knoten& baum, const Form1_Zalvano& f, const std::set<std
     if (b.ausgang == Ausgang::ungleich || b.ausgang == Ausgang::fehlt || b.ausgang == Ausgang::zu_wenig) {
         b.meldung += " (Werte:";
         for (const auto& [s, w] : werte)
-            b.meldung += " " + s + "=" + std::to_string(w);
+            b.meldung += " " + s + "=" + zahl_als_text(w);
         b.meldung += ")";
     }
     return b;
@@ -532,7 +532,7 @@ Randzahlen pruefe_randwerte(Treiber& t, const Knoten& baum, const std::vector<st
             const Bildwert w = wert_des_bildes(baum, t.fenster());
             std::string werte;
             for (const auto& [symbol, wert] : werte_der_zeilen(t.fenster(), std::nullopt))
-                werte += " " + symbol + "=" + std::to_string(wert);
+                werte += " " + symbol + "=" + zahl_als_text(wert);
             const auto grenze =
                 w == Bildwert::keiner ? grenzwert_des_bildes(baum, t.fenster(), r) : std::nullopt;
             if (w == Bildwert::keiner) ++gezaehlt.ohne_loesung;
