@@ -132,17 +132,21 @@ void Form1_Zalvano::speichere_notizen()
         melde_neues_arbeitsverzeichnis();
     else if (*ergebnis == Notizenablage::Ergebnis::ausgewichen)
         melde_ausgewichene_notizen();
-    if (*ergebnis == Notizenablage::Ergebnis::ausgewichen) return;
+    if (*ergebnis == Notizenablage::Ergebnis::ausgewichen) {
+        melde_in_speicherzeile(Speicherquelle::notizen, ""); // the notes are in a file
+        return;
+    }
     // Saved again after every pause in typing: a failure is told once, not at every pause.
     // The file the save tried: after a failed move aside, the new file, not the one left as it was.
-    const std::string meldung =
-        speichermeldung(notizenablage.versuchte_datei(), *ergebnis == Notizenablage::Ergebnis::gespeichert);
-    if (!meldung.empty())
-        WMessageBox::Message(this,
-                             meldung + grund_des_ausweichens() +
-                                 " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen "
-                                 "und beim Beenden erneut.",
-                             Texttabelle::titel_fehler, MBError);
+    const bool gespeichert = *ergebnis == Notizenablage::Ergebnis::gespeichert;
+    const std::string meldung = speichermeldung(notizenablage.versuchte_datei(), gespeichert);
+    if (gespeichert)
+        melde_in_speicherzeile(Speicherquelle::notizen, "");
+    else if (!meldung.empty())
+        melde_in_speicherzeile(Speicherquelle::notizen,
+                               meldung + grund_des_ausweichens() +
+                                   " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen "
+                                   "und beim Beenden erneut.");
 }
 
 bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()

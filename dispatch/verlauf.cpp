@@ -4,17 +4,20 @@
 #include "app/form1_zalvano.h"
 #include "dispatch/formelaufruf.h"
 #include "files/speichermeldung.h"
-#include "framework/texte/texttabelle.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-// The history is rewritten at every key: a failure is told once, not per key.
-void melde_verlauf_gespeichert(WForm* fenster, bool gespeichert)
+// The history is rewritten at every key: a failure is told once, not per key, in the window's line, where
+// it stands until a save succeeds.
+void melde_verlauf_gespeichert(Form1_Zalvano& f, bool gespeichert)
 {
     const std::string meldung = speichermeldung(datei_verlauf, gespeichert);
-    if (!meldung.empty()) WMessageBox::Message(fenster, meldung, Texttabelle::titel_fehler, MBError);
+    if (gespeichert)
+        f.melde_in_speicherzeile(Form1_Zalvano::Speicherquelle::verlauf, "");
+    else if (!meldung.empty())
+        f.melde_in_speicherzeile(Form1_Zalvano::Speicherquelle::verlauf, meldung);
 }
 } // namespace
 
@@ -25,7 +28,7 @@ void Form1_Zalvano::lege_verlaufseintrag_an()
     verlauf_aufzeichnen = true;
     cb_zurueck->SetEnabled(neu.zurueck_moeglich);
     cb_vor->SetEnabled(false);
-    melde_verlauf_gespeichert(this, neu.gespeichert);
+    melde_verlauf_gespeichert(*this, neu.gespeichert);
 }
 
 void Form1_Zalvano::aktualisiere_verlaufseintrag()
@@ -35,7 +38,7 @@ void Form1_Zalvano::aktualisiere_verlaufseintrag()
     for (int k = 1; k <= 7; ++k)
         if (parameterbox(k)->GetVisible()) texte[static_cast<size_t>(k - 1)] = parameterbox(k)->GetText();
     const bool gespeichert = ::aktualisiere_verlaufseintrag(verlauf_eintrag, gewaehlte_option, texte);
-    if (verlauf_eintrag >= 1) melde_verlauf_gespeichert(this, gespeichert);
+    if (verlauf_eintrag >= 1) melde_verlauf_gespeichert(*this, gespeichert);
 }
 
 namespace {

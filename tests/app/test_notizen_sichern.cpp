@@ -267,8 +267,9 @@ TEST_F(NotizenSichern, EndeOhneSchliessenMeldetNurAufDerFehlerausgabe)
     }
 }
 
-// Under a file-size limit a save too large fails and is told like any other; the program goes on, and the
-// old file stays with no temporary file beside it. Without that the signal ends this test process.
+// Under a file-size limit a save too large fails and is told like any other (at a pause in the window's
+// line); the program goes on, and the old file stays with no temporary file beside it. Without that the
+// signal ends this test process.
 TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
 {
     lege_an("notizen.txt", "alt");
@@ -278,21 +279,23 @@ TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
     rlimit eng = vorher;
     eng.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
-    QTimer::singleShot(0, [] {
+    std::string zeile;
+    QTimer::singleShot(0, [&zeile] {
         tippe(*hauptfenster, QString(5000, QLatin1Char('n')));
         hauptfenster->speichere_notizen();
+        zeile = hauptfenster->text_der_speicherzeile();
         WExeApplication::Quit(0);
     });
     const int code = starte_programm_lauf();
     ::setrlimit(RLIMIT_FSIZE, &vorher);
     std::signal(SIGXFSZ, alter_handler);
     EXPECT_EQ(code, 0);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].rfind("Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei wäre "
-                                 "größer als die erlaubte Dateigröße. Sie bleibt, wie sie war.",
-                                 0),
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_EQ(zeile.rfind("Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei wäre "
+                          "größer als die erlaubte Dateigröße. Sie bleibt, wie sie war.",
+                          0),
               0u)
-        << meldungen[0];
+        << zeile;
     EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
@@ -385,11 +388,11 @@ TEST_F(NotizenSichern, GeloeschtesArbeitsverzeichnisMeldetEinmal)
     f.speichere_notizen();
     tippe(f, "b");
     f.speichere_notizen();
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_NE(meldungen[0].find("\"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis besteht "
-                                "nicht mehr. Es wurde nichts geschrieben."),
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_NE(f.text_der_speicherzeile().find("\"notizen.txt\" konnte nicht gespeichert werden. Das "
+                                              "Verzeichnis besteht nicht mehr. Es wurde nichts geschrieben."),
               std::string::npos)
-        << meldungen[0];
+        << f.text_der_speicherzeile();
     EXPECT_TRUE(fs::is_regular_file(hier / "ordner"));
     fs::remove(hier / "ordner");
     fs::create_directory(hier / "ordner");
@@ -397,7 +400,8 @@ TEST_F(NotizenSichern, GeloeschtesArbeitsverzeichnisMeldetEinmal)
     tippe(f, "c");
     f.speichere_notizen();
     EXPECT_EQ(lade_notizen_text(), "abc");
-    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(f.text_der_speicherzeile(), "");
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     fs::current_path(hier);
 }
 
@@ -520,8 +524,8 @@ TEST_F(NotizenSichern, FremdeSperreWeichtEinmalAus)
               "Notizen dieses Fensters stehen in \"notizen (2).txt\".");
 }
 
-// Notes that must not be overwritten while every "notizen (N).txt" is taken: the start box and the save box
-// say that no free name is left, and why the file itself must not be written.
+// Notes that must not be overwritten while every "notizen (N).txt" is taken: the start box and the line at
+// the pause say that no free name is left, and why the file itself must not be written.
 TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
 {
     const std::string start_unlesbar =
@@ -570,11 +574,12 @@ TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
             }
             f->speichere_notizen();
         }
-        ASSERT_EQ(meldungen.size(), fall.grund == unlesbar ? 2u : 1u);
+        ASSERT_EQ(meldungen.size(), fall.grund == unlesbar ? 1u : 0u);
         if (fall.grund == unlesbar) {
             EXPECT_EQ(meldungen[0], start_unlesbar);
         }
-        EXPECT_EQ(meldungen.back().rfind(fall.beim_speichern, 0), 0u) << meldungen.back();
+        EXPECT_EQ(f->text_der_speicherzeile().rfind(fall.beim_speichern, 0), 0u)
+            << f->text_der_speicherzeile();
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_EQ(inhalt_von("notizen (2).txt"), "");
         loesche_hauptfenster();
@@ -614,6 +619,9 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
             // while ending no box, the reason on stderr
             EXPECT_TRUE(meldungen.empty());
             EXPECT_EQ(fehlerausgabe.rfind(grund, 0), 0u) << fehlerausgabe;
+        } else if (weg == beim_tippen) {
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            EXPECT_EQ(f.text_der_speicherzeile().rfind(grund, 0), 0u) << f.text_der_speicherzeile();
         } else {
             ASSERT_EQ(meldungen.size(), 1u);
             EXPECT_EQ(meldungen[0].rfind(grund, 0), 0u) << meldungen[0];
@@ -646,7 +654,7 @@ TEST_F(NotizenSichern, GeschuetztesLeerzeichenBleibt)
     EXPECT_TRUE(meldungen.empty());
 }
 
-// A pause save that failed leaves the notes marked as edited: the close, as the box promised, tries again,
+// A pause save that failed leaves the notes marked as edited: the close, as the line promised, tries again,
 // and saves once the cause is gone.
 TEST_F(NotizenSichern, MisslungenesPausenspeichernHoltDasEndeNach)
 {
@@ -668,12 +676,12 @@ TEST_F(NotizenSichern, MisslungenesPausenspeichernHoltDasEndeNach)
         Form1_Zalvano& f = oeffne();
         tippe(f, " neu");
         f.speichere_notizen();
-        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_NE(f.text_der_speicherzeile().find("beim Beenden erneut"), std::string::npos);
         EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
         fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::owner_write);
         weg.beende(f);
         EXPECT_EQ(lade_notizen_text(), "alt neu");
-        EXPECT_EQ(meldungen.size(), 1u);
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         loesche_hauptfenster();
     }
 }
@@ -912,9 +920,9 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
 }
 
 // Something that holds no notes put in notizen.txt's place after it was loaded (a FIFO, a directory, a
-// device, a socket, a link to nowhere) is no change by another program: the box at a pause and standard error
-// at a signal name what stands there, in the same words as when it stood there at the start, and the next
-// start says what the notes box shows.
+// device, a socket, a link to nowhere) is no change by another program: the line at a pause and standard
+// error at a signal name what stands there, in the same words as when it stood there at the start, and the
+// next start says what the notes box shows.
 TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
 {
     const struct
@@ -974,9 +982,11 @@ TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
                     ersetze();
                     tippe(f, " getippt");
                     f.speichere_notizen();
-                    EXPECT_EQ(meldungen, std::vector<std::string>{grund + " Die Notizen bleiben im Fenster; "
-                                                                          "gespeichert wird beim nächsten "
-                                                                          "Tippen und beim Beenden erneut."});
+                    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+                    EXPECT_EQ(f.text_der_speicherzeile(), grund +
+                                                              " Die Notizen bleiben im Fenster; gespeichert "
+                                                              "wird beim nächsten Tippen und beim Beenden "
+                                                              "erneut.");
                     EXPECT_EQ(f.rtb_notizen->GetText(), vorher + " getippt");
                     EXPECT_FALSE(fs::exists(fs::symlink_status("notizen (2).txt")));
                     EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
@@ -1282,14 +1292,14 @@ TEST_F(NotizenSichern, MisslungenesAusweichenSagtWarum)
             const Dateigroessengrenze grenze(4096);
             f.speichere_notizen();
         }
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(
-            meldungen[0].rfind("Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
-                               "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben. " +
-                                   std::string(fall.warum) + " Die Notizen bleiben im Fenster;",
-                               0),
-            0u)
-            << meldungen[0];
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        const std::string zeile = f.text_der_speicherzeile();
+        EXPECT_EQ(zeile.rfind("Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei wäre "
+                              "größer als die erlaubte Dateigröße. Es wurde nichts geschrieben. " +
+                                  std::string(fall.warum) + " Die Notizen bleiben im Fenster;",
+                              0),
+                  0u)
+            << zeile;
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_FALSE(fs::exists("notizen (2).txt"));
         loesche_hauptfenster();
