@@ -93,6 +93,7 @@ class __Form1_Zalvano_Base : public WForm
     WPrintDialog* druckdialog = nullptr;
     WLabel* label_notizen = nullptr;
     WRichTextBox* rtb_notizen = nullptr;
+    WMessageLine* label_speicherzeile = nullptr;
 
     // Indexed access to the rows (1 to 7) and the option buttons (1 to 15); nullptr out of range.
     WTextBox* parameterbox(int k) const;
@@ -192,8 +193,10 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // text stands until a save of the same file succeeds, which passes an empty text.
     enum class Speicherquelle { notizen, verlauf };
     void melde_in_speicherzeile(Speicherquelle quelle, const std::string& text);
-    // What the line says now (empty: nothing failed).
+    // What the line says now (empty: nothing failed), each source's text on a line of its own.
     std::string text_der_speicherzeile() const;
+    // Under the notes box, once that has its place.
+    void platziere_speicherzeile();
     std::string speicherzeile_notizen, speicherzeile_verlauf;
 
     // Start-up

@@ -186,6 +186,9 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     mache(rtb_notizen, f, {219, 15, 290, 258, 102, "", true, true, StilWaagrechtRollen}, "rtb_notizen",
           "10.Arial");
     rtb_notizen->SetToolTipText("NOTIZEN");
+    // Shown while a save the user did not ask for fails.
+    mache(label_speicherzeile, f, {220, 15, 394, 657, 24, "", false}, "label_speicherzeile",
+          "8.MS Sans Serif");
     markiere_startzeit("  Notizen");
 
     suchdialog->SetOwner(this);

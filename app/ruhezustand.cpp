@@ -48,6 +48,7 @@ void Form1_Zalvano::loesche_steuerelemente()
         weg(label_symbol_optionsbutton_15);
     weg(cb_reset), weg(optb_vorzeichen_minus), weg(optb_vorzeichen_plus), weg(label_parameter_vorzeichen);
     weg(groupb_3), weg(cb_drucken), weg(druckdialog), weg(label_notizen), weg(rtb_notizen);
+    weg(label_speicherzeile);
     menue_programm = menue_suchen = menue_impressum = nullptr;
     menue_hilfe = menue_komplettliste = menue_legende = menue_optionen = menue_rechner = menue_beenden =
         nullptr;

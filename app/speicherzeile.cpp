@@ -1,14 +1,37 @@
 // The line of the main window that tells a failed save the user did not ask for.
 #include "app/form1_zalvano.h"
 
+namespace {
+constexpr WColor farbe_fehler{170, 0, 0}; // reads on the design colour and on the frame colour alike
+constexpr int zeilen = 3;                 // what the room under the notes box holds
+} // namespace
+
 void Form1_Zalvano::melde_in_speicherzeile(Speicherquelle quelle, const std::string& text)
 {
-    (quelle == Speicherquelle::notizen ? speicherzeile_notizen : speicherzeile_verlauf) = text;
+    std::string& eigener = quelle == Speicherquelle::notizen ? speicherzeile_notizen : speicherzeile_verlauf;
+    // The history clears its text at every key: an unchanged line is not laid out again.
+    if (eigener == text) return;
+    eigener = text;
+    if (!label_speicherzeile) return;
+    const std::string zeile = text_der_speicherzeile();
+    label_speicherzeile->SetText(zeile);
+    label_speicherzeile->SetVisible(!zeile.empty());
 }
 
 std::string Form1_Zalvano::text_der_speicherzeile() const
 {
     if (speicherzeile_notizen.empty()) return speicherzeile_verlauf;
     if (speicherzeile_verlauf.empty()) return speicherzeile_notizen;
-    return speicherzeile_notizen + " " + speicherzeile_verlauf;
+    return speicherzeile_notizen + "\n" + speicherzeile_verlauf;
+}
+
+void Form1_Zalvano::platziere_speicherzeile()
+{
+    // Below the notes box, from its left edge to the right panel's, where no control lies.
+    const WRect notizen = rtb_notizen->GetRectangle();
+    const WRect rechts = groupb_2->GetRectangle();
+    label_speicherzeile->SetForeColor(farbe_fehler);
+    label_speicherzeile->SetRectangle({notizen.left, notizen.top + notizen.height + dialogeinheiten_y(2),
+                                       rechts.left + rechts.width - notizen.left,
+                                       label_speicherzeile->GetLinesHeight(zeilen)});
 }

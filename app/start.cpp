@@ -59,6 +59,7 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     label_notizen->SetLeft(30);
     rtb_notizen->SetTop(565);
     rtb_notizen->SetLeft(30);
+    platziere_speicherzeile();
 
     zeige_liste_mathematik(quelle, daten);
     markiere_startzeit("Liste Mathematik");

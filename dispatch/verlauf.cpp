@@ -5,17 +5,20 @@
 #include "dispatch/formelaufruf.h"
 #include "files/arbeitsverzeichnis.h"
 #include "files/speichermeldung.h"
-#include "framework/texte/texttabelle.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-// The history is rewritten at every key: a failure is told once, not per key.
-void melde_verlauf_gespeichert(WForm* fenster, bool gespeichert)
+// The history is rewritten at every key: a failure is told once, not per key, in the window's line, where
+// it stands until a save succeeds.
+void melde_verlauf_gespeichert(Form1_Zalvano& f, bool gespeichert)
 {
     const std::string meldung = speichermeldung(datei_verlauf, gespeichert);
-    if (!meldung.empty()) WMessageBox::Message(fenster, meldung, Texttabelle::titel_fehler, MBError);
+    if (gespeichert)
+        f.melde_in_speicherzeile(Form1_Zalvano::Speicherquelle::verlauf, "");
+    else if (!meldung.empty())
+        f.melde_in_speicherzeile(Form1_Zalvano::Speicherquelle::verlauf, meldung);
 }
 } // namespace
 
@@ -28,7 +31,7 @@ void Form1_Zalvano::lege_verlaufseintrag_an()
     verlauf_aufzeichnen = true;
     cb_zurueck->SetEnabled(neu.zurueck_moeglich);
     cb_vor->SetEnabled(false);
-    melde_verlauf_gespeichert(this, neu.gespeichert);
+    melde_verlauf_gespeichert(*this, neu.gespeichert);
 }
 
 void Form1_Zalvano::aktualisiere_verlaufseintrag()
@@ -42,7 +45,7 @@ void Form1_Zalvano::aktualisiere_verlaufseintrag()
         verlauf_eintrag, fachgruppe, formelname, gewaehlte_option, texte, datei_verlauf);
     verlauf_eintrag = neu.verlauf_eintrag;
     const bool gespeichert = neu.gespeichert;
-    if (verlauf_eintrag >= 1) melde_verlauf_gespeichert(this, gespeichert);
+    if (verlauf_eintrag >= 1) melde_verlauf_gespeichert(*this, gespeichert);
 }
 
 namespace {

@@ -5,7 +5,7 @@ PAKETE=(build-essential cmake ninja-build pkg-config
         qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
         qt6-translations-l10n
         libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
-        fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 poppler-utils xvfb xauth xdotool libfontconfig-dev
+        fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 poppler-utils xvfb xauth xdotool openbox libfontconfig-dev
         clang libclang-rt-14-dev libfuzzer-14-dev
         chromium locales)
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"

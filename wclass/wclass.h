@@ -5,6 +5,7 @@
 #include "wclass/wdialoge.h"
 #include "wclass/wereignis.h"
 #include "wclass/wfenster.h"
+#include "wclass/wmeldezeile.h"
 #include "wclass/wmenue.h"
 #include "wclass/wplattform.h"
 #include "wclass/wsteuerelemente.h"

@@ -16,9 +16,9 @@ enum WMessageBoxIcon { MBInformation, MBError, MBWarning };
 class WMessageBox
 {
   public:
-    // owner may be nullptr. Returns when the user has closed the box. Keys and composed letters typed while
-    // it appears go on to the text box that had the focus; the box takes the keyboard focus and keys once
-    // the keyboard has been still for a moment.
+    // owner may be nullptr. Modal: returns when the user has closed the box, which takes the keyboard as it
+    // appears. So only what the user asked for (or the start) opens one; a save the user did not ask for
+    // tells its failure in a WMessageLine of the window instead.
     static void Message(WForm* owner, const WString& text, const WString& titel, WMessageBoxIcon icon);
 
     // Test seam: while set, messages go here instead of a real box.

@@ -136,6 +136,19 @@ QPalette::ColorRole vordergrundrolle(QWidget* w)
 }
 } // namespace
 
+QWidget* klientflaeche(WForm* parent)
+{
+    return parent && parent->daten() ? parent->daten()->klient.data() : nullptr;
+}
+
+void platziere(QWidget* w, const WVorlage& v)
+{
+    w->setGeometry(dialogeinheiten_x(v.x), dialogeinheiten_y(v.y), dialogeinheiten_x(v.breite),
+                   dialogeinheiten_y(v.hoehe));
+    w->setVisible(v.sichtbar);
+    w->setEnabled(v.aktiv);
+}
+
 bool ist_versteckt(const QWidget* w)
 {
     return w && !w->isWindow() && w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);

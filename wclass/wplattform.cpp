@@ -17,7 +17,6 @@ namespace {
 std::optional<WArbeitsbereich> testbereich;
 bool wartezeiten_an = true;
 std::function<bool(const WString&)> startabfang;
-std::function<long long()> testuhr;
 } // namespace
 
 WArbeitsbereich lies_arbeitsbereich()
@@ -41,18 +40,6 @@ void warte_millisekunden(int ms)
 void schalte_wartezeiten(bool an)
 {
     wartezeiten_an = an;
-}
-
-long long lies_uhr_ms()
-{
-    if (testuhr) return testuhr();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-void setze_uhr_fuer_tests(std::function<long long()> uhr)
-{
-    testuhr = std::move(uhr);
 }
 
 bool oeffne_dokument(const WString& absoluter_pfad)

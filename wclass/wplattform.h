@@ -18,10 +18,6 @@ void setze_arbeitsbereich_fuer_tests(std::optional<WArbeitsbereich> bereich);
 // Waits ms milliseconds; tests can switch the waits off.
 void warte_millisekunden(int ms);
 void schalte_wartezeiten(bool an);
-// Milliseconds on a steady clock, the measure of pauses in typing.
-long long lies_uhr_ms();
-// Test seam: a clock the test moves by hand instead of the steady clock (nullptr for that again).
-void setze_uhr_fuer_tests(std::function<long long()> uhr);
 
 // Opens a document with the desktop's default application (no shell command line).
 bool oeffne_dokument(const WString& absoluter_pfad);

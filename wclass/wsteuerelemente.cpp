@@ -37,19 +37,6 @@
 
 namespace {
 
-QWidget* klientflaeche(WForm* parent)
-{
-    return parent && parent->daten() ? parent->daten()->klient.data() : nullptr;
-}
-
-void platziere(QWidget* w, const WVorlage& v)
-{
-    w->setGeometry(dialogeinheiten_x(v.x), dialogeinheiten_y(v.y), dialogeinheiten_x(v.breite),
-                   dialogeinheiten_y(v.hoehe));
-    w->setVisible(v.sichtbar);
-    w->setEnabled(v.aktiv);
-}
-
 void fuelle_tastendaten(WEventData& d, const QKeyEvent* e)
 {
     const auto m = e->modifiers();

@@ -32,11 +32,14 @@ inline constexpr Groesse wassergehalt{"WG - Wassergehalt", T::einheit_kilogramm}
 // Humanbiologie
 inline constexpr Groesse koerpermasse{"mK - Körpermasse", T::einheit_kilogramm};
 
-// Qualität des Wassers: die Sauerstoffgehalte tragen ein Beta (Symbol-Font "b") vor dem Text
+// Qualität des Wassers: die Sauerstoffgehalte tragen ein Beta (Symbol-Font "b") vor dem Text, in Zeile und
+// Option
+inline constexpr const char* beta_symbol = "b";
 inline constexpr Groesse volumen_wasserprobe{"V - Volumen der Wasserprobe", T::einheit_milliliter};
-inline constexpr Groesse sauerstoff_gemessen{" (O²) - gemessener Sauerstoffgehalt der Frischprobe", "", "b"};
+inline constexpr Groesse sauerstoff_gemessen{" (O²) - gemessener Sauerstoffgehalt der Frischprobe", "",
+                                             beta_symbol};
 inline constexpr Groesse sauerstoff_saettigungswert{" (O²)S - theoretischer Sauerstoffsättigungswert", "",
-                                                    "b"};
+                                                    beta_symbol};
 
 // Populationsbiologie
 inline constexpr Groesse geburtenrate{"GR - Geburtenrate pro Jahr"};

@@ -221,10 +221,21 @@ double berechne_quadratische_wurzel_skaliert(double a, double b, double c, bool 
     return plus == std::signbit(b) ? groesser : kleiner;
 }
 
+// a = 0 (auch -0), b nicht 0, b und c endlich: b x + c = 0. Die Wurzel -2c / (b + sgn(b) sqrt(D)) geht
+// dabei in -c / b über; die andere, (-b - sgn(b) sqrt(D)) / 2a, hat einen Pol: eine Division durch 0, ohne
+// den Überlauf, den b² hätte, also keine Lösung statt "zu groß".
+double berechne_lineare_wurzel(double a, double b, double c, bool plus)
+{
+    if (plus != std::signbit(b)) return -c / b;
+    return -b / a;
+}
+
 } // namespace
 
 double berechne_quadratische_wurzel(double a, double b, double c, bool plus)
 {
+    if (a == 0.0 && b != 0.0 && std::isfinite(b) && std::isfinite(c))
+        return berechne_lineare_wurzel(a, b, c, plus);
     const int vorher = nimm_gleitkommaflags();
     const double D = b * b - (a * 4.0) * c;
     const double nenner = a * 2.0;

@@ -127,7 +127,10 @@ template <typename Produkt> double vermeide_ausloeschung(double wert, double and
 // jeder Wurzel ihren eigenen Exponenten zurück: die größere als q / a, die kleinere als c / q mit
 // q = -(b + sgn(b) sqrt(b² - 4ac)) / 2. So bleiben auch Wurzeln, die mehr als der double-Bereich trennt,
 // auf ihre Stellen genau (a 1, b 3e160, c 2). Sonst ist es die Rechnung wie geschrieben, Bit für Bit; eine
-// Eingabe, die nicht endlich ist, und a = 0 (keine quadratische Gleichung) bleiben es immer.
+// Eingabe, die nicht endlich ist, bleibt es immer. Bei a = 0 bleibt die lineare Gleichung b x + c = 0: zur
+// Wahl, deren Wurzel für a gegen 0 endlich bleibt (plus bei b > 0, minus bei b < 0), -c / b, wie sie ein
+// winziges a fast gleich gäbe; zur anderen keine Lösung (±inf aus einer Division durch 0); bei b = 0 die
+// Rechnung wie geschrieben (nan).
 double berechne_quadratische_wurzel(double a, double b, double c, bool plus);
 
 // sqrt(a * a + b * b) und sqrt(c * c - a * a), ohne Über- oder Unterlauf der Quadrate.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -134,8 +135,8 @@ struct Rechner
         return a;
     }
 
-    // A row's caption may write an index in another case than the picture (Fn for F_N) or leave out
-    // the Δ of a difference that its text names ("l - Längenänderung" for Δl).
+    // A row's caption may write an index in another case than the picture (Fn for F_N), never leave out
+    // a Δ the picture writes.
     const double* finde(const std::string& s) const
     {
         if (const auto it = werte.find(s); it != werte.end()) return &it->second;
@@ -154,7 +155,6 @@ struct Rechner
             }
         }
         if (treffer == 1) return gefunden;
-        if (s.rfind("Δ", 0) == 0 && s.size() > 2) return finde(s.substr(2));
         return nullptr;
     }
 
@@ -384,17 +384,21 @@ std::optional<std::vector<double>> grenzwert(const std::function<std::vector<dou
         const double h = wert == 0 ? schritt : std::fabs(wert) * schritt;
         for (const double x : {wert - h, wert + h}) {
             std::vector<double> w = werte_bei(x);
-            if (w.empty() || !std::all_of(w.begin(), w.end(), [](double v) { return std::isfinite(v); }))
-                return std::nullopt;
+            if (w.empty()) return std::nullopt;
             if (!naeherungen.empty() && w.size() != naeherungen.front().size()) return std::nullopt;
             naeherungen.push_back(std::move(w));
         }
     }
     std::vector<double> grenze;
+    bool mit_grenze = false;
     for (std::size_t i = 0; i < naeherungen.front().size(); ++i) {
-        for (const auto& n : naeherungen)
-            if (!nahe(n[i], naeherungen.front()[i])) return std::nullopt;
-        grenze.push_back((naeherungen[2][i] + naeherungen[3][i]) / 2);
+        const bool hat_grenze = std::all_of(naeherungen.begin(), naeherungen.end(), [&](const auto& n) {
+            return std::isfinite(n[i]) && nahe(n[i], naeherungen.front()[i]);
+        });
+        grenze.push_back(hat_grenze ? (naeherungen[2][i] + naeherungen[3][i]) / 2
+                                    : std::numeric_limits<double>::quiet_NaN());
+        mit_grenze = mit_grenze || hat_grenze;
     }
+    if (!mit_grenze) return std::nullopt;
     return grenze;
 }

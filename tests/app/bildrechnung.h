@@ -36,8 +36,9 @@ std::vector<std::vector<const Knoten*>> gleichungen(const Knoten& baum);
 // The limit of a side at a value of one of its quantities where the side itself has none there (0 / 0):
 // `werte_bei` works the side out with that quantity at another value (no values where it has none). Below
 // and above `wert`, by relative steps of 1e-5 and 1e-7 (absolute at 0), the side must give finite values
-// that all agree closely; the limit is the mean of the nearer two, one value for each of the side's.
-// nullopt where it has no such limit: a pole, a jump, a value on one side only, and a limit of 0, which
-// the values near it cannot tell from a pole at a small scale.
+// that all agree closely; the limit is the mean of the nearer two, one value for each of the side's. A
+// value without such a limit (a pole, a jump, a value on one side only, and a limit of 0, which the values
+// near it cannot tell from a pole at a small scale) is nan: as the leading coefficient of a quadratic goes
+// to 0, one root of its ± has a limit, the other a pole. nullopt where no value has a limit.
 std::optional<std::vector<double>> grenzwert(const std::function<std::vector<double>(double)>& werte_bei,
                                              double wert);

@@ -16,6 +16,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -175,7 +176,7 @@ std::string zahlen(const std::vector<double>& w)
 {
     std::string s;
     for (double x : w)
-        s += (s.empty() ? "" : " | ") + std::to_string(x);
+        s += (s.empty() ? "" : " | ") + zahl_als_text(x);
     return s;
 }
 
@@ -278,7 +279,7 @@ Befund vergleiche(const Knoten& baum, const Form1_Zalvano& f, const std::set<std
     if (b.ausgang == Ausgang::ungleich || b.ausgang == Ausgang::fehlt || b.ausgang == Ausgang::zu_wenig) {
         b.meldung += " (Werte:";
         for (const auto& [s, w] : werte)
-            b.meldung += " " + s + "=" + std::to_string(w);
+            b.meldung += " " + s + "=" + zahl_als_text(w);
         b.meldung += ")";
     }
     return b;
@@ -437,6 +438,8 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"F_N = F_R / mu", {{"Fn", 4}, {"Fr", 2}, {"μ", 0.5}}, true},
         Lesefall{"pH = -lg[\"H₃O⁺\"]", {{"pH", 3}, {"[H3O]", 0.001}}, true}));
 
+constexpr double kein_wert = std::numeric_limits<double>::quiet_NaN();
+
 // The limit of a picture where it is 0 / 0: found where both sides agree on a finite value, not at a pole,
 // a jump or a value on one side only.
 struct Grenzfall
@@ -445,7 +448,7 @@ struct Grenzfall
     std::map<std::string, double> werte;
     const char* symbol; // the quantity that goes to `wert`
     double wert;
-    std::optional<double> grenze;
+    std::vector<double> grenze; // one for each value of the side, nan where it has none; empty: none has
 };
 
 void PrintTo(const Grenzfall& f, std::ostream* aus)
@@ -470,27 +473,33 @@ TEST_P(Grenzwertlesen, FindetNurGrenzwerteVonBeidenSeiten)
         ergaenze_definitionen(alle, werte, true);
         return rechne_seite(*alle.front().back(), werte, true).werte;
     };
-    const auto am_wert = werte_bei(fall.wert);
-    ASSERT_EQ(am_wert.size(), 1u);
-    EXPECT_FALSE(std::isfinite(am_wert.front())) << "das Bild hat dort selbst einen Wert";
+    for (const double w : werte_bei(fall.wert))
+        EXPECT_FALSE(std::isfinite(w)) << "das Bild hat dort selbst einen Wert";
     const auto grenze = grenzwert(werte_bei, fall.wert);
-    ASSERT_EQ(grenze.has_value(), fall.grenze.has_value());
-    if (grenze) {
-        ASSERT_EQ(grenze->size(), 1u);
-        EXPECT_NEAR(grenze->front(), *fall.grenze, 1e-6 * std::fabs(*fall.grenze));
+    ASSERT_EQ(grenze.has_value(), !fall.grenze.empty());
+    if (!grenze) return;
+    ASSERT_EQ(grenze->size(), fall.grenze.size());
+    for (std::size_t i = 0; i < grenze->size(); ++i) {
+        if (std::isnan(fall.grenze[i]))
+            EXPECT_TRUE(std::isnan((*grenze)[i])) << i;
+        else
+            EXPECT_NEAR((*grenze)[i], fall.grenze[i], 1e-6 * std::fabs(fall.grenze[i])) << i;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Grenzwertlesen,
     testing::Values(
-        Grenzfall{"K_n = R * (q^n - 1) / (q - 1); q = 1 + p / 100", {{"R", 100}, {"n", 10}}, "p", 0, 1000},
-        Grenzfall{"y = (x^2 - 4) / (x - 2)", {}, "x", 2, 4}, Grenzfall{"y = (e^x - 1) / x", {}, "x", 0, 1},
-        Grenzfall{"y = 1 / x^2", {}, "x", 0, std::nullopt},
-        Grenzfall{"y = h / x", {{"h", 6.626e-34}}, "x", 0, std::nullopt},
-        Grenzfall{"y = x / sqrt(x^2)", {}, "x", 0, std::nullopt},
-        Grenzfall{"y = sqrt(x) / sqrt(x)", {}, "x", 0, std::nullopt},
-        Grenzfall{"y = ln(x^2)", {}, "x", 0, std::nullopt}));
+        Grenzfall{"K_n = R * (q^n - 1) / (q - 1); q = 1 + p / 100", {{"R", 100}, {"n", 10}}, "p", 0, {1000}},
+        Grenzfall{"y = (x^2 - 4) / (x - 2)", {}, "x", 2, {4}},
+        Grenzfall{"y = (e^x - 1) / x", {}, "x", 0, {1}}, Grenzfall{"y = 1 / x^2", {}, "x", 0, {}},
+        Grenzfall{"y = h / x", {{"h", 6.626e-34}}, "x", 0, {}},
+        Grenzfall{"y = x / sqrt(x^2)", {}, "x", 0, {}}, Grenzfall{"y = sqrt(x) / sqrt(x)", {}, "x", 0, {}},
+        Grenzfall{"y = ln(x^2)", {}, "x", 0, {}},
+        // b x + c = 0: the root that stays finite, and a pole
+        Grenzfall{"x = (-b +- sqrt(b^2 - 4 a c)) / (2 a)", {{"b", 2}, {"c", 1}}, "a", 0, {-0.5, kein_wert}},
+        Grenzfall{"x = (-b +- sqrt(b^2 - 4 a c)) / (2 a)", {{"b", -2}, {"c", 1}}, "a", 0, {kein_wert, 0.5}},
+        Grenzfall{"x = (-b +- sqrt(b^2 - 4 a c)) / (2 a)", {{"b", 0}, {"c", -1}}, "a", 0, {}}));
 
 struct Randzahlen
 {
@@ -523,13 +532,16 @@ Randzahlen pruefe_randwerte(Treiber& t, const Knoten& baum, const std::vector<st
             const Bildwert w = wert_des_bildes(baum, t.fenster());
             std::string werte;
             for (const auto& [symbol, wert] : werte_der_zeilen(t.fenster(), std::nullopt))
-                werte += " " + symbol + "=" + std::to_string(wert);
+                werte += " " + symbol + "=" + zahl_als_text(wert);
             const auto grenze =
                 w == Bildwert::keiner ? grenzwert_des_bildes(baum, t.fenster(), r) : std::nullopt;
             if (w == Bildwert::keiner) ++gezaehlt.ohne_loesung;
             if (grenze) {
                 ++gezaehlt.grenzwerte;
-                EXPECT_TRUE(ist_grenzwert(ergebnis, *grenze))
+                // beside a value with a pole there, the sign may choose that one
+                const bool mit_pol =
+                    std::any_of(grenze->begin(), grenze->end(), [](double g) { return std::isnan(g); });
+                EXPECT_TRUE(ist_grenzwert(ergebnis, *grenze) || (mit_pol && ergebnis == "keine Lösung"))
                     << "das Bild ist 0 / 0 mit dem Grenzwert " << zahlen(*grenze) << " von beiden Seiten, "
                     << "das Ergebnis lautet " << ergebnis << " (Bild " << t.fenster().letzte_kennung
                     << ", Werte:" << werte << ")";

@@ -270,8 +270,9 @@ TEST_F(NotizenSichern, EndeOhneSchliessenMeldetNurAufDerFehlerausgabe)
     }
 }
 
-// Under a file-size limit a save too large fails and is told like any other; the program goes on, and the
-// old file stays with no temporary file beside it. Without that the signal ends this test process.
+// Under a file-size limit a save too large fails and is told like any other (at a pause in the window's
+// line); the program goes on, and the old file stays with no temporary file beside it. Without that the
+// signal ends this test process.
 TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
 {
     lege_an("notizen.txt", "alt");
@@ -646,7 +647,7 @@ TEST_F(NotizenSichern, GeschuetztesLeerzeichenBleibt)
     EXPECT_TRUE(meldungen.empty());
 }
 
-// A pause save that failed leaves the notes marked as edited: the close, as the box promised, tries again,
+// A pause save that failed leaves the notes marked as edited: the close, as the line promised, tries again,
 // and saves once the cause is gone.
 TEST_F(NotizenSichern, MisslungenesPausenspeichernHoltDasEndeNach)
 {

@@ -97,7 +97,11 @@ const Optionsfall faelle[] = {
     {physik, "Elektrizitätslehre - magnetisches Feld - Induktivität (Spule)", 1, "nach \u00b5r"},
     {beruf, "Metallbau - Drehen - Kegeldrehen - Kegelerzeugungswinkel (Oberschlitten)", 2, "nach α/2"},
     {physik, compton, 1, "nach Δλ"},
+    // the letter before an index that begins with a blank
+    {biologie, "Ökologie - Qualität des Wassers - Sauerstoffdefizit", 1, "nach β (O²)Def"},
     {physik, compton, 2, "nach θ"},
+    {physik, "Mechanik - Verformung - elastische Dehnung", 2, "nach Δl"},
+    {chemie, "Kinetik - Reaktionsgeschwindigkeit", 3, "nach Δt"},
     // the letter at the end of a longer caption
     {mathematik, "Dreieck allgemein - Fläche (gegeben: 2 Seiten, 1 Winkel)", 4, "A1 nach γ"},
     {mathematik, "Dreiecke - Winkelhalbierende (gegeben: 3 Seiten)", 1, "nach W α"},

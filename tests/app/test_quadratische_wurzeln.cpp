@@ -397,9 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::string text_von(Q x)
 {
-    char s[64];
-    std::snprintf(s, sizeof s, "%.17g", static_cast<double>(x));
-    return s;
+    return zahl_als_text(static_cast<double>(x));
 }
 
 // The panel's text agrees with the value to its printed digits; m: the larger root's size.

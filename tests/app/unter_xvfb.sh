@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs a test program in a real X server of its own (Xvfb, no window manager) with a German keyboard whose
-# dead keys compose: keys come from xdotool as from a keyboard, and Qt composes them as for a user.
+# Runs a test program in a real X server of its own (Xvfb; the test starts a window manager where it needs
+# one) with a German keyboard whose dead keys compose: keys come from xdotool as from a keyboard, and Qt
+# composes them as for a user.
 #   bash unter_xvfb.sh PROGRAMM [ARGUMENTE...]
 set -euo pipefail
-for w in Xvfb xdotool setxkbmap; do
+for w in Xvfb xdotool setxkbmap openbox; do
   command -v "$w" >/dev/null || { echo "$w fehlt (scripts/abhaengigkeiten.sh installiert es)" >&2; exit 1; }
 done
 arbeit="$(mktemp -d)"

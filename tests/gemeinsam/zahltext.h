@@ -25,3 +25,11 @@ inline std::optional<double> lies_feldwert(const std::string& text)
     if (s.empty() || fehler != std::errc() || bis != ende || !std::isfinite(w)) return std::nullopt;
     return w;
 }
+
+// Eine Zahl für eine Testmeldung, kürzeste Form, die sie genau wiedergibt; ohne die Locale des Prozesses.
+inline std::string zahl_als_text(double wert)
+{
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    return std::string(puffer, fehler == std::errc() ? ende : puffer);
+}

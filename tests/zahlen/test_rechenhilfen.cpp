@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -418,18 +419,36 @@ TEST(VermeideAusloeschung, KleinereWurzelAusDemProdukt)
     }
 }
 
+struct Wurzelfall
+{
+    const char* name;
+    double a, b, c;
+    bool plus;
+    double soll; // nan: "keine Lösung" (nan, or ±inf without overflow); inf: beyond double, with the overflow
+                 // flag
+};
+
+void pruefe_quadratische_wurzeln(std::initializer_list<Wurzelfall> faelle)
+{
+    for (const Wurzelfall& c : faelle) {
+        beginne_gleitkommarechnung();
+        const double x = berechne_quadratische_wurzel(c.a, c.b, c.c, c.plus);
+        if (std::isnan(c.soll)) {
+            EXPECT_TRUE(std::isnan(x) || (std::isinf(x) && !ist_ueberlauf())) << c.name;
+        } else if (std::isinf(c.soll)) {
+            EXPECT_EQ(x, c.soll) << c.name;
+            EXPECT_TRUE(ist_ueberlauf()) << c.name;
+        } else {
+            EXPECT_NEAR(x, c.soll, 1e-15 * std::fabs(c.soll)) << c.name;
+        }
+    }
+}
+
 // Where b² or 4ac leaves the range of double, both roots as far as they lie within it; expected values from
 // the coefficients in 1500-digit decimal arithmetic. Without over- or underflow, the formula as written.
 TEST(BerechneQuadratischeWurzel, BeideWurzelnJenseitsDerQuadrate)
 {
-    struct Fall
-    {
-        const char* name;
-        double a, b, c;
-        bool plus;
-        double soll; // nan: no real root; inf: beyond double, with the overflow flag
-    };
-    const Fall faelle[] = {
+    pruefe_quadratische_wurzeln({
         {"b² und 4ac über, plus", 1e200, 3e200, 2e200, true, -1.0},
         {"b² und 4ac über, minus", 1e200, 3e200, 2e200, false, -2.0},
         {"Wurzeln 1e320 auseinander, plus", 1.0, 3e160, 2.0, true, -6.6666666666666667e-161},
@@ -447,19 +466,35 @@ TEST(BerechneQuadratischeWurzel, BeideWurzelnJenseitsDerQuadrate)
         {"keine reelle Wurzel", 1e200, 1e200, 1e200, true, nan_wert},
         {"gewöhnlich", 1.0, -3.0, 2.0, true, 2.0},
         {"gewöhnlich, minus", 1.0, -3.0, 2.0, false, 1.0},
-    };
-    for (const Fall& c : faelle) {
-        beginne_gleitkommarechnung();
-        const double x = berechne_quadratische_wurzel(c.a, c.b, c.c, c.plus);
-        if (std::isnan(c.soll)) {
-            EXPECT_TRUE(std::isnan(x)) << c.name << ": " << x;
-        } else if (std::isinf(c.soll)) {
-            EXPECT_EQ(x, c.soll) << c.name;
-            EXPECT_TRUE(ist_ueberlauf()) << c.name;
-        } else {
-            EXPECT_NEAR(x, c.soll, 1e-15 * std::fabs(c.soll)) << c.name;
-        }
-    }
+    });
+}
+
+// a = 0 leaves b x + c = 0: -c / b under the sign whose root stays finite as a goes to 0 (plus for b > 0,
+// minus for b < 0), as a tiny a gives it too; under the other the root has gone to infinity.
+TEST(BerechneQuadratischeWurzel, LineareWurzelBeiANull)
+{
+    pruefe_quadratische_wurzeln({
+        {"b > 0, plus", 0.0, 2.0, 1.0, true, -0.5},
+        {"b > 0, minus", 0.0, 2.0, 1.0, false, nan_wert},
+        {"b < 0, plus", 0.0, -2.0, 1.0, true, nan_wert},
+        {"b < 0, minus", 0.0, -2.0, 1.0, false, 0.5},
+        {"a -0, plus", -0.0, 2.0, 1.0, true, -0.5},
+        {"a -0, minus", -0.0, 2.0, 1.0, false, nan_wert},
+        {"a -0, b < 0, minus", -0.0, -2.0, 1.0, false, 0.5},
+        {"a 1e-300 wie a 0", 1e-300, 2.0, 1.0, true, -0.5},
+        {"a -1e-300 wie a 0", -1e-300, 2.0, 1.0, true, -0.5},
+        {"a 1e-300, b < 0, wie a 0", 1e-300, -2.0, 1.0, false, 0.5},
+        {"a subnormal wie a 0", 5e-324, 2.0, 1.0, true, -0.5},
+        {"c 0, plus", 0.0, 2.0, 0.0, true, 0.0},
+        {"c 0, minus", 0.0, 2.0, 0.0, false, nan_wert},
+        {"c 0, b < 0, minus", 0.0, -2.0, 0.0, false, 0.0},
+        {"b 0, plus", 0.0, 0.0, 1.0, true, nan_wert},
+        {"b 0, minus", 0.0, 0.0, 1.0, false, nan_wert},
+        {"b 0, c 0", 0.0, 0.0, 0.0, true, nan_wert},
+        {"b² über, plus", 0.0, 1e200, 1.0, true, -1e-200},
+        {"b² über, minus: kein Überlauf", 0.0, 1e200, 1.0, false, nan_wert},
+        {"-c / b jenseits von double", 0.0, 1e-200, 1e200, true, -inf},
+    });
 }
 
 } // namespace

@@ -43,6 +43,10 @@ inline QWidget* qwidget(const WWindow& f)
     return f.daten() ? f.daten()->w.data() : nullptr;
 }
 
+// The client area of a form, where its controls live (nullptr when it has none).
+QWidget* klientflaeche(WForm* parent);
+// A control at its template's place, shown and enabled as the template says.
+void platziere(QWidget* w, const WVorlage& v);
 // Whether a control was hidden by the program (not merely inside a window not yet shown).
 bool ist_versteckt(const QWidget* w);
 // Gives a control the font and size that wait for it (see WFensterDaten::schrift_offen).

@@ -16,14 +16,16 @@ namespace {
 const Groesse masse_mit_plankton{"m2 - Masse des getrockneten Filterpapiers mit Plankton und Schwebstoffen",
                                  T::einheit_gramm};
 const Groesse masse_filter{"m1 - Masse des getrockneten Filterpapiers", T::einheit_gramm};
-const Groesse schwebstoffgehalt{"GPS - Plankton-Schwebstoffgehalt"};
+// The factor 1000 with the masses in g and the volume in ml gives g/l.
+const Groesse schwebstoffgehalt{"GPS - Plankton-Schwebstoffgehalt", " ( g/ l )"};
 
 const Groesse thiosulfat{"a - Verbrauch an Natriumthiosulfatlösung", T::einheit_milliliter};
 const Groesse reagenzien{"b - zugesetzte Reagenzienmengen", T::einheit_milliliter};
-const Groesse sauerstoff_quantitativ{" (O²) - quantitativer Sauerstoffgehalt", "", "b"};
+// 0,08 * 1000 with a, V and b in ml gives mg/l.
+const Groesse sauerstoff_quantitativ{" (O²) - quantitativer Sauerstoffgehalt", " ( mg/ l )", beta_symbol};
 
 const Groesse saettigung{"S - Sauerstoffsättigung", T::einheit_prozent};
-const Groesse sauerstoffdefizit{" (O²)Def - Sauerstoffdefizit", "", "b"};
+const Groesse sauerstoffdefizit{" (O²)Def - Sauerstoffdefizit", "", beta_symbol};
 
 // Two rows, added or the second taken from the first; captions in the given order.
 void rechne_zwei(Form1_Zalvano& f, const char* kennung, std::initializer_list<std::pair<int, Groesse>> zeilen,
@@ -132,7 +134,10 @@ void rechne_b_19_4(Form1_Zalvano& f) // b = V - a * 0,08 * 1000 / beta(O²)
 void formel_b_19(Form1_Zalvano& f)
 {
     Formel h(f, 3, 4);
-    h.nach({"(O²)", "a", "V", "b"});
+    h.nach_griechisch(1, beta_symbol, " (O²)");
+    h.option(2, nach("a"));
+    h.option(3, nach("V"));
+    h.option(4, nach("b"));
     h.waehle({rechne_b_19_1, rechne_b_19_2, rechne_b_19_3, rechne_b_19_4});
 }
 
@@ -161,7 +166,9 @@ void rechne_b_20_3(Form1_Zalvano& f) // beta(O²)S = beta(O²) * 100 / S
 void formel_b_20(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach({"S", "(O²)", "(O²)S"});
+    h.option(1, nach("S"));
+    h.nach_griechisch(2, beta_symbol, " (O²)");
+    h.nach_griechisch(3, beta_symbol, " (O²)S");
     h.waehle({rechne_b_20_1, rechne_b_20_2, rechne_b_20_3});
 }
 
@@ -188,6 +195,8 @@ void rechne_b_21_3(Form1_Zalvano& f) // beta(O²)S = beta(O²) - beta(O²)Def
 void formel_b_21(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach({"(O²)Def", "(O²)", "(O²)S"});
+    h.nach_griechisch(1, beta_symbol, " (O²)Def");
+    h.nach_griechisch(2, beta_symbol, " (O²)");
+    h.nach_griechisch(3, beta_symbol, " (O²)S");
     h.waehle({rechne_b_21_1, rechne_b_21_2, rechne_b_21_3});
 }

@@ -18,8 +18,8 @@ constexpr double faraday = 96485.3;      // As/mol
 constexpr double gaskonstante = 8.31451; // J/(K mol)
 
 constexpr Groesse reaktionsgeschwindigkeit{"v - Reaktionsgeschwindigkeit"};
-constexpr Groesse konzentrationsaenderung{"c - Konzentrationsänderung"};
-constexpr Groesse zeitspanne{"t - Zeitspanne", T::einheit_sekunde};
+constexpr Groesse konzentrationsaenderung{"c - Konzentrationsänderung", "", "D"};
+constexpr Groesse zeitspanne{"t - Zeitspanne", T::einheit_sekunde, "D"};
 
 constexpr Groesse stromausbeute{" - Stromausbeute (Wirkungsgrad)", "", "h"};
 constexpr Groesse elektronen{"z - je Formelumsatz getauschter Elektronen"};
@@ -91,7 +91,7 @@ void beschrifte_nernst(Rechnung& r, std::initializer_list<Groesse> zeilen, const
 
 } // namespace
 
-// Reaktionsgeschwindigkeit: v = c / t
+// Reaktionsgeschwindigkeit: v = delta c / delta t
 
 void rechne_c_9_1(Form1_Zalvano& f)
 {
@@ -108,7 +108,9 @@ void rechne_c_9_3(Form1_Zalvano& f)
 void formel_c_9(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
-    h.nach({"v", "c", "t"});
+    h.option(1, nach("v"));
+    h.nach_griechisch(2, "D", "c");
+    h.nach_griechisch(3, "D", "t");
     h.waehle({rechne_c_9_1, rechne_c_9_2, rechne_c_9_3});
 }
 

@@ -19,8 +19,7 @@ inline constexpr Groesse breite{"b - Breite", T::einheit_meter};
 // Der Neigungswinkel: alpha mit einem Leerzeichen dahinter.
 inline constexpr Groesse winkel{" - Winkel", T::einheit_grad, "a "};
 inline constexpr Groesse dehnung{" - elastische Dehnung", "", "e"};
-inline constexpr Groesse laengenaenderung{"l - Längenänderung", T::einheit_meter};
-inline constexpr Groesse laengenaenderung_delta{"l - Längenänderung", T::einheit_meter, "D "};
+inline constexpr Groesse laengenaenderung{"l - Längenänderung", T::einheit_meter, "D"};
 inline constexpr Groesse ausgangslaenge{"l o - Ausgangslänge", T::einheit_meter};
 // Die Spannung steht hier mit der Einheit ohne Klammern, beim hookeschen Gesetz mit.
 inline constexpr Groesse spannung_zugkraft{" - mechanische Spannung", " N/m²", "s"};

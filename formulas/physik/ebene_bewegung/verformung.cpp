@@ -36,7 +36,7 @@ void rechne_p_15_1(Form1_Zalvano& f)
 
 void rechne_p_15_2(Form1_Zalvano& f)
 {
-    zeile_1_mit_2(f, "p_15_2", {{8, laengenaenderung_delta}, {1, dehnung}}, {{2, ausgangslaenge}}, mal);
+    zeile_1_mit_2(f, "p_15_2", {{8, laengenaenderung}, {1, dehnung}}, {{2, ausgangslaenge}}, mal);
 }
 
 void rechne_p_15_3(Form1_Zalvano& f)
@@ -48,7 +48,7 @@ void formel_p_15(Form1_Zalvano& f)
 {
     Formel h(f, 2, 3);
     h.nach_griechisch(1, "e");
-    h.option(2, nach("l"));
+    h.nach_griechisch(2, "D", "l");
     h.option(3, nach("l o"));
     h.waehle({rechne_p_15_1, rechne_p_15_2, rechne_p_15_3});
 }

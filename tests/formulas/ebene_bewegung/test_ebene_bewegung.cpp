@@ -35,7 +35,6 @@ const std::string b = "b - Breite ( m )";
 const std::string alpha = "   - Winkel ( ° Grad )";
 const std::string in_bogenmass = "Parameter  Winkel wird von Grad in Bogenmaß umgerechnet !";
 const std::string in_grad = "Ergebnis  Winkel wird von Bogenmaß in Grad umgerechnet !";
-const std::string dl = "l - Längenänderung ( m )";
 const std::string delta_l = "  l - Längenänderung ( m )"; // Delta in front
 const std::string l0 = "l o - Ausgangslänge ( m )";
 const std::string eps = "   - elastische Dehnung";
@@ -164,13 +163,13 @@ TEST(SchiefeEbene, AusDemWinkel)
 TEST(Verformung, DehnungUndSpannung)
 {
     pruefe_faelle({
-        {physik, dehnung, 1, {"0,5", "2"}, "0,25", true, 2, 2, {{1, dl}, {2, l0}, {8, eps}}},
+        {physik, dehnung, 1, {"0,5", "2"}, "0,25", true, 2, 2, {{1, delta_l}, {2, l0}, {8, eps}}},
         {physik, dehnung, 1, {"1", "0"}, "keine Lösung"},
         {physik, dehnung, 2, {"0,25", "4"}, "1,00", true, 2, 2, {{1, eps}, {2, l0}, {8, delta_l}}},
         // a strain of 0,001 needs three input decimals; with two the box keeps 0,00
         {physik, dehnung, 2, {"0,001", "2"}, "0,00", true, 2, 2, {}, {{1, "0,00"}}},
         {physik, dehnung, 2, {"0,001", "2"}, "0,002", true, 3, 3, {}, {{1, "0,001"}}},
-        {physik, dehnung, 3, {"3", "0,02"}, "150,00", true, 2, 2, {{1, dl}, {2, eps}, {8, l0}}},
+        {physik, dehnung, 3, {"3", "0,02"}, "150,00", true, 2, 2, {{1, delta_l}, {2, eps}, {8, l0}}},
         {physik, dehnung, 3, {"3", "0,001"}, "keine Lösung"},
         {physik, spannung, 1, {"500", "0,25"}, "2000,00", true, 2, 2, {{1, F_zug}, {2, A}, {8, sigma_zug}}},
         {physik, spannung, 1, {"500", "0,0001"}, "keine Lösung", true, 2, 2, {}, {{2, "0,00"}}},
@@ -178,6 +177,14 @@ TEST(Verformung, DehnungUndSpannung)
         {physik, spannung, 3, {"500", "2000"}, "0,25", true, 2, 2, {{1, F_zug}, {2, sigma_zug}, {8, A}}},
         {physik, spannung, 3, {"-500", "2000"}, "-0,25"},
     });
+}
+
+// The change of length is Δl in every row that holds it, input or result, as the picture writes it.
+TEST(Verformung, LaengenaenderungMitDelta)
+{
+    pruefe_zeilenbuchstaben(physik, dehnung, 1, {{1, "Δ"}, {2, ""}, {8, "ε"}});
+    pruefe_zeilenbuchstaben(physik, dehnung, 2, {{1, "ε"}, {2, ""}, {8, "Δ"}});
+    pruefe_zeilenbuchstaben(physik, dehnung, 3, {{1, "Δ"}, {2, "ε"}, {8, ""}});
 }
 
 TEST(Verformung, HookeschesGesetz)
@@ -361,9 +368,9 @@ TEST(EbeneBewegung, AnsichtenUndOptionen)
         {physik, normal, 2, {Fn, l, b, x, x, x, x, Fg}, "p_13_2"},
         {physik, normal_winkel, 2, {Fn, alpha, in_bogenmass, x, x, x, x, Fg}, "p_14_2"},
         {physik, normal_winkel, 3, {Fn, Fg, in_grad, x, x, x, x, alpha}, "p_14_3"},
-        {physik, dehnung, 1, {dl, l0, x, x, x, x, x, eps}, "p_15_1"},
+        {physik, dehnung, 1, {delta_l, l0, x, x, x, x, x, eps}, "p_15_1"},
         {physik, dehnung, 2, {eps, l0, x, x, x, x, x, delta_l}, "p_15_2"},
-        {physik, dehnung, 3, {dl, eps, x, x, x, x, x, l0}, "p_15_3"},
+        {physik, dehnung, 3, {delta_l, eps, x, x, x, x, x, l0}, "p_15_3"},
         {physik, spannung, 1, {F_zug, A, x, x, x, x, x, sigma_zug}, "p_16_1"},
         {physik, spannung, 2, {sigma_zug, A, x, x, x, x, x, F_zug}, "p_16_2"},
         {physik, spannung, 3, {F_zug, sigma_zug, x, x, x, x, x, A}, "p_16_3"},
@@ -385,7 +392,7 @@ TEST(EbeneBewegung, AnsichtenUndOptionen)
     pruefe_optionen(physik, hang_winkel, {"nach Fh", "nach Fg", "nach α"});
     pruefe_optionen(physik, normal, {"nach Fn", "nach Fg", "nach b", "nach l"});
     pruefe_optionen(physik, normal_winkel, {"nach Fn", "nach Fg", "nach α"});
-    pruefe_optionen(physik, dehnung, {"nach ε", "nach l", "nach l o"});
+    pruefe_optionen(physik, dehnung, {"nach ε", "nach Δl", "nach l o"});
     pruefe_optionen(physik, spannung, {"nach σ", "nach F", "nach A"});
     pruefe_optionen(physik, hooke, {"nach σ", "nach E", "nach ε"});
     pruefe_optionen(physik, hooke_feder, {"nach F", "nach D", "nach s"});

@@ -32,6 +32,14 @@ TEST(Reaktionsgeschwindigkeit, Ergebnisse)
     });
 }
 
+// Δc and Δt in every row that holds them, input or result, as in the picture's v = Δc / Δt.
+TEST(Reaktionsgeschwindigkeit, DeltaWieImBild)
+{
+    pruefe_zeilenbuchstaben(chemie, kinetik, 1, {{1, "Δ"}, {2, "Δ"}, {8, ""}});
+    pruefe_zeilenbuchstaben(chemie, kinetik, 2, {{1, ""}, {2, "Δ"}, {8, "Δ"}});
+    pruefe_zeilenbuchstaben(chemie, kinetik, 3, {{1, "Δ"}, {2, ""}, {8, "Δ"}});
+}
+
 TEST(FaradayStoffmenge, Ergebnisse)
 {
     pruefe_faelle({
@@ -101,8 +109,8 @@ TEST(Nernst, Ergebnisse)
 TEST(Elektrochemie, Ansichten)
 {
     const std::string v = "v - Reaktionsgeschwindigkeit";
-    const std::string c = "c - Konzentrationsänderung";
-    const std::string ts = "t - Zeitspanne ( s )";
+    const std::string c = "  c - Konzentrationsänderung"; // delta in front
+    const std::string ts = "  t - Zeitspanne ( s )";
     const std::string eta = "   - Stromausbeute (Wirkungsgrad)";
     const std::string n = "n - Stoffmenge ( mol )";
     const std::string z = "z - je Formelumsatz getauschter Elektronen";
@@ -147,7 +155,7 @@ TEST(Elektrochemie, Ansichten)
 
 TEST(Elektrochemie, Optionen)
 {
-    pruefe_optionen(chemie, kinetik, {"nach v", "nach c", "nach t"});
+    pruefe_optionen(chemie, kinetik, {"nach v", "nach Δc", "nach Δt"});
     pruefe_optionen(chemie, stoffmenge, {"Grundformel", "nach η", "nach I", "nach t", "nach n", "nach z"});
     pruefe_optionen(chemie, masse,
                     {"Grundformel", "nach M", "nach m", "nach z", "nach η", "nach I", "nach t"});

@@ -187,21 +187,41 @@ TEST(Parabel, Ergebnisse)
         {mathematik, parabel, 7, {"-1", "2", "0"}, "0,00"},
         {mathematik, parabel, 2, {"7", "1", "0", "1"}, "keine Lösung"},
         {mathematik, parabel, 3, {"7", "1", "0", "1"}, "keine Lösung"},
+        // a = 0: -c / b, nach x (y - c) / b, under the sign whose root stays finite as a goes to 0 (plus for
+        // b > 0, minus for b < 0), none under the other, none when b is 0 too
+        {mathematik, parabel, 7, {"0", "2", "1"}, "-0,50"},
         {mathematik, parabel, 7, {"0", "2", "1"}, "keine Lösung", false},
+        {mathematik, parabel, 7, {"0", "-2", "1"}, "keine Lösung"},
+        {mathematik, parabel, 7, {"0", "-2", "1"}, "0,50", false},
+        {mathematik, parabel, 7, {"-0", "2", "1"}, "-0,50"},
+        {mathematik, parabel, 7, {"0", "2", "0"}, "0,00"},
+        {mathematik, parabel, 7, {"0", "2", "0"}, "keine Lösung", false},
+        {mathematik, parabel, 7, {"0", "0", "1"}, "keine Lösung"},
+        {mathematik, parabel, 7, {"0", "0", "1"}, "keine Lösung", false},
+        {mathematik, parabel, 5, {"2", "0", "1", "3"}, "1,00"},
+        {mathematik, parabel, 5, {"2", "0", "1", "3"}, "keine Lösung", false},
+        {mathematik, parabel, 5, {"-2", "0", "1", "3"}, "keine Lösung"},
+        {mathematik, parabel, 5, {"-2", "0", "1", "3"}, "-1,00", false},
+        {mathematik, parabel, 5, {"2", "-0", "1", "3"}, "1,00"},
+        {mathematik, parabel, 5, {"2", "0", "0", "0"}, "0,00"},
+        {mathematik, parabel, 5, {"2", "0", "1", "1"}, "0,00"},
         {mathematik, parabel, 5, {"2", "0", "1", "1"}, "keine Lösung", false},
+        {mathematik, parabel, 5, {"0", "0", "1", "3"}, "keine Lösung"},
+        {mathematik, parabel, 5, {"0", "0", "1", "3"}, "keine Lösung", false},
     });
 }
 
 TEST(Parabel, NegativeDiskriminanteIstUndefiniert)
 {
-    for (int option : {5, 7}) {
+    // x² + 1 = 0: option 5 reads b, a, c, y, option 7 a, b, c.
+    const std::vector<std::pair<int, std::vector<std::string>>> faelle = {{5, {"0", "1", "1", "0"}},
+                                                                          {7, {"1", "0", "1"}}};
+    for (const auto& [option, eingaben] : faelle) {
         Treiber t;
         ASSERT_TRUE(t.oeffne(1, parabel));
         t.option(option);
-        t.tippe(1, "0");
-        t.tippe(2, "1");
-        t.tippe(3, "1");
-        if (option == 5) t.tippe(4, "0");
+        for (std::size_t k = 0; k < eingaben.size(); ++k)
+            t.tippe(static_cast<int>(k) + 1, eingaben[k]);
         EXPECT_TRUE(ist_undefiniert(t.ergebnis())) << option << ": " << t.ergebnis();
     }
 }

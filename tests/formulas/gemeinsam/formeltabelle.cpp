@@ -174,6 +174,22 @@ void pruefe_optionen(int fach, const std::string& name, const std::vector<std::s
     EXPECT_EQ(optionen(t), beschriftungen);
 }
 
+void pruefe_zeilenbuchstaben(int fach, const std::string& name, int option,
+                             const std::map<int, std::string>& buchstaben)
+{
+    SCOPED_TRACE(name + " option " + std::to_string(option));
+    Treiber t;
+    ASSERT_TRUE(t.oeffne(fach, name));
+    t.option(option);
+    t.tippe(1, "2");
+    t.tippe(2, "4");
+    Form1_Zalvano& f = t.fenster();
+    for (const auto& [zeile, buchstabe] : buchstaben) {
+        const WLabel* l = f.symbollabel(zeile);
+        EXPECT_EQ(l->GetVisible() ? l->GetDisplayText() : "", buchstabe) << zeile;
+    }
+}
+
 namespace {
 
 // A text whose digits are all zero never carries a minus sign.

@@ -64,6 +64,12 @@ void pruefe_ansichten(const std::vector<Formelansicht>& ansichten);
 // Greek, where they stand: "nach ω", "nach ρw"); option 1 is chosen.
 void pruefe_optionen(int fach, const std::string& name, const std::vector<std::string>& beschriftungen);
 
+// The Greek letters before the captions of a variant's rows (8: result row), by row, "" where a row shows
+// none; checked once rows 1 and 2 are typed, so the letters of the reset must stay through the
+// recalculations after it.
+void pruefe_zeilenbuchstaben(int fach, const std::string& name, int option,
+                             const std::map<int, std::string>& buchstaben);
+
 // Hostile input, typed into every editable box of the options 1 to optionen that are shown (rows 1 to
 // zeilen), the other boxes holding "2", with either sign where the formula offers the choice: empty,
 // junk, the double's limits and beyond, too many digits, a lone sign or comma; after each option

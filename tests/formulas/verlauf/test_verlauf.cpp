@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -421,7 +420,8 @@ TEST(Verlaufsknoepfe, OhneOeffenbarenEintragBleibtDasBildWieVorher)
 }
 
 // The history is rewritten at every key. Where it cannot be (not a regular file, or made read-only), what is
-// there stays, and the user is told once, not once per key; calculating goes on.
+// there stays, and the user is told once in the window's line, not in a box, not once per key; calculating
+// goes on.
 TEST(Verlaufsknoepfe, NichtSchreibbarerVerlaufBleibtUndWirdEinmalGemeldet)
 {
     namespace fs = std::filesystem;
@@ -451,11 +451,14 @@ TEST(Verlaufsknoepfe, NichtSchreibbarerVerlaufBleibtUndWirdEinmalGemeldet)
         t.tippe(1, "200");
         t.tippe(2, "15");
         EXPECT_EQ(t.ergebnis(), "30,00");
-        const std::string m = t.meldungen();
-        EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1) << m;
-        EXPECT_NE(m.find("\"zalv_log.log\" konnte nicht gespeichert werden. " + std::string(f.grund)),
-                  std::string::npos)
+        EXPECT_EQ(t.meldungen(), "");
+        const std::string m = t.fenster().text_der_speicherzeile();
+        EXPECT_EQ(
+            m.rfind("Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. " + std::string(f.grund), 0),
+            0u)
             << m;
+        EXPECT_EQ(m.find("zalv_log.log", 20), std::string::npos) << m;
+        EXPECT_TRUE(t.fenster().label_speicherzeile->GetVisible());
         EXPECT_EQ(fs::symlink_status("zalv_log.log").type(), f.art);
         if (f.art == fs::file_type::regular) {
             EXPECT_EQ(lies_datei("zalv_log.log"), vorher);

@@ -34,6 +34,7 @@ struct Fall
 const std::string e_feld = "Elektrizitätslehre - elektrisches Feld - ";
 const std::string m_feld = "Elektrizitätslehre - magnetisches Feld - ";
 const std::string druck = "Materialprüfer - Festigkeit - Druck - ";
+const std::string wasser = "Ökologie - Qualität des Wassers - ";
 
 const std::vector<Fall> faelle = {
     {physik,
@@ -96,6 +97,26 @@ const std::vector<Fall> faelle = {
      "Metallbau - Drehen - Kegeldrehen - Kegelerzeugungswinkel (Oberschlitten)",
      R"(["Grundformel","nach α/2","nach C"])",
      {{2, "α", "/2"}}},
+    {physik,
+     "Mechanik - Verformung - elastische Dehnung",
+     R"(["nach ε","nach Δl","nach l o"])",
+     {{2, "Δ", "l"}}},
+    {chemie,
+     "Kinetik - Reaktionsgeschwindigkeit",
+     R"(["nach v","nach Δc","nach Δt"])",
+     {{2, "Δ", "c"}, {3, "Δ", "t"}}},
+    {biologie,
+     wasser + "Quantitative Sauerstoffbestimmung",
+     R"o(["nach β (O²)","nach a","nach V","nach b"])o",
+     {{1, "β", " (O²)"}}},
+    {biologie,
+     wasser + "Sauerstoffsättigung",
+     R"o(["nach S","nach β (O²)","nach β (O²)S"])o",
+     {{2, "β", " (O²)"}, {3, "β", " (O²)S"}}},
+    {biologie,
+     wasser + "Sauerstoffdefizit",
+     R"o(["nach β (O²)Def","nach β (O²)","nach β (O²)S"])o",
+     {{1, "β", " (O²)Def"}, {2, "β", " (O²)"}, {3, "β", " (O²)S"}}},
 };
 
 // In the window the letter stands between the measured end of "nach " and the index, covering neither

@@ -21,11 +21,11 @@ const std::string defizit = "Ökologie - Qualität des Wassers - Sauerstoffdefiz
 
 const std::string m2 = "m2 - Masse des getrockneten Filterpapiers mit Plankton und Schwebstoffen ( g )";
 const std::string m1 = "m1 - Masse des getrockneten Filterpapiers ( g )";
-const std::string V = "V - Volumen der Wasserprobe ( ml )", GPS = "GPS - Plankton-Schwebstoffgehalt";
+const std::string V = "V - Volumen der Wasserprobe ( ml )", GPS = "GPS - Plankton-Schwebstoffgehalt ( g/ l )";
 const std::string a = "a - Verbrauch an Natriumthiosulfatlösung ( ml )";
 const std::string b = "b - zugesetzte Reagenzienmengen ( ml )";
 // a caption with a Greek letter keeps two blanks in front, under the letter
-const std::string beta_q = "   (O²) - quantitativer Sauerstoffgehalt";
+const std::string beta_q = "   (O²) - quantitativer Sauerstoffgehalt ( mg/ l )";
 const std::string beta = "   (O²) - gemessener Sauerstoffgehalt der Frischprobe";
 const std::string beta_S = "   (O²)S - theoretischer Sauerstoffsättigungswert";
 const std::string beta_Def = "   (O²)Def - Sauerstoffdefizit";
@@ -63,6 +63,7 @@ TEST(Wasserqualitaet, Ergebnisse)
         {biologie, plankton, 1, {"1,5", "1,2", "0"}, "keine Lösung"},
         {biologie, plankton, 2, {"1,5", "1,5", "0"}, undefiniert},
         {biologie, bestimmung, 1, {"5", "102", "2"}, "4,00"},
+        {biologie, bestimmung, 1, {"5", "300", "2"}, "1,34"},
         {biologie, bestimmung, 2, {"4", "102", "2"}, "5,00"},
         {biologie, bestimmung, 3, {"2", "5", "4"}, "102,00"},
         {biologie, bestimmung, 4, {"102", "5", "4"}, "2,00"},
@@ -117,12 +118,13 @@ TEST(Wasserqualitaet, BetaVorDenSauerstoffgehalten)
     pruefe_beta(defizit, 3, {1, 2, 8});
 }
 
-TEST(Wasserqualitaet, OptionsbeschriftungenOhneGriechischenBuchstaben)
+// An oxygen content's option carries the β of its rows and result.
+TEST(Wasserqualitaet, Optionsbeschriftungen)
 {
     pruefe_optionen(biologie, plankton, {"nach GPS", "nach V", "nach m1", "nach m2"});
-    pruefe_optionen(biologie, bestimmung, {"nach (O²)", "nach a", "nach V", "nach b"});
-    pruefe_optionen(biologie, saettigung, {"nach S", "nach (O²)", "nach (O²)S"});
-    pruefe_optionen(biologie, defizit, {"nach (O²)Def", "nach (O²)", "nach (O²)S"});
+    pruefe_optionen(biologie, bestimmung, {"nach β (O²)", "nach a", "nach V", "nach b"});
+    pruefe_optionen(biologie, saettigung, {"nach S", "nach β (O²)", "nach β (O²)S"});
+    pruefe_optionen(biologie, defizit, {"nach β (O²)Def", "nach β (O²)", "nach β (O²)S"});
 }
 
 TEST(Wasserqualitaet, BeschriftungAuchOhneBeschriftungsflag)

@@ -1,0 +1,152 @@
+// The line under the notes box: a failed save the user did not ask for (the notes at a pause, the history)
+// is told there, not in a box, stands until a save of the same file succeeds, and never takes the keyboard.
+#include "app/form1_zalvano.h"
+#include "files/dateinamen.h"
+#include "files/speichermeldung.h"
+#include "tests/driver/treiber.h"
+#include "wclass/qt/wfenster_qt.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void schuetze(const fs::path& datei, bool schreibgeschuetzt)
+{
+    fs::permissions(datei, schreibgeschuetzt ? fs::perms::owner_read | fs::perms::group_read
+                                             : fs::perms::owner_read | fs::perms::owner_write);
+}
+
+class Speicherzeile : public testing::Test
+{
+  protected:
+    std::optional<Treiber> t;
+
+    // The window over the files as the case leaves them; each failure a first one, told.
+    void oeffne(bool notizen_geschuetzt, bool verlauf_geschuetzt)
+    {
+        for (const char* datei : {datei_notizen, datei_verlauf}) {
+            std::ofstream(datei, std::ios::binary).flush();
+            speichermeldung(datei, true);
+        }
+        schuetze(datei_notizen, notizen_geschuetzt);
+        schuetze(datei_verlauf, verlauf_geschuetzt);
+        t.emplace();
+        QWidget* w = qwidget(fenster());
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    void TearDown() override { t.reset(); }
+    Form1_Zalvano& fenster() { return t->fenster(); }
+    QWidget* zeile() { return qwidget(*fenster().label_speicherzeile); }
+    bool zeile_gezeigt() { return fenster().label_speicherzeile->GetVisible(); }
+    std::string gezeigt() { return fenster().label_speicherzeile->GetDisplayText(); }
+
+    // Typed into the notes where the caret stands, then the pause in typing.
+    void tippe_notizen_mit_pause(const QString& text)
+    {
+        QWidget* w = qwidget(*fenster().rtb_notizen);
+        w->setFocus();
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        fenster().speichere_notizen();
+    }
+};
+
+TEST_F(Speicherzeile, ZeigtJedesMisslingenBisDieselbeDateiGespeichertIst)
+{
+    oeffne(true, true);
+    ASSERT_FALSE(zeile_gezeigt());
+    tippe_notizen_mit_pause("abc");
+    ASSERT_TRUE(t->oeffne(1, "Dreieck gleichseitig - Fläche"));
+    EXPECT_EQ(t->meldungen(), "") << "a box for a save the user did not ask for";
+    const std::string notizen = fenster().speicherzeile_notizen, verlauf = fenster().speicherzeile_verlauf;
+    EXPECT_EQ(notizen,
+              "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
+              "schreibgeschützt. Sie bleibt, wie sie war. Die Notizen bleiben im Fenster; gespeichert "
+              "wird beim nächsten Tippen und beim Beenden erneut.");
+    EXPECT_EQ(verlauf, "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. Die Datei ist "
+                       "schreibgeschützt. Sie bleibt, wie sie war.");
+    // Each on a line of its own, all of it shown.
+    EXPECT_TRUE(zeile_gezeigt());
+    EXPECT_EQ(fenster().text_der_speicherzeile(), notizen + "\n" + verlauf);
+    EXPECT_EQ(fenster().label_speicherzeile->GetText(), notizen + "\n" + verlauf);
+    EXPECT_EQ(QString::fromStdString(gezeigt()).replace(u'\n', u' ').toStdString(), notizen + " " + verlauf);
+
+    // Failing again the same way: it stands as it is, still no box.
+    tippe_notizen_mit_pause("d");
+    t->tippe(1, "3");
+    EXPECT_EQ(fenster().text_der_speicherzeile(), notizen + "\n" + verlauf);
+    EXPECT_EQ(t->meldungen(), "");
+
+    // A save of the notes succeeds: their text goes, the history's stays.
+    schuetze(datei_notizen, false);
+    tippe_notizen_mit_pause("e");
+    EXPECT_EQ(fenster().text_der_speicherzeile(), verlauf);
+    EXPECT_EQ(gezeigt(), verlauf);
+    EXPECT_TRUE(zeile_gezeigt());
+
+    // The history's next save succeeds: nothing fails, nothing shown.
+    schuetze(datei_verlauf, false);
+    t->tippe(1, "4");
+    EXPECT_EQ(fenster().text_der_speicherzeile(), "");
+    EXPECT_FALSE(zeile_gezeigt());
+
+    // A new failure is told again.
+    schuetze(datei_verlauf, true);
+    t->tippe(1, "5");
+    EXPECT_EQ(fenster().text_der_speicherzeile(), verlauf);
+    EXPECT_TRUE(zeile_gezeigt());
+    EXPECT_EQ(t->meldungen(), "");
+}
+
+// Under the notes box, inside the window, over no other control.
+TEST_F(Speicherzeile, LiegtUnterDenNotizenUndDecktNichtsZu)
+{
+    oeffne(true, true);
+    tippe_notizen_mit_pause("abc");
+    ASSERT_TRUE(t->oeffne(1, "Dreieck gleichseitig - Fläche"));
+    ASSERT_TRUE(zeile_gezeigt());
+    const QRect r = zeile()->geometry();
+    const QRect notizen = qwidget(*fenster().rtb_notizen)->geometry();
+    EXPECT_GE(r.top(), notizen.bottom());
+    EXPECT_EQ(r.left(), notizen.left());
+    EXPECT_TRUE(zeile()->parentWidget()->rect().contains(r));
+    for (QObject* o : zeile()->parentWidget()->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == zeile() || !w->isVisible()) continue;
+        EXPECT_FALSE(w->geometry().intersects(r)) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(Speicherzeile, NimmtNieDenFokus)
+{
+    oeffne(true, false);
+    tippe_notizen_mit_pause("abc");
+    ASSERT_TRUE(zeile_gezeigt());
+    WRichTextBox& notizen = *fenster().rtb_notizen;
+    // Around the whole tab order, from the notes back to them.
+    bool zurueck = false;
+    for (int i = 0; i < 200 && !zurueck; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_FALSE(fenster().label_speicherzeile->HasFocus());
+        zurueck = notizen.HasFocus();
+    }
+    EXPECT_TRUE(zurueck);
+    // A click on the line leaves the focus in the notes, and the next key lands there.
+    QTest::mouseClick(zeile(), Qt::LeftButton, Qt::NoModifier, zeile()->rect().center());
+    EXPECT_TRUE(notizen.HasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
+    EXPECT_EQ(notizen.GetText(), "abcz");
+    EXPECT_EQ(t->meldungen(), "");
+}
+
+} // namespace

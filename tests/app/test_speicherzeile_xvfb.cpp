@@ -1,0 +1,257 @@
+// Typing on while the save after a pause fails, through a real X server: Xvfb with a German keymap, xdotool
+// as keyboard and mouse, Qt's compose input method for dead keys, and a window manager whose focus rules
+// matter (openbox, focus by click or following the mouse) or none. Run by unter_xvfb.sh.
+#include "app/anwendung.h"
+#include "app/form1_zalvano.h"
+#include "files/speichermeldung.h"
+#include "wclass/qt/wfenster_qt.h"
+#include "wclass/wplattform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string inhalt_von(const fs::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+enum class Fokusregel { keine_fensterverwaltung, klick, folgt_der_maus };
+
+// openbox for as long as it lives, with its focus rule; ready once it has taken over the screen.
+class Fensterverwaltung
+{
+  public:
+    explicit Fensterverwaltung(Fokusregel regel)
+    {
+        if (regel == Fokusregel::keine_fensterverwaltung) {
+            bereit_ = true;
+            return;
+        }
+        const QString ordner = QDir::currentPath(), rc = ordner + "/rc.xml",
+                      gestartet = ordner + "/gestartet";
+        QFile datei(rc);
+        if (!datei.open(QIODevice::WriteOnly)) return;
+        datei.write(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>%1</followMouse><focusDelay>0</focusDelay>
+    <underMouse>no</underMouse><raiseOnFocus>no</raiseOnFocus></focus>
+  <mouse><context name="Client"><mousebind button="Left" action="Press">
+    <action name="Focus"/><action name="Raise"/></mousebind></context></mouse>
+</openbox_config>
+)")
+                        .arg(regel == Fokusregel::folgt_der_maus ? "yes" : "no")
+                        .toUtf8());
+        datei.close();
+        QFile::remove(gestartet);
+        openbox_.start("openbox", {"--sm-disable", "--config-file", rc, "--startup", "touch " + gestartet});
+        bereit_ = openbox_.waitForStarted(10000) &&
+                  QTest::qWaitFor([&] { return QFile::exists(gestartet); }, 10000);
+    }
+    ~Fensterverwaltung()
+    {
+        if (openbox_.state() == QProcess::NotRunning) return;
+        openbox_.terminate();
+        if (!openbox_.waitForFinished(5000)) openbox_.kill();
+        openbox_.waitForFinished(5000);
+    }
+    Fensterverwaltung(const Fensterverwaltung&) = delete;
+    Fensterverwaltung& operator=(const Fensterverwaltung&) = delete;
+    bool bereit() const { return bereit_; }
+    std::string fehler() { return openbox_.readAllStandardError().toStdString(); }
+
+  private:
+    QProcess openbox_;
+    bool bereit_ = false;
+};
+
+// Boxes shown while it lives. One still open when the user is done is closed, so that a failing run ends.
+class Meldungszaehler : public QObject
+{
+  public:
+    Meldungszaehler() { qApp->installEventFilter(this); }
+    ~Meldungszaehler() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (auto* b = qobject_cast<QMessageBox*>(o); b && e->type() == QEvent::Show) {
+            offen_.emplace_back(b);
+            texte.push_back(b->text().toStdString());
+        }
+        return false;
+    }
+    void schliesse_offene()
+    {
+        for (const QPointer<QMessageBox>& b : offen_)
+            if (b) b->reject();
+    }
+    std::vector<std::string> texte;
+
+  private:
+    std::vector<QPointer<QMessageBox>> offen_;
+};
+
+// Whether the line showed at the moment of a click into the notes box.
+class Klickbeobachter : public QObject
+{
+  public:
+    Klickbeobachter(QWidget& ziel, WMessageLine& zeile) : ziel_(ziel), zeile_(zeile)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~Klickbeobachter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::MouseButtonPress && w && (w == &ziel_ || ziel_.isAncestorOf(w))) {
+            ++klicks;
+            zeile_beim_klick = zeile_.GetVisible() && !qwidget(zeile_)->visibleRegion().isEmpty();
+        }
+        return false;
+    }
+    int klicks = 0;
+    bool zeile_beim_klick = false;
+
+  private:
+    QWidget& ziel_;
+    WMessageLine& zeile_;
+};
+
+QStringList tasten(const QString& text)
+{
+    QStringList t;
+    for (const QChar c : text) {
+        if (c == u' ')
+            t << "space";
+        else if (c == u'\n')
+            t << "Return";
+        else if (c == u'é')
+            t << "dead_acute"
+              << "e";
+        else
+            t << QString(c);
+    }
+    return t;
+}
+
+class SpeicherzeileUnterX : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
+        schalte_wartezeiten(false);
+    }
+    void TearDown() override
+    {
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+        setze_arbeitsbereich_fuer_tests(std::nullopt);
+    }
+};
+
+TEST_F(SpeicherzeileUnterX, KeineTasteGehtVerlorenUndDieZeileSagtWasMisslang)
+{
+    // "A", and the save at the pause fails; a click into the notes and more, a dead key among it; then
+    // "Ich", a hesitation, "Hallo Welt" and Enter, for hesitations from a short one to one longer than the
+    // pause that saves.
+    const QString nach_dem_klick = QString::fromUtf8("zz\n Café\n");
+    const double zoegern_s[] = {0.3, 0.9, 2.5, 3.5};
+    QString erwartet = "A" + nach_dem_klick;
+    for (std::size_t i = 0; i < std::size(zoegern_s); ++i)
+        erwartet += "IchHallo Welt\n";
+
+    for (const auto& [regel, name] :
+         {std::pair{Fokusregel::keine_fensterverwaltung, "keine"}, std::pair{Fokusregel::klick, "klick"},
+          std::pair{Fokusregel::folgt_der_maus, "folgt_der_maus"}}) {
+        SCOPED_TRACE(name);
+        Fensterverwaltung verwaltung(regel);
+        ASSERT_TRUE(verwaltung.bereit()) << verwaltung.fehler();
+        for (const auto& e : fs::directory_iterator("."))
+            if (e.path().filename() != "rc.xml") fs::remove_all(e.path());
+        speichermeldung("notizen.txt", true); // a first failure, told
+        std::ofstream("notizen.txt", std::ios::binary).flush();
+        fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::group_read);
+
+        Form1_Zalvano* f = erzeuge_hauptfenster();
+        ASSERT_NE(f, nullptr);
+        QWidget* notizen = qwidget(*f->rtb_notizen);
+        notizen->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(notizen->window()));
+        notizen->setFocus();
+        // The pointer rests in the notes, below their lines: a click there puts the caret at the end.
+        const QPoint zeiger = notizen->mapToGlobal(QPoint(notizen->width() / 2, notizen->height() - 20));
+        const QStringList ort{QString::number(zeiger.x()), QString::number(zeiger.y())};
+
+        QStringList ablauf = QStringList{"mousemove"} + ort + QStringList{"sleep", "0.2"};
+        ablauf << "key"
+               << "--delay"
+               << "40"
+               << "A"
+               << "sleep"
+               << "2.6";
+        ablauf << "mousemove" << ort << "click"
+               << "1"
+               << "sleep"
+               << "0.3";
+        ablauf << "key"
+               << "--delay"
+               << "40" << tasten(nach_dem_klick);
+        for (const double s : zoegern_s) {
+            ablauf << "key"
+                   << "--delay"
+                   << "40" << tasten("Ich") << "sleep" << QString::number(s);
+            ablauf << "key"
+                   << "--delay"
+                   << "40" << tasten("Hallo Welt\n");
+        }
+        ablauf << "sleep"
+               << "0.3";
+
+        Meldungszaehler meldungen;
+        Klickbeobachter klick(*notizen, *f->label_speicherzeile);
+        QProcess xdotool;
+        QObject::connect(&xdotool, &QProcess::finished, &meldungen, [&] { meldungen.schliesse_offene(); });
+        xdotool.start("xdotool", ablauf);
+        ASSERT_TRUE(xdotool.waitForStarted(10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 60000));
+        ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+        (void)QTest::qWaitFor([&] { return f->rtb_notizen->GetText() == erwartet.toStdString(); }, 2000);
+
+        EXPECT_EQ(f->rtb_notizen->GetText(), erwartet.toStdString());
+        EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front();
+        EXPECT_EQ(klick.klicks, 1);
+        EXPECT_TRUE(klick.zeile_beim_klick);
+        // What the line says is so: the file, and why; it stayed as it was, the notes are in the window.
+        EXPECT_TRUE(f->label_speicherzeile->GetVisible());
+        const std::string zeile = f->label_speicherzeile->GetDisplayText();
+        EXPECT_NE(zeile.find("\"notizen.txt\" konnte nicht gespeichert werden"), std::string::npos) << zeile;
+        EXPECT_NE(zeile.find("schreibgeschützt"), std::string::npos) << zeile;
+        EXPECT_NE(zeile.find("Die Notizen bleiben im Fenster"), std::string::npos) << zeile;
+        EXPECT_EQ(inhalt_von("notizen.txt"), "");
+
+        fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::owner_write);
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
