@@ -211,6 +211,13 @@ TEST(Ablage, VerweigertesErsetzenWeichtDanebenAus)
     EXPECT_EQ(lade_notizen_text("geteilt/notizen (2).txt"), "vom Start getippt");
 }
 
+void lege_links_im_kreis_an()
+{
+    fs::remove("notizen.txt");
+    fs::create_symlink("b", "notizen.txt");
+    fs::create_symlink("notizen.txt", "b");
+}
+
 // What another program puts at notizen.txt's place after the window loaded it, told as what it is: a copy
 // that cannot be read is unreadable, not changed; a loop of links holds no notes, and the save names it.
 TEST(Ablage, ErsetztNachDemLaden)
@@ -233,23 +240,11 @@ TEST(Ablage, ErsetztNachDemLaden)
          false, Notizenablage::Ergebnis::ausgewichen,
          "Die Notizen in \"notizen.txt\" können nicht gelesen werden und bleiben, wie sie sind. Die Notizen "
          "dieses Fensters stehen in \"notizen (2).txt\"."},
-        {"links_im_kreis_pause",
-         [] {
-             fs::remove("notizen.txt");
-             fs::create_symlink("b", "notizen.txt");
-             fs::create_symlink("notizen.txt", "b");
-         },
-         false, Notizenablage::Ergebnis::misslungen,
+        {"links_im_kreis_pause", lege_links_im_kreis_an, false, Notizenablage::Ergebnis::misslungen,
          "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. An ihrer Stelle steht keine normale "
          "Datei, "
          "sondern ein symbolischer Link, der im Kreis auf sich zurückführt. Sie bleibt, wie sie war."},
-        {"links_im_kreis_ende",
-         [] {
-             fs::remove("notizen.txt");
-             fs::create_symlink("b", "notizen.txt");
-             fs::create_symlink("notizen.txt", "b");
-         },
-         true, Notizenablage::Ergebnis::ausgewichen,
+        {"links_im_kreis_ende", lege_links_im_kreis_an, true, Notizenablage::Ergebnis::ausgewichen,
          "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. An ihrer Stelle steht keine normale "
          "Datei, "
          "sondern ein symbolischer Link, der im Kreis auf sich zurückführt. Sie bleibt, wie sie war. Die "
