@@ -597,7 +597,8 @@ std::vector<std::string> woerter_von(const std::string& text)
     return w;
 }
 
-// The paper as a reader sees it: the PDF rendered by poppler.
+// The paper as a reader sees it: the PDF rendered by poppler, at a resolution that keeps the two lines of
+// the double rule apart.
 constexpr int papier_dpi = 150;
 
 QImage papierbild(const std::string& datei)
@@ -606,10 +607,32 @@ QImage papierbild(const std::string& datei)
     return QImage::fromData(QByteArray(ppm.data(), static_cast<qsizetype>(ppm.size())), "PPM");
 }
 
+// A rule as the paper shows it: a horizontal line in the rules' dark blue, at least a quarter of the page
+// wide (the frame's top and bottom edge among them). y in points from the top, as poppler gives the words.
+std::vector<double> gezeichnete_linien(const QImage& papier)
+{
+    std::vector<double> linien;
+    int vorige = -2;
+    for (int y = 0; y < papier.height(); ++y) {
+        int lauf = 0, laengster = 0;
+        for (int x = 0; x < papier.width(); ++x) {
+            const QRgb p = papier.pixel(x, y);
+            lauf = qBlue(p) - qRed(p) >= 32 && qBlue(p) - qGreen(p) >= 32 ? lauf + 1 : 0;
+            laengster = std::max(laengster, lauf);
+        }
+        if (laengster < papier.width() / 4) continue;
+        if (y != vorige + 1) linien.push_back((y + 0.5) * 72.0 / papier_dpi); // a thicker line once
+        vorige = y;
+    }
+    return linien;
+}
+
 // The rows of a printed page as poppler reads them back. Its lines (words side by side) are taken from the
 // top, as many for each row of the window as hold its letter, caption and value; the page's scale comes from
 // two texts set in the rows' font, the subtitle at 8 % and the formula name at 14 % of the printable height.
-std::string pruefe_papier(const Form1_Zalvano& f, const std::vector<Wortkasten>& woerter)
+// The rules are those drawn on the paper; below the result stands a double rule.
+std::string pruefe_papier(const Form1_Zalvano& f, const std::vector<Wortkasten>& woerter,
+                          const std::vector<double>& linien)
 {
     auto erstes = [&](const std::string& text, double unter) -> const Wortkasten* {
         for (const Wortkasten& w : woerter)
@@ -624,10 +647,11 @@ std::string pruefe_papier(const Form1_Zalvano& f, const std::vector<Wortkasten>&
     auto seite_y = [&](double anteil) { return rand + hoehe * anteil / 100; };
     const double zeilenhoehe = untertitel->y1 - untertitel->y0;
 
-    // The rules and the frame's edges where the page has them; the headings where they landed.
+    // The rules and the frame's edges where the paper has them; the headings where they landed.
     std::vector<Hindernis> hindernisse;
-    for (const double y : {10.5, 16.0, 36.0, 67.0, 76.0, 76.4, 94.8})
-        hindernisse.push_back({"der Linie bei " + prozent(y) + " %", seite_y(y), seite_y(y)});
+    for (const double y : linien)
+        hindernisse.push_back(
+            {"der Linie bei " + prozent(std::round((y - rand) / hoehe * 1000) / 10) + " %", y, y});
     auto ueberschrift = [&](const std::string& text, double anteil) -> const Wortkasten* {
         const Wortkasten* naechste = nullptr;
         for (const Wortkasten& w : woerter)
@@ -693,6 +717,14 @@ std::string pruefe_papier(const Form1_Zalvano& f, const std::vector<Wortkasten>&
     }
     if (n < zeilen.size())
         befund += "gedruckt, aber in keiner Zeile des Fensters: \"" + zeilen[n][0]->wort + "\"\n";
+    // Between the result row and the heading below it, two rules closer together than a line of text.
+    const double ergebnis_fuss = !lagen.empty() && lagen.back().fensterzeile == 8 ? lagen.back().fuss : 0;
+    std::vector<double> darunter;
+    for (const double y : linien)
+        if (ergebnis_fuss > 0 && y > ergebnis_fuss && y < notizen->y0) darunter.push_back(y);
+    if (darunter.size() != 2 || darunter[1] - darunter[0] >= zeilenhoehe)
+        befund += "unter dem Ergebnis keine doppelte Linie (Linien zwischen ihm und \"eigene Notizen\": " +
+                  std::to_string(darunter.size()) + ")\n";
     return befund + pruefe_lagen(lagen, hindernisse, zeilenhoehe);
 }
 
@@ -741,7 +773,8 @@ TEST(Druckseite, ZeilenAnIhremPlatzAufDemPapier)
             (std::filesystem::current_path() / ("seite" + std::to_string(++nr) + ".pdf")).string();
         ASSERT_TRUE(t.drucke(datei));
         const QImage papier = papierbild(datei);
-        EXPECT_EQ(pruefe_papier(t.fenster(), wortkaesten(datei)), "") << "Ergebnis " << t.ergebnis();
+        EXPECT_EQ(pruefe_papier(t.fenster(), wortkaesten(datei), gezeichnete_linien(papier)), "")
+            << "Ergebnis " << t.ergebnis();
         EXPECT_EQ(pruefe_papierbild(t.fenster(), papier, fall.bild), "");
     }
 }
