@@ -159,7 +159,7 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     bool in_neuberechnung = false;
     // Recalculations run so far (for tests: a typed key recalculates twice, a refused one once).
     long anzahl_neuberechnungen = 0;
-    // The formula id of the last picture request (for the test driver).
+    // The formula id of the last picture request (for tests: the picture the calculation asks for).
     std::string letzte_kennung;
     // The formula id whose picture pictb_1 shows; empty while it shows anything else.
     std::string kennung_im_bild;

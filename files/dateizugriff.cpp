@@ -221,7 +221,7 @@ constexpr Systemfehlertext systemfehlertexte[] = {
     {ETIMEDOUT, "Das Netzlaufwerk, auf dem die Datei liegt, antwortet nicht."},
     {EROFS, "Das Dateisystem ist nur lesbar eingehängt."},
     {ENOSPC, "Der Datenträger ist voll."},
-    {EDQUOT, "Der Datenträger ist voll."},
+    {EDQUOT, "Das Kontingent für Ihre Dateien auf dem Datenträger ist ausgeschöpft."},
     {EFBIG, "Die Datei wäre größer als die erlaubte Dateigröße."},
 };
 

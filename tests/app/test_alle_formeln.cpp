@@ -21,16 +21,20 @@ TEST(AlleFormeln, JedeOptionZeigtEinVorhandenesBild)
     Treiber t;
     Form1_Zalvano& f = t.fenster();
     int geoeffnet = 0;
+    // The picture box shows the picture the option's own calculation asks for, not one kept from before.
+    auto pruefe_bild = [&](const Katalogeintrag& e, int k) {
+        EXPECT_TRUE(gibt_es_bild(f.letzte_kennung)) << e.name << " Option " << k << ": " << f.letzte_kennung;
+        EXPECT_EQ(t.bild(), f.letzte_kennung) << e.name << " Option " << k;
+    };
     for (const Katalogeintrag& e : alle_eintraege()) {
         if (!e.funktion) continue;
         ASSERT_TRUE(t.oeffne(e.gruppe, e.name)) << e.name;
         ++geoeffnet;
-        EXPECT_TRUE(gibt_es_bild(f.letzte_kennung)) << e.name << ": " << f.letzte_kennung;
+        pruefe_bild(e, 1);
         for (int k = 2; k <= 15; ++k) {
             if (!f.optionsbutton(k)->GetVisible()) continue;
             t.option(k);
-            EXPECT_TRUE(gibt_es_bild(f.letzte_kennung))
-                << e.name << " Option " << k << ": " << f.letzte_kennung;
+            pruefe_bild(e, k);
             // Typing into every editable box must not crash whatever the formula makes of it.
             for (int z = 1; z <= 7; ++z)
                 if (f.parameterbox(z)->GetVisible() && !f.parameterbox(z)->GetReadOnly()) t.tippe(z, "3");

@@ -543,8 +543,8 @@ Randzahlen pruefe_randwerte(Treiber& t, const Knoten& baum, const std::vector<st
                     std::any_of(grenze->begin(), grenze->end(), [](double g) { return std::isnan(g); });
                 EXPECT_TRUE(ist_grenzwert(ergebnis, *grenze) || (mit_pol && ergebnis == "keine Lösung"))
                     << "das Bild ist 0 / 0 mit dem Grenzwert " << zahlen(*grenze) << " von beiden Seiten, "
-                    << "das Ergebnis lautet " << ergebnis << " (Bild " << t.fenster().letzte_kennung
-                    << ", Werte:" << werte << ")";
+                    << "das Ergebnis lautet " << ergebnis << " (Bild " << t.bild() << ", Werte:" << werte
+                    << ")";
             } else if (w == Bildwert::keiner) {
                 EXPECT_TRUE(ergebnis == "keine Lösung" || ergebnis.empty())
                     << "das Bild hat keinen Wert, das Ergebnis lautet " << ergebnis << " (Werte:" << werte
@@ -617,7 +617,7 @@ TEST_P(BildGleichRechnung, JedesGleichungsbildRechnetWieDieFormel)
                 if (!f.optionsbutton(k)->GetVisible()) continue;
                 t.option(k);
             }
-            const std::string kennung = f.letzte_kennung;
+            const std::string kennung = gezeigtes_bild(f);
             SCOPED_TRACE(std::string(e.name) + ", Option " + std::to_string(k) + ", Bild " + kennung);
             const auto text = lies_formeltext(kennung);
             if (!text) {

@@ -3,13 +3,19 @@
 // value, a Greek letter never into its caption), no text crosses a rule or the frame, every text stays on
 // the printable area and every row inside the frame, a Greek letter stands on its caption's baseline,
 // a value whose caption fits its column keeps the column, and every row stands at its place on the page,
-// apart from the rows and rules around it. The places are checked on the paper too, read back from the PDF.
+// apart from the rows and rules around it. The places are checked on the paper too, read back from the PDF,
+// and the picture, on the page and on the paper, is the formula of the option shown.
 #include "app/form1_zalvano.h"
+#include "pictures/bildbibliotheken.h"
 #include "selection/formelkatalog.h"
 #include "tests/app/listenteile.h"
 #include "tests/driver/treiber.h"
 #include "tests/gemeinsam/pdfwoerter.h"
+#include "wclass/qt/wmaler_qt.h"
+#include "wclass/wdialoge.h"
 
+#include <QImage>
+#include <QPicture>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -311,6 +317,28 @@ std::string zeilenliste(const std::vector<std::string>& zeilen)
     return t;
 }
 
+// The page once more, with the formula of an id in its picture frame: where the page's picture is that
+// formula, the two look the same.
+WDruckseite mit_formel(WDruckseite seite, const std::string& kennung)
+{
+    seite.bildzeichner = druckzeichner(kennung);
+    return seite;
+}
+
+// The page's picture as its paint calls draw it, recorded on an A4 area that holds nothing else.
+QByteArray male_bild(const WDruckseite& seite)
+{
+    WDruckseite nur_bild;
+    nur_bild.bildrahmen = seite.bildrahmen;
+    nur_bild.bild = seite.bild;
+    nur_bild.bildzeichner = seite.bildzeichner;
+    QPicture aufnahme;
+    QPainter p(&aufnahme);
+    zeichne_druckseite(p, nur_bild, QRect(0, 0, 595, 842));
+    p.end();
+    return QByteArray(aufnahme.data(), aufnahme.size());
+}
+
 constexpr std::size_t teilgroesse = 40;
 
 class Druckseite : public testing::TestWithParam<Listenteil>
@@ -347,6 +375,13 @@ TEST_P(Druckseite, KeineBeschriftungLaeuftInIhrenWert)
             const std::vector<int> reihen = fensterreihen(f);
             EXPECT_EQ(zeilenliste(gedruckte_zeilen(seite, flaechen[0])), zeilenliste(fensterzeilen(f)))
                 << e.name << ", Option " << k;
+            // The picture is the one the option's own calculation asks for, not one kept from before. A
+            // drawing's text comes out a little otherwise the first time it is drawn than every time
+            // after: it is drawn once before.
+            const WDruckseite eigene = mit_formel(seite, f.letzte_kennung);
+            male_bild(eigene);
+            EXPECT_TRUE(male_bild(seite) == male_bild(eigene))
+                << e.name << ", Option " << k << ": die Seite zeigt nicht das Bild " << f.letzte_kennung;
             // The same captions with the widest value a box can hold.
             WDruckseite breit = seite;
             for (WDruckseite::Zeile& z : breit.zeilen)
@@ -357,7 +392,7 @@ TEST_P(Druckseite, KeineBeschriftungLaeuftInIhrenWert)
             for (const WDruckflaeche& a : flaechen)
                 for (const WDruckseite* s : {&seite, &breit}) {
                     const std::string befund = pruefe_seite(*s, a, reihen);
-                    EXPECT_EQ(befund, "") << e.name << ", Option " << k << ", Bild " << f.letzte_kennung
+                    EXPECT_EQ(befund, "") << e.name << ", Option " << k << ", Bild " << gezeigtes_bild(f)
                                           << (a.hoehe / a.breite > 1.35 ? ", A4" : ", Letter")
                                           << (s == &breit ? ", breitester Wert" : "");
                 }
@@ -562,10 +597,42 @@ std::vector<std::string> woerter_von(const std::string& text)
     return w;
 }
 
+// The paper as a reader sees it: the PDF rendered by poppler, at a resolution that keeps the two lines of
+// the double rule apart.
+constexpr int papier_dpi = 150;
+
+QImage papierbild(const std::string& datei)
+{
+    const std::string ppm = ausgabe("pdftoppm -r " + std::to_string(papier_dpi) + " -singlefile " + datei);
+    return QImage::fromData(QByteArray(ppm.data(), static_cast<qsizetype>(ppm.size())), "PPM");
+}
+
+// A rule as the paper shows it: a horizontal line in the rules' dark blue, at least a quarter of the page
+// wide (the frame's top and bottom edge among them). y in points from the top, as poppler gives the words.
+std::vector<double> gezeichnete_linien(const QImage& papier)
+{
+    std::vector<double> linien;
+    int vorige = -2;
+    for (int y = 0; y < papier.height(); ++y) {
+        int lauf = 0, laengster = 0;
+        for (int x = 0; x < papier.width(); ++x) {
+            const QRgb p = papier.pixel(x, y);
+            lauf = qBlue(p) - qRed(p) >= 32 && qBlue(p) - qGreen(p) >= 32 ? lauf + 1 : 0;
+            laengster = std::max(laengster, lauf);
+        }
+        if (laengster < papier.width() / 4) continue;
+        if (y != vorige + 1) linien.push_back((y + 0.5) * 72.0 / papier_dpi); // a thicker line once
+        vorige = y;
+    }
+    return linien;
+}
+
 // The rows of a printed page as poppler reads them back. Its lines (words side by side) are taken from the
 // top, as many for each row of the window as hold its letter, caption and value; the page's scale comes from
 // two texts set in the rows' font, the subtitle at 8 % and the formula name at 14 % of the printable height.
-std::string pruefe_papier(const Form1_Zalvano& f, const std::vector<Wortkasten>& woerter)
+// The rules are those drawn on the paper; below the result stands a double rule.
+std::string pruefe_papier(const Form1_Zalvano& f, const std::vector<Wortkasten>& woerter,
+                          const std::vector<double>& linien)
 {
     auto erstes = [&](const std::string& text, double unter) -> const Wortkasten* {
         for (const Wortkasten& w : woerter)
@@ -580,10 +647,11 @@ std::string pruefe_papier(const Form1_Zalvano& f, const std::vector<Wortkasten>&
     auto seite_y = [&](double anteil) { return rand + hoehe * anteil / 100; };
     const double zeilenhoehe = untertitel->y1 - untertitel->y0;
 
-    // The rules and the frame's edges where the page has them; the headings where they landed.
+    // The rules and the frame's edges where the paper has them; the headings where they landed.
     std::vector<Hindernis> hindernisse;
-    for (const double y : {10.5, 16.0, 36.0, 67.0, 76.0, 76.4, 94.8})
-        hindernisse.push_back({"der Linie bei " + prozent(y) + " %", seite_y(y), seite_y(y)});
+    for (const double y : linien)
+        hindernisse.push_back(
+            {"der Linie bei " + prozent(std::round((y - rand) / hoehe * 1000) / 10) + " %", y, y});
     auto ueberschrift = [&](const std::string& text, double anteil) -> const Wortkasten* {
         const Wortkasten* naechste = nullptr;
         for (const Wortkasten& w : woerter)
@@ -649,36 +717,65 @@ std::string pruefe_papier(const Form1_Zalvano& f, const std::vector<Wortkasten>&
     }
     if (n < zeilen.size())
         befund += "gedruckt, aber in keiner Zeile des Fensters: \"" + zeilen[n][0]->wort + "\"\n";
+    // Between the result row and the heading below it, two rules closer together than a line of text.
+    const double ergebnis_fuss = !lagen.empty() && lagen.back().fensterzeile == 8 ? lagen.back().fuss : 0;
+    std::vector<double> darunter;
+    for (const double y : linien)
+        if (ergebnis_fuss > 0 && y > ergebnis_fuss && y < notizen->y0) darunter.push_back(y);
+    if (darunter.size() != 2 || darunter[1] - darunter[0] >= zeilenhoehe)
+        befund += "unter dem Ergebnis keine doppelte Linie (Linien zwischen ihm und \"eigene Notizen\": " +
+                  std::to_string(darunter.size()) + ")\n";
     return befund + pruefe_lagen(lagen, hindernisse, zeilenhoehe);
+}
+
+// The picture on the paper is the formula of the given id: the page printed once more, with that id's
+// formula in its frame, shows the same paper, pixel for pixel.
+std::string pruefe_papierbild(Form1_Zalvano& f, const QImage& papier, const std::string& kennung)
+{
+    const std::string datei = (std::filesystem::current_path() / "vorlage.pdf").string();
+    WPrintDialog::SetPdfZiel(datei);
+    const bool gedruckt = WPrintDialog().Print(mit_formel(f.baue_druckseite(), kennung), "");
+    WPrintDialog::SetPdfZiel("");
+    if (!gedruckt) return "Vorlage mit " + kennung + " nicht gedruckt";
+    const QImage soll = papierbild(datei);
+    if (soll.isNull() || papier.isNull()) return "Papier nicht gelesen";
+    return soll == papier ? "" : "auf dem Papier steht nicht das Bild " + kennung;
 }
 
 // On the paper, each row stands at its place or directly below a row that grew, and apart from its
 // neighbours: a caption that wraps and pushes the row below down, a result caption that wraps above the
-// double rule, seven rows, Greek letters in front of their captions.
+// double rule, seven rows, Greek letters in front of their captions. The picture is the option's own
+// formula, also after an option was chosen.
 TEST(Druckseite, ZeilenAnIhremPlatzAufDemPapier)
 {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext fehlt";
+    if (std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdftoppm >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "poppler-utils fehlen";
     struct Fall
     {
         const char* kommastellen;
         Eingabe eingabe;
+        const char* bild;
     };
     const Fall faelle[] = {
-        {"4", {5, oekologie, 1, {{1, "1234567890123456"}, {2, "1234567890123456"}, {3, "1"}}}},
-        {"4", {5, oekologie, 4, {{1, "1,2"}, {2, "640"}, {3, "500"}}}},
-        {"2", nernst},
-        {"2", {2, "Quantenphysik - Compton-Effekt", 1, {{2, "30"}}}},
+        {"4", {5, oekologie, 1, {{1, "1234567890123456"}, {2, "1234567890123456"}, {3, "1"}}}, "b_18_1"},
+        {"4", {5, oekologie, 4, {{1, "1,2"}, {2, "640"}, {3, "500"}}}, "b_18_4"},
+        {"2", nernst, "c_27_1"},
+        {"2", {2, "Quantenphysik - Compton-Effekt", 1, {{2, "30"}}}, "p_196_1"},
+        {"2", {1, "Kreis - Fläche (Kreisfläche, gegeben: Kreisdurchmesser)", 2, {{1, "10"}}}, "m_88_2"},
     };
     int nr = 0;
     for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.eingabe.formel) + ", Option " + std::to_string(fall.eingabe.option));
         Treiber t;
         t.einstellung("KOMMA", "ergebnis", fall.kommastellen);
         gib_ein(t, fall.eingabe);
         const std::string datei =
             (std::filesystem::current_path() / ("seite" + std::to_string(++nr) + ".pdf")).string();
         ASSERT_TRUE(t.drucke(datei));
-        EXPECT_EQ(pruefe_papier(t.fenster(), wortkaesten(datei)), "")
-            << fall.eingabe.formel << ", Option " << fall.eingabe.option << ", Ergebnis " << t.ergebnis();
+        const QImage papier = papierbild(datei);
+        EXPECT_EQ(pruefe_papier(t.fenster(), wortkaesten(datei), gezeichnete_linien(papier)), "")
+            << "Ergebnis " << t.ergebnis();
+        EXPECT_EQ(pruefe_papierbild(t.fenster(), papier, fall.bild), "");
     }
 }
 

@@ -81,7 +81,7 @@ TEST_P(ErgebnisNurAusFeldern, GleichAufJedemWeg)
                 ++pruefungen;
                 if (t.ergebnis() == zuerst) continue;
                 ++befunde;
-                ADD_FAILURE() << e.name << ", Option " << k << ", Bild " << f.letzte_kennung << ": Zeile "
+                ADD_FAILURE() << e.name << ", Option " << k << ", Bild " << gezeigtes_bild(f) << ": Zeile "
                               << null_zeile << " zuletzt zu " << t.text(null_zeile) << " getippt zeigt \""
                               << t.ergebnis() << "\", zuerst getippt \"" << zuerst << "\"";
             }

@@ -181,7 +181,7 @@ TEST_P(GenaueWinkel, KeinRundungsstaubBeiVielfachenVon90Grad)
                             for (int z : genau)
                                 wo += " " + std::to_string(z);
                             ADD_FAILURE() << e.name << ", Option " << k << (plus ? "" : ", minus")
-                                          << ", Bild " << f.letzte_kennung << ": " << w << "° in Zeile" << wo
+                                          << ", Bild " << gezeigtes_bild(f) << ": " << w << "° in Zeile" << wo
                                           << (zeile == 8 ? " gibt als Ergebnis "
                                                          : " zeigt in Zeile " + std::to_string(zeile) + " ")
                                           << text << " (bei " << vergleichswinkel

@@ -130,7 +130,7 @@ void pruefe_massstab(Treiber& t, const std::string& name, Befunde& b)
                 const auto w = lies_feldwert(text);
                 if (w && std::fabs(*w - soll) <= 1e-6 * std::fabs(soll)) continue;
                 ++b.fehler;
-                ADD_FAILURE() << name << ", Option " << k << ", Bild " << f.letzte_kennung << ":" << eingaben
+                ADD_FAILURE() << name << ", Option " << k << ", Bild " << gezeigtes_bild(f) << ":" << eingaben
                               << " gibt " << text << " statt " << ungestreckt << " mal 1e"
                               << *ergebnisgrad * e;
             }

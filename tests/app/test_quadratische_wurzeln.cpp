@@ -436,7 +436,7 @@ void pruefe_gleichungen(Treiber& t, const std::string& name, Befunde& b)
             t.option(k);
         }
         f.verlauf_aufzeichnen = false; // the history would rewrite its file at every key
-        const std::string id = f.letzte_kennung;
+        const std::string id = gezeigtes_bild(f);
         if (!bild_loest_quadratisch(id)) continue;
         b.erkannt.insert(id);
         const auto it = gleichungen().find(id);

@@ -40,7 +40,7 @@ std::string panel(Treiber& t)
     }
     s += std::string("  Vorzeichen ") + (f.optb_vorzeichen_plus->GetVisible() ? "sichtbar" : "versteckt") +
          (f.optb_vorzeichen_plus->GetChecked() ? " plus" : " minus") + "\n";
-    return s + "  Bild " + f.letzte_kennung + "\n";
+    return s + "  Bild " + gezeigtes_bild(f) + "\n";
 }
 
 // A built formula of the same list next to e, opened in between.

@@ -4,7 +4,9 @@
 #include "app/form1_zalvano.h"
 #include "files/dateinamen.h"
 #include "files/zeilenliste.h"
+#include "pictures/bildbibliotheken.h"
 #include "selection/formelkatalog.h"
+#include "wclass/qt/wbitmap_qt.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QAbstractItemView>
@@ -73,6 +75,14 @@ int zahl(const std::string& s, int min, int max)
 }
 
 } // namespace
+
+std::string gezeigtes_bild(const Form1_Zalvano& f)
+{
+    if (!f.pictb_1->GetVisible() || f.kennung_im_bild.empty()) return {};
+    // Drawn afresh, not taken from the libraries' store, which would hand back the shown bitmap itself.
+    const bool gleich = zuQImage(f.pictb_1->GetBitmap()) == zuQImage(zeichne_formelbild(f.kennung_im_bild));
+    return gleich ? f.kennung_im_bild : std::string();
+}
 
 Treiber::Treiber()
 {
@@ -213,6 +223,10 @@ std::string Treiber::meldungen() const
 {
     return gesammelte_meldungen;
 }
+std::string Treiber::bild() const
+{
+    return gezeigtes_bild(*hauptfenster);
+}
 
 std::string Treiber::zustand_json() const
 {
@@ -243,7 +257,7 @@ std::string Treiber::zustand_json() const
       << ",\"symbol\":"
       << json_text(f.label_symbol_ergebnis->GetVisible() ? f.label_symbol_ergebnis->GetDisplayText() : "")
       << ",\"text\":" << (f.textb_ergebnis->GetVisible() ? json_text(f.textb_ergebnis->GetText()) : "null")
-      << "},\"bild\":" << json_text(f.letzte_kennung) << "}";
+      << "},\"bild\":" << json_text(gezeigtes_bild(f)) << "}";
     return j.str();
 }
 

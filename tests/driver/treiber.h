@@ -7,6 +7,10 @@
 
 class Form1_Zalvano;
 
+// The formula id whose picture pictb_1 shows, told by the box's own pixels: "" while it is hidden or shows
+// anything else (a frame of the change effect, a picture kept from before that is not the marked id's).
+std::string gezeigtes_bild(const Form1_Zalvano& f);
+
 class Treiber
 {
   public:
@@ -38,4 +42,5 @@ class Treiber
     bool editierbar(int k) const;          // box k shown and not locked
     std::string beschriftung(int k) const; // caption of row k (8: result row), "" when hidden
     std::string meldungen() const;         // message boxes shown so far, one per line
+    std::string bild() const;              // gezeigtes_bild of the window
 };

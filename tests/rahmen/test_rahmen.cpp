@@ -91,7 +91,7 @@ TEST_F(Rahmen, EinmalFlagsWirkenNurEinmal)
     formel_test(f);
     EXPECT_EQ(f.textb_parameter_1->GetText(), "7");
     EXPECT_FALSE(f.optb_fumstellen_3->GetVisible());
-    EXPECT_EQ(f.letzte_kennung, "m_3_1");
+    EXPECT_EQ(gezeigtes_bild(f), "m_3_1");
     // Set again, the picture request empties the inputs and draws once.
     f.flag_bild_neu = true;
     f.zeige_formelbild(1, "m_3_2");
@@ -218,7 +218,7 @@ TEST_F(Rahmen, ZeilenpruefungNachSichtbarkeitUndSchreibschutz)
 TEST_F(Rahmen, UebersichtsbildVerstecktAlleZeilen)
 {
     oeffne_testformel(f, 2);
-    EXPECT_EQ(f.letzte_kennung, "m_48_bild");
+    EXPECT_EQ(gezeigtes_bild(f), "m_48_bild");
     for (int k = 1; k <= 7; ++k)
         EXPECT_FALSE(f.parameterbox(k)->GetVisible()) << k;
     EXPECT_FALSE(f.textb_ergebnis->GetVisible());

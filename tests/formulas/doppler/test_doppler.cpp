@@ -132,10 +132,10 @@ TEST(DopplerLicht, HinweisOhneFeldUndOptionen)
     EXPECT_FALSE(t.fenster().parameterbox(4)->GetVisible());
     EXPECT_FALSE(t.fenster().parametericon(4)->GetVisible());
     EXPECT_EQ(t.fenster().optionsbutton(3)->GetText(), "nach v");
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_106_1");
+    EXPECT_EQ(t.bild(), "p_106_1");
     t.option(3);
     EXPECT_EQ(t.beschriftung(4), "");
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_106_1_1");
+    EXPECT_EQ(t.bild(), "p_106_1_1");
     t.option(4);
     EXPECT_EQ(t.beschriftung(4), bedingung);
 }

@@ -141,7 +141,7 @@ TEST(DreieckAllgemein, WinkelzeileNurNachDemZuruecksetzen)
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {mathematik, zwei_seiten_winkel, 4, {"5", "4", "5"}, ""}));
     Form1_Zalvano& f = t.fenster();
-    EXPECT_EQ(f.letzte_kennung, "m_49_1_3");
+    EXPECT_EQ(gezeigtes_bild(f), "m_49_1_3");
     EXPECT_EQ(f.label_symbol_ergebnis->GetDisplayText(), "γ");
     EXPECT_FALSE(f.flag_beschriftung);
     // A caption written behind the formula's back stays: the Greek row is not rewritten while typing.
@@ -155,7 +155,7 @@ TEST(DreieckAllgemein, WinkelzeileNurNachDemZuruecksetzen)
     EXPECT_EQ(f.optionsbutton(12)->GetText(), "A3 nach   ");
     EXPECT_EQ(f.optionssymbol(12)->GetDisplayText(), "α");
     t.option(13);
-    EXPECT_EQ(f.letzte_kennung, "m_48_bild");
+    EXPECT_EQ(gezeigtes_bild(f), "m_48_bild");
     EXPECT_EQ(t.beschriftung(4), "");
     t.option(1);
     EXPECT_EQ(t.beschriftung(4), grad_in_bogenmass);
@@ -317,7 +317,7 @@ TEST(DreieckAllgemein, BildUndZeilenJeOption)
         SCOPED_TRACE(b.name + " option " + std::to_string(b.option));
         Treiber t;
         ASSERT_TRUE(bereite_vor(t, {mathematik, b.name, b.option, {}, ""}));
-        EXPECT_EQ(t.fenster().letzte_kennung, b.kennung);
+        EXPECT_EQ(t.bild(), b.kennung);
         if (b.kennung.ends_with("_bild")) {
             EXPECT_EQ(t.beschriftung(1), "");
             EXPECT_EQ(t.beschriftung(8), "");

@@ -278,7 +278,7 @@ TEST(DreieckSeitenhalbierende, VorzeichenwahlUndBild)
     t.option(6);
     EXPECT_TRUE(vorzeichenwahl_sichtbar(t));
     EXPECT_TRUE(f.vorzeichen_plus);
-    EXPECT_EQ(f.letzte_kennung, "m_179_2_1");
+    EXPECT_EQ(gezeigtes_bild(f), "m_179_2_1");
     EXPECT_EQ(buchstabe(t, 2), "β");
     t.option(1);
     EXPECT_FALSE(vorzeichenwahl_sichtbar(t));
@@ -288,7 +288,7 @@ TEST(DreieckSeitenhalbierende, VorzeichenwahlUndBild)
     EXPECT_TRUE(vorzeichenwahl_sichtbar(t));
     t.option(13);
     EXPECT_FALSE(vorzeichenwahl_sichtbar(t));
-    EXPECT_EQ(f.letzte_kennung, "m_174_bild");
+    EXPECT_EQ(gezeigtes_bild(f), "m_174_bild");
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(t.beschriftung(k), "") << k;
     t.option(1);
@@ -304,7 +304,7 @@ TEST(DreieckSeitenhalbierende, VorzeichenwahlUndBild)
     ASSERT_EQ(t.ergebnis(), "-8,00");
     ASSERT_TRUE(t.oeffne(mathematik, umkreis));
     t.zurueck();
-    EXPECT_EQ(f.letzte_kennung, "m_179_1_1");
+    EXPECT_EQ(gezeigtes_bild(f), "m_179_1_1");
     EXPECT_EQ(t.text(1), "6");
     EXPECT_TRUE(f.vorzeichen_plus);
     EXPECT_EQ(t.ergebnis(), "8,00");
@@ -423,7 +423,7 @@ TEST(DreieckWinkelhalbierende, BuchstabeHinterDemW)
     t.tippe(1, "2");
     EXPECT_EQ(t.beschriftung(3), w_zeile);
     t.option(13);
-    EXPECT_EQ(f.letzte_kennung, "m_174_bild");
+    EXPECT_EQ(gezeigtes_bild(f), "m_174_bild");
     EXPECT_FALSE(vorzeichenwahl_sichtbar(t));
 
     pruefe_optionen(mathematik, winkelhalbierende,
@@ -518,7 +518,7 @@ TEST(DreieckInkreisradius, OptionenUndBild)
     EXPECT_EQ(buchstabe(t, 8), "ρ");
     EXPECT_EQ(t.beschriftung(4), grad_in_bogenmass);
     t.option(14);
-    EXPECT_EQ(t.fenster().letzte_kennung, "m_174_bild");
+    EXPECT_EQ(t.bild(), "m_174_bild");
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(t.beschriftung(k), "") << k;
 }
@@ -683,7 +683,7 @@ TEST(DreieckUmkreisradius, Ergebnisse)
                      "r3 nach r", "r3 nach c", "r3 nach γ", "Bild"});
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {mathematik, umkreis, 10, {}, ""}));
-    EXPECT_EQ(t.fenster().letzte_kennung, "m_46_bild");
+    EXPECT_EQ(t.bild(), "m_46_bild");
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(t.beschriftung(k), "") << k;
 }

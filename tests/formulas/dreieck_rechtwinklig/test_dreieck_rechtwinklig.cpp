@@ -41,7 +41,7 @@ void pruefe_bild(const std::string& name, int option, const std::string& kennung
 {
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {mathematik, name, option, {}, ""}));
-    EXPECT_EQ(t.fenster().letzte_kennung, kennung) << name;
+    EXPECT_EQ(t.bild(), kennung) << name;
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(t.beschriftung(k), "") << name << " row " << k;
 }
@@ -304,7 +304,7 @@ TEST(Pythagoras, VorzeichenwahlNurBeiDenWurzeln)
     Form1_Zalvano& f = t.fenster();
     EXPECT_FALSE(vorzeichenwahl_sichtbar(t));
     EXPECT_EQ(f.optionsbutton(1)->GetText(), "Grundformel");
-    EXPECT_EQ(f.letzte_kennung, "m_58_1_1");
+    EXPECT_EQ(gezeigtes_bild(f), "m_58_1_1");
     t.option(2);
     EXPECT_TRUE(vorzeichenwahl_sichtbar(t));
     t.tippe(1, "3");
@@ -324,7 +324,7 @@ TEST(Pythagoras, VorzeichenwahlNurBeiDenWurzeln)
     EXPECT_EQ(t.beschriftung(8), "c² - Hypothenuse ( cm² )");
     t.option(5);
     EXPECT_FALSE(vorzeichenwahl_sichtbar(t));
-    EXPECT_EQ(f.letzte_kennung, "m_55_bild");
+    EXPECT_EQ(gezeigtes_bild(f), "m_55_bild");
 }
 
 TEST(DreieckGleichseitig, Ergebnisse)

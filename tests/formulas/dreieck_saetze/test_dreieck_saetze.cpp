@@ -68,7 +68,7 @@ TEST(Sinussatz, GrundformelSperrenUndBild)
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {mathematik, sinussatz, 1, {}, ""}));
     Form1_Zalvano& f = t.fenster();
-    EXPECT_EQ(f.letzte_kennung, "m_174_1");
+    EXPECT_EQ(gezeigtes_bild(f), "m_174_1");
     EXPECT_EQ(t.beschriftung(1), "Berechnung nur nach Umformung ! ");
     EXPECT_EQ(t.beschriftung(2), "");
     EXPECT_EQ(t.beschriftung(8), "");
@@ -107,7 +107,7 @@ TEST(Sinussatz, GrundformelSperrenUndBild)
     EXPECT_EQ(t.ergebnis(), "30,00");
 
     t.option(8);
-    EXPECT_EQ(f.letzte_kennung, "m_174_bild");
+    EXPECT_EQ(gezeigtes_bild(f), "m_174_bild");
     EXPECT_EQ(t.beschriftung(1), "");
     EXPECT_EQ(t.beschriftung(8), "");
 }
@@ -213,7 +213,7 @@ TEST(Kosinussatz, VorzeichenwahlUndBeschriftungen)
     EXPECT_FALSE(vorzeichenwahl_sichtbar(t));
     EXPECT_EQ(t.beschriftung(4), grad_in_bogenmass);
     EXPECT_EQ(t.beschriftung(5), "");
-    EXPECT_EQ(f.letzte_kennung, "m_175_1_1");
+    EXPECT_EQ(gezeigtes_bild(f), "m_175_1_1");
     EXPECT_EQ(f.optionsbutton(1)->GetText(), "nach a²");
     EXPECT_EQ(f.optionsbutton(2)->GetText(), "a² nach a");
     EXPECT_EQ(f.optionsbutton(5)->GetText(), "a² nach    ");
@@ -224,7 +224,7 @@ TEST(Kosinussatz, VorzeichenwahlUndBeschriftungen)
     t.option(3);
     EXPECT_TRUE(vorzeichenwahl_sichtbar(t));
     EXPECT_TRUE(f.vorzeichen_plus);
-    EXPECT_EQ(f.letzte_kennung, "m_175_1_2");
+    EXPECT_EQ(gezeigtes_bild(f), "m_175_1_2");
     t.vorzeichen(false);
     t.tippe(1, "8");
     t.tippe(2, "60");
@@ -236,7 +236,7 @@ TEST(Kosinussatz, VorzeichenwahlUndBeschriftungen)
     t.option(12);
     EXPECT_TRUE(vorzeichenwahl_sichtbar(t));
     EXPECT_TRUE(f.vorzeichen_plus);
-    EXPECT_EQ(f.letzte_kennung, "m_175_3");
+    EXPECT_EQ(gezeigtes_bild(f), "m_175_3");
 }
 
 TEST(FlaecheAusSeiteUndWinkeln, Ergebnisse)
@@ -332,7 +332,7 @@ TEST(FlaecheAusSeiteUndWinkeln, OptionenUndBilder)
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {mathematik, seite_winkel, 8, {}, ""}));
     Form1_Zalvano& f = t.fenster();
-    EXPECT_EQ(f.letzte_kennung, "m_177_2_2");
+    EXPECT_EQ(gezeigtes_bild(f), "m_177_2_2");
     EXPECT_EQ(f.optionsbutton(1)->GetText(), "A1 nach A");
     EXPECT_EQ(f.optionsbutton(7)->GetText(), "A2 nach b");
     EXPECT_EQ(f.optionsbutton(8)->GetText(), "A2 nach    ");
@@ -353,7 +353,7 @@ TEST(FlaecheAusSeiteUndWinkeln, OptionenUndBilder)
     EXPECT_EQ(f.symbollabel(3)->GetDisplayText(), "γ");
     EXPECT_FALSE(f.label_symbol_ergebnis->GetVisible());
     t.option(13);
-    EXPECT_EQ(f.letzte_kennung, "m_177_3_2");
+    EXPECT_EQ(gezeigtes_bild(f), "m_177_3_2");
 }
 
 // Every triangle formula of this family, every option, each hostile text in every box: no crash, no hang,

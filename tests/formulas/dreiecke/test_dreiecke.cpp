@@ -148,7 +148,7 @@ TEST(Dreiecke, SeitenhalbierendeOptionenUndBild)
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {mathematik, seitenhalbierende, 13, {}, ""}));
     Form1_Zalvano& f = t.fenster();
-    EXPECT_EQ(f.letzte_kennung, "m_42_bild");
+    EXPECT_EQ(gezeigtes_bild(f), "m_42_bild");
     EXPECT_EQ(t.beschriftung(1), "");
     EXPECT_EQ(t.beschriftung(8), "");
     EXPECT_EQ(f.optionsbutton(1)->GetText(), "nach sa");
@@ -156,7 +156,7 @@ TEST(Dreiecke, SeitenhalbierendeOptionenUndBild)
     EXPECT_EQ(f.optionsbutton(12)->GetText(), "sc nach b");
     EXPECT_EQ(f.optionsbutton(13)->GetText(), "Bild");
     t.option(11);
-    EXPECT_EQ(f.letzte_kennung, "m_43_1_2");
+    EXPECT_EQ(gezeigtes_bild(f), "m_43_1_2");
 }
 
 TEST(Dreiecke, Winkelhalbierende)
@@ -226,7 +226,7 @@ TEST(Dreiecke, WinkelhalbierendeGriechischerIndexUndVorzeichen)
     EXPECT_EQ(t.text(1), "");
 
     t.option(8);
-    EXPECT_EQ(f.letzte_kennung, "m_46_bild");
+    EXPECT_EQ(gezeigtes_bild(f), "m_46_bild");
     EXPECT_FALSE(f.optb_vorzeichen_plus->GetVisible());
     EXPECT_EQ(t.beschriftung(1), "");
     EXPECT_EQ(t.beschriftung(8), "");

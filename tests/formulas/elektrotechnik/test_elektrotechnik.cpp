@@ -213,7 +213,7 @@ TEST(Elektrotechnik, NurFormelbild)
         t.fenster().ergebniswert = 7.5;
         t.option(1);
         EXPECT_EQ(beschriftungen(t), (std::vector<std::string>{b.hinweis, "", "", "", "", "", "", ""}));
-        EXPECT_EQ(t.fenster().letzte_kennung, b.kennung);
+        EXPECT_EQ(t.bild(), b.kennung);
         for (int k = 1; k <= 7; ++k)
             EXPECT_FALSE(t.fenster().parameterbox(k)->GetVisible()) << k;
         EXPECT_FALSE(t.fenster().textb_ergebnis->GetVisible());

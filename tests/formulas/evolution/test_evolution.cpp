@@ -181,8 +181,8 @@ TEST(Evolution, JedeOptionZeigtEinVorhandenesBild)
         ASSERT_TRUE(t.oeffne(5, name)) << name;
         for (int k = 1; k <= optionen; ++k) {
             t.option(k);
-            EXPECT_TRUE(gibt_es_bild(t.fenster().letzte_kennung)) << name << " " << k;
-            EXPECT_EQ(t.fenster().letzte_kennung.substr(0, 2), "b_") << name << " " << k;
+            EXPECT_TRUE(gibt_es_bild(t.bild())) << name << " " << k;
+            EXPECT_EQ(t.bild().substr(0, 2), "b_") << name << " " << k;
         }
     }
 }

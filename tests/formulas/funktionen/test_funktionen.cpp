@@ -547,7 +547,7 @@ TEST(Strahlensatz, GrundformelUndBild)
         ASSERT_TRUE(t.oeffne(1, c.formel));
         if (c.option != 1) t.option(c.option);
         Form1_Zalvano& f = t.fenster();
-        EXPECT_EQ(f.letzte_kennung, c.bild);
+        EXPECT_EQ(gezeigtes_bild(f), c.bild);
         EXPECT_EQ(beschriftungen(t), (std::vector<std::string>{c.zeile_1, "", "", "", "", "", "", ""}));
         for (int k = 1; k <= 7; ++k)
             EXPECT_FALSE(f.parameterbox(k)->GetVisible()) << k;
@@ -673,8 +673,8 @@ TEST(FunktionenKombinatorikStrahlensatz, BilderUndOptionenJeFormel)
         EXPECT_EQ(gezeigt, c.optionen);
         for (size_t k = 0; k < c.bilder.size(); ++k) {
             t.option(static_cast<int>(k + 1));
-            EXPECT_EQ(f.letzte_kennung, c.bilder[k]) << k + 1;
-            EXPECT_TRUE(gibt_es_bild(f.letzte_kennung)) << f.letzte_kennung;
+            EXPECT_EQ(gezeigtes_bild(f), c.bilder[k]) << k + 1;
+            EXPECT_TRUE(gibt_es_bild(gezeigtes_bild(f))) << gezeigtes_bild(f);
         }
     }
 }

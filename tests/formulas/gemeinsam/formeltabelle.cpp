@@ -94,7 +94,7 @@ void pruefe_fall(const Formelfall& c)
     for (const auto& [k, symbol] : c.symbole)
         EXPECT_EQ(t.fenster().parametericon(k)->GetIcon(), symbol) << "Symbol der Zeile " << k;
     if (!c.bild.empty()) {
-        EXPECT_EQ(t.fenster().letzte_kennung, c.bild);
+        EXPECT_EQ(t.bild(), c.bild);
     }
 }
 
@@ -150,9 +150,9 @@ void pruefe_ansichten(const std::vector<Formelansicht>& ansichten)
         if (a.option != 1) t.option(a.option);
         EXPECT_EQ(beschriftungen(t), a.zeilen);
         if (!a.bild.empty()) {
-            EXPECT_EQ(t.fenster().letzte_kennung, a.bild);
+            EXPECT_EQ(t.bild(), a.bild);
         }
-        EXPECT_TRUE(gibt_es_bild(t.fenster().letzte_kennung));
+        EXPECT_TRUE(gibt_es_bild(t.bild()));
         for (int k = 1; k <= 7; ++k) {
             if (!t.fenster().parameterbox(k)->GetVisible() || t.fenster().parameterbox(k)->GetReadOnly())
                 continue;
@@ -205,9 +205,10 @@ bool zeigt_formel(Treiber& t, const std::string& name)
     Form1_Zalvano& f = t.fenster();
     EXPECT_TRUE(f.label_formelname->GetVisible() && f.cb_reset->GetVisible()) << "Formelbereich fehlt";
     EXPECT_EQ(f.formelname, name);
-    EXPECT_TRUE(f.pictb_1->GetVisible() && gibt_es_bild(f.letzte_kennung)) << f.letzte_kennung;
+    const std::string bild = gezeigtes_bild(f);
+    EXPECT_TRUE(gibt_es_bild(bild)) << "Bild: " << bild;
     return f.label_formelname->GetVisible() && f.cb_reset->GetVisible() && f.formelname == name &&
-           f.pictb_1->GetVisible() && gibt_es_bild(f.letzte_kennung);
+           gibt_es_bild(bild);
 }
 
 } // namespace

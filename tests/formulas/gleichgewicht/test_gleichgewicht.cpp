@@ -326,8 +326,8 @@ TEST(GleichgewichtUndEnergetik, BeschriftungenDeltasUndBilderJeOption)
             EXPECT_EQ(f.symbollabel(k)->GetVisible(), delta) << k;
             EXPECT_EQ(f.symbollabel(k)->GetText(), delta ? "D" : "") << k;
         }
-        EXPECT_EQ(f.letzte_kennung, a.bild);
-        EXPECT_TRUE(gibt_es_bild(f.letzte_kennung)) << f.letzte_kennung;
+        EXPECT_EQ(gezeigtes_bild(f), a.bild);
+        EXPECT_TRUE(gibt_es_bild(gezeigtes_bild(f))) << gezeigtes_bild(f);
     }
 }
 
@@ -391,7 +391,7 @@ TEST(PhWert, AndereOptionLeertFelderUndTauschtBeschriftungen)
     EXPECT_EQ(t.ergebnis(), "");
     EXPECT_EQ(t.beschriftung(1), "pH - ph Wert");
     EXPECT_EQ(t.beschriftung(8), "[H³O] - Konzentration der Oxoniumionen ( mol/ l )");
-    EXPECT_EQ(t.fenster().letzte_kennung, "c_20_2");
+    EXPECT_EQ(t.bild(), "c_20_2");
     EXPECT_EQ(t.fenster().parametericon(1)->GetIcon(), 102);
 }
 
@@ -442,7 +442,7 @@ TEST(ZusammenhangPksPkb, GrundformelZeigtNurBildUndHinweis)
     Treiber t;
     ASSERT_TRUE(t.oeffne(3, pks_pkb));
     Form1_Zalvano& f = t.fenster();
-    EXPECT_EQ(f.letzte_kennung, "c_25_1");
+    EXPECT_EQ(gezeigtes_bild(f), "c_25_1");
     EXPECT_EQ(t.beschriftung(1), "Berechnung nur nach Umformung ! ");
     EXPECT_FALSE(f.parameterbox(1)->GetVisible());
     EXPECT_FALSE(f.parametericon(1)->GetVisible());
@@ -506,7 +506,7 @@ TEST(SatzVonHess, BildBlendetZeilenAusUndBehaeltDenErgebniswert)
     Form1_Zalvano& f = t.fenster();
     ASSERT_EQ(f.ergebniswert, 5.0);
     t.option(4);
-    EXPECT_EQ(f.letzte_kennung, "c_31_bild");
+    EXPECT_EQ(gezeigtes_bild(f), "c_31_bild");
     EXPECT_FALSE(f.parameterbox(1)->GetVisible());
     EXPECT_FALSE(f.parameterbox(2)->GetVisible());
     EXPECT_FALSE(f.textb_ergebnis->GetVisible());

@@ -223,13 +223,13 @@ TEST(Gleichstrom, WiderstandsgesetzBilderUndBuchstaben)
         SCOPED_TRACE(name);
         Treiber t;
         ASSERT_TRUE(t.oeffne(fach, name));
-        EXPECT_EQ(t.fenster().letzte_kennung, "p_149_1_1");
+        EXPECT_EQ(t.bild(), "p_149_1_1");
         EXPECT_EQ(symbol(t, 8), "r");
         EXPECT_EQ(optionssymbol(t, 1), "r");
         EXPECT_EQ(t.fenster().optionsbutton(1)->GetText(), "nach    ");
         EXPECT_EQ(t.fenster().optionsbutton(2)->GetText(), "nach R");
         t.option(3);
-        EXPECT_EQ(t.fenster().letzte_kennung, "p_149_2");
+        EXPECT_EQ(t.bild(), "p_149_2");
         EXPECT_EQ(symbol(t, 3), "r");
         EXPECT_EQ(symbol(t, 8), "");
     }
@@ -336,7 +336,7 @@ TEST(ElektrischesFeld, CoulombschesGesetz)
     EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach F", "nach Q1", "nach Q2", "nach εr", "nach r"}));
     EXPECT_EQ(t.fenster().optionsbutton(5)->GetText(), "nach r");
     t.option(4);
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_151_1_2");
+    EXPECT_EQ(t.bild(), "p_151_1_2");
     EXPECT_EQ(symbol(t, 3), ""); // Q2, no letter after the reset
     EXPECT_EQ(symbol(t, 8), "e");
     EXPECT_EQ(t.text(1), pi_text);
@@ -448,7 +448,7 @@ TEST(ElektrischesFeld, Flussdichte)
     EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach D", "nach εr", "nach E"}));
     EXPECT_TRUE(t.fenster().parameterbox(1)->GetReadOnly());
     t.option(2);
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_154_1_1");
+    EXPECT_EQ(t.bild(), "p_154_1_1");
     EXPECT_FALSE(t.fenster().parameterbox(1)->GetReadOnly());
     EXPECT_TRUE(t.fenster().parameterbox(2)->GetReadOnly());
     EXPECT_EQ(symbol(t, 8), "e");

@@ -319,8 +319,8 @@ TEST_P(Optionsknoepfe, ZeigenIhreBilder)
     }
     for (int k = 1; k <= anzahl; ++k) {
         if (k > 1) t.option(k);
-        EXPECT_EQ(t.fenster().letzte_kennung, c.bilder[k - 1]) << "Option " << k;
-        EXPECT_TRUE(gibt_es_bild(t.fenster().letzte_kennung)) << t.fenster().letzte_kennung;
+        EXPECT_EQ(t.bild(), c.bilder[k - 1]) << "Option " << k;
+        EXPECT_TRUE(gibt_es_bild(t.bild())) << t.bild();
     }
 }
 

@@ -66,7 +66,7 @@ TEST(HydraulikKolbengeschwindigkeit, ZeigtDieBilderDesVolumenstroms)
     for (const auto& [option, kennung] : {std::pair{1, "p_208_3"}, {2, "p_208_1"}, {3, "p_208_2"}}) {
         Treiber t;
         bereite_vor(t, {physik, kolben, option, {}, ""});
-        EXPECT_EQ(t.fenster().letzte_kennung, kennung);
+        EXPECT_EQ(t.bild(), kennung);
     }
 }
 
@@ -135,7 +135,7 @@ TEST(HydraulikVerhaeltnis, GrundformelZeigtNurBildUndHinweis)
 {
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {physik, verhaeltnis, 1, {}, ""}));
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_211_1");
+    EXPECT_EQ(t.bild(), "p_211_1");
     EXPECT_EQ(t.beschriftung(1), "Berechnung nur nach Umformung ! ");
     EXPECT_FALSE(t.fenster().parameterbox(1)->GetVisible());
     EXPECT_FALSE(t.fenster().textb_ergebnis->GetVisible());

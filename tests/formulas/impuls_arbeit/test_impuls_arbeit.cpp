@@ -145,9 +145,9 @@ TEST(Drehimpuls, OmegaStehtNebenOptionDreiUndWandertMitSeinerZeile)
     EXPECT_EQ(f.optionssymbol(3)->GetText(), "w");
     EXPECT_TRUE(f.symbollabel(2)->GetVisible());
     EXPECT_EQ(f.symbollabel(2)->GetText(), "w");
-    EXPECT_EQ(f.letzte_kennung, "p_52_1");
+    EXPECT_EQ(gezeigtes_bild(f), "p_52_1");
     t.option(3);
-    EXPECT_EQ(f.letzte_kennung, "p_52_3");
+    EXPECT_EQ(gezeigtes_bild(f), "p_52_3");
     EXPECT_FALSE(f.symbollabel(2)->GetVisible());
     EXPECT_EQ(f.symbollabel(8)->GetText(), "w");
     EXPECT_EQ(t.beschriftung(8), omega);
@@ -414,7 +414,7 @@ TEST(KinetischeEnergie, RotationSchreibtBeschriftungNurNachDemZuruecksetzen)
     EXPECT_EQ(t.beschriftung(1), "fremd"); // typing does not write the labels again
     t.option(2);
     EXPECT_EQ(t.beschriftung(1), "Ekin - kinetische Energie ( J )");
-    EXPECT_EQ(f.letzte_kennung, "p_64_2");
+    EXPECT_EQ(gezeigtes_bild(f), "p_64_2");
 }
 
 TEST(Leistung, Ergebnisse)
@@ -479,7 +479,7 @@ TEST(ImpulsBisLeistung, BilderJeOption)
         ASSERT_TRUE(t.oeffne(physik, name));
         for (int k = 1; k <= 3; ++k) {
             t.option(k);
-            EXPECT_EQ(t.fenster().letzte_kennung, "p_" + std::to_string(stamm) + "_" + std::to_string(k));
+            EXPECT_EQ(t.bild(), "p_" + std::to_string(stamm) + "_" + std::to_string(k));
             EXPECT_FALSE(t.fenster().parameterbox(3)->GetVisible());
         }
     }

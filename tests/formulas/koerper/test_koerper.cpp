@@ -470,7 +470,7 @@ TEST(Koerper, OptionenUndUebersichtsbilder)
         EXPECT_FALSE(t.fenster().optionsbutton(bild + 1)->GetVisible());
         for (int k = 1; k <= bild; ++k) {
             t.option(k);
-            EXPECT_EQ(t.fenster().letzte_kennung, e.kennungen[k - 1]) << k;
+            EXPECT_EQ(t.bild(), e.kennungen[k - 1]) << k;
         }
         for (int k = 1; k <= 8; ++k)
             EXPECT_EQ(t.beschriftung(k), "") << k;

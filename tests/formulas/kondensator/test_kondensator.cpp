@@ -148,12 +148,12 @@ TEST(Kondensator, Plattenkondensator)
     });
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, platten));
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_159_1_1");
+    EXPECT_EQ(t.bild(), "p_159_1_1");
     EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach εr", "nach C", "nach A", "nach d"})); // epsilon r
     EXPECT_TRUE(t.fenster().parameterbox(3)->GetReadOnly());
     EXPECT_EQ(t.fenster().symbollabel(8)->GetText(), "e");
     t.option(2);
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_159_1");
+    EXPECT_EQ(t.bild(), "p_159_1");
     EXPECT_TRUE(t.fenster().parameterbox(1)->GetReadOnly());
     EXPECT_FALSE(t.fenster().parameterbox(3)->GetReadOnly());
     EXPECT_EQ(t.text(3), "");

@@ -392,7 +392,7 @@ TEST(Kraft, HebelZurueckZurGrundformel)
     EXPECT_FALSE(t.fenster().textb_ergebnis->GetVisible());
     for (int k = 1; k <= 7; ++k)
         EXPECT_FALSE(t.fenster().parameterbox(k)->GetVisible()) << k;
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_10_1");
+    EXPECT_EQ(t.bild(), "p_10_1");
 }
 
 TEST(Kraft, FeindlicheEingaben)

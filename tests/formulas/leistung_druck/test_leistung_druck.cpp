@@ -129,7 +129,7 @@ TEST(LeistungKraftGeschwindigkeit, Ergebnisse)
         EXPECT_EQ(optionen(t, 3), (std::vector<std::string>{"nach P", "nach F", "nach v"}));
         for (int k = 1; k <= 3; ++k) {
             t.option(k);
-            EXPECT_EQ(t.fenster().letzte_kennung, "p_67_" + std::to_string(k));
+            EXPECT_EQ(t.bild(), "p_67_" + std::to_string(k));
         }
     }
 }
@@ -225,7 +225,7 @@ TEST(Wirkungsgrad, GleicheFormelUnterBeidenNamenOhneTeilwirkungsgradNotiz)
         EXPECT_EQ(t.beschriftung(3), "");
         for (int k = 1; k <= 3; ++k) {
             t.option(k);
-            EXPECT_EQ(f.letzte_kennung, "p_69_" + std::to_string(k));
+            EXPECT_EQ(gezeigtes_bild(f), "p_69_" + std::to_string(k));
         }
         EXPECT_EQ(f.symbollabel(2)->GetText(), "h");
         EXPECT_FALSE(f.symbollabel(8)->GetVisible());
@@ -438,7 +438,7 @@ TEST(Hydraulik, GrundformelUndBerechnung)
     ASSERT_TRUE(t.oeffne(physik, hydraulik));
     Form1_Zalvano& f = t.fenster();
     EXPECT_EQ(optionen(t, 3), (std::vector<std::string>{"Grundformel", "nach F1", "nach A1"}));
-    EXPECT_EQ(f.letzte_kennung, "p_75_1");
+    EXPECT_EQ(gezeigtes_bild(f), "p_75_1");
     EXPECT_EQ(t.beschriftung(1), "Berechnung nur nach Umformung ! ");
     for (int z = 1; z <= 3; ++z) {
         EXPECT_FALSE(f.parameterbox(z)->GetVisible());
@@ -449,7 +449,7 @@ TEST(Hydraulik, GrundformelUndBerechnung)
     t.option(2);
     EXPECT_TRUE(f.parameterbox(3)->GetVisible());
     EXPECT_EQ(t.text(1), "");
-    EXPECT_EQ(f.letzte_kennung, "p_75_2");
+    EXPECT_EQ(gezeigtes_bild(f), "p_75_2");
     t.option(1);
     EXPECT_FALSE(f.parameterbox(1)->GetVisible());
     EXPECT_EQ(t.beschriftung(1), "Berechnung nur nach Umformung ! ");
@@ -497,7 +497,7 @@ TEST(Ueberdruck, Ergebnisse)
     EXPECT_EQ(optionen(t, 3), (std::vector<std::string>{"nach pe", "nach pabs", "nach pamb"}));
     for (int k = 1; k <= 3; ++k) {
         t.option(k);
-        EXPECT_EQ(t.fenster().letzte_kennung, "p_206_" + std::to_string(k));
+        EXPECT_EQ(t.bild(), "p_206_" + std::to_string(k));
     }
 }
 
@@ -555,7 +555,7 @@ TEST(HydrostatischerDruck, Ergebnisse)
     EXPECT_EQ(f.symbollabel(2)->GetText(), "r");
     for (int k = 1; k <= 3; ++k) {
         t.option(k);
-        EXPECT_EQ(f.letzte_kennung, "p_207_" + std::to_string(k));
+        EXPECT_EQ(gezeigtes_bild(f), "p_207_" + std::to_string(k));
     }
 }
 
@@ -570,7 +570,7 @@ TEST(LeistungBisDruck, BilderJeOption)
         ASSERT_TRUE(t.oeffne(physik, name));
         for (int k = 1; k <= n; ++k) {
             t.option(k);
-            EXPECT_EQ(t.fenster().letzte_kennung, "p_" + std::to_string(stamm) + "_" + std::to_string(k));
+            EXPECT_EQ(t.bild(), "p_" + std::to_string(stamm) + "_" + std::to_string(k));
         }
     }
 }

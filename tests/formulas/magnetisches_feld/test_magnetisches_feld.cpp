@@ -152,7 +152,7 @@ TEST(MagnetischesFeld, Flussdichte)
     ASSERT_TRUE(t.oeffne(physik, flussdichte));
     EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach B", "nach µr", "nach H"})); // my r
     t.option(2);
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_163_1_1");
+    EXPECT_EQ(t.bild(), "p_163_1_1");
     EXPECT_FALSE(t.fenster().parameterbox(1)->GetReadOnly());
     EXPECT_TRUE(t.fenster().parameterbox(2)->GetReadOnly());
 }
@@ -224,7 +224,7 @@ TEST(MagnetischesFeld, FlussMitWinkel)
     EXPECT_EQ(t.beschriftung(4), hinweis_parameter);
     t.option(4);
     EXPECT_EQ(t.beschriftung(4), hinweis_ergebnis);
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_164_1_1");
+    EXPECT_EQ(t.bild(), "p_164_1_1");
 }
 
 TEST(MagnetischesFeld, SpannungUndWiderstand)
@@ -431,7 +431,7 @@ TEST(MagnetischesFeld, Induktivitaet)
     Treiber t;
     ASSERT_TRUE(t.oeffne(physik, induktivitaet));
     EXPECT_EQ(optionen(t), (std::vector<std::string>{"nach µr", "nach L", "nach N", "nach A", "nach l"}));
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_170_1_1");
+    EXPECT_EQ(t.bild(), "p_170_1_1");
     EXPECT_EQ(t.fenster().parametericon(3)->GetIcon(), 101);
     EXPECT_EQ(t.fenster().parametericon(1)->GetIcon(), 102);
     EXPECT_EQ(t.ergebnis(), "");

@@ -246,7 +246,7 @@ TEST(Kegeldrehen, GrundformelUndNotizen)
     // Opens on the basic formula; back from a calculation the result row is hidden again.
     Treiber t;
     ASSERT_TRUE(t.oeffne(beruf, oberschlitten_winkel));
-    EXPECT_EQ(t.fenster().letzte_kennung, "e_123_1");
+    EXPECT_EQ(t.bild(), "e_123_1");
     EXPECT_FALSE(t.fenster().textb_ergebnis->GetVisible());
     t.option(2);
     t.tippe(1, "1");

@@ -60,12 +60,12 @@ TEST(Optik, BrennweiteMitGrundformel)
     ASSERT_TRUE(t.oeffne(physik, brennweite));
     EXPECT_EQ(t.fenster().optionsbutton(1)->GetText(), "Grundformel");
     EXPECT_EQ(t.fenster().optionsbutton(2)->GetText(), "nach f");
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_180_1");
+    EXPECT_EQ(t.bild(), "p_180_1");
     EXPECT_EQ(t.beschriftung(1), "Berechnung nur nach Umformung ! ");
     EXPECT_EQ(t.beschriftung(8), "");
     EXPECT_TRUE(alles_verborgen(t));
     t.option(3);
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_180_3");
+    EXPECT_EQ(t.bild(), "p_180_3");
     EXPECT_TRUE(t.fenster().parameterbox(1)->GetVisible());
     EXPECT_TRUE(t.fenster().parameterbox(2)->GetVisible());
     t.option(1);
@@ -155,7 +155,7 @@ TEST(Optik, VergroesserungOptischerGeraete)
     t.option(2);
     EXPECT_EQ(t.beschriftung(4), hinweis_ergebnis);
     t.option(4);
-    EXPECT_EQ(f.letzte_kennung, "p_185_bild");
+    EXPECT_EQ(gezeigtes_bild(f), "p_185_bild");
     EXPECT_TRUE(alles_verborgen(t));
     EXPECT_EQ(t.beschriftung(3), "");
     EXPECT_EQ(t.beschriftung(4), "");

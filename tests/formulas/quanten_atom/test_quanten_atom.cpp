@@ -410,7 +410,7 @@ TEST(Atommasse, ChemielisteBleibtChemie)
     t.option(2);
     t.tippe(1, "12");
     EXPECT_EQ(t.ergebnis(), "1,992648e-026");
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_197_2");
+    EXPECT_EQ(t.bild(), "p_197_2");
 }
 
 TEST(QuantenAtom, FeindlicheEingaben)

@@ -251,7 +251,7 @@ TEST(RechteckQuadratRaute, OptionenUndBilder)
     for (const auto& b : bilder) {
         Treiber t;
         ASSERT_TRUE(bereite_vor(t, {mathematik, b.name, b.option, {}, ""}));
-        EXPECT_EQ(t.fenster().letzte_kennung, b.kennung) << b.name;
+        EXPECT_EQ(t.bild(), b.kennung) << b.name;
         for (int k = 1; k <= 8; ++k)
             EXPECT_EQ(t.beschriftung(k), "") << b.name << " row " << k;
         // Back to option 1: its row and the result row return, emptied.

@@ -360,7 +360,7 @@ TEST(Zylinder, BilderJeOption)
         Treiber t;
         ASSERT_TRUE(t.oeffne(mathematik, c.name));
         if (c.option != 1) t.option(c.option);
-        EXPECT_EQ(t.fenster().letzte_kennung, c.bild);
+        EXPECT_EQ(t.bild(), c.bild);
         const bool bild = c.bild.ends_with("_bild");
         EXPECT_EQ(t.fenster().textb_ergebnis->GetVisible(), !bild);
         EXPECT_EQ(t.fenster().parameterbox(1)->GetVisible(), !bild);

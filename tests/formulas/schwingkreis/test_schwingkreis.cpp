@@ -167,10 +167,10 @@ TEST(SchwingkreisBeschleunigungZeitGesetz, OptionenUndBilder)
     EXPECT_EQ(t.fenster().optionsbutton(2)->GetText(), "nach ý");
     EXPECT_EQ(t.fenster().optionsbutton(3)->GetText(), "nach t");
     EXPECT_EQ(optionen(t)[3], "nach ϕo"); // phi, then its index o
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_115_1");
+    EXPECT_EQ(t.bild(), "p_115_1");
     EXPECT_FALSE(t.fenster().parameterbox(5)->GetVisible());
     t.option(4);
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_115_1_3");
+    EXPECT_EQ(t.bild(), "p_115_1_3");
     EXPECT_EQ(t.fenster().symbollabel(8)->GetText(), "j");
     ASSERT_TRUE(bereite_vor(t, {physik, weg, 1, {}, ""}));
     EXPECT_EQ(t.fenster().optionsbutton(2)->GetText(), "nach ý");

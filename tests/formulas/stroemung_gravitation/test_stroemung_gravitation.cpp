@@ -47,7 +47,7 @@ void pruefe_bilder(const std::string& name, const std::vector<std::string>& kenn
     ASSERT_TRUE(t.oeffne(physik, name));
     for (std::size_t k = 0; k < kennungen.size(); ++k) {
         t.option(static_cast<int>(k + 1));
-        EXPECT_EQ(t.fenster().letzte_kennung, kennungen[k]);
+        EXPECT_EQ(t.bild(), kennungen[k]);
     }
 }
 
@@ -98,13 +98,13 @@ TEST(Kontinuitaetsgleichung, GrundformelZeigtNurBildUndHinweis)
     ASSERT_TRUE(t.oeffne(physik, kontinuitaet));
     Form1_Zalvano& f = t.fenster();
     EXPECT_EQ(optionen(t, 3), (std::vector<std::string>{"Grundformel", "nach A1", "nach v1"}));
-    EXPECT_EQ(f.letzte_kennung, "p_76_1");
+    EXPECT_EQ(gezeigtes_bild(f), "p_76_1");
     EXPECT_EQ(t.beschriftung(1), "Berechnung nur nach Umformung ! ");
     for (int z = 1; z <= 3; ++z)
         EXPECT_FALSE(f.parameterbox(z)->GetVisible());
     EXPECT_FALSE(f.textb_ergebnis->GetVisible());
     t.option(3);
-    EXPECT_EQ(f.letzte_kennung, "p_76_3");
+    EXPECT_EQ(gezeigtes_bild(f), "p_76_3");
     EXPECT_TRUE(f.parameterbox(3)->GetVisible());
     EXPECT_EQ(f.parametericon(1)->GetIcon(), 102);
     EXPECT_EQ(t.ergebnis(), "");

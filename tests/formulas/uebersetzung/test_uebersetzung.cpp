@@ -122,7 +122,7 @@ TEST(Uebersetzung, AntriebsformelOeffnetMitDerGrundformel)
         ASSERT_TRUE(t.oeffne(beruf, name));
         EXPECT_EQ(beschriftungen(t),
                   (std::vector<std::string>{"Berechnung nur nach Umformung ! ", "", "", "", "", "", "", ""}));
-        EXPECT_EQ(t.fenster().letzte_kennung, kennung);
+        EXPECT_EQ(t.bild(), kennung);
         for (int k = 1; k <= 7; ++k)
             EXPECT_FALSE(t.fenster().parameterbox(k)->GetVisible()) << k;
         EXPECT_FALSE(t.fenster().textb_ergebnis->GetVisible());

@@ -266,8 +266,8 @@ TEST(Umrechnung, OeffnenZeigtEineLeereZeileOhneOptionsbuttons)
             EXPECT_FALSE(f.optionsbutton(k)->GetVisible()) << k;
         EXPECT_EQ(f.anzahl_parameterzeilen, 1);
         EXPECT_EQ(f.eingabemodus, u.modus);
-        EXPECT_EQ(f.letzte_kennung, u.bild);
-        EXPECT_TRUE(gibt_es_bild(f.letzte_kennung)) << f.letzte_kennung;
+        EXPECT_EQ(gezeigtes_bild(f), u.bild);
+        EXPECT_TRUE(gibt_es_bild(gezeigtes_bild(f))) << gezeigtes_bild(f);
     }
 }
 

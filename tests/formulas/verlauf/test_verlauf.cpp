@@ -60,7 +60,7 @@ TEST(Optionsbuttons, AndereOptionLeertDieZeilenUndZeigtIhreBeschriftungen)
     const int vorher = zaehle_verlaufseintraege(datei_verlauf);
     t.option(3);
     erwarte(t, {prozent, 3, {"p - Prozentsatz ( % )", "P - Prozentwert", "G - Grundwert"}, {"", ""}, ""});
-    EXPECT_EQ(t.fenster().letzte_kennung, "m_3_3");
+    EXPECT_EQ(t.bild(), "m_3_3");
     // The click starts a new entry that holds the new option and the emptied boxes.
     ASSERT_EQ(zaehle_verlaufseintraege(datei_verlauf), vorher + 1);
     const Verlaufseintrag e = lese_verlaufseintrag(vorher + 1, datei_verlauf);
@@ -215,7 +215,7 @@ TEST(Verlaufsknoepfe, ZurueckUndVorStellenFormelOptionUndEingabenWiederHer)
         SCOPED_TRACE("Eintrag " + std::to_string(n));
         EXPECT_EQ(f.verlauf_eintrag, n);
         erwarte(t, s.bild);
-        EXPECT_EQ(f.letzte_kennung, s.kennung);
+        EXPECT_EQ(gezeigtes_bild(f), s.kennung);
         EXPECT_EQ(f.cb_zurueck->GetEnabled(), s.zurueck_frei);
         EXPECT_EQ(f.cb_vor->GetEnabled(), s.vor_frei);
         EXPECT_EQ(f.eingabemodus, 4);

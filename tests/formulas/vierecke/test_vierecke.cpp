@@ -578,7 +578,7 @@ TEST(Vierecke, OptionenUndUebersichtsbilder)
         }
         EXPECT_FALSE(t.fenster().optionsbutton(bild + 1)->GetVisible());
         t.option(bild);
-        EXPECT_EQ(t.fenster().letzte_kennung, e.bild);
+        EXPECT_EQ(t.bild(), e.bild);
         for (int k = 1; k <= 8; ++k)
             EXPECT_EQ(t.beschriftung(k), "") << k;
         EXPECT_FALSE(t.fenster().textb_ergebnis->GetVisible());
@@ -605,7 +605,7 @@ TEST(Vierecke, BilderDerVarianten)
         ASSERT_TRUE(t.oeffne(mathematik, name));
         for (size_t k = 0; k < kennungen.size(); ++k) {
             t.option(static_cast<int>(k + 1));
-            EXPECT_EQ(t.fenster().letzte_kennung, kennungen[k]) << k + 1;
+            EXPECT_EQ(t.bild(), kennungen[k]) << k + 1;
         }
     }
 }

@@ -30,7 +30,7 @@ void pruefe_ansichten(const std::vector<Ansicht>& ansichten)
             EXPECT_FALSE(f.parameterbox(k)->GetReadOnly()) << k;
         EXPECT_FALSE(f.optb_vorzeichen_plus->GetVisible());
         EXPECT_FALSE(f.optb_vorzeichen_minus->GetVisible());
-        EXPECT_EQ(f.letzte_kennung, a.bild);
-        EXPECT_TRUE(gibt_es_bild(f.letzte_kennung)) << f.letzte_kennung;
+        EXPECT_EQ(gezeigtes_bild(f), a.bild);
+        EXPECT_TRUE(gibt_es_bild(gezeigtes_bild(f))) << gezeigtes_bild(f);
     }
 }

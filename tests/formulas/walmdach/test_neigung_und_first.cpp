@@ -164,7 +164,7 @@ TEST(DachflaecheSeite, BeideNamenZeigenDieselbeFormel)
         EXPECT_EQ(t.ergebnis(), "");
         EXPECT_EQ(t.fenster().parametericon(4)->GetIcon(), 102);
         t.option(6);
-        EXPECT_EQ(t.fenster().letzte_kennung, "e_18_bild");
+        EXPECT_EQ(t.bild(), "e_18_bild");
     }
 }
 
@@ -192,10 +192,10 @@ TEST(DachflaecheGesamt, ZeigtDieBilderDerGesamtflaecheUnterBeidenNamen)
         ASSERT_TRUE(t.oeffne(6, name));
         for (int k = 1; k <= 5; ++k) {
             t.option(k);
-            EXPECT_EQ(t.fenster().letzte_kennung, "e_17_" + std::to_string(k));
+            EXPECT_EQ(t.bild(), "e_17_" + std::to_string(k));
         }
         t.option(6);
-        EXPECT_EQ(t.fenster().letzte_kennung, "e_18_bild");
+        EXPECT_EQ(t.bild(), "e_18_bild");
         EXPECT_EQ(t.beschriftung(1), "");
         EXPECT_EQ(t.beschriftung(8), "");
         t.option(1);
@@ -248,7 +248,7 @@ TEST(Dachneigung, WinkelnotizInZeileDrei)
     t.option(1);
     EXPECT_EQ(t.beschriftung(3), notiz_ergebnis);
     t.option(4);
-    EXPECT_EQ(t.fenster().letzte_kennung, "e_29_bild");
+    EXPECT_EQ(t.bild(), "e_29_bild");
     EXPECT_EQ(t.beschriftung(3), "");
     EXPECT_EQ(t.beschriftung(8), "");
 }
@@ -346,7 +346,7 @@ TEST(Sparrenlaenge, NotizenNachOption)
     EXPECT_EQ(t.beschriftung(4), notiz_parameter);
     EXPECT_EQ(t.beschriftung(5), "");
     t.option(5);
-    EXPECT_EQ(t.fenster().letzte_kennung, "e_29_bild");
+    EXPECT_EQ(t.bild(), "e_29_bild");
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(t.beschriftung(k), "");
     t.option(3);
@@ -377,14 +377,14 @@ TEST(Fristlaenge, BeimOeffnen)
     EXPECT_EQ(beschriftungen(t, 3),
               (std::vector<std::string>{"T - Dachlänge ( m )", "X1 - Walmlänge ( m )", "X2 - Walmlänge ( m )",
                                         "F - Firstlänge ( m )"}));
-    EXPECT_EQ(t.fenster().letzte_kennung, "e_23_1");
+    EXPECT_EQ(t.bild(), "e_23_1");
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(t.fenster().parametericon(k)->GetIcon(), 102);
     t.tippe(1, "12");
     t.tippe(2, "3");
     EXPECT_EQ(t.ergebnis(), "");
     t.option(5);
-    EXPECT_EQ(t.fenster().letzte_kennung, "e_29_bild");
+    EXPECT_EQ(t.bild(), "e_29_bild");
     EXPECT_EQ(t.beschriftung(1), "");
     EXPECT_EQ(t.beschriftung(8), "");
 }
@@ -410,7 +410,7 @@ TEST(SparrenlaengeDesWalm, BeimOeffnen)
     EXPECT_EQ(beschriftungen(t, 2),
               (std::vector<std::string>{"X1 (X2) - Walmlänge ( m )", "H - Dachhöhe ( m )",
                                         "S3 (S4) - Sparrenlänge des Walm ( m )"}));
-    EXPECT_EQ(t.fenster().letzte_kennung, "e_33_1");
+    EXPECT_EQ(t.bild(), "e_33_1");
 }
 
 TEST(Dachhoehe, Ergebnisse)
@@ -454,7 +454,7 @@ TEST(Dachhoehe, BeimOeffnen)
     EXPECT_EQ(beschriftungen(t, 2),
               (std::vector<std::string>{"S1 (S2) - Sparrenlänge ( m )",
                                         "B1 (B2) - Dachbreite bis zum First ( m )", "H - Dachhöhe ( m )"}));
-    EXPECT_EQ(t.fenster().letzte_kennung, "e_34_1");
+    EXPECT_EQ(t.bild(), "e_34_1");
 }
 
 TEST(Dachbreite, Ergebnisse)
@@ -479,7 +479,7 @@ TEST(Dachbreite, BeimOeffnen)
     EXPECT_EQ(beschriftungen(t, 2),
               (std::vector<std::string>{"B1 - Dachbreite bis zum First ( m )",
                                         "B2 - Dachbreite bis zum First ( m )", "B - Dachbreite ( m )"}));
-    EXPECT_EQ(t.fenster().letzte_kennung, "e_35_1");
+    EXPECT_EQ(t.bild(), "e_35_1");
 }
 
 // The result rule of the roof formulas, shown on the simplest of them (B = B1 + B2, B1 = B - B2).
@@ -542,6 +542,7 @@ TEST(GradlaengeGegebenTeilbreite, Rechnungen)
     }
     Treiber t;
     rechne_direkt(rechne_e_37_3, "5", "3", t);
+    // Asked for only: the box keeps the other formula's picture, as only opening or an option redraws it.
     EXPECT_EQ(t.fenster().letzte_kennung, "e_37_3");
     EXPECT_EQ(beschriftungen(t, 2), (std::vector<std::string>{"G1 (G3) - Gradlänge ( m )",
                                                               "B2 (B1) - Dachbreite bis zum First ( m )",
@@ -610,10 +611,10 @@ TEST(Bilder, JedeOptionZeigtEinVorhandenesBild)
         ASSERT_TRUE(t.oeffne(6, e.name)) << e.name;
         for (int k = 1; k <= e.optionen; ++k) {
             t.option(k);
-            const std::string kennung = t.fenster().letzte_kennung;
+            const std::string kennung = t.bild();
             EXPECT_TRUE(gibt_es_bild(kennung)) << e.name << " option " << k << ": " << kennung;
         }
-        EXPECT_EQ(t.fenster().letzte_kennung, e.uebersicht) << e.name;
+        EXPECT_EQ(t.bild(), e.uebersicht) << e.name;
         EXPECT_FALSE(t.fenster().textb_ergebnis->GetVisible()) << e.name;
     }
     for (const char* kennung : {"e_37_1", "e_37_2", "e_37_3", "e_38_1", "e_38_2", "e_38_3"})

@@ -321,13 +321,13 @@ TEST(Walmdach, AlleOptionenUndBilder)
         for (int k = 1; k <= w.optionen; ++k) {
             t.option(k);
             if (k == 1) t.tippe(1, "1"); // emptied again by the reset when option 1 comes back
-            EXPECT_TRUE(gibt_es_bild(t.fenster().letzte_kennung)) << k << " " << t.fenster().letzte_kennung;
+            EXPECT_TRUE(gibt_es_bild(t.bild())) << k << " " << t.bild();
             for (int j = 1; j < w.optionen; ++j)
                 EXPECT_EQ(t.fenster().optionsbutton(j)->GetText(), "nach " + w.nach[j - 1]);
             EXPECT_EQ(t.fenster().optionsbutton(w.optionen)->GetText(), "Bild");
         }
         // the last option shows the shared overview and hides every row
-        EXPECT_EQ(t.fenster().letzte_kennung, w.uebersicht);
+        EXPECT_EQ(t.bild(), w.uebersicht);
         for (int k = 1; k <= 8; ++k)
             EXPECT_EQ(t.beschriftung(k), "") << k;
         t.option(1);

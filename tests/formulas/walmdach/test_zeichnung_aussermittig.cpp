@@ -145,7 +145,7 @@ TEST(UebersichtAussermittigerFirst, JedeFormelRechnetWasDieZeichnungSoNennt)
         const auto knoepfe = optionen(t);
         ASSERT_FALSE(knoepfe.empty()) << e.name;
         t.option(static_cast<int>(knoepfe.size()));
-        if (t.fenster().letzte_kennung != uebersicht) continue;
+        if (t.bild() != uebersicht) continue;
         pruefe_optionen_gegen_zeichnung(t, e.name, static_cast<int>(knoepfe.size()), befund);
     }
     EXPECT_TRUE(befund.formeln.count(gruppe + "Gradlänge gegeben Teilbreite"));

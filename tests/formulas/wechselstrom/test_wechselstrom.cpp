@@ -135,9 +135,9 @@ TEST(Wechselstrom, Wirkleistung)
     ASSERT_TRUE(t.oeffne(beruf, wirk_beruf));
     EXPECT_EQ(t.fenster().optionssymbol(4)->GetText(), "a");
     EXPECT_EQ(t.fenster().symbollabel(3)->GetText(), "a");
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_173_1");
+    EXPECT_EQ(t.bild(), "p_173_1");
     t.option(4);
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_173_1_1");
+    EXPECT_EQ(t.bild(), "p_173_1_1");
     EXPECT_EQ(t.fenster().symbollabel(8)->GetText(), "a");
     EXPECT_FALSE(t.fenster().parameterbox(4)->GetVisible());
 }

@@ -106,7 +106,7 @@ TEST(WellenEnergie, OptionenUndBilder)
 {
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {physik, energie, 1, {}, ""}));
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_88_1_1");
+    EXPECT_EQ(t.bild(), "p_88_1_1");
     EXPECT_EQ(t.fenster().optionssymbol(1)->GetText(), "r");
     EXPECT_EQ(t.fenster().optionsbutton(2)->GetText(), "nach E");
     EXPECT_EQ(t.fenster().optionssymbol(3)->GetText(), "w");
@@ -114,7 +114,7 @@ TEST(WellenEnergie, OptionenUndBilder)
     EXPECT_EQ(t.fenster().optionsbutton(7)->GetText(), "nach t");
     EXPECT_FALSE(t.fenster().parameterbox(7)->GetVisible());
     t.option(3);
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_88_2");
+    EXPECT_EQ(t.bild(), "p_88_2");
     EXPECT_EQ(t.fenster().symbollabel(2)->GetText(), "r");
     EXPECT_EQ(t.fenster().symbollabel(8)->GetText(), "w");
 }
@@ -167,11 +167,11 @@ TEST(WellenGrundfrequenz, OptionVierHatEinBildDerZweitenBibliothek)
 {
     Treiber t;
     ASSERT_TRUE(bereite_vor(t, {physik, saite, 4, {}, ""}));
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_89_1_1");
+    EXPECT_EQ(t.bild(), "p_89_1_1");
     EXPECT_EQ(t.fenster().symbollabel(3)->GetText(), "");
     EXPECT_EQ(t.fenster().symbollabel(8)->GetText(), "r");
     t.option(5);
-    EXPECT_EQ(t.fenster().letzte_kennung, "p_89_4");
+    EXPECT_EQ(t.bild(), "p_89_4");
     EXPECT_EQ(t.fenster().symbollabel(2)->GetText(), "r");
 }
 
