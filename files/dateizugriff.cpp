@@ -291,39 +291,29 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
     return true;
 }
 
-std::filesystem::path schreibe_neue_datei(std::span<const std::filesystem::path> namen,
-                                          const std::string& inhalt)
+bool schreibe_neue_datei(const std::filesystem::path& name, const std::string& inhalt)
 {
-    if (namen.empty()) {
-        scheitere(Schreibfehler::Art::kein_freier_name);
-        return {};
-    }
     std::filesystem::path temp;
-    if (!schreibe_temporaere_datei(namen.front(), inhalt, true, nullptr, temp)) return {};
+    if (!schreibe_temporaere_datei(name, inhalt, true, nullptr, temp)) return false;
     // link() legt den Namen nur an, wo keiner ist, und gleich mit dem ganzen Inhalt.
-    bool ohne_links = false;
-    for (const std::filesystem::path& name : namen) {
-        if (!ohne_links && ::link(temp.c_str(), name.c_str()) == 0) {
-            ::unlink(temp.c_str());
-            synchronisiere_verzeichnis(name);
-            return name;
-        }
-        if (!ohne_links && errno == EEXIST) continue;
-        // Ein Dateisystem ohne harte Links (FAT): der Name wird leer belegt und dann ersetzt.
-        if (!ohne_links && errno != EPERM && errno != EOPNOTSUPP) break;
-        ohne_links = true;
+    if (::link(temp.c_str(), name.c_str()) == 0) {
+        ::unlink(temp.c_str());
+        synchronisiere_verzeichnis(name);
+        return true;
+    }
+    // Ein Dateisystem ohne harte Links (FAT): der Name wird leer belegt und dann ersetzt.
+    if (errno == EPERM || errno == EOPNOTSUPP) {
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) break;
-        ::close(fd);
-        if (::rename(temp.c_str(), name.c_str()) == 0) {
-            synchronisiere_verzeichnis(name);
-            return name;
+        if (fd >= 0) {
+            ::close(fd);
+            if (::rename(temp.c_str(), name.c_str()) == 0) {
+                synchronisiere_verzeichnis(name);
+                return true;
+            }
+            const int fehler = errno;
+            ::unlink(name.c_str());
+            errno = fehler;
         }
-        const int fehler = errno;
-        ::unlink(name.c_str());
-        errno = fehler;
-        break;
     }
     const int fehler = errno;
     ::unlink(temp.c_str());
@@ -331,7 +321,7 @@ std::filesystem::path schreibe_neue_datei(std::span<const std::filesystem::path>
         scheitere(Schreibfehler::Art::kein_freier_name);
     else
         scheitere(Schreibfehler::Art::system, fehler);
-    return {};
+    return false;
 }
 
 Schreibfehler letzter_schreibfehler()

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
-#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -421,11 +420,12 @@ bool Notizenablage::lege_neue_datei_an(const std::filesystem::path& basis, const
         if (::lstat(name.c_str(), &info) == 0 || errno != ENOENT) continue;
         versucht_ = name;
         const std::string inhalt = mit_vermerk(rtf, name);
-        const std::filesystem::path angelegt = schreibe_neue_datei(std::span(&name, 1), inhalt);
-        // Ein anderes Fenster nahm den Namen eben: der nächste.
-        if (angelegt.empty() && letzter_schreibfehler().art == Schreibfehler::Art::kein_freier_name) continue;
-        if (angelegt.empty()) return false;
-        ziel_ = angelegt;
+        if (!schreibe_neue_datei(name, inhalt)) {
+            // Ein anderes Fenster nahm den Namen eben: der nächste.
+            if (letzter_schreibfehler().art == Schreibfehler::Art::kein_freier_name) continue;
+            return false;
+        }
+        ziel_ = name;
         stand_ = stand_von(lies_dateistand(ziel_), inhalt);
         return true;
     }
