@@ -23,10 +23,10 @@ std::string beschreibe_lesefehler(int fehlernummer);
 bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string& inhalt,
                            bool dauerhaft = true);
 
-// Schreibt den Inhalt in eine neue Datei unter dem Namen; nie über eine bestehende Datei, auch nicht über eine,
-// die ein anderer Prozess zugleich anlegt. Der Name entsteht erst mit dem ganzen Inhalt: wer dabei abbricht,
-// hinterlässt nur eine temporäre Datei, keine leere unter dem Namen. Bei false sagt letzter_schreibfehler(),
-// warum (kein_freier_name: den Namen gibt es schon).
+// Schreibt den Inhalt in eine neue Datei unter dem Namen; nie über eine bestehende Datei, auch nicht über
+// eine, die ein anderer Prozess zugleich anlegt. Der Name entsteht erst mit dem ganzen Inhalt: wer dabei
+// abbricht, hinterlässt nur eine temporäre Datei, keine leere unter dem Namen. Bei false sagt
+// letzter_schreibfehler(), warum (kein_freier_name: den Namen gibt es schon).
 bool schreibe_neue_datei(const std::filesystem::path& name, const std::string& inhalt);
 
 struct Schreibfehler
