@@ -137,7 +137,9 @@ std::filesystem::path ordner_der_letzten_zuflucht()
     return std::filesystem::path(heim) / ".local" / "share" / "zalvano";
 }
 
-int lege_ordner_der_letzten_zuflucht_an(const std::filesystem::path& ordner)
+namespace {
+
+int lege_an(const std::filesystem::path& ordner)
 {
     if (ordner.empty()) return ENOENT;
     std::error_code ec;
@@ -149,4 +151,14 @@ int lege_ordner_der_letzten_zuflucht_an(const std::filesystem::path& ordner)
     if (::lstat(ordner.c_str(), &info) != 0) return errno;
     if (!S_ISDIR(info.st_mode)) return ENOTDIR;
     return info.st_uid == ::geteuid() ? 0 : EACCES;
+}
+
+} // namespace
+
+Zufluchtsordner lege_ordner_der_letzten_zuflucht_an()
+{
+    const std::filesystem::path erster = ordner_der_letzten_zuflucht();
+    const int fehler = lege_an(erster);
+    if (fehler == 0) return {erster, {}, {}};
+    return {{}, erster, {Art::nichts, 0, fehler}};
 }

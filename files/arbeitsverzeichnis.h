@@ -52,6 +52,18 @@ Arbeitsverzeichniswechsel arbeitsverzeichniswechsel();
 // Der Ordner des Benutzers, der die Notizen nimmt, wo nichts im Arbeitsverzeichnis sie nehmen kann:
 // "zalvano" in $XDG_DATA_HOME, sonst in ~/.local/share; leer, wenn der Benutzer kein Heimatverzeichnis hat.
 std::filesystem::path ordner_der_letzten_zuflucht();
-// Legt ihn an, wo er fehlt, nur für den Benutzer (die Ordner darüber, wie jedes Programm sie anlegt). Ein
-// vorhandener muss ein Verzeichnis des Benutzers sein, kein Link. 0 oder errno.
-int lege_ordner_der_letzten_zuflucht_an(const std::filesystem::path& ordner);
+// Was ein Speichern als Ordner der letzten Zuflucht bekam.
+struct Zufluchtsordner
+{
+    // Der Ordner, der die Notizen nimmt: angelegt, ein Verzeichnis des Benutzers, kein Link. Leer, wenn
+    // keiner sie nimmt.
+    std::filesystem::path ordner;
+    // Der im Datenordner des Benutzers (ordner_der_letzten_zuflucht), wenn er nicht ordner ist: sein Pfad
+    // (leer, wenn der Benutzer keinen Datenordner hat) und was dort steht oder warum er sich nicht anlegen
+    // ließ (nichts mit fehlernummer).
+    std::filesystem::path erster;
+    Verzeichnislage lage_des_ersten;
+};
+// Legt den Ordner der letzten Zuflucht an, wo er fehlt, nur für den Benutzer (die Ordner darüber, wie jedes
+// Programm sie anlegt). Ein vorhandener muss ein Verzeichnis des Benutzers sein, kein Link.
+Zufluchtsordner lege_ordner_der_letzten_zuflucht_an();

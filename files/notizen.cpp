@@ -390,10 +390,9 @@ Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::st
         return Ergebnis::ausgewichen;
     }
     verlauf_.zuflucht_versucht = true;
-    verlauf_.zuflucht_ordner = ordner_der_letzten_zuflucht();
-    verlauf_.ordnerfehler = lege_ordner_der_letzten_zuflucht_an(verlauf_.zuflucht_ordner);
-    if (verlauf_.ordnerfehler != 0) return Ergebnis::misslungen;
-    const std::filesystem::path basis = verlauf_.zuflucht_ordner / datei_.filename();
+    verlauf_.zuflucht_ordner = lege_ordner_der_letzten_zuflucht_an();
+    if (verlauf_.zuflucht_ordner.ordner.empty()) return Ergebnis::misslungen;
+    const std::filesystem::path basis = verlauf_.zuflucht_ordner.ordner / datei_.filename();
     const std::filesystem::path vorher = versucht_;
     const bool angelegt = lege_neue_datei_an(basis, text);
     verlauf_.zuflucht_datei = versucht_;

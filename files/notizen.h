@@ -101,11 +101,10 @@ class Notizenablage
         // Speichern aufgab: welche Datei und warum.
         std::filesystem::path misslungen;
         Schreibfehler fehler;
-        // Der Versuch in der Zuflucht: ihr Ordner (ordnerfehler: warum er sich nicht anlegen ließ), die Datei
-        // und, wenn er misslang, warum.
+        // Der Versuch in der Zuflucht: ihr Ordner, die Datei und, wenn er misslang, warum.
         bool zuflucht_versucht = false;
-        std::filesystem::path zuflucht_ordner, zuflucht_datei;
-        int ordnerfehler = 0;
+        Zufluchtsordner zuflucht_ordner;
+        std::filesystem::path zuflucht_datei;
         Schreibfehler zuflucht_fehler;
     };
     const Verlauf& verlauf() const { return verlauf_; }

@@ -75,14 +75,12 @@ std::string satz_des_wechsels(const Notizenablage& ablage)
                 : "wurde seit dem Start durch ein anderes ersetzt; das Programm arbeitet nun in diesem.");
 }
 
-// Warum auch die Zuflucht die Notizen nicht nahm.
-std::string satz_der_zuflucht(const Notizenablage::Verlauf& v)
+// Warum auch die Zuflucht die Notizen nicht nahm: ihr Ordner, oder die Datei darin.
+std::string satz_der_zuflucht(const Zufluchtsordner& ordner, const std::filesystem::path& datei,
+                              const Schreibfehler& fehler)
 {
-    if (v.ordnerfehler != 0)
-        return "Auch der Ordner " + in_anfuehrungszeichen(v.zuflucht_ordner) +
-               ", der die Notizen dann nimmt, ließ sich nicht anlegen. " +
-               beschreibe_schreibfehler({Schreibfehler::Art::system, v.ordnerfehler});
-    return beschreibe_speicherfehler(v.zuflucht_datei, v.zuflucht_fehler);
+    if (ordner.ordner.empty()) return beschreibe_zufluchtsordner(ordner);
+    return beschreibe_speicherfehler(datei, fehler);
 }
 
 // Was im Verzeichnis daneben misslang.
@@ -134,6 +132,15 @@ std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert
     if (!neu && eintrag->second == fehler) return {};
     eintrag->second = fehler;
     return beschreibe_speicherfehler(datei);
+}
+
+std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht)
+{
+    if (zuflucht.erster == zuflucht.ordner && !zuflucht.ordner.empty()) return {};
+    if (zuflucht.lage_des_ersten.art == Verzeichnislage::Art::nutzbar) return {};
+    return "Auch der Ordner " + in_anfuehrungszeichen(zuflucht.erster) +
+           ", der die Notizen dann nimmt, ließ sich nicht anlegen. " +
+           beschreibe_schreibfehler({Schreibfehler::Art::system, zuflucht.lage_des_ersten.fehlernummer});
 }
 
 std::string beschreibe_verzeichnislage(const Verzeichnislage& lage)
@@ -201,6 +208,8 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
         haenge_an(text, satz_des_grundes(ablage));
         // Vor der Zuflucht misslang, was im Verzeichnis daneben sollte.
         if (!v.misslungen.empty()) haenge_an(text, satz_des_misslungenen_ausweichens(ablage));
+        // Nahm ein anderer Ordner die Notizen als der im Datenordner, sagt er warum.
+        if (ablage.in_zuflucht()) haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
         return text + stehen_in(wo);
     case Ergebnis::misslungen:
         break;
@@ -212,7 +221,8 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
         haenge_an(text, satz_des_misslungenen_ausweichens(ablage));
     else if (!v.grund)
         text = beschreibe_speicherfehler(ablage.versuchte_datei(), v.schreibfehler);
-    if (v.zuflucht_versucht) haenge_an(text, satz_der_zuflucht(v));
+    if (v.zuflucht_versucht)
+        haenge_an(text, satz_der_zuflucht(v.zuflucht_ordner, v.zuflucht_datei, v.zuflucht_fehler));
     return text;
 }
 

@@ -23,6 +23,10 @@ std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert
 // steht; sonst was dort steht und dass das Programm es nicht benutzt.
 std::string beschreibe_verzeichnislage(const Verzeichnislage& lage);
 
+// Warum der Ordner der letzten Zuflucht im Datenordner des Benutzers die Notizen nicht nahm; leer, wenn er
+// sie nahm.
+std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht);
+
 // Nach einem Speichern der Notizen, bei der Pause, beim Schließen und am Ende gleich: das Verzeichnis, wenn
 // es ein anderes oder unbrauchbar ist, zuerst, dann warum die Datei blieb, was misslang, und wo die Notizen
 // nun stehen. Leer, wenn es nichts zu sagen gibt (gespeichert, wo sie waren). angekuendigt: die Datei, die

@@ -4,6 +4,7 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/speichermeldung.h"
+#include "tests/app/unter_x.h"
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/wplattform.h"
 
@@ -26,6 +27,8 @@
 
 namespace fs = std::filesystem;
 
+using namespace unter_x;
+
 namespace {
 
 std::string inhalt_von(const fs::path& datei)
@@ -33,80 +36,6 @@ std::string inhalt_von(const fs::path& datei)
     std::ifstream ein(datei, std::ios::binary);
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
-
-enum class Fokusregel { keine_fensterverwaltung, klick, folgt_der_maus };
-
-// openbox for as long as it lives, with its focus rule; ready once it has taken over the screen.
-class Fensterverwaltung
-{
-  public:
-    explicit Fensterverwaltung(Fokusregel regel)
-    {
-        if (regel == Fokusregel::keine_fensterverwaltung) {
-            bereit_ = true;
-            return;
-        }
-        const QString ordner = QDir::currentPath(), rc = ordner + "/rc.xml",
-                      gestartet = ordner + "/gestartet";
-        QFile datei(rc);
-        if (!datei.open(QIODevice::WriteOnly)) return;
-        datei.write(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus><focusNew>yes</focusNew><followMouse>%1</followMouse><focusDelay>0</focusDelay>
-    <underMouse>no</underMouse><raiseOnFocus>no</raiseOnFocus></focus>
-  <mouse><context name="Client"><mousebind button="Left" action="Press">
-    <action name="Focus"/><action name="Raise"/></mousebind></context></mouse>
-</openbox_config>
-)")
-                        .arg(regel == Fokusregel::folgt_der_maus ? "yes" : "no")
-                        .toUtf8());
-        datei.close();
-        QFile::remove(gestartet);
-        openbox_.start("openbox", {"--sm-disable", "--config-file", rc, "--startup", "touch " + gestartet});
-        bereit_ = openbox_.waitForStarted(10000) &&
-                  QTest::qWaitFor([&] { return QFile::exists(gestartet); }, 10000);
-    }
-    ~Fensterverwaltung()
-    {
-        if (openbox_.state() == QProcess::NotRunning) return;
-        openbox_.terminate();
-        if (!openbox_.waitForFinished(5000)) openbox_.kill();
-        openbox_.waitForFinished(5000);
-    }
-    Fensterverwaltung(const Fensterverwaltung&) = delete;
-    Fensterverwaltung& operator=(const Fensterverwaltung&) = delete;
-    bool bereit() const { return bereit_; }
-    std::string fehler() { return openbox_.readAllStandardError().toStdString(); }
-
-  private:
-    QProcess openbox_;
-    bool bereit_ = false;
-};
-
-// Boxes shown while it lives. One still open when the user is done is closed, so that a failing run ends.
-class Meldungszaehler : public QObject
-{
-  public:
-    Meldungszaehler() { qApp->installEventFilter(this); }
-    ~Meldungszaehler() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (auto* b = qobject_cast<QMessageBox*>(o); b && e->type() == QEvent::Show) {
-            offen_.emplace_back(b);
-            texte.push_back(b->text().toStdString());
-        }
-        return false;
-    }
-    void schliesse_offene()
-    {
-        for (const QPointer<QMessageBox>& b : offen_)
-            if (b) b->reject();
-    }
-    std::vector<std::string> texte;
-
-  private:
-    std::vector<QPointer<QMessageBox>> offen_;
-};
 
 // Whether the line showed at the moment of a click into the notes box.
 class Klickbeobachter : public QObject
@@ -133,23 +62,6 @@ class Klickbeobachter : public QObject
     QWidget& ziel_;
     WMessageLine& zeile_;
 };
-
-QStringList tasten(const QString& text)
-{
-    QStringList t;
-    for (const QChar c : text) {
-        if (c == u' ')
-            t << "space";
-        else if (c == u'\n')
-            t << "Return";
-        else if (c == u'é')
-            t << "dead_acute"
-              << "e";
-        else
-            t << QString(c);
-    }
-    return t;
-}
 
 class SpeicherzeileUnterX : public testing::Test
 {

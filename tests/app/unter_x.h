@@ -1,0 +1,112 @@
+#pragma once
+// What the tests under a real X server share (run by unter_xvfb.sh): a window manager whose focus rule
+// matters, the boxes the program shows, and keys as xdotool names them.
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace unter_x {
+
+enum class Fokusregel { keine_fensterverwaltung, klick, folgt_der_maus };
+
+// openbox for as long as it lives, with its focus rule; ready once it has taken over the screen.
+class Fensterverwaltung
+{
+  public:
+    explicit Fensterverwaltung(Fokusregel regel)
+    {
+        if (regel == Fokusregel::keine_fensterverwaltung) {
+            bereit_ = true;
+            return;
+        }
+        const QString ordner = QDir::currentPath(), rc = ordner + "/rc.xml",
+                      gestartet = ordner + "/gestartet";
+        QFile datei(rc);
+        if (!datei.open(QIODevice::WriteOnly)) return;
+        datei.write(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>%1</followMouse><focusDelay>0</focusDelay>
+    <underMouse>no</underMouse><raiseOnFocus>no</raiseOnFocus></focus>
+  <mouse><context name="Client"><mousebind button="Left" action="Press">
+    <action name="Focus"/><action name="Raise"/></mousebind></context></mouse>
+</openbox_config>
+)")
+                        .arg(regel == Fokusregel::folgt_der_maus ? "yes" : "no")
+                        .toUtf8());
+        datei.close();
+        QFile::remove(gestartet);
+        openbox_.start("openbox", {"--sm-disable", "--config-file", rc, "--startup", "touch " + gestartet});
+        bereit_ = openbox_.waitForStarted(10000) &&
+                  QTest::qWaitFor([&] { return QFile::exists(gestartet); }, 10000);
+    }
+    ~Fensterverwaltung()
+    {
+        if (openbox_.state() == QProcess::NotRunning) return;
+        openbox_.terminate();
+        if (!openbox_.waitForFinished(5000)) openbox_.kill();
+        openbox_.waitForFinished(5000);
+    }
+    Fensterverwaltung(const Fensterverwaltung&) = delete;
+    Fensterverwaltung& operator=(const Fensterverwaltung&) = delete;
+    bool bereit() const { return bereit_; }
+    std::string fehler() { return openbox_.readAllStandardError().toStdString(); }
+
+  private:
+    QProcess openbox_;
+    bool bereit_ = false;
+};
+
+// Boxes shown while it lives. One still open when the user is done is closed, so that a failing run ends.
+class Meldungszaehler : public QObject
+{
+  public:
+    Meldungszaehler() { qApp->installEventFilter(this); }
+    ~Meldungszaehler() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (auto* b = qobject_cast<QMessageBox*>(o); b && e->type() == QEvent::Show) {
+            offen_.emplace_back(b);
+            texte.push_back(b->text().toStdString());
+        }
+        return false;
+    }
+    void schliesse_offene()
+    {
+        for (const QPointer<QMessageBox>& b : offen_)
+            if (b) b->reject();
+    }
+    std::vector<std::string> texte;
+
+  private:
+    std::vector<QPointer<QMessageBox>> offen_;
+};
+
+// Keys for "xdotool key": a blank, Enter and é (with the dead acute key); the rest as they stand.
+inline QStringList tasten(const QString& text)
+{
+    QStringList t;
+    for (const QChar c : text) {
+        if (c == u' ')
+            t << "space";
+        else if (c == u'\n')
+            t << "Return";
+        else if (c == u'é')
+            t << "dead_acute"
+              << "e";
+        else
+            t << QString(c);
+    }
+    return t;
+}
+
+} // namespace unter_x
