@@ -162,3 +162,15 @@ Zufluchtsordner lege_ordner_der_letzten_zuflucht_an()
     if (fehler == 0) return {erster, {}, {}};
     return {{}, erster, {Art::nichts, 0, fehler}};
 }
+
+std::vector<std::filesystem::path> zufluchtsordner_des_benutzers()
+{
+    const std::filesystem::path ordner = ordner_der_letzten_zuflucht();
+    struct stat info
+    {
+    };
+    if (ordner.empty() || ::lstat(ordner.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid())
+        return {};
+    return {ordner};
+}

@@ -7,6 +7,7 @@
 // (und die Meldungen, die sie nennen) relativ.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Merkt sich das aktuelle Verzeichnis als Arbeitsverzeichnis: beim Start des Hauptfensters.
 void lege_arbeitsverzeichnis_fest();
@@ -67,3 +68,7 @@ struct Zufluchtsordner
 // Legt den Ordner der letzten Zuflucht an, wo er fehlt, nur für den Benutzer (die Ordner darüber, wie jedes
 // Programm sie anlegt). Ein vorhandener muss ein Verzeichnis des Benutzers sein, kein Link.
 Zufluchtsordner lege_ordner_der_letzten_zuflucht_an();
+// Jeder Ordner, in dem dieses Programm Notizen des Benutzers als letzte Zuflucht abgelegt haben kann: der im
+// Datenordner und, wo der nicht taugte, die eigenen im temporären Ordner. Nur Verzeichnisse des Benutzers,
+// keine Links. Der Start sucht darin, was aus seinem Arbeitsverzeichnis dorthin ging.
+std::vector<std::filesystem::path> zufluchtsordner_des_benutzers();
