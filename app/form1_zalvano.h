@@ -3,14 +3,13 @@
 // libraries and the calculation state that the framework, the dispatchers and every formula share.
 #include "dialogs/kleine_fenster.h"
 #include "files/notizen.h"
+#include "files/verlauf.h"
 #include "pictures/bildbibliotheken.h"
 #include "wclass/wclass.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-struct Verlaufseintrag;
 
 class __Form1_Zalvano_Base : public WForm
 {
@@ -138,6 +137,7 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     double ergebniswert = 0.0;
     bool verlauf_aufzeichnen = true;
     int verlauf_eintrag = 0;
+    Verlaufsdatei verlaufsdatei; // "zalv_log.log" of the working folder, and what its line has told
 
     // Set when the start-up must end the program (work area too small): the exit code travels back to
     // the run driver instead of ending the process from inside the window's construction.
@@ -193,6 +193,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // text stands until a save of the same file succeeds, which passes an empty text.
     enum class Speicherquelle { notizen, verlauf };
     void melde_in_speicherzeile(Speicherquelle quelle, const std::string& text);
+    // After the working folder changed under a history sentence: the history saved in the folder now there.
+    void speichere_verlauf_im_neuen_verzeichnis();
     // What the line says now (empty: nothing failed), each source's text on a line of its own.
     std::string text_der_speicherzeile() const;
     // Under the notes box, once that has its place.
