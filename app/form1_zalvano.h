@@ -193,8 +193,10 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // text stands until a save of the same file succeeds, which passes an empty text.
     enum class Speicherquelle { notizen, verlauf };
     void melde_in_speicherzeile(Speicherquelle quelle, const std::string& text);
-    // After the working folder changed under a history sentence: the history saved in the folder now there.
-    void speichere_verlauf_im_neuen_verzeichnis();
+    // While the line tells a failed save of the history: saved once more where the program works now, or,
+    // while browsing, the sentence about the old folder goes once the program works in another. At the
+    // notes' save once the folder changed, and before a history step.
+    void erneuere_verlaufszeile();
     // What the line says now (empty: nothing failed), each source's text on a line of its own.
     std::string text_der_speicherzeile() const;
     // Under the notes box, once that has its place.

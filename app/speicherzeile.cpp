@@ -11,9 +11,7 @@ void Form1_Zalvano::melde_in_speicherzeile(Speicherquelle quelle, const std::str
     // A sentence about a folder goes when it is no longer true: once the notes' save has made the working
     // folder again (or gone into the one now at its path), the history is saved there as well, and its
     // line tells how that went instead of what became of the old folder.
-    if (quelle == Speicherquelle::notizen && !speicherzeile_verlauf.empty() &&
-        verlaufsdatei.verzeichnis_gewechselt())
-        speichere_verlauf_im_neuen_verzeichnis();
+    if (quelle == Speicherquelle::notizen && verlaufsdatei.verzeichnis_gewechselt()) erneuere_verlaufszeile();
     std::string& eigener = quelle == Speicherquelle::notizen ? speicherzeile_notizen : speicherzeile_verlauf;
     // The history clears its text at every key: an unchanged line is not laid out again.
     if (eigener == text) return;
@@ -24,14 +22,18 @@ void Form1_Zalvano::melde_in_speicherzeile(Speicherquelle quelle, const std::str
     label_speicherzeile->SetVisible(!zeile.empty());
 }
 
-void Form1_Zalvano::speichere_verlauf_im_neuen_verzeichnis()
+void Form1_Zalvano::erneuere_verlaufszeile()
 {
+    if (speicherzeile_verlauf.empty()) return;
     if (verlauf_aufzeichnen) {
         aktualisiere_verlaufseintrag();
         return;
     }
-    // Browsing the history writes nothing: no save is pending, and the failed one was in the old folder.
-    melde_in_speicherzeile(Speicherquelle::verlauf, "");
+    // Browsing the history writes nothing: no save is pending, and the failed one may have been in the old
+    // folder.
+    verlaufsdatei.verwerfe_satz_zum_alten_verzeichnis();
+    if (const std::optional<std::string>& text = verlaufsdatei.zeilentext())
+        melde_in_speicherzeile(Speicherquelle::verlauf, *text);
 }
 
 std::string Form1_Zalvano::text_der_speicherzeile() const

@@ -72,6 +72,7 @@ bool nennt_formel_zwischen(const std::vector<Verlaufseintrag>& verlauf, int von,
 // is left in that direction, the panel shows again what it showed before the click.
 bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 {
+    erneuere_verlaufszeile();
     const std::vector<Verlaufseintrag> verlauf = verlaufsdatei.lese();
     const int anzahl = static_cast<int>(verlauf.size());
     const int start = verlauf_aufzeichnen ? anzahl : verlauf_eintrag;
@@ -93,6 +94,7 @@ bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 
 bool Form1_Zalvano::blaettere_vor(WObject*, WEventData*)
 {
+    erneuere_verlaufszeile();
     const std::vector<Verlaufseintrag> verlauf = verlaufsdatei.lese();
     const int anzahl = static_cast<int>(verlauf.size());
     const Schrittbeginn beginn{verlauf_eintrag, verlauf_eintrag, verlauf_aufzeichnen};

@@ -116,6 +116,7 @@ AktualisierterVerlaufseintrag aktualisiere_verlaufseintrag(int verlauf_eintrag, 
         zeile > 0 &&
         lies_ganzzahl(liste.lese_zeilenwert(liste.suche_schluessel("Gruppe=", zeile))) == fachgruppe &&
         liste.lese_zeilenwert(liste.suche_schluessel("Name=", zeile)) == formelname;
+    const int bisher = verlauf_eintrag;
     if (!eigener) {
         verlauf_eintrag = haenge_eintrag_an(liste, fachgruppe, formelname, gewaehlte_option);
         abschnitt = verlauf_abschnitt(verlauf_eintrag);
@@ -126,7 +127,10 @@ AktualisierterVerlaufseintrag aktualisiere_verlaufseintrag(int verlauf_eintrag, 
     // Every key is recalculated twice (change, then release): the second rewrite would write the same bytes.
     if (aenderung.gelesen() && liste.als_bytes() == aenderung.gelesene_bytes())
         return {verlauf_eintrag, true};
-    return {verlauf_eintrag, aenderung.speichere(false)};
+    // Unwritten, the new entry is nowhere: the window keeps its own, which may stand again in the folder the
+    // user puts back.
+    if (!aenderung.speichere(false)) return {bisher, false};
+    return {verlauf_eintrag, true};
 }
 
 int zaehle_verlaufseintraege(const std::filesystem::path& datei)
@@ -224,6 +228,16 @@ AktualisierterVerlaufseintrag Verlaufsdatei::aktualisiere_eintrag(int verlauf_ei
 std::vector<Verlaufseintrag> Verlaufsdatei::lese() const
 {
     return lese_verlauf(datei_);
+}
+
+void Verlaufsdatei::verwerfe_satz_zum_alten_verzeichnis()
+{
+    zeilentext_.reset();
+    betrete_arbeitsverzeichnis_fuer(datei_);
+    if (!gesagt_ || !verzeichnis_gewechselt()) return;
+    gesagt_.reset();
+    zeilentext_ = std::string();
+    wechsel_ = arbeitsverzeichniswechsel().anzahl;
 }
 
 bool Verlaufsdatei::verzeichnis_gewechselt() const

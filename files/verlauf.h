@@ -44,8 +44,8 @@ struct AktualisierterVerlaufseintrag
 // Schreibt Option und sichtbare Parameter in den Eintrag "[verlauf_eintrag]" der Formel (Fachgruppe und
 // Name). Ist "[verlauf_eintrag]" in der Datei nicht ihr Eintrag (die Datei steht in einem Verzeichnis, das
 // seit dem Anlegen das alte ersetzte, oder ein anderes Fenster schrieb sie neu), beginnt ein neuer, ganzer
-// Eintrag: nie ein Bruchstück ohne Name und Gruppe. Nur aufrufen, während verlauf_aufzeichnen gilt. Eine
-// Nummer unter 1 schreibt nichts.
+// Eintrag: nie ein Bruchstück ohne Name und Gruppe. Misslingt das Schreiben, bleibt die Nummer, wie sie war.
+// Nur aufrufen, während verlauf_aufzeichnen gilt. Eine Nummer unter 1 schreibt nichts.
 AktualisierterVerlaufseintrag aktualisiere_verlaufseintrag(int verlauf_eintrag, int fachgruppe,
                                                            std::string_view formelname, int gewaehlte_option,
                                                            const Parametertexte& parameter,
@@ -86,6 +86,10 @@ class Verlaufsdatei
                                                        std::string_view formelname, int gewaehlte_option,
                                                        const Parametertexte& parameter);
     std::vector<Verlaufseintrag> lese() const;
+    // Für ein Fenster, das nichts zu speichern hat: arbeitet das Programm nun in einem anderen Verzeichnis
+    // als beim misslungenen Speichern, ist, was die Zeile über das alte sagte, vorbei; zeilentext() ist dann
+    // leer, sonst ohne Wert.
+    void verwerfe_satz_zum_alten_verzeichnis();
 
     // Was die Zeile des Fensters nach dem letzten Aufruf über den Verlauf sagt: leer nach einem Gelingen; der
     // Satz beim ersten Misslingen seit dem letzten Gelingen oder aus einem anderen Grund als dem gesagten;
