@@ -181,8 +181,18 @@ void Zeilenliste::wie_neu_geladen()
     gespeichert_ = std::move(bytes);
 }
 
+namespace {
+
+const std::filesystem::path& im_arbeitsverzeichnis(const std::filesystem::path& datei)
+{
+    betrete_arbeitsverzeichnis_fuer(datei);
+    return datei;
+}
+
+} // namespace
+
 Zeilenlistenaenderung::Zeilenlistenaenderung(const std::filesystem::path& datei)
-    : datei_(datei), betreten_((betrete_arbeitsverzeichnis_fuer(datei), true)), sperre_(datei)
+    : datei_(im_arbeitsverzeichnis(datei)), sperre_(datei_)
 {
     gelesen_ = lies_datei(datei_, gelesen_bytes_);
     liste = Zeilenliste::aus_bytes(gelesen_bytes_);

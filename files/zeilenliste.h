@@ -82,8 +82,7 @@ class Zeilenlistenaenderung
     bool speichere(bool dauerhaft = true) const;
 
   private:
-    std::filesystem::path datei_;
-    [[maybe_unused]] bool betreten_; // vor sperre_: die Sperre gilt dem betretenen Verzeichnis
+    std::filesystem::path datei_; // vor sperre_: beim Setzen betreten, so gilt die Sperre diesem Verzeichnis
     Verzeichnissperre sperre_;
     std::string gelesen_bytes_;
     bool gelesen_ = false;

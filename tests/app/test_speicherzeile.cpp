@@ -247,4 +247,33 @@ TEST_F(Speicherzeile, SatzZumVerzeichnisGehtWennDieNotizenEsNeuAnlegen)
     EXPECT_EQ(verlauf[0].parameter[0], "23");
 }
 
+// While the window browses the history it saves none; once the notes' save has gone into the folder that
+// replaced the working folder, what the line said of the old folder's read-only history goes.
+TEST_F(Speicherzeile, BeimBlaetternGehtDerSatzZumAltenVerzeichnis)
+{
+    const fs::path ordner = oeffne_im_ordner();
+    ASSERT_TRUE(t->oeffne(1, "Dreieck gleichseitig - Fläche"));
+    ASSERT_TRUE(t->oeffne(1, "Kreis - Fläche (Kreisfläche, gegeben: Kreisdurchmesser)"));
+    schuetze(datei_verlauf, true);
+    t->tippe(1, "2");
+    const std::string geschuetzt =
+        "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. Die Datei ist "
+        "schreibgeschützt. Sie bleibt, wie sie war.";
+    ASSERT_EQ(fenster().label_speicherzeile->GetText(), geschuetzt);
+    t->zurueck();
+    ASSERT_EQ(fenster().formelname, "Dreieck gleichseitig - Fläche");
+    ASSERT_FALSE(fenster().verlauf_aufzeichnen);
+    ASSERT_EQ(fenster().label_speicherzeile->GetText(), geschuetzt);
+
+    fs::rename(ordner, ordner.parent_path() / "beiseite");
+    fs::create_directory(ordner);
+    tippe_notizen_mit_pause("a");
+    EXPECT_EQ(fenster().label_speicherzeile->GetText(),
+              "Das Verzeichnis \"" + ordner.string() +
+                  "\", in dem das Programm arbeitet, wurde seit dem Start durch ein anderes ersetzt; das "
+                  "Programm arbeitet nun in diesem. Die Notizen dieses Fensters stehen in \"" +
+                  (ordner / "notizen.txt").string() + "\".");
+    EXPECT_FALSE(fs::exists(ordner / datei_verlauf)) << "browsing writes no history";
+}
+
 } // namespace
