@@ -1,6 +1,5 @@
 // What the main window keeps in files: settings, colour scheme and notes.
 #include "app/form1_zalvano.h"
-#include "files/arbeitsverzeichnis.h"
 #include "files/einstellungen.h"
 #include "files/notizen.h"
 #include "files/speichermeldung.h"
@@ -16,19 +15,16 @@ constexpr int notizen_pause_ms = 2000;
 
 void Form1_Zalvano::lese_kommastellen()
 {
-    betrete_arbeitsverzeichnis();
     const Kommastellen k = ::lese_kommastellen(datei_einstellungen);
     kommastellen_parameter = k.parameter;
     kommastellen_ergebnis = k.ergebnis;
 }
 void Form1_Zalvano::lese_soundeinstellung()
 {
-    betrete_arbeitsverzeichnis();
     soundeffekt = ::lese_soundeinstellung(datei_einstellungen);
 }
 void Form1_Zalvano::lese_farbeinstellung()
 {
-    betrete_arbeitsverzeichnis();
     farbmodus = ::lese_farbeinstellung(datei_einstellungen);
 }
 

@@ -3,14 +3,13 @@
 // libraries and the calculation state that the framework, the dispatchers and every formula share.
 #include "dialogs/kleine_fenster.h"
 #include "files/notizen.h"
+#include "files/verlauf.h"
 #include "pictures/bildbibliotheken.h"
 #include "wclass/wclass.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-struct Verlaufseintrag;
 
 class __Form1_Zalvano_Base : public WForm
 {
@@ -138,6 +137,7 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     double ergebniswert = 0.0;
     bool verlauf_aufzeichnen = true;
     int verlauf_eintrag = 0;
+    Verlaufsdatei verlaufsdatei; // "zalv_log.log" of the working folder, and what its line has told
 
     // Set when the start-up must end the program (work area too small): the exit code travels back to
     // the run driver instead of ending the process from inside the window's construction.
@@ -193,6 +193,10 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // text stands until a save of the same file succeeds, which passes an empty text.
     enum class Speicherquelle { notizen, verlauf };
     void melde_in_speicherzeile(Speicherquelle quelle, const std::string& text);
+    // While the line tells a failed save of the history: saved once more where the program works now, or,
+    // while browsing, the sentence about the old folder goes once the program works in another. At the
+    // notes' save once the folder changed, and before a history step.
+    void erneuere_verlaufszeile();
     // What the line says now (empty: nothing failed), each source's text on a line of its own.
     std::string text_der_speicherzeile() const;
     // Under the notes box, once that has its place.

@@ -8,6 +8,10 @@ constexpr int zeilen = 3;                 // what the room under the notes box h
 
 void Form1_Zalvano::melde_in_speicherzeile(Speicherquelle quelle, const std::string& text)
 {
+    // A sentence about a folder goes when it is no longer true: once the notes' save has made the working
+    // folder again (or gone into the one now at its path), the history is saved there as well, and its
+    // line tells how that went instead of what became of the old folder.
+    if (quelle == Speicherquelle::notizen && verlaufsdatei.verzeichnis_gewechselt()) erneuere_verlaufszeile();
     std::string& eigener = quelle == Speicherquelle::notizen ? speicherzeile_notizen : speicherzeile_verlauf;
     // The history clears its text at every key: an unchanged line is not laid out again.
     if (eigener == text) return;
@@ -16,6 +20,20 @@ void Form1_Zalvano::melde_in_speicherzeile(Speicherquelle quelle, const std::str
     const std::string zeile = text_der_speicherzeile();
     label_speicherzeile->SetText(zeile);
     label_speicherzeile->SetVisible(!zeile.empty());
+}
+
+void Form1_Zalvano::erneuere_verlaufszeile()
+{
+    if (speicherzeile_verlauf.empty()) return;
+    if (verlauf_aufzeichnen) {
+        aktualisiere_verlaufseintrag();
+        return;
+    }
+    // Browsing the history writes nothing: no save is pending, and the failed one may have been in the old
+    // folder.
+    verlaufsdatei.verwerfe_satz_zum_alten_verzeichnis();
+    if (const std::optional<std::string>& text = verlaufsdatei.zeilentext())
+        melde_in_speicherzeile(Speicherquelle::verlauf, *text);
 }
 
 std::string Form1_Zalvano::text_der_speicherzeile() const

@@ -1,13 +1,11 @@
 #include "dialogs/fensterrahmen.h"
 #include "files/dateinamen.h"
 
-#include "files/arbeitsverzeichnis.h"
 #include "files/einstellungen.h"
 #include "framework/texte/texttabelle.h"
 
 int lese_farbmodus()
 {
-    betrete_arbeitsverzeichnis();
     return lese_farbeinstellung(::datei_einstellungen);
 }
 

@@ -2,7 +2,6 @@
 #include "files/dateinamen.h"
 
 #include "dialogs/fensterrahmen.h"
-#include "files/arbeitsverzeichnis.h"
 #include "files/einstellungen.h"
 #include "files/speichermeldung.h"
 #include "files/zeilenliste.h"
@@ -278,7 +277,6 @@ bool Form2_ZVoptionen::initialisiere_optionen()
     label_sprache_englisch->SetText(T::optionen_englisch);
     cb_ok->SetText(T::knopf_ok);
     cb_abbrechen->SetText(T::knopf_abbrechen);
-    betrete_arbeitsverzeichnis();
     lese_einstellungen_optionen(::datei_einstellungen);
     lese_farbeinstellung_optionen();
     setze_farbschema_optionen(farbmodus);
@@ -400,7 +398,6 @@ bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
     // Only while both boxes are filled, however the handler is reached: no empty value reaches the file.
     if (!cb_ok->GetEnabled()) return false;
     // A settings file that cannot be written is told, and the window stays open to try again.
-    betrete_arbeitsverzeichnis();
     if (!schreibe_einstellungen_optionen(::datei_einstellungen)) {
         WMessageBox::Message(this, beschreibe_speicherfehler(::datei_einstellungen),
                              Texttabelle::titel_fehler, MBError);

@@ -3,8 +3,6 @@
 #include "files/verlauf.h"
 #include "app/form1_zalvano.h"
 #include "dispatch/formelaufruf.h"
-#include "files/arbeitsverzeichnis.h"
-#include "files/speichermeldung.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,26 +10,21 @@
 namespace {
 // The history is rewritten at every key: a failure is told once, not per key, in the window's line, where
 // it stands until a save succeeds.
-void melde_verlauf_gespeichert(Form1_Zalvano& f, bool gespeichert)
+void melde_verlauf(Form1_Zalvano& f)
 {
-    const std::string meldung = speichermeldung(datei_verlauf, gespeichert);
-    if (gespeichert)
-        f.melde_in_speicherzeile(Form1_Zalvano::Speicherquelle::verlauf, "");
-    else if (!meldung.empty())
-        f.melde_in_speicherzeile(Form1_Zalvano::Speicherquelle::verlauf, meldung);
+    if (const std::optional<std::string>& text = f.verlaufsdatei.zeilentext())
+        f.melde_in_speicherzeile(Form1_Zalvano::Speicherquelle::verlauf, *text);
 }
 } // namespace
 
 void Form1_Zalvano::lege_verlaufseintrag_an()
 {
-    betrete_arbeitsverzeichnis();
-    const NeuerVerlaufseintrag neu =
-        ::lege_verlaufseintrag_an(fachgruppe, formelname, gewaehlte_option, datei_verlauf);
+    const NeuerVerlaufseintrag neu = verlaufsdatei.lege_eintrag_an(fachgruppe, formelname, gewaehlte_option);
     verlauf_eintrag = neu.verlauf_eintrag;
     verlauf_aufzeichnen = true;
     cb_zurueck->SetEnabled(neu.zurueck_moeglich);
     cb_vor->SetEnabled(false);
-    melde_verlauf_gespeichert(*this, neu.gespeichert);
+    melde_verlauf(*this);
 }
 
 void Form1_Zalvano::aktualisiere_verlaufseintrag()
@@ -40,12 +33,10 @@ void Form1_Zalvano::aktualisiere_verlaufseintrag()
     Parametertexte texte;
     for (int k = 1; k <= 7; ++k)
         if (parameterbox(k)->GetVisible()) texte[static_cast<size_t>(k - 1)] = parameterbox(k)->GetText();
-    betrete_arbeitsverzeichnis();
-    const AktualisierterVerlaufseintrag neu = ::aktualisiere_verlaufseintrag(
-        verlauf_eintrag, fachgruppe, formelname, gewaehlte_option, texte, datei_verlauf);
-    verlauf_eintrag = neu.verlauf_eintrag;
-    const bool gespeichert = neu.gespeichert;
-    if (verlauf_eintrag >= 1) melde_verlauf_gespeichert(*this, gespeichert);
+    verlauf_eintrag =
+        verlaufsdatei.aktualisiere_eintrag(verlauf_eintrag, fachgruppe, formelname, gewaehlte_option, texte)
+            .verlauf_eintrag;
+    melde_verlauf(*this);
 }
 
 namespace {
@@ -81,8 +72,8 @@ bool nennt_formel_zwischen(const std::vector<Verlaufseintrag>& verlauf, int von,
 // is left in that direction, the panel shows again what it showed before the click.
 bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 {
-    betrete_arbeitsverzeichnis();
-    const std::vector<Verlaufseintrag> verlauf = lese_verlauf(datei_verlauf);
+    erneuere_verlaufszeile();
+    const std::vector<Verlaufseintrag> verlauf = verlaufsdatei.lese();
     const int anzahl = static_cast<int>(verlauf.size());
     const int start = verlauf_aufzeichnen ? anzahl : verlauf_eintrag;
     const Schrittbeginn beginn{start, verlauf_eintrag, verlauf_aufzeichnen};
@@ -103,8 +94,8 @@ bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 
 bool Form1_Zalvano::blaettere_vor(WObject*, WEventData*)
 {
-    betrete_arbeitsverzeichnis();
-    const std::vector<Verlaufseintrag> verlauf = lese_verlauf(datei_verlauf);
+    erneuere_verlaufszeile();
+    const std::vector<Verlaufseintrag> verlauf = verlaufsdatei.lese();
     const int anzahl = static_cast<int>(verlauf.size());
     const Schrittbeginn beginn{verlauf_eintrag, verlauf_eintrag, verlauf_aufzeichnen};
     bool geoeffnet = false;

@@ -174,3 +174,8 @@ std::vector<std::filesystem::path> zufluchtsordner_des_benutzers()
         return {};
     return {ordner};
 }
+
+void betrete_arbeitsverzeichnis_fuer(const std::filesystem::path& datei)
+{
+    if (datei.is_relative()) betrete_arbeitsverzeichnis();
+}

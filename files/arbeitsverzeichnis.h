@@ -72,3 +72,8 @@ Zufluchtsordner lege_ordner_der_letzten_zuflucht_an();
 // Datenordner und, wo der nicht taugte, die eigenen im temporären Ordner. Nur Verzeichnisse des Benutzers,
 // keine Links. Der Start sucht darin, was aus seinem Arbeitsverzeichnis dorthin ging.
 std::vector<std::filesystem::path> zufluchtsordner_des_benutzers();
+
+// Eine Datei des Programms unter einem relativen Pfad ist eine Datei des Arbeitsverzeichnisses: vor ihrem
+// Öffnen betritt dies es (betrete_arbeitsverzeichnis), so kann kein Zugriff es vergessen. Ein absoluter Pfad
+// nennt seine Datei selbst und betritt nichts.
+void betrete_arbeitsverzeichnis_fuer(const std::filesystem::path& datei);

@@ -30,8 +30,8 @@ struct Kommastellen
 inline constexpr int hoechste_kommastellen = 10;
 
 // Fehlt ein Wert oder ist er leer, gilt der Standard (2, 2; Sound 1; Farbe 1); sonst seine Zahl. Stellen
-// außerhalb von 0 bis 10 gelten als der nächste erlaubte Wert. Gelesen wird die Datei unter dem Pfad, den
-// der Aufrufer gibt: ein Lesen wechselt nie das aktuelle Verzeichnis.
+// außerhalb von 0 bis 10 gelten als der nächste erlaubte Wert. Ein relativer Pfad ist die Datei im
+// Arbeitsverzeichnis, das das Lesen dafür betritt, was immer seit dem Start mit ihm geschah.
 Kommastellen lese_kommastellen(const std::filesystem::path& datei);
 // Alles außer 0 bedeutet: Sound an.
 int lese_soundeinstellung(const std::filesystem::path& datei);

@@ -3,7 +3,6 @@
 #include "files/dateizugriff.h"
 
 #include <cerrno>
-#include <map>
 #include <sys/stat.h>
 
 namespace {
@@ -118,20 +117,6 @@ std::string beschreibe_speicherfehler(const std::filesystem::path& datei, const 
 std::string beschreibe_speicherfehler(const std::filesystem::path& datei)
 {
     return beschreibe_speicherfehler(datei, letzter_schreibfehler());
-}
-
-std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert)
-{
-    static std::map<std::string, Schreibfehler> gemeldet;
-    if (gespeichert) {
-        gemeldet.erase(datei.string());
-        return {};
-    }
-    const Schreibfehler fehler = letzter_schreibfehler();
-    const auto [eintrag, neu] = gemeldet.try_emplace(datei.string(), fehler);
-    if (!neu && eintrag->second == fehler) return {};
-    eintrag->second = fehler;
-    return beschreibe_speicherfehler(datei);
 }
 
 std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht)

@@ -14,11 +14,6 @@ std::string beschreibe_speicherfehler(const std::filesystem::path& datei, const 
 // Zum letzten misslungenen Schreiben dieses Fadens (letzter_schreibfehler()).
 std::string beschreibe_speicherfehler(const std::filesystem::path& datei);
 
-// Nach jedem Speichern aufrufen. Der Meldungstext beim ersten Misslingen seit dem letzten Gelingen derselben
-// Datei (oder bei einem anderen Grund als dem gemeldeten), sonst leer: eine Meldung, nicht eine je
-// Tastendruck.
-std::string speichermeldung(const std::filesystem::path& datei, bool gespeichert);
-
 // Was unter dem Startpfad des Arbeitsverzeichnisses steht, als Satz: "besteht nicht mehr" nur, wo dort nichts
 // steht; sonst was dort steht und dass das Programm es nicht benutzt.
 std::string beschreibe_verzeichnislage(const Verzeichnislage& lage);

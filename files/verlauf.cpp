@@ -1,8 +1,8 @@
 #include "files/verlauf.h"
 
-#include "files/dateizugriff.h"
-
+#include "files/arbeitsverzeichnis.h"
 #include "files/einstellungen.h"
+#include "files/speichermeldung.h"
 #include "files/zeilenliste.h"
 
 #include <climits>
@@ -95,11 +95,10 @@ int haenge_eintrag_an(Zeilenliste& liste, int fachgruppe, std::string_view forme
 NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname,
                                              int gewaehlte_option, const std::filesystem::path& datei)
 {
-    Zeilenliste liste;
-    liste.lade_zeilenliste(datei);
-    const bool zurueck_moeglich = zaehle(liste) > 0;
-    const int n = haenge_eintrag_an(liste, fachgruppe, formelname, gewaehlte_option);
-    const bool gespeichert = liste.speichere_zeilenliste(datei, false);
+    Zeilenlistenaenderung aenderung(datei);
+    const bool zurueck_moeglich = zaehle(aenderung.liste) > 0;
+    const int n = haenge_eintrag_an(aenderung.liste, fachgruppe, formelname, gewaehlte_option);
+    const bool gespeichert = aenderung.speichere(false);
     return {n, zurueck_moeglich, gespeichert};
 }
 
@@ -109,15 +108,15 @@ AktualisierterVerlaufseintrag aktualisiere_verlaufseintrag(int verlauf_eintrag, 
                                                            const std::filesystem::path& datei)
 {
     if (verlauf_eintrag < 1) return {verlauf_eintrag, false};
-    std::string alt;
-    const bool gelesen = lies_datei(datei, alt);
-    Zeilenliste liste = Zeilenliste::aus_bytes(gelesen ? alt : std::string());
+    Zeilenlistenaenderung aenderung(datei);
+    Zeilenliste& liste = aenderung.liste;
     std::string abschnitt = verlauf_abschnitt(verlauf_eintrag);
     const int zeile = liste.suche_abschnitt(abschnitt);
     const bool eigener =
         zeile > 0 &&
         lies_ganzzahl(liste.lese_zeilenwert(liste.suche_schluessel("Gruppe=", zeile))) == fachgruppe &&
         liste.lese_zeilenwert(liste.suche_schluessel("Name=", zeile)) == formelname;
+    const int bisher = verlauf_eintrag;
     if (!eigener) {
         verlauf_eintrag = haenge_eintrag_an(liste, fachgruppe, formelname, gewaehlte_option);
         abschnitt = verlauf_abschnitt(verlauf_eintrag);
@@ -126,9 +125,12 @@ AktualisierterVerlaufseintrag aktualisiere_verlaufseintrag(int verlauf_eintrag, 
     for (std::size_t i = 0; i < parameter.size(); ++i)
         if (parameter[i]) liste.schreibe_wert(abschnitt, parameterschluessel(i) + *parameter[i]);
     // Every key is recalculated twice (change, then release): the second rewrite would write the same bytes.
-    const std::string neu = liste.als_bytes();
-    if (gelesen && neu == alt) return {verlauf_eintrag, true};
-    return {verlauf_eintrag, schreibe_datei_atomar(datei, neu, false)};
+    if (aenderung.gelesen() && liste.als_bytes() == aenderung.gelesene_bytes())
+        return {verlauf_eintrag, true};
+    // Unwritten, the new entry is nowhere: the window keeps its own, which may stand again in the folder the
+    // user puts back.
+    if (!aenderung.speichere(false)) return {bisher, false};
+    return {verlauf_eintrag, true};
 }
 
 int zaehle_verlaufseintraege(const std::filesystem::path& datei)
@@ -140,9 +142,8 @@ int zaehle_verlaufseintraege(const std::filesystem::path& datei)
 
 bool kuerze_verlauf(const std::filesystem::path& datei)
 {
-    Zeilenliste liste;
-    liste.lade_zeilenliste(datei);
-    return kuerze(liste) && liste.speichere_zeilenliste(datei, false);
+    Zeilenlistenaenderung aenderung(datei);
+    return kuerze(aenderung.liste) && aenderung.speichere(false);
 }
 
 bool ist_oeffenbar(const Verlaufseintrag& eintrag)
@@ -197,4 +198,66 @@ std::vector<Verlaufseintrag> lese_verlauf(const std::filesystem::path& datei)
             e.parameter[k] = liste.lese_zeilenwert(naechste[3 + k]);
     }
     return eintraege;
+}
+
+Verlaufsdatei::Verlaufsdatei(std::filesystem::path datei) : datei_(std::move(datei)) {}
+
+NeuerVerlaufseintrag Verlaufsdatei::lege_eintrag_an(int fachgruppe, std::string_view formelname,
+                                                    int gewaehlte_option)
+{
+    const NeuerVerlaufseintrag neu =
+        lege_verlaufseintrag_an(fachgruppe, formelname, gewaehlte_option, datei_);
+    merke(neu.gespeichert);
+    return neu;
+}
+
+AktualisierterVerlaufseintrag Verlaufsdatei::aktualisiere_eintrag(int verlauf_eintrag, int fachgruppe,
+                                                                  std::string_view formelname,
+                                                                  int gewaehlte_option,
+                                                                  const Parametertexte& parameter)
+{
+    const AktualisierterVerlaufseintrag neu = aktualisiere_verlaufseintrag(
+        verlauf_eintrag, fachgruppe, formelname, gewaehlte_option, parameter, datei_);
+    if (neu.verlauf_eintrag >= 1)
+        merke(neu.gespeichert);
+    else
+        zeilentext_.reset();
+    return neu;
+}
+
+std::vector<Verlaufseintrag> Verlaufsdatei::lese() const
+{
+    return lese_verlauf(datei_);
+}
+
+void Verlaufsdatei::verwerfe_satz_zum_alten_verzeichnis()
+{
+    zeilentext_.reset();
+    betrete_arbeitsverzeichnis_fuer(datei_);
+    if (!gesagt_ || !verzeichnis_gewechselt()) return;
+    gesagt_.reset();
+    zeilentext_ = std::string();
+    wechsel_ = arbeitsverzeichniswechsel().anzahl;
+}
+
+bool Verlaufsdatei::verzeichnis_gewechselt() const
+{
+    return arbeitsverzeichniswechsel().anzahl != wechsel_;
+}
+
+void Verlaufsdatei::merke(bool gespeichert)
+{
+    wechsel_ = arbeitsverzeichniswechsel().anzahl;
+    if (gespeichert) {
+        gesagt_.reset();
+        zeilentext_ = std::string();
+        return;
+    }
+    const Schreibfehler fehler = letzter_schreibfehler();
+    if (gesagt_ == fehler) {
+        zeilentext_.reset();
+        return;
+    }
+    gesagt_ = fehler;
+    zeilentext_ = beschreibe_speicherfehler(datei_, fehler);
 }

@@ -2,6 +2,7 @@
 // Der Verlauf "zalv_log.log": je Berechnung ein Abschnitt "[1]" bis "[20]", der älteste zuerst, mit den
 // Zeilen "Gruppe=", "Name=", "OButton=" und "Parameter1=" bis "Parameter7=".
 #include "files/dateinamen.h"
+#include "files/dateizugriff.h"
 
 #include <array>
 #include <filesystem>
@@ -26,8 +27,9 @@ struct NeuerVerlaufseintrag
     bool gespeichert = true;
 };
 
-// Jede Funktion liest und schreibt die Datei unter dem Pfad, den der Aufrufer gibt: für die des
-// Arbeitsverzeichnisses betritt er es vorher (betrete_arbeitsverzeichnis).
+// Ein relativer Pfad ist die Datei im Arbeitsverzeichnis: jede Funktion betritt es selbst, was immer seit dem
+// Start mit ihm geschah. Die ändernden halten die Verzeichnissperre vom Lesen bis zum Umbenennen
+// (Zeilenlistenaenderung): schreiben zwei Fenster zugleich, geht keines ihrer Einträge verloren.
 
 // Hängt einen Eintrag an (beim vollen Verlauf entfällt vorher der älteste, die übrigen rücken auf). Der
 // Aufrufer setzt danach verlauf_aufzeichnen und verlauf_eintrag.
@@ -42,8 +44,8 @@ struct AktualisierterVerlaufseintrag
 // Schreibt Option und sichtbare Parameter in den Eintrag "[verlauf_eintrag]" der Formel (Fachgruppe und
 // Name). Ist "[verlauf_eintrag]" in der Datei nicht ihr Eintrag (die Datei steht in einem Verzeichnis, das
 // seit dem Anlegen das alte ersetzte, oder ein anderes Fenster schrieb sie neu), beginnt ein neuer, ganzer
-// Eintrag: nie ein Bruchstück ohne Name und Gruppe. Nur aufrufen, während verlauf_aufzeichnen gilt. Eine
-// Nummer unter 1 schreibt nichts.
+// Eintrag: nie ein Bruchstück ohne Name und Gruppe. Misslingt das Schreiben, bleibt die Nummer, wie sie war.
+// Nur aufrufen, während verlauf_aufzeichnen gilt. Eine Nummer unter 1 schreibt nichts.
 AktualisierterVerlaufseintrag aktualisiere_verlaufseintrag(int verlauf_eintrag, int fachgruppe,
                                                            std::string_view formelname, int gewaehlte_option,
                                                            const Parametertexte& parameter,
@@ -70,3 +72,38 @@ Verlaufseintrag lese_verlaufseintrag(int nummer, const std::filesystem::path& da
 
 // Die Einträge 1 bis zaehle_verlaufseintraege(), jeder wie lese_verlaufseintrag ihn gäbe, in einem Lesen.
 std::vector<Verlaufseintrag> lese_verlauf(const std::filesystem::path& datei);
+
+// Der Verlauf eines Fensters: seine Datei und was das Fenster über ihr Misslingen schon sagte. Sie wird bei
+// jeder Taste neu geschrieben; ein Misslingen sagt sie einmal, nicht je Taste, und wieder erst nach einem
+// Gelingen oder aus einem anderen Grund.
+class Verlaufsdatei
+{
+  public:
+    explicit Verlaufsdatei(std::filesystem::path datei = datei_verlauf);
+
+    NeuerVerlaufseintrag lege_eintrag_an(int fachgruppe, std::string_view formelname, int gewaehlte_option);
+    AktualisierterVerlaufseintrag aktualisiere_eintrag(int verlauf_eintrag, int fachgruppe,
+                                                       std::string_view formelname, int gewaehlte_option,
+                                                       const Parametertexte& parameter);
+    std::vector<Verlaufseintrag> lese() const;
+    // Für ein Fenster, das nichts zu speichern hat: arbeitet das Programm nun in einem anderen Verzeichnis
+    // als beim misslungenen Speichern, ist, was die Zeile über das alte sagte, vorbei; zeilentext() ist dann
+    // leer, sonst ohne Wert.
+    void verwerfe_satz_zum_alten_verzeichnis();
+
+    // Was die Zeile des Fensters nach dem letzten Aufruf über den Verlauf sagt: leer nach einem Gelingen; der
+    // Satz beim ersten Misslingen seit dem letzten Gelingen oder aus einem anderen Grund als dem gesagten;
+    // kein Wert, wo die Zeile bleibt, wie sie ist (dasselbe Misslingen noch einmal, oder nichts versucht).
+    const std::optional<std::string>& zeilentext() const { return zeilentext_; }
+    // Ob das Arbeitsverzeichnis seit dem letzten Speichern ein anderes ist: ein Satz, der von dem alten
+    // spricht, ist dann vielleicht nicht mehr wahr.
+    bool verzeichnis_gewechselt() const;
+
+  private:
+    void merke(bool gespeichert);
+
+    std::filesystem::path datei_;
+    std::optional<Schreibfehler> gesagt_; // das Misslingen, das die Zeile sagt
+    std::optional<std::string> zeilentext_;
+    unsigned wechsel_ = 0; // arbeitsverzeichniswechsel().anzahl beim letzten Speichern
+};

@@ -1,5 +1,6 @@
 #include "files/zeilenliste.h"
 
+#include "files/arbeitsverzeichnis.h"
 #include "files/dateizugriff.h"
 #include "wclass/kodierung/cp1252.h"
 
@@ -82,6 +83,7 @@ std::string Zeilenliste::als_bytes() const
 
 bool Zeilenliste::lade_zeilenliste(const std::filesystem::path& datei)
 {
+    betrete_arbeitsverzeichnis_fuer(datei);
     std::string inhalt;
     const bool gelesen = lies_datei(datei, inhalt);
     *this = aus_bytes(inhalt);
@@ -90,6 +92,7 @@ bool Zeilenliste::lade_zeilenliste(const std::filesystem::path& datei)
 
 bool Zeilenliste::speichere_zeilenliste(const std::filesystem::path& datei, bool dauerhaft) const
 {
+    betrete_arbeitsverzeichnis_fuer(datei);
     return schreibe_datei_atomar(datei, als_bytes(), dauerhaft);
 }
 
@@ -178,6 +181,28 @@ void Zeilenliste::wie_neu_geladen()
     gespeichert_ = std::move(bytes);
 }
 
+namespace {
+
+const std::filesystem::path& im_arbeitsverzeichnis(const std::filesystem::path& datei)
+{
+    betrete_arbeitsverzeichnis_fuer(datei);
+    return datei;
+}
+
+} // namespace
+
+Zeilenlistenaenderung::Zeilenlistenaenderung(const std::filesystem::path& datei)
+    : datei_(im_arbeitsverzeichnis(datei)), sperre_(datei_)
+{
+    gelesen_ = lies_datei(datei_, gelesen_bytes_);
+    liste = Zeilenliste::aus_bytes(gelesen_bytes_);
+}
+
+bool Zeilenlistenaenderung::speichere(bool dauerhaft) const
+{
+    return schreibe_datei_atomar(datei_, liste.als_bytes(), dauerhaft);
+}
+
 std::string lese_ini_wert(const std::filesystem::path& datei, std::string_view abschnitt,
                           std::string_view schluessel)
 {
@@ -189,20 +214,18 @@ std::string lese_ini_wert(const std::filesystem::path& datei, std::string_view a
 bool schreibe_ini_wert(const std::filesystem::path& datei, std::string_view abschnitt,
                        std::string_view schluesselzeile)
 {
-    Zeilenliste liste;
-    liste.lade_zeilenliste(datei);
-    liste.schreibe_wert(abschnitt, schluesselzeile);
-    return liste.speichere_zeilenliste(datei);
+    Zeilenlistenaenderung aenderung(datei);
+    aenderung.liste.schreibe_wert(abschnitt, schluesselzeile);
+    return aenderung.speichere();
 }
 
 bool schreibe_ini_werte(const std::filesystem::path& datei, const std::vector<Iniwert>& werte)
 {
     if (werte.empty()) return false;
-    Zeilenliste liste;
-    liste.lade_zeilenliste(datei);
+    Zeilenlistenaenderung aenderung(datei);
     for (const Iniwert& wert : werte)
-        liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
-    return liste.speichere_zeilenliste(datei);
+        aenderung.liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
+    return aenderung.speichere();
 }
 
 bool pruefe_abschnitt(const std::filesystem::path& datei, std::string_view abschnitt)
@@ -215,15 +238,13 @@ bool pruefe_abschnitt(const std::filesystem::path& datei, std::string_view absch
 bool ersetze_abschnittszeile(const std::filesystem::path& datei, std::string_view abschnitt,
                              std::string_view neue_zeile)
 {
-    Zeilenliste liste;
-    liste.lade_zeilenliste(datei);
-    liste.ersetze_abschnittszeile(abschnitt, neue_zeile);
-    return liste.speichere_zeilenliste(datei);
+    Zeilenlistenaenderung aenderung(datei);
+    aenderung.liste.ersetze_abschnittszeile(abschnitt, neue_zeile);
+    return aenderung.speichere();
 }
 
 bool entferne_zeilen_bis(const std::filesystem::path& datei, std::string_view zeile)
 {
-    Zeilenliste liste;
-    liste.lade_zeilenliste(datei);
-    return liste.entferne_zeilen_bis(zeile) && liste.speichere_zeilenliste(datei);
+    Zeilenlistenaenderung aenderung(datei);
+    return aenderung.liste.entferne_zeilen_bis(zeile) && aenderung.speichere();
 }

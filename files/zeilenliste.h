@@ -2,6 +2,8 @@
 // Das Zeilenlistenformat von "zalv.ini" und "zalv_log.log": Abschnittszeilen "[NAME]", darunter Zeilen
 // "schluessel=wert"; ein Abschnitt endet an der ersten leeren Zeile. Auf der Platte Windows-1252 mit CR LF,
 // im Programm UTF-8.
+#include "files/dateizugriff.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,7 +30,8 @@ class Zeilenliste
     // hatte.
     std::string als_bytes() const;
 
-    // Eine fehlende oder unlesbare Datei gibt eine leere Liste (false).
+    // Eine fehlende oder unlesbare Datei gibt eine leere Liste (false). Ein relativer Pfad ist, hier und
+    // in allen Funktionen unten, eine Datei des Arbeitsverzeichnisses (betrete_arbeitsverzeichnis_fuer).
     bool lade_zeilenliste(const std::filesystem::path& datei);
     bool speichere_zeilenliste(const std::filesystem::path& datei, bool dauerhaft = true) const;
 
@@ -59,8 +62,35 @@ class Zeilenliste
     std::optional<std::string> gespeichert_; // die Bytes der letzten Änderung vor dem erneuten Laden
 };
 
-// Jede Operation liest die Datei einmal und schreibt sie höchstens einmal, atomar. Die schreibenden geben
-// zurück, ob gespeichert wurde. Zeilenumbrüche in geschriebenen Texten werden entfernt.
+// Lesen, Ändern und Zurückschreiben einer Datei, vom Lesen bis zum Umbenennen unter der Verzeichnissperre:
+// was ein anderes Fenster zugleich in dieselbe Datei schreibt, geht so nicht verloren. Das
+// Arbeitsverzeichnis wird einmal betreten, vor der Sperre, damit Sperre, Lesen und Schreiben dasselbe
+// Verzeichnis meinen. Hält ein anderer die Sperre länger als ihre Wartezeit, geht es ohne sie weiter: ein
+// hängendes Programm hält Verlauf und Einstellungen nicht an.
+class Zeilenlistenaenderung
+{
+  public:
+    explicit Zeilenlistenaenderung(const std::filesystem::path& datei);
+    Zeilenlistenaenderung(const Zeilenlistenaenderung&) = delete;
+    Zeilenlistenaenderung& operator=(const Zeilenlistenaenderung&) = delete;
+
+    Zeilenliste liste; // wie gelesen, zum Ändern
+    // Ob die Datei gelesen wurde, und ihre Bytes dabei (leer, wenn nicht).
+    bool gelesen() const { return gelesen_; }
+    const std::string& gelesene_bytes() const { return gelesen_bytes_; }
+    // Schreibt die Liste atomar zurück, wie speichere_zeilenliste.
+    bool speichere(bool dauerhaft = true) const;
+
+  private:
+    std::filesystem::path datei_; // vor sperre_: beim Setzen betreten, so gilt die Sperre diesem Verzeichnis
+    Verzeichnissperre sperre_;
+    std::string gelesen_bytes_;
+    bool gelesen_ = false;
+};
+
+// Jede Operation liest die Datei einmal und schreibt sie höchstens einmal, atomar, als eine
+// Zeilenlistenaenderung. Die schreibenden geben zurück, ob gespeichert wurde. Zeilenumbrüche in
+// geschriebenen Texten werden entfernt.
 
 // Der Wert des Schlüssels ("parameter=") im Abschnitt ("[KOMMA]"); leer, wenn Datei, Abschnitt oder
 // Schlüssel fehlen.

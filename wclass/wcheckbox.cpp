@@ -5,15 +5,12 @@
 
 bool WCheckBox::LoadWindow(WForm* parent, const WVorlage& v)
 {
-    QWidget* k = parent && parent->daten() ? parent->daten()->klient.data() : nullptr;
+    QWidget* k = klientflaeche(parent);
     if (!k || d_->w) return false;
     auto* c = new QCheckBox(k);
     d_->w = c;
     d_->id = v.id;
-    c->setGeometry(dialogeinheiten_x(v.x), dialogeinheiten_y(v.y), dialogeinheiten_x(v.breite),
-                   dialogeinheiten_y(v.hoehe));
-    c->setVisible(v.sichtbar);
-    c->setEnabled(v.aktiv);
+    platziere(c, v);
     SetText(v.text);
     // clicked comes after the toggle, and only from the user (mouse or space bar).
     QObject::connect(c, &QAbstractButton::clicked, [this]() { RaiseEvent(ClickEvent); });

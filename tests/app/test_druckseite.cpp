@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -777,6 +778,36 @@ TEST(Druckseite, ZeilenAnIhremPlatzAufDemPapier)
             << "Ergebnis " << t.ergebnis();
         EXPECT_EQ(pruefe_papierbild(t.fenster(), papier, fall.bild), "");
     }
+}
+
+// "<<" fills every box from the entry, the hidden ones too: an entry that holds a fifth value for a formula
+// of two rows prints the rows the window shows, on the page and on the paper, never the hidden box's value.
+TEST(Druckseite, VerborgenerWertAusDemVerlaufBleibtVomPapier)
+{
+    std::ofstream("zalv_log.log", std::ios::binary)
+        << "[1]\r\nGruppe=1\r\nName=Kaufm\xE4nnisches Rechnen - Prozentrechnung\r\nOButton=1\r\n"
+           "Parameter1=200\r\nParameter2=15\r\nParameter5=777777\r\n";
+    Treiber t;
+    gib_ein(t, kugelabschnitt);
+    t.zurueck();
+    ASSERT_EQ(t.fenster().formelname, "Kaufmännisches Rechnen - Prozentrechnung");
+    ASSERT_EQ(t.fenster().parameterbox(5)->GetText(), "777777");
+    const std::vector<std::string> zeilen = {zeile_gelesen("", "G - Grundwert", "200"),
+                                             zeile_gelesen("", "p - Prozentsatz ( % )", "15"),
+                                             zeile_gelesen("", "P - Prozentwert", "30,00")};
+    EXPECT_EQ(zeilenliste(fensterzeilen(t.fenster())), zeilenliste(zeilen));
+    const WDruckseite seite = t.fenster().baue_druckseite();
+    for (const WDruckflaeche& a : {pdf_druckflaeche(true), pdf_druckflaeche(false)})
+        EXPECT_EQ(zeilenliste(gedruckte_zeilen(seite, a)), zeilenliste(zeilen));
+
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils fehlen";
+    const std::string datei = (std::filesystem::current_path() / "seite.pdf").string();
+    ASSERT_TRUE(t.drucke(datei));
+    std::string woerter;
+    for (const Wortkasten& w : wortkaesten(datei))
+        woerter += " " + w.wort;
+    EXPECT_NE(woerter.find(" 200"), std::string::npos) << woerter;
+    EXPECT_EQ(woerter.find("777777"), std::string::npos) << woerter;
 }
 
 } // namespace

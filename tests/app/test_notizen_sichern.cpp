@@ -957,7 +957,6 @@ TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
                              (weg == pause ? ", Pause" : ", Signal"));
                 raeume_auf();
                 meldungen.clear();
-                speichermeldung("notizen.txt", true); // each case as a new start: nothing told yet
                 if (wann == beim_start)
                     fall.lege_an();
                 else

@@ -2,7 +2,7 @@
 // is told there, not in a box, stands until a save of the same file succeeds, and never takes the keyboard.
 #include "app/form1_zalvano.h"
 #include "files/dateinamen.h"
-#include "files/speichermeldung.h"
+#include "files/verlauf.h"
 #include "tests/driver/treiber.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -12,8 +12,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -30,19 +32,26 @@ class Speicherzeile : public testing::Test
   protected:
     std::optional<Treiber> t;
 
-    // The window over the files as the case leaves them; each failure a first one, told.
+    // The window over the files as the case leaves them.
     void oeffne(bool notizen_geschuetzt, bool verlauf_geschuetzt)
     {
-        for (const char* datei : {datei_notizen, datei_verlauf}) {
+        for (const char* datei : {datei_notizen, datei_verlauf})
             std::ofstream(datei, std::ios::binary).flush();
-            speichermeldung(datei, true);
-        }
         schuetze(datei_notizen, notizen_geschuetzt);
         schuetze(datei_verlauf, verlauf_geschuetzt);
         t.emplace();
         QWidget* w = qwidget(fenster());
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    // The window in the folder "arbeit", which the case then removes or replaces.
+    fs::path oeffne_im_ordner()
+    {
+        const fs::path ordner = fs::current_path() / "arbeit";
+        fs::create_directory(ordner);
+        fs::current_path(ordner);
+        t.emplace();
+        return ordner;
     }
     void TearDown() override { t.reset(); }
     Form1_Zalvano& fenster() { return t->fenster(); }
@@ -147,6 +156,124 @@ TEST_F(Speicherzeile, NimmtNieDenFokus)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
     EXPECT_EQ(notizen.GetText(), "abcz");
     EXPECT_EQ(t->meldungen(), "");
+}
+
+// What the line has told belongs to the window: a window opened after another over the same read-only
+// history tells it as well.
+TEST_F(Speicherzeile, JedesFensterSagtDasMisslingenSelbst)
+{
+    oeffne(false, true);
+    for (int nummer = 1; nummer <= 2; ++nummer) {
+        SCOPED_TRACE("Fenster " + std::to_string(nummer));
+        if (nummer == 2) t.emplace();
+        ASSERT_TRUE(t->oeffne(1, "Dreieck gleichseitig - Fläche"));
+        EXPECT_EQ(
+            fenster().label_speicherzeile->GetText(),
+            "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. Die Datei ist schreibgeschützt. "
+            "Sie bleibt, wie sie war.");
+        EXPECT_TRUE(zeile_gezeigt());
+    }
+}
+
+// Where the working folder went, the history's line says what stands at its path now, after the next key in
+// a formula box: "besteht nicht mehr" only where nothing stands there.
+TEST_F(Speicherzeile, VerlaufSagtWasAmPfadDesVerzeichnissesSteht)
+{
+    const fs::path hier = fs::current_path(), ordner = hier / "arbeit", anderswo = hier / "anderswo";
+    const std::string stelle = "An der Stelle des Verzeichnisses \"" + ordner.string() +
+                               "\", in dem das Programm arbeitet, steht jetzt ";
+    const struct
+    {
+        const char* name;
+        std::function<void()> lege_an;
+        std::string satz;
+    } faelle[] = {
+        {"nichts", [] {}, "Das Verzeichnis besteht nicht mehr."},
+        {"Datei", [&] { std::ofstream(ordner, std::ios::binary) << "x"; },
+         stelle + "eine Datei; das Programm benutzt sie nicht."},
+        {"FIFO", [&] { ::mkfifo(ordner.c_str(), 0600); },
+         stelle + "eine FIFO; das Programm benutzt sie nicht."},
+        {"Link",
+         [&] {
+             fs::create_directory(anderswo);
+             fs::create_directory_symlink(anderswo, ordner);
+         },
+         stelle + "ein symbolischer Link; das Programm folgt ihm nicht."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        t.reset();
+        fs::current_path(hier);
+        fs::remove_all(ordner);
+        fs::remove_all(anderswo);
+        oeffne_im_ordner();
+        ASSERT_TRUE(t->oeffne(1, "Dreieck gleichseitig - Fläche"));
+        t->tippe(1, "2");
+        ASSERT_FALSE(zeile_gezeigt());
+        fs::remove_all(ordner);
+        fall.lege_an();
+        t->tippe(1, "3");
+        EXPECT_EQ(fenster().label_speicherzeile->GetText(),
+                  "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. " + fall.satz +
+                      " Es wurde nichts geschrieben.");
+        EXPECT_TRUE(zeile_gezeigt());
+        EXPECT_EQ(t->meldungen(), "");
+    }
+}
+
+// A sentence about the folder goes when it is no longer true: once the notes' save has made the removed
+// folder again, the history is saved there too, and the line says nothing more of the old folder.
+TEST_F(Speicherzeile, SatzZumVerzeichnisGehtWennDieNotizenEsNeuAnlegen)
+{
+    const fs::path ordner = oeffne_im_ordner();
+    const std::string formel = "Dreieck gleichseitig - Fläche";
+    ASSERT_TRUE(t->oeffne(1, formel));
+    t->tippe(1, "2");
+    fs::remove_all(ordner);
+    t->tippe(1, "3");
+    ASSERT_EQ(
+        fenster().label_speicherzeile->GetText(),
+        "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. Das Verzeichnis besteht nicht mehr. "
+        "Es wurde nichts geschrieben.");
+    tippe_notizen_mit_pause("a");
+    EXPECT_EQ(fenster().label_speicherzeile->GetText(),
+              "Das Verzeichnis \"" + ordner.string() +
+                  "\", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt. Die Notizen "
+                  "dieses Fensters stehen in \"" +
+                  (ordner / "notizen.txt").string() + "\".");
+    const std::vector<Verlaufseintrag> verlauf = lese_verlauf(ordner / datei_verlauf);
+    ASSERT_EQ(verlauf.size(), 1u);
+    EXPECT_EQ(verlauf[0].name, formel);
+    EXPECT_EQ(verlauf[0].parameter[0], "23");
+}
+
+// While the window browses the history it saves none; once the notes' save has gone into the folder that
+// replaced the working folder, what the line said of the old folder's read-only history goes.
+TEST_F(Speicherzeile, BeimBlaetternGehtDerSatzZumAltenVerzeichnis)
+{
+    const fs::path ordner = oeffne_im_ordner();
+    ASSERT_TRUE(t->oeffne(1, "Dreieck gleichseitig - Fläche"));
+    ASSERT_TRUE(t->oeffne(1, "Kreis - Fläche (Kreisfläche, gegeben: Kreisdurchmesser)"));
+    schuetze(datei_verlauf, true);
+    t->tippe(1, "2");
+    const std::string geschuetzt =
+        "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. Die Datei ist "
+        "schreibgeschützt. Sie bleibt, wie sie war.";
+    ASSERT_EQ(fenster().label_speicherzeile->GetText(), geschuetzt);
+    t->zurueck();
+    ASSERT_EQ(fenster().formelname, "Dreieck gleichseitig - Fläche");
+    ASSERT_FALSE(fenster().verlauf_aufzeichnen);
+    ASSERT_EQ(fenster().label_speicherzeile->GetText(), geschuetzt);
+
+    fs::rename(ordner, ordner.parent_path() / "beiseite");
+    fs::create_directory(ordner);
+    tippe_notizen_mit_pause("a");
+    EXPECT_EQ(fenster().label_speicherzeile->GetText(),
+              "Das Verzeichnis \"" + ordner.string() +
+                  "\", in dem das Programm arbeitet, wurde seit dem Start durch ein anderes ersetzt; das "
+                  "Programm arbeitet nun in diesem. Die Notizen dieses Fensters stehen in \"" +
+                  (ordner / "notizen.txt").string() + "\".");
+    EXPECT_FALSE(fs::exists(ordner / datei_verlauf)) << "browsing writes no history";
 }
 
 } // namespace

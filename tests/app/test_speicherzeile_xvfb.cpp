@@ -3,7 +3,6 @@
 // matter (openbox, focus by click or following the mouse) or none. Run by unter_xvfb.sh.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
-#include "files/speichermeldung.h"
 #include "tests/app/unter_x.h"
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/wplattform.h"
@@ -99,7 +98,6 @@ TEST_F(SpeicherzeileUnterX, KeineTasteGehtVerlorenUndDieZeileSagtWasMisslang)
         ASSERT_TRUE(verwaltung.bereit()) << verwaltung.fehler();
         for (const auto& e : fs::directory_iterator("."))
             if (e.path().filename() != "rc.xml") fs::remove_all(e.path());
-        speichermeldung("notizen.txt", true); // a first failure, told
         std::ofstream("notizen.txt", std::ios::binary).flush();
         fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::group_read);
 

@@ -2,9 +2,13 @@
 
 #include "tests/files/testdateien.h"
 
+#include "files/zeilenliste.h"
+
 #include <climits>
 #include <gtest/gtest.h>
+#include <latch>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -111,6 +115,27 @@ TEST(Einstellungen, aenderung_gilt_beim_naechsten_lesen)
     EXPECT_EQ(lese_soundeinstellung(datei_einstellungen), 1);
     lege_datei_an("zalv.ini", "[SOUND]\r\neffekt=0\r\n");
     EXPECT_EQ(lese_soundeinstellung(datei_einstellungen), 0);
+}
+
+// Two windows write settings at the same time (two threads, each with a descriptor of its own for the lock,
+// as two processes have): no value of one is lost to the other's rewrite.
+TEST(Einstellungen, zwei_fenster_zugleich_verlieren_keinen_wert)
+{
+    constexpr int je_fenster = 30;
+    std::latch start(2);
+    const auto schreibe = [&](const std::string& abschnitt) {
+        start.arrive_and_wait();
+        for (int i = 0; i < je_fenster; ++i)
+            schreibe_ini_wert(datei_einstellungen, abschnitt, "wert" + std::to_string(i) + "=" + abschnitt);
+    };
+    std::thread a(schreibe, "[A]"), b(schreibe, "[B]");
+    a.join();
+    b.join();
+    for (const std::string abschnitt : {"[A]", "[B]"})
+        for (int i = 0; i < je_fenster; ++i)
+            EXPECT_EQ(lese_ini_wert(datei_einstellungen, abschnitt, "wert" + std::to_string(i) + "="),
+                      abschnitt)
+                << abschnitt << " " << i;
 }
 
 } // namespace

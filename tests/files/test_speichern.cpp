@@ -3,6 +3,7 @@
 #include "files/dateizugriff.h"
 #include "files/notizen.h"
 #include "files/speichermeldung.h"
+#include "files/verlauf.h"
 
 #include "tests/files/testdateien.h"
 #include "tests/gemeinsam/systemgrenzen.h"
@@ -277,15 +278,16 @@ TEST(Speichern, meldung_nennt_datei_und_grund)
     EXPECT_EQ(zaehle_dateien(), 1); // zalv_log.log, and no temporary file
 }
 
-// Rewritten at every key, a file that cannot be saved is told once, and again only after it worked once or
-// for another cause.
+// Rewritten at every key, a history that cannot be saved is told once, and again only after it worked once
+// or for another cause.
 TEST(Speichern, meldung_einmal_bis_es_wieder_gelingt)
 {
     ::mkfifo("zalv_log.log", 0644);
+    Verlaufsdatei verlauf;
     std::vector<bool> gemeldet;
     const auto speichere = [&] {
-        const bool ok = schreibe_datei_atomar("zalv_log.log", "x");
-        gemeldet.push_back(!speichermeldung("zalv_log.log", ok).empty());
+        verlauf.aktualisiere_eintrag(1, 1, "Kreis - Fläche", 1, {"5"});
+        gemeldet.push_back(verlauf.zeilentext() && !verlauf.zeilentext()->empty());
     };
     speichere();
     speichere();

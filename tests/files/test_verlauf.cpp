@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <latch>
+#include <thread>
+
 namespace {
 
 struct Eintrag
@@ -243,6 +247,40 @@ TEST(Verlauf, alle_eintraege_in_einem_lesen_wie_einzeln)
             EXPECT_EQ(e.option, einzeln.option) << n;
             EXPECT_EQ(e.parameter, einzeln.parameter) << n;
         }
+    }
+}
+
+// Two windows save their history at the same time (two threads, each with a descriptor of its own for the
+// lock, as two processes have): every entry and every update of both lands in the file, none is lost to the
+// other's rewrite.
+TEST(Verlauf, zwei_fenster_zugleich_verlieren_keinen_eintrag)
+{
+    constexpr int je_fenster = verlauf_hoechstzahl / 2;
+    std::vector<std::string> erwartet;
+    for (const char fenster : {'A', 'B'})
+        for (int i = 0; i < je_fenster; ++i)
+            erwartet.push_back(fenster + std::to_string(i) + " " + std::to_string(i) + ",5");
+    std::sort(erwartet.begin(), erwartet.end());
+    for (int runde = 0; runde < 40; ++runde) {
+        SCOPED_TRACE("Runde " + std::to_string(runde));
+        std::filesystem::remove(datei_verlauf);
+        std::latch start(2);
+        const auto speichere = [&](char fenster) {
+            start.arrive_and_wait();
+            for (int i = 0; i < je_fenster; ++i) {
+                const std::string name = fenster + std::to_string(i);
+                const int n = lege_verlaufseintrag_an(1, name, 1, datei_verlauf).verlauf_eintrag;
+                aktualisiere_verlaufseintrag(n, 1, name, 1, {std::to_string(i) + ",5"}, datei_verlauf);
+            }
+        };
+        std::thread a(speichere, 'A'), b(speichere, 'B');
+        a.join();
+        b.join();
+        std::vector<std::string> gespeichert;
+        for (const Verlaufseintrag& e : lese_verlauf(datei_verlauf))
+            gespeichert.push_back(e.name + " " + e.parameter[0]);
+        std::sort(gespeichert.begin(), gespeichert.end());
+        ASSERT_EQ(gespeichert, erwartet);
     }
 }
 

@@ -25,7 +25,7 @@ namespace {
 const std::string gruppe = "Dachdecker - Walmdach außermittigem First - ";
 const std::string uebersicht = "e_29_bild";
 
-// The worked roof: B1 6, B2 2, H 3, X1 4 as in the report, X2 and F chosen. These fix the drawing's axes;
+// The roof every name is measured on: B1 6, B2 2, H 3, X1 4, X2 3 and F 8. These fix the drawing's axes;
 // everything else is measured.
 const std::map<std::string, double> dach = {{"B1", 6}, {"B2", 2}, {"H", 3}, {"X1", 4}, {"X2", 3}, {"F", 8}};
 
