@@ -447,4 +447,42 @@ TEST_F(Zuflucht, DateiAnDerStelleDesOrdnersDarueber)
     fs::current_path(hier);
 }
 
+// More links one after another than the system follows, ending in a file, put in place of notizen.txt: the
+// line and standard error say just that, not that the links lead round in a circle; nothing in the chain
+// changes.
+TEST_F(Zuflucht, KetteVonLinksAnDerStelleDerNotizen)
+{
+    const std::string grund =
+        "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. An ihrer Stelle steht "
+        "keine normale Datei, sondern ein symbolischer Link, dem das System nicht bis zu "
+        "seinem Ziel folgt: zu viele Links folgen aufeinander. Sie bleibt, wie sie war.";
+    for (const Weg weg : {Weg::pause, Weg::signal}) {
+        SCOPED_TRACE(name_von(weg));
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        lege_an("notizen.txt", "vom Start");
+        const std::string gesagt = tippe_und_speichere(weg, [] {
+            fs::remove("notizen.txt");
+            lege_an("ende", "am Ende der Kette");
+            for (int i = 0; i < 45; ++i)
+                fs::create_symlink(i == 44 ? std::string("ende") : "glied" + std::to_string(i + 1),
+                                   i == 0 ? std::string("notizen.txt") : "glied" + std::to_string(i));
+        });
+        if (weg == Weg::pause) {
+            // What the line adds about the notes still in the window is the window's.
+            EXPECT_EQ(gesagt.rfind(grund + " ", 0), 0u) << gesagt;
+        } else {
+            // At the end the notes move aside, as for anything else that is not a regular file.
+            EXPECT_NE(gesagt.find(grund + " Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n"),
+                      std::string::npos)
+                << gesagt;
+            EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+        }
+        EXPECT_EQ(gesagt.find("im Kreis"), std::string::npos) << gesagt;
+        EXPECT_EQ(inhalt_von("ende"), "am Ende der Kette");
+        EXPECT_EQ(fs::read_symlink("notizen.txt"), "glied1");
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    }
+}
+
 } // namespace
