@@ -209,8 +209,12 @@ Verzeichnislage lege_an(const std::filesystem::path& ordner)
 std::vector<std::filesystem::path> temporaere_ordner()
 {
     std::vector<std::filesystem::path> ordner;
-    if (const char* tmp = std::getenv("TMPDIR"); tmp && tmp[0] == '/')
-        ordner.push_back(std::filesystem::path(tmp).lexically_normal());
+    if (const char* tmp = std::getenv("TMPDIR"); tmp && tmp[0] == '/') {
+        // Ohne Schrägstrich am Ende: "/tmp/" ist /tmp, und der wird nur einmal durchsucht.
+        std::filesystem::path pfad = std::filesystem::path(tmp).lexically_normal();
+        if (!pfad.has_filename() && pfad.has_relative_path()) pfad = pfad.parent_path();
+        ordner.push_back(pfad);
+    }
     if (std::find(ordner.begin(), ordner.end(), "/tmp") == ordner.end()) ordner.emplace_back("/tmp");
     return ordner;
 }

@@ -186,7 +186,7 @@ std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht)
     }
     case Art::unzugaenglich:
         return "Was unter dem Pfad " + z +
-               " des Ordners steht, der die Notizen dann nimmt, lässt sich nicht " + "feststellen. " +
+               " des Ordners steht, der die Notizen dann nimmt, lässt sich nicht feststellen. " +
                beschreibe_lesefehler(lage.fehlernummer);
     default:
         return an_der_stelle("des Ordners " + z + ", der die Notizen dann nimmt, steht", lage);
@@ -203,7 +203,7 @@ std::string beschreibe_verzeichnislage(const Verzeichnislage& lage)
     case Art::nichts:
         if (lage.fehlernummer == 0) return "Das Verzeichnis besteht nicht mehr.";
         return "Das Verzeichnis " + p +
-               ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht " + "neu anlegen. " +
+               ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. " +
                (!lage.hindernis.empty() && lage.dateiart != 0
                     ? "An der Stelle des Verzeichnisses " + in_anfuehrungszeichen(lage.hindernis) +
                           " darüber steht jetzt " + was_dort_steht(lage.dateiart) + "."

@@ -275,6 +275,15 @@ TEST(Ablageort, OrdnerDerLetztenZufluchtImTemporaerenOrdner)
     fs::create_directory_symlink(tmp / "zalvano-Ab12Cd", daten / "zalvano");
     erwartet.erase(erwartet.begin());
     EXPECT_EQ(unter_tmp(), erwartet);
+    // "/tmp/" is /tmp: each folder once.
+    std::string vorlage = "/tmp/zalvano-XXXXXX";
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    {
+        const Umgebung tmp_mit_schraegstrich("TMPDIR", "/tmp/");
+        const std::vector<fs::path> alle = zufluchtsordner_des_benutzers();
+        EXPECT_EQ(std::count(alle.begin(), alle.end(), fs::path(vorlage)), 1) << vorlage;
+    }
+    fs::remove(vorlage);
 }
 
 bool setze_kennzeichen(const char* datei, unsigned kennzeichen)
