@@ -67,8 +67,8 @@ struct Zufluchtsordner
     // keiner sie nimmt.
     std::filesystem::path ordner;
     // Der im Datenordner des Benutzers (ordner_der_letzten_zuflucht), wenn er nicht ordner ist: sein Pfad
-    // (leer, wenn der Benutzer keinen Datenordner hat) und was dort steht oder warum er sich nicht anlegen
-    // ließ (nichts mit fehlernummer).
+    // (leer, wenn der Benutzer keinen Datenordner hat; dann nichts ohne fehlernummer) und was dort steht oder
+    // warum er sich nicht anlegen ließ (nichts mit fehlernummer und, wo es sich festmachen lässt, hindernis).
     std::filesystem::path erster;
     Verzeichnislage lage_des_ersten;
 };
