@@ -275,6 +275,23 @@ TEST(Ablageort, OrdnerDerLetztenZufluchtImTemporaerenOrdner)
     fs::create_directory_symlink(tmp / "zalvano-Ab12Cd", daten / "zalvano");
     erwartet.erase(erwartet.begin());
     EXPECT_EQ(unter_tmp(), erwartet);
+    // A TMPDIR where no folder can be made (a file, a relative path): /tmp takes them.
+    fs::remove_all(zuflucht.ordner);
+    lege_datei_an(hier / "keine_tmp", "");
+    const auto vorher = std::distance(fs::directory_iterator(tmp), fs::directory_iterator());
+    for (const std::string& unbrauchbar : {(hier / "keine_tmp").string(), std::string("tmp")}) {
+        SCOPED_TRACE(unbrauchbar);
+        const Umgebung mit_unbrauchbarem_tmp("TMPDIR", unbrauchbar.c_str());
+        const fs::path in_tmp = lege_ordner_der_letzten_zuflucht_an().ordner;
+        EXPECT_EQ(in_tmp.parent_path(), "/tmp");
+        struct stat info
+        {
+        };
+        EXPECT_EQ(::lstat(in_tmp.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0700u);
+        EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), vorher);
+        fs::remove(in_tmp);
+    }
     // "/tmp/" is /tmp: each folder once.
     std::string vorlage = "/tmp/zalvano-XXXXXX";
     ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
