@@ -1,12 +1,11 @@
 // Where the notes go when neither the working directory nor the user's data folder can take them, and what
 // the window says about it: what stands at the last-resort folder's place, a private folder made afresh in
-// the temporary folder that takes the notes, and the working directory another window makes again at the
-// very moment this one would.
+// the temporary folder that takes the notes, the working directory another window makes again at the very
+// moment this one would, a file in place of the folder above it, and a chain of links in place of the notes.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/arbeitsverzeichnis.h"
 #include "files/notizen.h"
-#include "tests/gemeinsam/systemgrenzen.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QCoreApplication>
