@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <random>
+#include <set>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -28,6 +29,26 @@ bool scheitere(Schreibfehler::Art art, int fehlernummer = 0)
 bool scheitere_an_dateiart(unsigned dateiart, bool ueber_link, int fehlernummer = 0)
 {
     letzter_fehler = {Schreibfehler::Art::keine_normale_datei, fehlernummer, dateiart, ueber_link};
+    return false;
+}
+
+// ELOOP heißt nur, dass das System nach 40 Links nicht weiter folgt: ob die Kette zu einem früheren Link
+// zurückführt, zeigt erst das Nachgehen, Link um Link (begrenzt, wie lang sie auch ist).
+bool fuehrt_im_kreis(const std::filesystem::path& link)
+{
+    std::set<std::pair<dev_t, ino_t>> gesehen;
+    std::filesystem::path p = link;
+    for (int schritt = 0; schritt < 1000; ++schritt) {
+        struct stat info
+        {
+        };
+        if (::lstat(p.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
+        if (!gesehen.emplace(info.st_dev, info.st_ino).second) return true;
+        std::error_code ec;
+        const std::filesystem::path ziel = std::filesystem::read_symlink(p, ec);
+        if (ec) return false;
+        p = ziel.is_absolute() ? ziel : p.parent_path() / ziel;
+    }
     return false;
 }
 
@@ -185,69 +206,6 @@ bool lies_datei(const std::filesystem::path& datei, std::string& inhalt, int* fe
     }
 }
 
-namespace {
-
-// Was beim Lesen wie beim Schreiben gleich heißt. Nie der Text der C-Bibliothek: der ist englisch, mitten in
-// einem deutschen Satz.
-struct Systemfehlertext
-{
-    int fehlernummer;
-    const char* text;
-};
-constexpr Systemfehlertext systemfehlertexte[] = {
-    {ENOENT, "Die Datei gibt es nicht."},
-    {ENOTDIR, "Ein Teil ihres Pfades ist kein Verzeichnis."},
-    {EISDIR, "An der Stelle der Datei steht ein Verzeichnis."},
-    {ENOTEMPTY, "An der Stelle der Datei steht ein Verzeichnis, das nicht leer ist."},
-    {ENXIO, "Das Gerät oder die Gegenstelle dazu ist nicht vorhanden."},
-    {ENODEV, "Das Gerät dazu ist nicht vorhanden."},
-    {ELOOP, "Auf dem Pfad folgen zu viele symbolische Links aufeinander, vielleicht im Kreis."},
-    {ENAMETOOLONG, "Der Name oder der Pfad der Datei ist zu lang."},
-    {EMFILE, "Das Programm hat zu viele Dateien zugleich geöffnet."},
-    {ENFILE, "Im System sind zu viele Dateien zugleich geöffnet."},
-    {ENOMEM, "Der Arbeitsspeicher reicht nicht aus."},
-    {EBUSY, "Die Datei ist gerade belegt."},
-    {ETXTBSY, "Die Datei ist ein Programm, das gerade läuft."},
-    {EAGAIN, "Die Datei ist gerade nicht verfügbar; ein späterer Versuch kann gelingen."},
-    {EEXIST, "Ein Name, den das Speichern daneben braucht, ist schon vergeben."},
-    {EXDEV, "Die Datei liegt auf einem anderen Dateisystem als ihr Verzeichnis."},
-    {EMLINK, "Das Dateisystem erlaubt keinen weiteren Verweis auf die Datei."},
-    {EINVAL, "Das Dateisystem erlaubt diesen Zugriff nicht."},
-    {EOPNOTSUPP, "Das Dateisystem erlaubt diesen Zugriff nicht."},
-    {EOVERFLOW, "Die Datei ist zu groß für diesen Zugriff."},
-    {EINTR, "Der Zugriff wurde durch ein Signal unterbrochen."},
-    {ESTALE, "Der Verweis auf die Datei auf ihrem Netzlaufwerk ist veraltet."},
-    {ENOTCONN, "Das Dateisystem, auf dem die Datei liegt, ist nicht mehr verbunden."},
-    {ETIMEDOUT, "Das Netzlaufwerk, auf dem die Datei liegt, antwortet nicht."},
-    {EROFS, "Das Dateisystem ist nur lesbar eingehängt."},
-    {ENOSPC, "Der Datenträger ist voll."},
-    {EDQUOT, "Das Kontingent für Ihre Dateien auf dem Datenträger ist ausgeschöpft."},
-    {EFBIG, "Die Datei wäre größer als die erlaubte Dateigröße."},
-};
-
-std::string beschreibe_systemfehler(int fehlernummer)
-{
-    // EWOULDBLOCK und ENOTSUP sind hier dieselben Nummern wie EAGAIN und EOPNOTSUPP.
-    for (const Systemfehlertext& t : systemfehlertexte)
-        if (t.fehlernummer == fehlernummer) return t.text;
-    return "Systemfehler " + std::to_string(fehlernummer) + ".";
-}
-
-} // namespace
-
-std::string beschreibe_lesefehler(int fehlernummer)
-{
-    switch (fehlernummer) {
-    case EACCES:
-    case EPERM:
-        return "Das Leserecht fehlt.";
-    case EIO:
-        return "Beim Lesen trat ein Ein-/Ausgabefehler auf.";
-    default:
-        return beschreibe_systemfehler(fehlernummer);
-    }
-}
-
 bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string& inhalt, bool dauerhaft)
 {
     if (pfad.filename().empty()) return scheitere(Schreibfehler::Art::keine_normale_datei);
@@ -258,10 +216,14 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
     if (ueber_link) {
         // Ein Link ins Leere bleibt auch: weder er noch sein Ziel wird angelegt.
         datei = std::filesystem::canonical(pfad, ec);
+        if (ec && ec.value() == ELOOP) {
+            scheitere_an_dateiart(S_IFLNK, false, ELOOP);
+            letzter_fehler.im_kreis = fuehrt_im_kreis(pfad);
+            return false;
+        }
         if (ec)
-            return ec.value() == ENOENT || ec.value() == ELOOP
-                       ? scheitere_an_dateiart(S_IFLNK, false, ec.value())
-                       : scheitere(Schreibfehler::Art::system, ec.value());
+            return ec.value() == ENOENT ? scheitere_an_dateiart(S_IFLNK, false, ENOENT)
+                                        : scheitere(Schreibfehler::Art::system, ec.value());
     }
     struct stat alt
     {
@@ -332,83 +294,6 @@ Schreibfehler letzter_schreibfehler()
 void setze_schreibfehler(const Schreibfehler& fehler)
 {
     letzter_fehler = fehler;
-}
-
-namespace {
-
-// Was wirklich an ihrer Stelle steht, nicht eine Auswahl dessen, was es sein könnte.
-std::string beschreibe_dateiart(const Schreibfehler& f)
-{
-    const std::string anfang = "An ihrer Stelle steht keine normale Datei, sondern ";
-    const std::string link = f.ueber_link ? "ein symbolischer Link auf " : "";
-    switch (f.dateiart) {
-    case S_IFLNK:
-        return anfang + (f.fehlernummer == ELOOP ? "ein symbolischer Link, der im Kreis auf sich zurückführt."
-                                                 : "ein symbolischer Link, dessen Ziel es nicht gibt.");
-    case S_IFDIR:
-        return anfang + link + "ein Verzeichnis.";
-    case S_IFIFO:
-        return anfang + link + "eine FIFO.";
-    case S_IFCHR:
-    case S_IFBLK:
-        return anfang + link + "ein Gerät.";
-    case S_IFSOCK:
-        return anfang + link + "ein Socket.";
-    default:
-        return "An ihrer Stelle steht keine normale Datei (sondern etwa ein Verzeichnis, eine FIFO oder ein "
-               "Gerät).";
-    }
-}
-
-std::string beschreibe_verweigerung(Schreibfehler::Verweigerung v)
-{
-    switch (v) {
-    case Schreibfehler::Verweigerung::fremde_datei_im_sticky_verzeichnis:
-        return "Sie gehört einem anderen Benutzer, und in ihrem Verzeichnis darf nur der Besitzer einer "
-               "Datei "
-               "sie ersetzen.";
-    case Schreibfehler::Verweigerung::unveraenderlich:
-        return "Sie ist als unveränderlich gekennzeichnet und darf nicht ersetzt werden.";
-    case Schreibfehler::Verweigerung::nur_anhaengen:
-        return "Sie ist so gekennzeichnet, dass nur an sie angehängt werden darf; ersetzt werden darf sie "
-               "nicht.";
-    case Schreibfehler::Verweigerung::unbekannt:
-        break;
-    }
-    return "Das System verweigert, sie zu ersetzen.";
-}
-
-} // namespace
-
-std::string beschreibe_schreibfehler(const Schreibfehler& f)
-{
-    switch (f.art) {
-    case Schreibfehler::Art::keiner:
-        return {};
-    case Schreibfehler::Art::schreibgeschuetzt:
-        return "Die Datei ist schreibgeschützt.";
-    case Schreibfehler::Art::keine_normale_datei:
-        return beschreibe_dateiart(f);
-    case Schreibfehler::Art::ersetzen_verweigert:
-        return beschreibe_verweigerung(f.verweigerung);
-    case Schreibfehler::Art::kein_freier_name:
-        return "Sie darf nicht überschrieben werden, und für das Ausweichen daneben ist kein "
-               "freier Dateiname mehr übrig.";
-    case Schreibfehler::Art::system:
-        break;
-    }
-    switch (f.fehlernummer) {
-    case EACCES:
-    case EPERM:
-        return "Im Verzeichnis fehlt das Schreibrecht.";
-    case ENOENT:
-    case ENOTDIR:
-        return "Das Verzeichnis besteht nicht mehr.";
-    case EIO:
-        return "Beim Schreiben trat ein Ein-/Ausgabefehler auf.";
-    default:
-        return beschreibe_systemfehler(f.fehlernummer);
-    }
 }
 
 Dateistand lies_dateistand(const std::filesystem::path& datei)

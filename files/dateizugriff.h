@@ -1,5 +1,6 @@
 #pragma once
-// Ganze Dateien lesen und ersetzen, Bytes unverändert.
+// Ganze Dateien lesen und ersetzen, Bytes unverändert, und warum es misslang (errno, Schreibfehler); die
+// Sätze dazu stehen in files/speichermeldung.h.
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -9,8 +10,6 @@
 // Liest die ganze Datei nach inhalt; false (und inhalt leer), wenn sie fehlt, keine normale Datei ist oder
 // nicht lesbar ist. fehlernummer erhält dann errno (ENOENT: sie fehlt), bei keiner normalen Datei 0.
 bool lies_datei(const std::filesystem::path& datei, std::string& inhalt, int* fehlernummer = nullptr);
-// Warum eine vorhandene Datei nicht gelesen werden konnte, als ganzer Satz.
-std::string beschreibe_lesefehler(int fehlernummer);
 
 // Ersetzt die Datei atomar: temporäre Datei im selben Verzeichnis, fsync, rename. Bei false ist die alte
 // Datei unverändert und keine temporäre Datei bleibt zurück; letzter_schreibfehler() sagt, warum.
@@ -26,13 +25,13 @@ bool schreibe_datei_atomar(const std::filesystem::path& datei, const std::string
 // Schreibt den Inhalt in eine neue Datei unter dem Namen; nie über eine bestehende Datei, auch nicht über
 // eine, die ein anderer Prozess zugleich anlegt. Der Name entsteht erst mit dem ganzen Inhalt: wer dabei
 // abbricht, hinterlässt nur eine temporäre Datei, keine leere unter dem Namen. Bei false sagt
-// letzter_schreibfehler(), warum (kein_freier_name: den Namen gibt es schon).
+// letzter_schreibfehler(), warum (kein_freier_name: unter dem Namen steht schon etwas).
 bool schreibe_neue_datei(const std::filesystem::path& name, const std::string& inhalt);
 
 struct Schreibfehler
 {
     // ersetzen_verweigert: die Datei ist beschreibbar, aber das System lässt sie nicht ersetzen (EPERM);
-    // kein_freier_name: die Datei darf nicht ersetzt werden, und jeder Name zum Ausweichen ist vergeben.
+    // kein_freier_name: unter dem Namen, den eine neue Datei bekommen sollte, steht schon etwas.
     enum class Art {
         keiner,
         system,
@@ -44,22 +43,23 @@ struct Schreibfehler
     // Warum das Ersetzen verweigert wurde, soweit es sich feststellen lässt.
     enum class Verweigerung { unbekannt, fremde_datei_im_sticky_verzeichnis, unveraenderlich, nur_anhaengen };
     Art art = Art::keiner;
-    // errno, bei Art::system; bei einem Link (dateiart S_IFLNK), ob er ins Leere (ENOENT) oder im Kreis
-    // (ELOOP) führt.
+    // errno, bei Art::system; bei einem Link (dateiart S_IFLNK), ob er ins Leere (ENOENT) führt oder das
+    // System ihm nicht weiter folgt (ELOOP).
     int fehlernummer = 0;
     // Bei Art::keine_normale_datei, was dort steht: die Dateiart (S_IFDIR, S_IFIFO, ...; S_IFLNK für einen
     // Link ins Leere oder im Kreis, 0 unbekannt) und ob ein symbolischer Link dorthin zeigt.
     unsigned dateiart = 0;
     bool ueber_link = false;
     Verweigerung verweigerung = Verweigerung::unbekannt;
+    // Bei einem Link mit ELOOP: ob die Kette der Links wirklich zu einem früheren zurückführt; sonst folgen
+    // nur zu viele aufeinander.
+    bool im_kreis = false;
     bool operator==(const Schreibfehler&) const = default;
 };
 // Warum das letzte misslungene schreibe_datei_atomar dieses Fadens misslang.
 Schreibfehler letzter_schreibfehler();
 // Für ein Speichern, das schon vor schreibe_datei_atomar scheitert: so nennt die Meldung auch dessen Grund.
 void setze_schreibfehler(const Schreibfehler& fehler);
-// Der Grund auf Deutsch, als ganzer Satz.
-std::string beschreibe_schreibfehler(const Schreibfehler& fehler);
 
 // Wie die Datei auf der Platte steht: so fällt auf, dass ein anderes Programm sie seit dem Lesen ersetzt oder
 // geändert hat.

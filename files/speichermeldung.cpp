@@ -1,8 +1,8 @@
 #include "files/speichermeldung.h"
 
-#include "files/dateizugriff.h"
-
 #include <cerrno>
+#include <charconv>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -30,11 +30,38 @@ std::string stehen_in(const std::filesystem::path& datei)
     return " Die Notizen dieses Fensters stehen in " + in_anfuehrungszeichen(datei) + ".";
 }
 
-std::string an_der_stelle(const std::string& was, const char* benutzt)
+// Was an einer Stelle steht, die kein Verzeichnis ist: S_IFREG, S_IFIFO, ...; S_IFLNK ein Link, der zu keinem
+// Verzeichnis führt.
+std::string was_dort_steht(unsigned dateiart)
 {
-    return "An der Stelle des Verzeichnisses " +
-           in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses()) +
-           ", in dem das Programm arbeitet, steht jetzt " + was + "; das Programm " + benutzt + ".";
+    switch (dateiart) {
+    case S_IFIFO:
+        return "eine FIFO";
+    case S_IFCHR:
+    case S_IFBLK:
+        return "ein Gerät";
+    case S_IFSOCK:
+        return "ein Socket";
+    case S_IFLNK:
+        return "ein symbolischer Link, der zu keinem Verzeichnis führt";
+    default:
+        return "eine Datei";
+    }
+}
+
+// Ein Verzeichnis, das das Programm nicht benutzt: was dort steht und dass es dabei bleibt. wo: "An der
+// Stelle " und was folgt, bis zum "steht".
+std::string an_der_stelle(const std::string& wo, const Verzeichnislage& lage)
+{
+    using Art = Verzeichnislage::Art;
+    const std::string anfang = "An der Stelle " + wo + " ";
+    if (lage.art == Art::link) return anfang + "ein symbolischer Link; das Programm folgt ihm nicht.";
+    if (lage.art == Art::fremdes_verzeichnis)
+        return anfang + "ein Verzeichnis eines anderen Benutzers; das Programm benutzt es nicht.";
+    const char* pronomen = lage.dateiart == S_IFCHR || lage.dateiart == S_IFBLK ? "es"
+                           : lage.dateiart == S_IFSOCK                          ? "ihn"
+                                                                                : "sie";
+    return anfang + was_dort_steht(lage.dateiart) + "; das Programm benutzt " + pronomen + " nicht.";
 }
 
 // Warum die Datei, die das Fenster hielt, unberührt blieb: je Grund ein Satz, wo immer er gesagt wird.
@@ -121,51 +148,62 @@ std::string beschreibe_speicherfehler(const std::filesystem::path& datei)
 
 std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht)
 {
+    using Art = Verzeichnislage::Art;
     if (zuflucht.erster == zuflucht.ordner && !zuflucht.ordner.empty()) return {};
-    if (zuflucht.lage_des_ersten.art == Verzeichnislage::Art::nutzbar) return {};
-    return "Auch der Ordner " + in_anfuehrungszeichen(zuflucht.erster) +
-           ", der die Notizen dann nimmt, ließ sich nicht anlegen. " +
-           beschreibe_schreibfehler({Schreibfehler::Art::system, zuflucht.lage_des_ersten.fehlernummer});
+    const Verzeichnislage& lage = zuflucht.lage_des_ersten;
+    if (lage.art == Art::nutzbar) return {};
+    // Ohne Datenordner gibt es keinen Namen zu nennen.
+    if (zuflucht.erster.empty())
+        return "Sie haben keinen Datenordner, in dem die Notizen sonst stehen: weder XDG_DATA_HOME noch ein "
+               "eigenes Heimatverzeichnis ist angegeben.";
+    const std::string z = in_anfuehrungszeichen(zuflucht.erster);
+    switch (lage.art) {
+    case Art::nichts: {
+        const std::string anfang =
+            "Auch der Ordner " + z + ", der die Notizen dann nimmt, ließ sich nicht anlegen. ";
+        if (!lage.hindernis.empty() && lage.dateiart != 0)
+            return anfang + "An der Stelle des Ordners " + in_anfuehrungszeichen(lage.hindernis) +
+                   " darüber steht " + was_dort_steht(lage.dateiart) + ".";
+        if (!lage.hindernis.empty() && (lage.fehlernummer == EACCES || lage.fehlernummer == EPERM))
+            return anfang + "Im Verzeichnis " + in_anfuehrungszeichen(lage.hindernis) +
+                   " fehlt das Schreibrecht.";
+        return anfang + beschreibe_schreibfehler({Schreibfehler::Art::system, lage.fehlernummer});
+    }
+    case Art::unzugaenglich:
+        return "Was unter dem Pfad " + z +
+               " des Ordners steht, der die Notizen dann nimmt, lässt sich nicht feststellen. " +
+               beschreibe_lesefehler(lage.fehlernummer);
+    default:
+        return an_der_stelle("des Ordners " + z + ", der die Notizen dann nimmt, steht", lage);
+    }
 }
 
 std::string beschreibe_verzeichnislage(const Verzeichnislage& lage)
 {
     using Art = Verzeichnislage::Art;
-    const std::string verzeichnis = "Das Verzeichnis " +
-                                    in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses()) +
-                                    ", in dem das Programm arbeitet, ";
+    const std::string p = in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses());
     switch (lage.art) {
     case Art::nutzbar:
         return {};
     case Art::nichts:
         if (lage.fehlernummer == 0) return "Das Verzeichnis besteht nicht mehr.";
-        return verzeichnis + "besteht nicht mehr und ließ sich nicht neu anlegen. " +
-               (lage.fehlernummer == ENOENT ? "Auch das Verzeichnis darüber besteht nicht mehr."
+        return "Das Verzeichnis " + p +
+               ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. " +
+               (!lage.hindernis.empty() && lage.dateiart != 0
+                    ? "An der Stelle des Verzeichnisses " + in_anfuehrungszeichen(lage.hindernis) +
+                          " darüber steht jetzt " + was_dort_steht(lage.dateiart) + "."
+                : lage.fehlernummer == ENOENT || lage.fehlernummer == ENOTDIR
+                    ? std::string("Auch das Verzeichnis darüber besteht nicht mehr.")
                 : lage.fehlernummer == EACCES || lage.fehlernummer == EPERM
-                    ? "Im Verzeichnis darüber fehlt das Schreibrecht."
+                    ? std::string("Im Verzeichnis darüber fehlt das Schreibrecht.")
                     : beschreibe_schreibfehler({Schreibfehler::Art::system, lage.fehlernummer}));
-    case Art::link:
-        return an_der_stelle("ein symbolischer Link", "folgt ihm nicht");
-    case Art::fremdes_verzeichnis:
-        return an_der_stelle("ein Verzeichnis eines anderen Benutzers", "benutzt es nicht");
-    case Art::keine_verzeichnis:
-        switch (lage.dateiart) {
-        case S_IFIFO:
-            return an_der_stelle("eine FIFO", "benutzt sie nicht");
-        case S_IFCHR:
-        case S_IFBLK:
-            return an_der_stelle("ein Gerät", "benutzt es nicht");
-        case S_IFSOCK:
-            return an_der_stelle("ein Socket", "benutzt ihn nicht");
-        default:
-            return an_der_stelle("eine Datei", "benutzt sie nicht");
-        }
     case Art::unzugaenglich:
-        return "Was unter dem Pfad " + in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses()) +
+        return "Was unter dem Pfad " + p +
                " des Verzeichnisses steht, in dem das Programm arbeitet, lässt sich nicht feststellen. " +
                beschreibe_lesefehler(lage.fehlernummer);
+    default:
+        return an_der_stelle("des Verzeichnisses " + p + ", in dem das Programm arbeitet, steht jetzt", lage);
     }
-    return {};
 }
 
 std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenablage::Ergebnis ergebnis,
@@ -244,4 +282,150 @@ std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,
                in_anfuehrungszeichen(ordner_der_letzten_zuflucht()) + " gespeichert, denn jeder Name \"" +
                datei.stem().string() + " (N)" + datei.extension().string() + "\" daneben ist vergeben.";
     return text + "was Sie in die Notizen schreiben, wird in \"" + ausweichdatei.string() + "\" gespeichert.";
+}
+
+// Die Sätze zu errno und Schreibfehler: was beim Lesen und Schreiben einer Datei misslang.
+
+namespace {
+
+// Was beim Lesen wie beim Schreiben gleich heißt. Nie der Text der C-Bibliothek: der ist englisch, mitten in
+// einem deutschen Satz.
+struct Systemfehlertext
+{
+    int fehlernummer;
+    const char* text;
+};
+constexpr Systemfehlertext systemfehlertexte[] = {
+    {ENOENT, "Die Datei gibt es nicht."},
+    {ENOTDIR, "Ein Teil ihres Pfades ist kein Verzeichnis."},
+    {EISDIR, "An der Stelle der Datei steht ein Verzeichnis."},
+    {ENOTEMPTY, "An der Stelle der Datei steht ein Verzeichnis, das nicht leer ist."},
+    {ENXIO, "Das Gerät oder die Gegenstelle dazu ist nicht vorhanden."},
+    {ENODEV, "Das Gerät dazu ist nicht vorhanden."},
+    {ELOOP, "Auf dem Pfad folgen zu viele symbolische Links aufeinander, vielleicht im Kreis."},
+    {ENAMETOOLONG, "Der Name oder der Pfad der Datei ist zu lang."},
+    {EMFILE, "Das Programm hat zu viele Dateien zugleich geöffnet."},
+    {ENFILE, "Im System sind zu viele Dateien zugleich geöffnet."},
+    {ENOMEM, "Der Arbeitsspeicher reicht nicht aus."},
+    {EBUSY, "Die Datei ist gerade belegt."},
+    {ETXTBSY, "Die Datei ist ein Programm, das gerade läuft."},
+    {EAGAIN, "Die Datei ist gerade nicht verfügbar; ein späterer Versuch kann gelingen."},
+    {EEXIST, "Ein Name, den das Speichern daneben braucht, ist schon vergeben."},
+    {EXDEV, "Die Datei liegt auf einem anderen Dateisystem als ihr Verzeichnis."},
+    {EMLINK, "Das Dateisystem erlaubt keinen weiteren Verweis auf die Datei."},
+    {EINVAL, "Das Dateisystem erlaubt diesen Zugriff nicht."},
+    {EOPNOTSUPP, "Das Dateisystem erlaubt diesen Zugriff nicht."},
+    {EOVERFLOW, "Die Datei ist zu groß für diesen Zugriff."},
+    {EINTR, "Der Zugriff wurde durch ein Signal unterbrochen."},
+    {ESTALE, "Der Verweis auf die Datei auf ihrem Netzlaufwerk ist veraltet."},
+    {ENOTCONN, "Das Dateisystem, auf dem die Datei liegt, ist nicht mehr verbunden."},
+    {ETIMEDOUT, "Das Netzlaufwerk, auf dem die Datei liegt, antwortet nicht."},
+    {EROFS, "Das Dateisystem ist nur lesbar eingehängt."},
+    {ENOSPC, "Der Datenträger ist voll."},
+    {EDQUOT, "Das Kontingent für Ihre Dateien auf dem Datenträger ist ausgeschöpft."},
+    {EFBIG, "Die Datei wäre größer als die erlaubte Dateigröße."},
+};
+
+std::string beschreibe_systemfehler(int fehlernummer)
+{
+    // EWOULDBLOCK und ENOTSUP sind hier dieselben Nummern wie EAGAIN und EOPNOTSUPP.
+    for (const Systemfehlertext& t : systemfehlertexte)
+        if (t.fehlernummer == fehlernummer) return t.text;
+    char ziffern[16];
+    const auto ende = std::to_chars(std::begin(ziffern), std::end(ziffern), fehlernummer).ptr;
+    return "Systemfehler " + std::string(ziffern, ende) + ".";
+}
+
+} // namespace
+
+std::string beschreibe_lesefehler(int fehlernummer)
+{
+    switch (fehlernummer) {
+    case EACCES:
+    case EPERM:
+        return "Das Leserecht fehlt.";
+    case EIO:
+        return "Beim Lesen trat ein Ein-/Ausgabefehler auf.";
+    default:
+        return beschreibe_systemfehler(fehlernummer);
+    }
+}
+
+namespace {
+
+// Was wirklich an ihrer Stelle steht, nicht eine Auswahl dessen, was es sein könnte.
+std::string beschreibe_dateiart(const Schreibfehler& f)
+{
+    const std::string anfang = "An ihrer Stelle steht keine normale Datei, sondern ";
+    const std::string link = f.ueber_link ? "ein symbolischer Link auf " : "";
+    switch (f.dateiart) {
+    case S_IFLNK:
+        if (f.fehlernummer != ELOOP) return anfang + "ein symbolischer Link, dessen Ziel es nicht gibt.";
+        return anfang + (f.im_kreis
+                             ? "ein symbolischer Link, der im Kreis auf sich zurückführt."
+                             : "ein symbolischer Link, dem das System nicht bis zu seinem Ziel folgt: zu "
+                               "viele Links folgen aufeinander.");
+    case S_IFDIR:
+        return anfang + link + "ein Verzeichnis.";
+    case S_IFIFO:
+        return anfang + link + "eine FIFO.";
+    case S_IFCHR:
+    case S_IFBLK:
+        return anfang + link + "ein Gerät.";
+    case S_IFSOCK:
+        return anfang + link + "ein Socket.";
+    default:
+        return "An ihrer Stelle steht keine normale Datei (sondern etwa ein Verzeichnis, eine FIFO oder ein "
+               "Gerät).";
+    }
+}
+
+std::string beschreibe_verweigerung(Schreibfehler::Verweigerung v)
+{
+    switch (v) {
+    case Schreibfehler::Verweigerung::fremde_datei_im_sticky_verzeichnis:
+        return "Sie gehört einem anderen Benutzer, und in ihrem Verzeichnis darf nur der Besitzer einer "
+               "Datei "
+               "sie ersetzen.";
+    case Schreibfehler::Verweigerung::unveraenderlich:
+        return "Sie ist als unveränderlich gekennzeichnet und darf nicht ersetzt werden.";
+    case Schreibfehler::Verweigerung::nur_anhaengen:
+        return "Sie ist so gekennzeichnet, dass nur an sie angehängt werden darf; ersetzt werden darf sie "
+               "nicht.";
+    case Schreibfehler::Verweigerung::unbekannt:
+        break;
+    }
+    return "Das System verweigert, sie zu ersetzen.";
+}
+
+} // namespace
+
+std::string beschreibe_schreibfehler(const Schreibfehler& f)
+{
+    switch (f.art) {
+    case Schreibfehler::Art::keiner:
+        return {};
+    case Schreibfehler::Art::schreibgeschuetzt:
+        return "Die Datei ist schreibgeschützt.";
+    case Schreibfehler::Art::keine_normale_datei:
+        return beschreibe_dateiart(f);
+    case Schreibfehler::Art::ersetzen_verweigert:
+        return beschreibe_verweigerung(f.verweigerung);
+    case Schreibfehler::Art::kein_freier_name:
+        return "Unter diesem Namen steht schon etwas, und eine neue Datei schreibt das Programm nie darüber.";
+    case Schreibfehler::Art::system:
+        break;
+    }
+    switch (f.fehlernummer) {
+    case EACCES:
+    case EPERM:
+        return "Im Verzeichnis fehlt das Schreibrecht.";
+    case ENOENT:
+    case ENOTDIR:
+        return "Das Verzeichnis besteht nicht mehr.";
+    case EIO:
+        return "Beim Schreiben trat ein Ein-/Ausgabefehler auf.";
+    default:
+        return beschreibe_systemfehler(f.fehlernummer);
+    }
 }

@@ -2,6 +2,7 @@
 // Was der Benutzer über ein Speichern erfährt: welche Datei, warum, und wo die Notizen nun stehen. Jeder Satz
 // ist wahr von dem, was auf der Platte steht, und jeder Grund hat seinen Satz einmal.
 #include "files/arbeitsverzeichnis.h"
+#include "files/dateizugriff.h"
 #include "files/notizen.h"
 
 #include <filesystem>
@@ -18,8 +19,9 @@ std::string beschreibe_speicherfehler(const std::filesystem::path& datei);
 // steht; sonst was dort steht und dass das Programm es nicht benutzt.
 std::string beschreibe_verzeichnislage(const Verzeichnislage& lage);
 
-// Warum der Ordner der letzten Zuflucht im Datenordner des Benutzers die Notizen nicht nahm; leer, wenn er
-// sie nahm.
+// Warum der Ordner der letzten Zuflucht im Datenordner des Benutzers die Notizen nicht nahm: was an seiner
+// Stelle steht oder warum er sich nicht anlegen ließ, oder dass der Benutzer keinen Datenordner hat; leer,
+// wenn er sie nahm.
 std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht);
 
 // Nach einem Speichern der Notizen, bei der Pause, beim Schließen und am Ende gleich: das Verzeichnis, wenn
@@ -36,3 +38,8 @@ std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage,
 // Beim Start, wenn die Notizen nicht gelesen werden konnten: warum, und wohin das Getippte geht.
 std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,
                                          const std::filesystem::path& ausweichdatei);
+
+// Warum eine vorhandene Datei nicht gelesen werden konnte, als ganzer Satz.
+std::string beschreibe_lesefehler(int fehlernummer);
+// Warum ein Schreiben misslang (letzter_schreibfehler()), als ganzer Satz.
+std::string beschreibe_schreibfehler(const Schreibfehler& fehler);

@@ -9,12 +9,15 @@
 #include "tests/files/testdateien.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <optional>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -103,6 +106,23 @@ TEST(Ablageort, SatzDerVerzeichnislage)
              ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. Im "
              "Verzeichnis "
              "darüber fehlt das Schreibrecht."},
+        // Where something other than a folder stands above it, that is said, once, with its name.
+        {{L::nichts, S_IFREG, ENOTDIR, "/oben"},
+         "Das Verzeichnis " + p +
+             ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. An der "
+             "Stelle "
+             "des Verzeichnisses \"/oben\" darüber steht jetzt eine Datei."},
+        {{L::nichts, S_IFLNK, ENOENT, "/oben"},
+         "Das Verzeichnis " + p +
+             ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. An der "
+             "Stelle "
+             "des Verzeichnisses \"/oben\" darüber steht jetzt ein symbolischer Link, der zu keinem "
+             "Verzeichnis "
+             "führt."},
+        {{L::nichts, 0, ENOTDIR},
+         "Das Verzeichnis " + p +
+             ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. Auch das "
+             "Verzeichnis darüber besteht nicht mehr."},
         {{L::link}, stelle + "ein symbolischer Link; das Programm folgt ihm nicht."},
         {{L::fremdes_verzeichnis},
          stelle + "ein Verzeichnis eines anderen Benutzers; das Programm benutzt es nicht."},
@@ -133,6 +153,154 @@ TEST(Ablageort, SatzDerVerzeichnislage)
     fs::remove(oben / "ordner");
     EXPECT_EQ(sieh_arbeitsverzeichnis_an(), Verzeichnislage{L::nichts});
     fs::current_path(oben);
+}
+
+// Why the last-resort folder in the user's data folder did not take the notes, said as it is: what stands at
+// its place, or where making it stopped, or that the user has no data folder; never an empty name.
+TEST(Ablageort, SatzDesZufluchtsordners)
+{
+    using L = Verzeichnislage::Art;
+    const fs::path erster = "/heim/.local/share/zalvano", temporaer = "/tmp/zalvano-Ab12Cd";
+    const std::string z = "\"" + erster.string() + "\"";
+    const std::string stelle = "An der Stelle des Ordners " + z + ", der die Notizen dann nimmt, steht ";
+    const std::string nicht_angelegt =
+        "Auch der Ordner " + z + ", der die Notizen dann nimmt, ließ sich nicht anlegen. ";
+    const struct
+    {
+        Zufluchtsordner zuflucht;
+        std::string satz;
+    } faelle[] = {
+        {{erster, {}, {}}, ""},
+        {{temporaer, erster, {L::link}}, stelle + "ein symbolischer Link; das Programm folgt ihm nicht."},
+        {{temporaer, erster, {L::keine_verzeichnis, S_IFREG}},
+         stelle + "eine Datei; das Programm benutzt sie nicht."},
+        {{{}, erster, {L::keine_verzeichnis, S_IFIFO}},
+         stelle + "eine FIFO; das Programm benutzt sie nicht."},
+        {{temporaer, erster, {L::fremdes_verzeichnis}},
+         stelle + "ein Verzeichnis eines anderen Benutzers; das Programm benutzt es nicht."},
+        {{temporaer, erster, {L::nichts, S_IFLNK, ENOENT, "/heim/.local"}},
+         nicht_angelegt +
+             "An der Stelle des Ordners \"/heim/.local\" darüber steht ein symbolischer Link, der "
+             "zu keinem Verzeichnis führt."},
+        {{temporaer, erster, {L::nichts, S_IFREG, ENOTDIR, "/heim"}},
+         nicht_angelegt + "An der Stelle des Ordners \"/heim\" darüber steht eine Datei."},
+        {{temporaer, erster, {L::nichts, 0, EACCES, "/"}},
+         nicht_angelegt + "Im Verzeichnis \"/\" fehlt das Schreibrecht."},
+        {{{}, erster, {L::nichts, 0, ENOSPC}}, nicht_angelegt + "Der Datenträger ist voll."},
+        {{temporaer, erster, {L::unzugaenglich, 0, EACCES}},
+         "Was unter dem Pfad " + z +
+             " des Ordners steht, der die Notizen dann nimmt, lässt sich nicht feststellen. Das Leserecht "
+             "fehlt."},
+        {{temporaer, {}, {L::nichts}},
+         "Sie haben keinen Datenordner, in dem die Notizen sonst stehen: weder XDG_DATA_HOME noch ein "
+         "eigenes "
+         "Heimatverzeichnis ist angegeben."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.satz);
+        EXPECT_EQ(beschreibe_zufluchtsordner(fall.zuflucht), fall.satz);
+    }
+}
+
+// Sets an environment variable (nullptr: unsets it) for as long as it lives.
+class Umgebung
+{
+  public:
+    Umgebung(const char* name, const char* wert) : name_(name)
+    {
+        if (const char* alt = std::getenv(name)) alt_ = alt;
+        wert ? ::setenv(name, wert, 1) : ::unsetenv(name);
+    }
+    ~Umgebung() { alt_ ? ::setenv(name_, alt_->c_str(), 1) : ::unsetenv(name_); }
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> alt_;
+};
+
+// Where the data folder's one does not do, one folder of the user's own in the temporary folder takes the
+// notes, the same for every save of the process while it stands; the start finds exactly the user's own such
+// folders (directories, mode 0700, named as mkdtemp names them), the data folder's first.
+TEST(Ablageort, OrdnerDerLetztenZufluchtImTemporaerenOrdner)
+{
+    const fs::path hier = fs::current_path(), tmp = hier / "tmp", daten = hier / "daten";
+    fs::create_directory(tmp);
+    fs::create_directory(daten);
+    const Umgebung mit_tmp("TMPDIR", tmp.c_str());
+    const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
+    lege_datei_an(daten / "zalvano", "eine Datei");
+    const Zufluchtsordner zuflucht = lege_ordner_der_letzten_zuflucht_an();
+    EXPECT_EQ(zuflucht.erster, daten / "zalvano");
+    EXPECT_EQ(zuflucht.lage_des_ersten, (Verzeichnislage{Verzeichnislage::Art::keine_verzeichnis, S_IFREG}));
+    ASSERT_EQ(zuflucht.ordner.parent_path(), tmp);
+    EXPECT_EQ(lege_ordner_der_letzten_zuflucht_an().ordner, zuflucht.ordner);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 1);
+
+    // What the start may search, and what it must leave alone.
+    const auto verzeichnis = [&](const char* name, mode_t rechte) {
+        fs::create_directory(tmp / name);
+        return ::chmod((tmp / name).c_str(), rechte) == 0;
+    };
+    ASSERT_TRUE(verzeichnis("zalvano-Ab12Cd", 0700));
+    ASSERT_TRUE(verzeichnis("zalvano-Ab12C", 0700));
+    ASSERT_TRUE(verzeichnis("zalvano-Ab12Cde", 0700));
+    ASSERT_TRUE(verzeichnis("zalvano-Ab_2Cd", 0700));
+    ASSERT_TRUE(verzeichnis("andere-Ab12Cd", 0700));
+    ASSERT_TRUE(verzeichnis("zalvano-offen1", 0755));
+    fs::create_directory_symlink(tmp / "zalvano-Ab12Cd", tmp / "zalvano-link12");
+    lege_datei_an(tmp / "zalvano-datei1", "");
+    ::chmod((tmp / "zalvano-datei1").c_str(), 0700);
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(verzeichnis("zalvano-fremd1", 0700));
+        ASSERT_EQ(::chown((tmp / "zalvano-fremd1").c_str(), 65534, 65534), 0);
+    }
+    const auto unter_tmp = [&] {
+        std::vector<fs::path> gefunden;
+        for (const fs::path& p : zufluchtsordner_des_benutzers())
+            if (p.parent_path() == tmp || p == daten / "zalvano") gefunden.push_back(p);
+        return gefunden;
+    };
+    const std::vector<fs::path> eigene = {tmp / "zalvano-Ab12Cd", zuflucht.ordner};
+    std::vector<fs::path> erwartet = eigene;
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(unter_tmp(), erwartet);
+    // The data folder's own, once it is a folder of the user's, comes first; a link there never counts.
+    fs::remove(daten / "zalvano");
+    fs::create_directory(daten / "zalvano");
+    erwartet.insert(erwartet.begin(), daten / "zalvano");
+    EXPECT_EQ(unter_tmp(), erwartet);
+    fs::remove(daten / "zalvano");
+    fs::create_directory_symlink(tmp / "zalvano-Ab12Cd", daten / "zalvano");
+    erwartet.erase(erwartet.begin());
+    EXPECT_EQ(unter_tmp(), erwartet);
+    // A TMPDIR where no folder can be made (a file, a relative path): /tmp takes them.
+    fs::remove_all(zuflucht.ordner);
+    lege_datei_an(hier / "keine_tmp", "");
+    const auto vorher = std::distance(fs::directory_iterator(tmp), fs::directory_iterator());
+    for (const std::string& unbrauchbar : {(hier / "keine_tmp").string(), std::string("tmp")}) {
+        SCOPED_TRACE(unbrauchbar);
+        const Umgebung mit_unbrauchbarem_tmp("TMPDIR", unbrauchbar.c_str());
+        const fs::path in_tmp = lege_ordner_der_letzten_zuflucht_an().ordner;
+        EXPECT_EQ(in_tmp.parent_path(), "/tmp");
+        struct stat info
+        {
+        };
+        EXPECT_EQ(::lstat(in_tmp.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0700u);
+        EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), vorher);
+        fs::remove(in_tmp);
+    }
+    // "/tmp/" is /tmp: each folder once.
+    std::string vorlage = "/tmp/zalvano-XXXXXX";
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    {
+        const Umgebung tmp_mit_schraegstrich("TMPDIR", "/tmp/");
+        const std::vector<fs::path> alle = zufluchtsordner_des_benutzers();
+        EXPECT_EQ(std::count(alle.begin(), alle.end(), fs::path(vorlage)), 1) << vorlage;
+    }
+    fs::remove(vorlage);
 }
 
 bool setze_kennzeichen(const char* datei, unsigned kennzeichen)

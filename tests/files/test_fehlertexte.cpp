@@ -1,7 +1,7 @@
 // The reason a message gives for a failed read or save says what went wrong: a full disk is told as a full
 // disk, not as a read-only file system. Each error number's sentence, read and write alike, holds the words
 // of its meaning.
-#include "files/dateizugriff.h"
+#include "files/speichermeldung.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

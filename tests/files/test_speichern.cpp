@@ -98,6 +98,16 @@ TEST(Speichern, nur_normale_beschreibbare_dateien_werden_ersetzt)
 }
 
 // The reason names what really stands in the file's place, through a link as well.
+// d -> l1 -> l2 -> ... -> l<anzahl - 1> -> ziel, and a regular file "ende" to point at.
+void lege_kette_an(int anzahl, const std::string& ziel)
+{
+    lege_datei_an("ende", "am Ende der Kette");
+    for (int i = 0; i < anzahl; ++i) {
+        const std::string name = i == 0 ? "d" : "l" + std::to_string(i);
+        fs::create_symlink(i + 1 == anzahl ? ziel : "l" + std::to_string(i + 1), name);
+    }
+}
+
 TEST(Speichern, grund_nennt_was_an_der_stelle_steht)
 {
     const struct
@@ -122,6 +132,23 @@ TEST(Speichern, grund_nennt_was_an_der_stelle_steht)
          "ein symbolischer Link auf ein Verzeichnis."},
         {"link_ins_leere", [] { fs::create_symlink("fehlt", "d"); },
          "ein symbolischer Link, dessen Ziel es nicht gibt."},
+        // More links one after another than the system follows: a loop only where the chain comes back.
+        {"kette_von_45_links_auf_eine_datei", [] { lege_kette_an(45, "ende"); },
+         "ein symbolischer Link, dem das System nicht bis zu seinem Ziel folgt: zu viele Links folgen "
+         "aufeinander."},
+        {"kette_von_45_links_ins_leere", [] { lege_kette_an(45, "fehlt"); },
+         "ein symbolischer Link, dem das System nicht bis zu seinem Ziel folgt: zu viele Links folgen "
+         "aufeinander."},
+        {"zwei_links_im_kreis",
+         [] {
+             fs::create_symlink("b", "d");
+             fs::create_symlink("d", "b");
+         },
+         "ein symbolischer Link, der im Kreis auf sich zurückführt."},
+        {"kreis_nach_45_links", [] { lege_kette_an(45, "l20"); },
+         "ein symbolischer Link, der im Kreis auf sich zurückführt."},
+        {"link_auf_sich_selbst", [] { fs::create_symlink("d", "d"); },
+         "ein symbolischer Link, der im Kreis auf sich zurückführt."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -131,7 +158,24 @@ TEST(Speichern, grund_nennt_was_an_der_stelle_steht)
         EXPECT_FALSE(schreibe_datei_atomar("d", "neu"));
         EXPECT_EQ(beschreibe_schreibfehler(letzter_schreibfehler()),
                   "An ihrer Stelle steht keine normale Datei, sondern " + std::string(f.grund));
+        if (fs::exists(fs::symlink_status("ende"))) {
+            EXPECT_EQ(inhalt_von("ende"), "am Ende der Kette");
+        }
     }
+}
+
+// A new file is made under its one name only: where something stands there, the sentence says that, and
+// nothing about other names.
+TEST(Speichern, neue_datei_nie_ueber_eine_bestehende)
+{
+    lege_datei_an("d", "alt");
+    EXPECT_FALSE(schreibe_neue_datei("d", "neu"));
+    EXPECT_EQ(
+        beschreibe_speicherfehler("d", letzter_schreibfehler()),
+        "Die Datei \"d\" konnte nicht gespeichert werden. Unter diesem Namen steht schon etwas, und eine "
+        "neue Datei schreibt das Programm nie darüber. Sie bleibt, wie sie war.");
+    EXPECT_EQ(inhalt_von("d"), "alt");
+    EXPECT_EQ(zaehle_dateien(), 1);
 }
 
 // A group of this process other than its effective one: a new file would not get it by itself.

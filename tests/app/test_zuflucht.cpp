@@ -1,0 +1,487 @@
+// Where the notes go when neither the working directory nor the user's data folder can take them, and what
+// the window says about it: what stands at the last-resort folder's place, a private folder made afresh in
+// the temporary folder that takes the notes, the working directory another window makes again at the very
+// moment this one would, a file in place of the folder above it, and a chain of links in place of the notes.
+#include "app/anwendung.h"
+#include "app/form1_zalvano.h"
+#include "files/arbeitsverzeichnis.h"
+#include "files/notizen.h"
+#include "wclass/qt/wfenster_qt.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <pwd.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Armed, the next mkdir of this path first makes the directory with a notizen.txt of its own, as another
+// window does that saves at the same moment; then the program's own mkdir finds it there.
+std::string anderes_fenster_legt_an;
+int angelegt_vom_anderen_fenster = 0;
+
+int echtes_mkdir(const char* pfad, mode_t rechte)
+{
+    using Mkdir = int (*)(const char*, mode_t);
+    static const auto echt = reinterpret_cast<Mkdir>(::dlsym(RTLD_NEXT, "mkdir"));
+    return echt(pfad, rechte);
+}
+
+} // namespace
+
+// The executable's own symbol comes first, for the program's calls as for the libraries'.
+extern "C" int mkdir(const char* pfad, mode_t rechte)
+{
+    if (!anderes_fenster_legt_an.empty() && anderes_fenster_legt_an == pfad) {
+        anderes_fenster_legt_an.clear();
+        if (echtes_mkdir(pfad, 0755) == 0) {
+            ++angelegt_vom_anderen_fenster;
+            std::ofstream(std::string(pfad) + "/notizen.txt", std::ios::binary) << "vom anderen Fenster";
+        }
+    }
+    return echtes_mkdir(pfad, rechte);
+}
+
+namespace {
+
+std::string inhalt_von(const fs::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+void lege_an(const fs::path& datei, const std::string& inhalt)
+{
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+std::vector<std::string> namen_in(const fs::path& verzeichnis)
+{
+    std::vector<std::string> namen;
+    std::error_code ec;
+    for (fs::directory_iterator it(verzeichnis, ec), ende; !ec && it != ende; it.increment(ec))
+        namen.push_back(it->path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// Sets an environment variable (nullptr: unsets it) for as long as it lives.
+class Umgebung
+{
+  public:
+    Umgebung(const char* name, const char* wert) : name_(name)
+    {
+        if (const char* alt = std::getenv(name)) alt_ = alt;
+        wert ? ::setenv(name, wert, 1) : ::unsetenv(name);
+    }
+    ~Umgebung() { alt_ ? ::setenv(name_, alt_->c_str(), 1) : ::unsetenv(name_); }
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> alt_;
+};
+
+enum class Weg { pause, signal };
+
+const char* name_von(Weg weg)
+{
+    return weg == Weg::pause ? "Pause" : "Signal";
+}
+
+class Zuflucht : public testing::Test
+{
+  protected:
+    std::vector<std::string> meldungen;
+    void SetUp() override
+    {
+        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
+        schalte_wartezeiten(false);
+        WMessageBox::SetAbfang(
+            [this](const WString& t, const WString&, WMessageBoxIcon) { meldungen.push_back(t); });
+    }
+    void TearDown() override
+    {
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+        WMessageBox::SetAbfang(nullptr);
+        setze_arbeitsbereich_fuer_tests(std::nullopt);
+    }
+    static Form1_Zalvano& oeffne()
+    {
+        Form1_Zalvano* f = erzeuge_hauptfenster();
+        if (!f) throw std::runtime_error("kein Hauptfenster");
+        return *f;
+    }
+    // As the user types: at the end of what the box holds.
+    static void tippe(Form1_Zalvano& f, const QString& text)
+    {
+        QWidget* w = qwidget(*f.rtb_notizen);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+        for (const QChar c : text) {
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &druck);
+            QCoreApplication::sendEvent(w, &los);
+        }
+    }
+    static int starte_programm_lauf()
+    {
+        char name[] = "zalvano";
+        char* argv[] = {name, nullptr};
+        return anwendung.Execute(1, argv);
+    }
+    // Types into the notes box after the disk changed, saves as at a pause (the line) or ends at SIGTERM
+    // (standard error), and gives back what the user reads there. vorher: what happens to the disk once the
+    // window has loaded; vor_dem_speichern: right before the save; danach: right after it.
+    static std::string tippe_und_speichere(Weg weg, const std::function<void()>& vorher,
+                                           const std::function<void()>& vor_dem_speichern = {},
+                                           const std::function<void()>& danach = {})
+    {
+        if (weg == Weg::pause) {
+            Form1_Zalvano& f = oeffne();
+            vorher();
+            tippe(f, " getippt");
+            if (vor_dem_speichern) vor_dem_speichern();
+            f.speichere_notizen();
+            const std::string zeile = f.text_der_speicherzeile();
+            if (danach) danach();
+            loesche_hauptfenster();
+            return zeile;
+        }
+        QTimer::singleShot(0, [&] {
+            vorher();
+            tippe(*hauptfenster, " getippt");
+            if (vor_dem_speichern) vor_dem_speichern();
+            ::raise(SIGTERM);
+        });
+        testing::internal::CaptureStderr();
+        const int code = starte_programm_lauf();
+        if (danach) danach();
+        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 128 + SIGTERM);
+        return fehlerausgabe;
+    }
+};
+
+// What a reader finds where the notes went: the text, and the mark that says they moved aside.
+void erwarte_notizen_in(const fs::path& datei)
+{
+    EXPECT_EQ(lade_notizen_text(datei), "vom Start getippt") << datei;
+    EXPECT_EQ(lies_ausweichvermerk(inhalt_von(datei), "notizen.txt"), Ausweichvermerk::ungesehen) << datei;
+}
+
+// A user id without an entry in the user database: a user without a home directory to fall back on.
+constexpr uid_t benutzer_ohne_eintrag = 4242421;
+
+// The working directory replaced by a file, and the user's data folder of no use either (a link, a file,
+// another user's folder open to all, no home at all, a data folder that is a link into nothing): at a pause
+// and at a signal the notes go to a folder of the user's own made afresh in the temporary folder, mode 0700,
+// and the line or standard error says what stands at the data folder's place and names the file. A usable
+// data folder (a relative XDG_DATA_HOME counts for nothing) is made for the user alone.
+TEST_F(Zuflucht, UnbrauchbarerDatenordnerGibtDieNotizenEinemEigenenTemporaerenOrdner)
+{
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner", daten = hier / "daten", tmp = hier / "tmp";
+    const std::string zalvano = "\"" + (daten / "zalvano").string() + "\"";
+    const std::string stelle =
+        "An der Stelle des Ordners " + zalvano + ", der die Notizen dann nimmt, steht ";
+    const std::string ohne_datenordner =
+        "Sie haben keinen Datenordner, in dem die Notizen sonst stehen: weder "
+        "XDG_DATA_HOME noch ein eigenes Heimatverzeichnis ist angegeben.";
+    const bool root = ::geteuid() == 0;
+    const struct
+    {
+        const char* name;
+        const char* xdg;                  // XDG_DATA_HOME, relative to hier; nullptr: unset
+        const char* heim;                 // HOME, relative to hier unless absolute; nullptr: unset
+        std::function<bool()> richte_ein; // false: cannot be set up here
+        bool ohne_eintrag;                // the save runs as a user the user database does not know
+        std::string satz;                 // empty: the data folder takes the notes
+    } faelle[] = {
+        {"link_auf_eigenen_ordner", "daten", "heim",
+         [&] {
+             fs::create_directories(daten);
+             fs::create_directory(hier / "anderswo");
+             fs::create_directory_symlink(hier / "anderswo", daten / "zalvano");
+             return true;
+         },
+         false, stelle + "ein symbolischer Link; das Programm folgt ihm nicht."},
+        {"datei", "daten", "heim",
+         [&] {
+             fs::create_directories(daten);
+             lege_an(daten / "zalvano", "eine Datei");
+             return true;
+         },
+         false, stelle + "eine Datei; das Programm benutzt sie nicht."},
+        {"ordner_eines_anderen_fuer_alle_offen", "daten", "heim",
+         [&] {
+             fs::create_directories(daten / "zalvano");
+             return root && ::chown((daten / "zalvano").c_str(), 65534, 65534) == 0 &&
+                    ::chmod((daten / "zalvano").c_str(), 0777) == 0;
+         },
+         false, stelle + "ein Verzeichnis eines anderen Benutzers; das Programm benutzt es nicht."},
+        {"heim_ist_die_wurzel", nullptr, "/", [] { return true; }, false, ohne_datenordner},
+        // Without HOME the user database names the home; root's is the real /root, so the save runs as a
+        // user it does not know.
+        {"ohne_heim", nullptr, nullptr,
+         [&] {
+             return root && ::getpwuid(benutzer_ohne_eintrag) == nullptr && ::chmod(hier.c_str(), 0711) == 0;
+         },
+         true, ohne_datenordner},
+        {"datenordner_ist_link_ins_leere", "weg", "heim",
+         [&] {
+             fs::create_directory_symlink(hier / "nirgends", hier / "weg");
+             return true;
+         },
+         false,
+         "Auch der Ordner \"" + (hier / "weg" / "zalvano").string() +
+             "\", der die Notizen dann nimmt, ließ sich nicht anlegen. An der Stelle des Ordners \"" +
+             (hier / "weg").string() +
+             "\" darüber steht ein symbolischer Link, der zu keinem Verzeichnis führt."},
+        {"relatives_xdg_gilt_nicht", "@daten", "heim", [] { return true; }, false, ""},
+    };
+    const std::string arbeitsverzeichnis = "An der Stelle des Verzeichnisses \"" + ordner.string() +
+                                           "\", in dem das Programm arbeitet, steht jetzt eine Datei; das "
+                                           "Programm benutzt sie nicht.";
+    for (const auto& fall : faelle) {
+        for (const Weg weg : {Weg::pause, Weg::signal}) {
+            SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
+            fs::current_path(hier);
+            for (const auto& e : fs::directory_iterator(hier))
+                fs::remove_all(e.path());
+            meldungen.clear();
+            fs::create_directory(tmp);
+            fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);
+            fs::create_directory(ordner);
+            fs::current_path(ordner);
+            lege_an("notizen.txt", "vom Start");
+            // '@': a relative path, as written.
+            const std::string xdg = !fall.xdg            ? ""
+                                    : fall.xdg[0] == '@' ? fall.xdg + 1
+                                                         : (hier / fall.xdg).string();
+            const std::string heim = !fall.heim            ? ""
+                                     : fall.heim[0] == '/' ? fall.heim
+                                                           : (hier / fall.heim).string();
+            const Umgebung mit_xdg("XDG_DATA_HOME", fall.xdg ? xdg.c_str() : nullptr);
+            const Umgebung mit_heim("HOME", fall.heim ? heim.c_str() : nullptr);
+            const Umgebung mit_tmp("TMPDIR", tmp.c_str());
+            const mode_t alte_umask = ::umask(022);
+            bool eingerichtet = true;
+            const std::string gesagt = tippe_und_speichere(
+                weg,
+                [&] {
+                    fs::remove_all(ordner);
+                    lege_an(ordner, "eine Datei");
+                    eingerichtet = fall.richte_ein();
+                },
+                [&] {
+                    if (eingerichtet && fall.ohne_eintrag) {
+                        EXPECT_EQ(::seteuid(benutzer_ohne_eintrag), 0);
+                    }
+                },
+                [&] {
+                    if (::geteuid() != 0 && root) {
+                        EXPECT_EQ(::seteuid(0), 0);
+                    }
+                });
+            ::umask(alte_umask);
+            if (!eingerichtet) break;
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            EXPECT_EQ(inhalt_von(ordner), "eine Datei");
+            if (fall.satz.empty()) {
+                const fs::path zuflucht = hier / "heim" / ".local" / "share" / "zalvano";
+                const std::string erwartet = arbeitsverzeichnis +
+                                             " Die Notizen dieses Fensters stehen in \"" +
+                                             (zuflucht / "notizen.txt").string() + "\".";
+                if (weg == Weg::pause) {
+                    EXPECT_EQ(gesagt, erwartet);
+                } else {
+                    EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
+                }
+                erwarte_notizen_in(zuflucht / "notizen.txt");
+                struct stat info
+                {
+                };
+                ASSERT_EQ(::lstat(zuflucht.c_str(), &info), 0);
+                EXPECT_EQ(info.st_mode & 07777, 0700u);
+                EXPECT_TRUE(namen_in(tmp).empty());
+                continue;
+            }
+            // Exactly one new folder in the temporary folder, the user's alone, with the notes in it.
+            const std::vector<std::string> neu = namen_in(tmp);
+            ASSERT_EQ(neu.size(), 1u) << gesagt;
+            EXPECT_EQ(neu[0].rfind("zalvano-", 0), 0u) << neu[0];
+            EXPECT_EQ(neu[0].size(), std::strlen("zalvano-XXXXXX")) << neu[0];
+            const fs::path temporaer = tmp / neu[0];
+            struct stat info
+            {
+            };
+            ASSERT_EQ(::lstat(temporaer.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            EXPECT_EQ(info.st_mode & 07777, 0700u);
+            EXPECT_EQ(info.st_uid, fall.ohne_eintrag ? benutzer_ohne_eintrag : ::geteuid());
+            const std::string erwartet = arbeitsverzeichnis + " " + fall.satz +
+                                         " Die Notizen dieses Fensters stehen in \"" +
+                                         (temporaer / "notizen.txt").string() + "\".";
+            if (weg == Weg::pause) {
+                EXPECT_EQ(gesagt, erwartet);
+            } else {
+                EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
+            }
+            erwarte_notizen_in(temporaer / "notizen.txt");
+            // Nothing at the data folder's place was touched or followed.
+            if (fs::exists(hier / "anderswo")) {
+                EXPECT_TRUE(namen_in(hier / "anderswo").empty());
+            }
+            EXPECT_FALSE(fs::exists(fs::symlink_status(hier / "nirgends")));
+            if (fs::is_regular_file(fs::symlink_status(daten / "zalvano"))) {
+                EXPECT_EQ(inhalt_von(daten / "zalvano"), "eine Datei");
+            }
+            if (fall.name == std::string("ordner_eines_anderen_fuer_alle_offen")) {
+                EXPECT_TRUE(namen_in(daten / "zalvano").empty());
+            }
+        }
+    }
+    fs::current_path(hier);
+}
+
+// The working directory removed, and another window makes it again between this window's look and its
+// mkdir: this window works in that directory (whose notizen.txt it never loaded, so it stays) and says so,
+// never that the directory is gone; nothing goes to the last-resort folder.
+TEST_F(Zuflucht, ArbeitsverzeichnisDasEinAnderesFensterEbenAnlegte)
+{
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner";
+    const fs::path daten = std::getenv("XDG_DATA_HOME");
+    for (const Weg weg : {Weg::pause, Weg::signal}) {
+        SCOPED_TRACE(name_von(weg));
+        fs::current_path(hier);
+        fs::remove_all(ordner);
+        fs::remove_all(daten);
+        angelegt_vom_anderen_fenster = 0;
+        fs::create_directory(ordner);
+        fs::current_path(ordner);
+        lege_an("notizen.txt", "vom Start");
+        const std::string gesagt = tippe_und_speichere(
+            weg, [&] { fs::remove_all(ordner); }, [&] { anderes_fenster_legt_an = ordner.string(); });
+        anderes_fenster_legt_an.clear();
+        EXPECT_EQ(angelegt_vom_anderen_fenster, 1);
+        const std::string erwartet =
+            "Das Verzeichnis \"" + ordner.string() +
+            "\", in dem das Programm arbeitet, wurde seit dem Start durch ein anderes ersetzt; das Programm "
+            "arbeitet nun in diesem. Was darin unter \"notizen.txt\" steht, hat dieses Fenster nicht "
+            "geladen; es "
+            "bleibt, wie es ist. Die Notizen dieses Fensters stehen in \"" +
+            (ordner / "notizen (2).txt").string() + "\".";
+        if (weg == Weg::pause) {
+            EXPECT_EQ(gesagt, erwartet);
+        } else {
+            EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
+        }
+        EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "vom anderen Fenster");
+        EXPECT_EQ(lade_notizen_text(ordner / "notizen (2).txt"), "vom Start getippt");
+        EXPECT_FALSE(fs::exists(daten / "zalvano"));
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    }
+    fs::current_path(hier);
+}
+
+// The folder above the working directory replaced by a file: the directory cannot be made again, and the
+// line says so once, naming the file, not that the folder above is gone; the notes go to the data folder.
+TEST_F(Zuflucht, DateiAnDerStelleDesOrdnersDarueber)
+{
+    const fs::path hier = fs::current_path();
+    const fs::path oben = hier / "oben", ordner = oben / "ordner";
+    const fs::path zuflucht = fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano";
+    for (const Weg weg : {Weg::pause, Weg::signal}) {
+        SCOPED_TRACE(name_von(weg));
+        fs::current_path(hier);
+        fs::remove_all(oben);
+        fs::remove_all(zuflucht);
+        fs::create_directories(ordner);
+        fs::current_path(ordner);
+        lege_an("notizen.txt", "vom Start");
+        const std::string gesagt = tippe_und_speichere(weg, [&] {
+            fs::remove_all(oben);
+            lege_an(oben, "eine Datei");
+        });
+        const std::string erwartet =
+            "Das Verzeichnis \"" + ordner.string() +
+            "\", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. An der "
+            "Stelle des Verzeichnisses \"" +
+            oben.string() + "\" darüber steht jetzt eine Datei. Die Notizen dieses Fensters stehen in \"" +
+            (zuflucht / "notizen.txt").string() + "\".";
+        if (weg == Weg::pause) {
+            EXPECT_EQ(gesagt, erwartet);
+        } else {
+            EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
+        }
+        EXPECT_EQ(gesagt.find("besteht nicht mehr"), gesagt.rfind("besteht nicht mehr")) << gesagt;
+        EXPECT_EQ(inhalt_von(oben), "eine Datei");
+        erwarte_notizen_in(zuflucht / "notizen.txt");
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    }
+    fs::current_path(hier);
+}
+
+// More links one after another than the system follows, ending in a file, put in place of notizen.txt: the
+// line and standard error say just that, not that the links lead round in a circle; nothing in the chain
+// changes.
+TEST_F(Zuflucht, KetteVonLinksAnDerStelleDerNotizen)
+{
+    const std::string grund =
+        "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. An ihrer Stelle steht "
+        "keine normale Datei, sondern ein symbolischer Link, dem das System nicht bis zu "
+        "seinem Ziel folgt: zu viele Links folgen aufeinander. Sie bleibt, wie sie war.";
+    for (const Weg weg : {Weg::pause, Weg::signal}) {
+        SCOPED_TRACE(name_von(weg));
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        lege_an("notizen.txt", "vom Start");
+        const std::string gesagt = tippe_und_speichere(weg, [] {
+            fs::remove("notizen.txt");
+            lege_an("ende", "am Ende der Kette");
+            for (int i = 0; i < 45; ++i)
+                fs::create_symlink(i == 44 ? std::string("ende") : "glied" + std::to_string(i + 1),
+                                   i == 0 ? std::string("notizen.txt") : "glied" + std::to_string(i));
+        });
+        if (weg == Weg::pause) {
+            // What the line adds about the notes still in the window is the window's.
+            EXPECT_EQ(gesagt.rfind(grund + " ", 0), 0u) << gesagt;
+        } else {
+            // At the end the notes move aside, as for anything else that is not a regular file.
+            EXPECT_NE(gesagt.find(grund + " Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n"),
+                      std::string::npos)
+                << gesagt;
+            EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+        }
+        EXPECT_EQ(gesagt.find("im Kreis"), std::string::npos) << gesagt;
+        EXPECT_EQ(inhalt_von("ende"), "am Ende der Kette");
+        EXPECT_EQ(fs::read_symlink("notizen.txt"), "glied1");
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    }
+}
+
+} // namespace
