@@ -207,7 +207,10 @@ std::string beschreibe_notizenstand(const Notizenablage& ablage)
 {
     switch (ablage.stand()) {
     case Notizenablage::Stand::eigene_datei:
-        return {};
+        // In einem Verzeichnis, das seit dem Laden an die Stelle des alten trat: wer es startete, sucht
+        // sie im alten.
+        if (!ablage.verzeichnis_seit_dem_laden_gewechselt()) return {};
+        [[fallthrough]];
     case Notizenablage::Stand::daneben:
     case Notizenablage::Stand::zuflucht:
         return stehen_in(wo_sie_stehen(ablage)).substr(1);
@@ -232,6 +235,7 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
         // Nur ein Speichern, das dort gelang, sagt das Verzeichnis: ein Misslingen dort wird gesagt wie
         // jedes. Stehen sie nicht in ihrer Datei, sagt es jedes Speichern, bis der Benutzer es weiß.
         if (gewechselt) return satz_des_wechsels(ablage) + stehen_in(wo_sie_stehen(ablage));
+        if (ablage.stand() == Notizenablage::Stand::eigene_datei) return {};
         return beschreibe_notizenstand(ablage);
     case Ergebnis::ausgewichen:
         // Die Datei nannte schon der Start; wo sie stehen, sagt die Zeile trotzdem.

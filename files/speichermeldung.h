@@ -36,7 +36,7 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
                                         const std::filesystem::path& angekuendigt = {});
 
 // Wo die Notizen des Fensters jetzt stehen (Notizenablage::stand), als Satz; leer, wenn in ihrer eigenen
-// Datei. So sagen das Schließen ohne eigenes Speichern und das Ende, was gilt, nie einen älteren Text.
+// Datei in dem Verzeichnis, aus dem sie geladen wurden. So sagen das Schließen ohne eigenes Speichern und das Ende, was gilt, nie einen älteren Text.
 std::string beschreibe_notizenstand(const Notizenablage& ablage);
 
 // Beim Start, für eine Ausweichdatei, die Notizen hält, die das Notizfeld nicht zeigt.
