@@ -1544,10 +1544,10 @@ TEST_F(NotizenSichern, SignalLegtEntferntesArbeitsverzeichnisNeuAn)
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         EXPECT_EQ(nach_der_pause, fall.pause_davor ? zeile : "");
         // After the pause the end has nothing to save: it says where the notes are now.
-        const std::string am_ende =
-            fall.pause_davor ? "Die Notizen dieses Fensters stehen in \"" +
-                                   (fall.arbeitsverzeichnis / "notizen.txt").string() + "\"."
-                             : zeile;
+        const std::string am_ende = fall.pause_davor
+                                        ? "Die Notizen dieses Fensters stehen in \"" +
+                                              (fall.arbeitsverzeichnis / "notizen.txt").string() + "\"."
+                                        : zeile;
         const std::size_t stelle = fehlerausgabe.find(am_ende + "\n");
         EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
         EXPECT_EQ(fehlerausgabe.find(am_ende, stelle + 1), std::string::npos) << fehlerausgabe;
