@@ -51,7 +51,7 @@ std::filesystem::path herkunft_des_vermerks(std::string_view inhalt);
 // Verzeichnis eines anderen, oder ausweichen ließ sich darin nicht), gehen sie in eine neue Datei im Ordner
 // der letzten Zuflucht (ordner_der_letzten_zuflucht), und dorthin jedes weitere Speichern, bis das Programm
 // wieder in einem Verzeichnis unter dem Startpfad arbeitet. Wohin, entscheiden erster_ablageort und
-// naechster_ablageort.
+// naechster_ablageort; wo sie danach stehen, hält stand(), und jede Meldung sagt es von dort.
 class Notizenablage
 {
   public:
