@@ -67,7 +67,8 @@ std::string satz_des_grundes(const Notizenablage& ablage)
         // Nahm ihn die Zuflucht wieder, legte das Speichern ihn neu an.
         if (v.zuflucht_ordner.ordner == ordner && v.schreibfehler.fehlernummer == ENOENT)
             return anfang + "bestand nicht mehr und wurde neu angelegt.";
-        return anfang + "besteht nicht mehr.";
+        if (v.schreibfehler.fehlernummer == ENOENT) return anfang + "besteht nicht mehr.";
+        return anfang + "ist nicht mehr zu erreichen: ein Teil seines Pfades ist kein Verzeichnis.";
     }
     }
     return {};
@@ -233,7 +234,7 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
     switch (ergebnis) {
     case Ergebnis::gespeichert:
         // Nur ein Speichern, das dort gelang, sagt das Verzeichnis: ein Misslingen dort wird gesagt wie
-        // jedes. Stehen sie nicht in ihrer Datei, sagt es jedes Speichern, bis der Benutzer es weiß.
+        // jedes. Stehen sie nicht in ihrer Datei, sagt jedes Speichern, wo.
         if (gewechselt) return satz_des_wechsels(ablage) + stehen_in(wo_sie_stehen(ablage));
         if (ablage.stand() == Notizenablage::Stand::eigene_datei) return {};
         return beschreibe_notizenstand(ablage);
