@@ -370,4 +370,66 @@ TEST_F(NotizenStand, StartEntferntVerwaisteTemporaereDateienDerZuflucht)
         EXPECT_TRUE(fs::exists(zuflucht / b)) << b;
 }
 
+// A signal while the folder's path holds something the program does not use (a file, a link, nothing where
+// the folder above went too): standard error alone says where the notes went, so the next start in the
+// folder put back names the file, once.
+TEST_F(NotizenStand, NachDemSignalNenntDerStartDieZufluchtEinmal)
+{
+    const struct
+    {
+        const char* name;
+        const char* weg; // under hier
+        void (*belege)(const fs::path&);
+    } faelle[] = {
+        {"datei", "oben/ordner", [](const fs::path& p) { lege_an(p, "eine Datei"); }},
+        {"link", "oben/ordner",
+         [](const fs::path& p) {
+             fs::create_directories(p.parent_path() / "anderswo");
+             fs::create_directory_symlink(p.parent_path() / "anderswo", p);
+         }},
+        {"nichts", "oben", [](const fs::path&) {}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::current_path(hier);
+        fs::remove_all(hier / "oben");
+        fs::remove_all(zuflucht);
+        meldungen.clear();
+        const fs::path ordner = richte_stick_ein();
+        const std::string vom_stick = inhalt_von("notizen.txt");
+        QTimer::singleShot(0, [&] {
+            fs::remove_all(hier / fall.weg);
+            fall.belege(hier / fall.weg);
+            tippe(*hauptfenster, " getippt");
+            ::raise(SIGTERM);
+        });
+        testing::internal::CaptureStderr();
+        char name[] = "zalvano";
+        char* argv[] = {name, nullptr};
+        EXPECT_EQ(anwendung.Execute(1, argv), 128 + SIGTERM);
+        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+        const fs::path datei = zuflucht / "notizen.txt";
+        EXPECT_NE(fehlerausgabe.find(stehen_in(datei) + "\n"), std::string::npos) << fehlerausgabe;
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+
+        fs::current_path(hier);
+        fs::remove_all(hier / "oben");
+        fs::create_directories(ordner);
+        lege_an(ordner / "notizen.txt", vom_stick);
+        fs::last_write_time(ordner / "notizen.txt", fs::last_write_time(datei) - std::chrono::hours(1));
+        fs::current_path(ordner);
+        oeffne();
+        EXPECT_EQ(meldungen, std::vector<std::string>{
+                                 "Neuere Notizen als die in \"notizen.txt\" stehen in \"" + datei.string() +
+                                 "\": dorthin ist ein früheres Speichern ausgewichen. Das "
+                                 "Notizfeld zeigt die aus \"notizen.txt\"."});
+        loesche_hauptfenster();
+        meldungen.clear();
+        oeffne();
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        loesche_hauptfenster();
+        EXPECT_EQ(lade_notizen_text(datei), "vom Start getippt");
+    }
+}
+
 } // namespace
