@@ -74,7 +74,7 @@ void Form1_Zalvano::lade_notizen()
 bool Form1_Zalvano::merke_notizaenderung(WObject*, WEventData*)
 {
     notizen_bearbeitet = true;
-    schliessen_ohne_notizen = false;
+    notizenablage.merke_aenderung();
     notizen_zeitgeber.Start();
     return false;
 }
@@ -90,9 +90,11 @@ std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen(bool beim_
     return ergebnis;
 }
 
-std::string Form1_Zalvano::bericht_der_notizen(Notizenablage::Ergebnis ergebnis) const
+std::string Form1_Zalvano::bericht_der_notizen(std::optional<Notizenablage::Ergebnis> ergebnis) const
 {
-    return beschreibe_notizenspeichern(notizenablage, ergebnis, ausweichdatei_angekuendigt);
+    // Without a save of its own, what holds now: where the notes are, never an older text.
+    if (!ergebnis) return beschreibe_notizenstand(notizenablage);
+    return beschreibe_notizenspeichern(notizenablage, *ergebnis, ausweichdatei_angekuendigt);
 }
 
 void Form1_Zalvano::speichere_notizen()
@@ -100,7 +102,7 @@ void Form1_Zalvano::speichere_notizen()
     const auto ergebnis = sichere_notizen();
     if (!ergebnis) return;
     // Saved again after every pause in typing, not asked for: the line tells it and never takes a key.
-    std::string text = bericht_der_notizen(*ergebnis);
+    std::string text = bericht_der_notizen(ergebnis);
     if (*ergebnis == Notizenablage::Ergebnis::misslungen)
         text +=
             " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim Beenden erneut.";
@@ -110,29 +112,29 @@ void Form1_Zalvano::speichere_notizen()
 bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
 {
     const auto ergebnis = sichere_notizen();
-    if (ergebnis == Notizenablage::Ergebnis::misslungen) {
-        if (schliessen_ohne_notizen) {
-            notizen_bearbeitet = false; // the user has been told and closes anyway
+    if (notizenablage.stand() == Notizenablage::Stand::nirgends) {
+        if (notizenablage.stand_gesagt()) {
+            // The user has been told and closes anyway.
+            notizenablage.verwirf();
+            notizen_bearbeitet = false;
             return true;
         }
         // The window stays open, so the notes can still be copied or the cause removed.
-        schliessen_ohne_notizen = true;
         WMessageBox::Message(
             this,
-            bericht_der_notizen(*ergebnis) +
+            bericht_der_notizen(ergebnis) +
                 " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache "
                 "beheben können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.",
             Texttabelle::titel_fehler, MBError);
+        notizenablage.vermerke_stand_gesagt();
         return false;
     }
-    // The user asked to close: told in a box, and the line's older news are past.
+    // The user asked to close: told in a box, and the line's older news are past. A signal ends the
+    // program while the box waits (or before it shows): then the end tells where the notes are.
     melde_in_speicherzeile(Speicherquelle::notizen, "");
-    if (!ergebnis) return true;
-    // A signal ends the program while the box waits (or before it shows): then the end tells it.
-    notizenmeldung_ungezeigt = bericht_der_notizen(*ergebnis);
-    if (!notizenmeldung_ungezeigt.empty())
-        WMessageBox::Message(this, notizenmeldung_ungezeigt, Texttabelle::titel_fehler, MBWarning);
-    notizenmeldung_ungezeigt.clear();
+    const std::string text = bericht_der_notizen(ergebnis);
+    if (!text.empty()) WMessageBox::Message(this, text, Texttabelle::titel_fehler, MBWarning);
+    notizenablage.vermerke_stand_gesagt();
     return true;
 }
 
@@ -140,14 +142,11 @@ void Form1_Zalvano::sichere_notizen_beim_ende()
 {
     // No box while the program ends: nobody could answer it, and it would keep the process alive. So what
     // became of the notes goes to stderr, after one try: a teardown after a signal does not try again.
-    // Without a save of its own, the end tells what the box or the line said last and nobody may have read.
+    // Without a save of its own, the end tells where the notes are, unless the close's box told it.
     const auto ergebnis = sichere_notizen(true);
-    const std::string text = ergebnis                            ? bericht_der_notizen(*ergebnis)
-                             : !notizenmeldung_ungezeigt.empty() ? notizenmeldung_ungezeigt
-                                                                 : speicherzeile_notizen;
+    const std::string text = ergebnis || !notizenablage.stand_gesagt() ? bericht_der_notizen(ergebnis) : "";
     if (!text.empty()) std::fprintf(stderr, "%s\n", text.c_str());
-    notizenmeldung_ungezeigt.clear();
-    speicherzeile_notizen.clear();
+    notizenablage.vermerke_stand_gesagt();
     notizen_bearbeitet = false;
 }
 

@@ -68,9 +68,14 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     lege_arbeitsverzeichnis_fest();
     // Temporary files an aborted save of an earlier run left behind go first, those of the notes' fallback
     // files too.
+    const auto ausweichname = [](std::string_view name) { return ist_ausweichname(datei_notizen, name); };
     const std::filesystem::path dateien[] = {datei_einstellungen, datei_notizen, datei_verlauf};
-    entferne_verwaiste_temporaere_dateien(
-        dateien, [](std::string_view name) { return ist_ausweichname(datei_notizen, name); });
+    entferne_verwaiste_temporaere_dateien(dateien, ausweichname);
+    // Also where the notes of any folder went as a last resort: nobody else cleans it.
+    for (const std::filesystem::path& ordner : zufluchtsordner_des_benutzers()) {
+        const std::filesystem::path in_der_zuflucht[] = {ordner / datei_notizen};
+        entferne_verwaiste_temporaere_dateien(in_der_zuflucht, ausweichname);
+    }
     lese_kommastellen();
     lese_soundeinstellung();
     lese_farbeinstellung();

@@ -29,19 +29,23 @@ bool speichere_notizen_text(const std::filesystem::path& datei, const std::strin
 namespace {
 
 // Am Ende des Dokuments, vor seiner schließenden Klammer: "{\*\..." übergeht jeder RTF-Leser. Nach dem Wort
-// ein Blank und der Name, unter dem die Datei geschrieben wurde.
+// ein Blank und der Name, unter dem die Datei geschrieben wurde, dann nach "\zalvanoaus " das Verzeichnis,
+// aus dem die Notizen kamen. Im Namen und im Verzeichnis steht ein Backslash nur vor "\", "{" und "}": einer
+// vor einem Buchstaben beginnt das Verzeichnis.
 constexpr std::string_view kennung_ungesehen = "{\\*\\zalvanoausgewichen";
 constexpr std::string_view kennung_gesehen = "{\\*\\zalvanogesehen";
+constexpr std::string_view kennung_herkunft = "\\zalvanoaus ";
 constexpr std::string_view dokumentende = "}\r\n";
 
 struct Vermerk
 {
     std::string_view ganz; // die Gruppe, wie sie im Inhalt steht
     bool ungesehen = false;
-    std::optional<std::string> name; // fehlt bei einer früheren Version
+    std::optional<std::string> name;     // fehlt bei einer früheren Version
+    std::optional<std::string> herkunft; // ebenso
 };
 
-// Klammern und Backslash im Namen geschützt, wie RTF sie schützt: die Gruppe bleibt eine.
+// Klammern und Backslash geschützt, wie RTF sie schützt: die Gruppe bleibt eine.
 std::string geschuetzt(std::string_view name)
 {
     std::string aus;
@@ -63,6 +67,17 @@ std::optional<std::string> ungeschuetzt(std::string_view text)
     return aus;
 }
 
+// Wo im geschützten Text das Verzeichnis beginnt; npos, wenn keines folgt.
+std::size_t beginn_der_herkunft(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') continue;
+        if (text.substr(i).starts_with(kennung_herkunft)) return i;
+        ++i;
+    }
+    return std::string_view::npos;
+}
+
 std::optional<Vermerk> vermerk_von(std::string_view inhalt)
 {
     if (!inhalt.ends_with(dokumentende)) return std::nullopt;
@@ -73,24 +88,27 @@ std::optional<Vermerk> vermerk_von(std::string_view inhalt)
         if (stelle == std::string_view::npos) continue;
         const std::string_view rest =
             davor.substr(stelle + kennung.size(), davor.size() - 1 - stelle - kennung.size());
-        Vermerk v{davor.substr(stelle), kennung == kennung_ungesehen, std::nullopt};
+        Vermerk v{davor.substr(stelle), kennung == kennung_ungesehen, std::nullopt, std::nullopt};
         if (rest.empty()) return v;
         if (rest[0] != ' ') continue;
-        v.name = ungeschuetzt(rest.substr(1));
+        const std::string_view text = rest.substr(1);
+        const std::size_t herkunft = beginn_der_herkunft(text);
+        v.name = ungeschuetzt(text.substr(0, herkunft));
+        if (herkunft != std::string_view::npos) {
+            v.herkunft = ungeschuetzt(text.substr(herkunft + kennung_herkunft.size()));
+            if (!v.herkunft) continue;
+        }
         if (v.name) return v;
     }
     return std::nullopt;
 }
 
-std::string vermerk(std::string_view kennung, const std::filesystem::path& datei)
+std::string vermerk(std::string_view kennung, const std::filesystem::path& datei,
+                    const std::filesystem::path& herkunft)
 {
-    return std::string(kennung) + " " + geschuetzt(datei.filename().string()) + "}";
-}
-
-std::string mit_vermerk(std::string rtf, const std::filesystem::path& datei)
-{
-    rtf.insert(rtf.size() - dokumentende.size(), vermerk(kennung_ungesehen, datei));
-    return rtf;
+    std::string text = std::string(kennung) + " " + geschuetzt(datei.filename().string());
+    if (!herkunft.empty()) text += std::string(kennung_herkunft) + geschuetzt(herkunft.string());
+    return text + "}";
 }
 
 } // namespace
@@ -100,6 +118,34 @@ Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt, std::string_view d
     const std::optional<Vermerk> v = vermerk_von(inhalt);
     if (!v || (v->name && *v->name != dateiname)) return Ausweichvermerk::keiner;
     return v->ungesehen ? Ausweichvermerk::ungesehen : Ausweichvermerk::gesehen;
+}
+
+std::filesystem::path herkunft_des_vermerks(std::string_view inhalt)
+{
+    const std::optional<Vermerk> v = vermerk_von(inhalt);
+    return v && v->herkunft ? std::filesystem::path(*v->herkunft) : std::filesystem::path();
+}
+
+namespace {
+
+// Das Verzeichnis der Datei, absolut: das Arbeitsverzeichnis mit seinem Pfad beim Start, wie der nächste
+// Start es kennt, auch wenn das Programm nun in einem neu angelegten arbeitet.
+std::filesystem::path verzeichnis_von(const std::filesystem::path& datei)
+{
+    if (datei.parent_path().empty() && !startpfad_des_arbeitsverzeichnisses().empty())
+        return startpfad_des_arbeitsverzeichnisses();
+    std::error_code ec;
+    const std::filesystem::path ganz = std::filesystem::absolute(datei, ec);
+    return ec ? std::filesystem::path() : ganz.parent_path();
+}
+
+} // namespace
+
+std::string Notizenablage::mit_vermerk(std::string rtf, const std::filesystem::path& ausweichdatei) const
+{
+    rtf.insert(rtf.size() - dokumentende.size(),
+               vermerk(kennung_ungesehen, ausweichdatei, verzeichnis_von(datei_)));
+    return rtf;
 }
 
 Notizenablage::Inhaltsstand Notizenablage::stand_von(const Dateistand& datei, std::string_view inhalt)
@@ -162,6 +208,10 @@ std::string Notizenablage::lade()
     ziel_ = datei_;
     versucht_ = datei_;
     bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
+    wechsel_beim_laden_ = bekannter_wechsel_;
+    in_zuflucht_ = false;
+    ablagestand_ = Stand::eigene_datei;
+    stand_gesagt_ = false;
     // Der Stand vor dem Lesen: ändert sich die Datei dazwischen, gilt sie als geändert, nie umgekehrt.
     const Dateistand vorher = lies_dateistand(datei_);
     std::string inhalt;
@@ -236,43 +286,79 @@ int nummer_von(const std::filesystem::path& datei, const std::string& name)
 
 } // namespace
 
-std::vector<Notizenablage::Ausweichfund>
-Notizenablage::zu_nennende_ausweichdateien(const std::string& geladen) const
+namespace {
+
+std::pair<time_t, long> zeit_von(const struct stat& info)
 {
-    const auto zeit = [](const struct stat& info) {
-        return std::pair(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
-    };
-    struct stat info
-    {
-    };
-    std::pair<time_t, long> stand_der_datei{};
-    const bool datei_vorhanden = ::stat(datei_.c_str(), &info) == 0;
-    if (datei_vorhanden) stand_der_datei = zeit(info);
-    std::vector<std::pair<int, Ausweichfund>> vermerkte;
-    const std::filesystem::path verzeichnis = datei_.parent_path().empty() ? "." : datei_.parent_path();
+    return {info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
+// Die Dateien mit ungesehenem Vermerk in einem Verzeichnis, der Nummer nach: neben der Datei die
+// "notizen (k).txt", in der Zuflucht (herkunft nicht leer) auch "notizen.txt" selbst, und dort nur die, deren
+// Notizen aus dem Verzeichnis herkunft kamen.
+struct Vermerkte
+{
+    const std::filesystem::path& basis;
+    const std::filesystem::path& herkunft;
+    const std::string& geladen;
+    std::optional<std::pair<time_t, long>> stand_der_datei; // fehlt, wenn die Datei fehlt
+};
+
+void suche_vermerkte(const Vermerkte& suche, std::vector<std::pair<int, Notizenablage::Ausweichfund>>& funde)
+{
+    const std::filesystem::path& basis = suche.basis;
+    const std::filesystem::path verzeichnis = basis.parent_path().empty() ? "." : basis.parent_path();
     std::error_code ec;
     std::filesystem::directory_iterator it(verzeichnis, ec), ende;
     for (; !ec && it != ende; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const std::filesystem::path pfad = datei_.parent_path() / name;
-        if (!ist_ausweichname(datei_, name) || ::lstat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_uid != ::geteuid())
+        const bool basis_selbst = !suche.herkunft.empty() && name == basis.filename().string();
+        const std::filesystem::path pfad = basis.parent_path() / name;
+        struct stat info
+        {
+        };
+        if ((!basis_selbst && !ist_ausweichname(basis, name)) || ::lstat(pfad.c_str(), &info) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
             continue;
-        const bool neuer = !datei_vorhanden || zeit(info) > stand_der_datei;
+        const bool neuer = !suche.stand_der_datei || zeit_von(info) > *suche.stand_der_datei;
         std::string inhalt;
         if (!lies_datei(pfad, inhalt)) continue;
         // Ohne Vermerk, oder mit dem einer anderen Datei, schrieb sie nicht dieses Programm: sie ist eine
-        // Datei des Benutzers.
+        // Datei des Benutzers. In der Zuflucht gehört sie zu dem Verzeichnis, das ihr Vermerk nennt.
         if (lies_ausweichvermerk(inhalt, name) != Ausweichvermerk::ungesehen) continue;
+        if (!suche.herkunft.empty() && herkunft_des_vermerks(inhalt) != suche.herkunft) continue;
         // Hält sie, was das Notizfeld ohnehin zeigt, stehen in ihr keine anderen Notizen.
-        if (lies_rtf(inhalt) == geladen) continue;
-        vermerkte.push_back({nummer_von(datei_, name), Ausweichfund{pfad, neuer}});
+        if (lies_rtf(inhalt) == suche.geladen) continue;
+        funde.push_back(
+            {basis_selbst ? 1 : nummer_von(basis, name), Notizenablage::Ausweichfund{pfad, neuer}});
     }
-    std::sort(vermerkte.begin(), vermerkte.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(funde.begin(), funde.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+} // namespace
+
+std::vector<Notizenablage::Ausweichfund>
+Notizenablage::zu_nennende_ausweichdateien(const std::string& geladen) const
+{
+    struct stat info
+    {
+    };
+    std::optional<std::pair<time_t, long>> stand_der_datei;
+    if (::stat(datei_.c_str(), &info) == 0) stand_der_datei = zeit_von(info);
     std::vector<Ausweichfund> funde;
-    for (auto& [nummer, fund] : vermerkte)
-        funde.push_back(std::move(fund));
+    const auto nimm = [&](const std::filesystem::path& basis, const std::filesystem::path& herkunft) {
+        std::vector<std::pair<int, Ausweichfund>> vermerkte;
+        suche_vermerkte({basis, herkunft, geladen, stand_der_datei}, vermerkte);
+        for (auto& [nummer, fund] : vermerkte)
+            funde.push_back(std::move(fund));
+    };
+    nimm(datei_, {});
+    // Was aus diesem Verzeichnis in die Zuflucht ging: der Ordner nennt nicht, woher, nur der Vermerk.
+    const std::filesystem::path herkunft = verzeichnis_von(datei_);
+    if (herkunft.empty()) return funde;
+    for (const std::filesystem::path& ordner : zufluchtsordner_des_benutzers())
+        if (ordner != herkunft) nimm(ordner / datei_.filename(), herkunft);
     return funde;
 }
 
@@ -294,81 +380,133 @@ void Notizenablage::vermerke_gesehen(const std::filesystem::path& ausweichdatei)
 
 Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text, bool beim_ende)
 {
-    verlauf_ = {};
+    schritte_ = {};
     verzeichniswechsel_ = Verzeichniswechsel::keiner;
-    if (datei_.parent_path().empty()) {
-        verlauf_.verzeichnis = betrete_arbeitsverzeichnis(true);
-        const Arbeitsverzeichniswechsel wechsel = arbeitsverzeichniswechsel();
-        if (wechsel.anzahl != bekannter_wechsel_) {
-            // Ein anderes Verzeichnis: was darin unter den Namen steht, hat dieses Fenster weder gelesen noch
-            // geschrieben, so bleibt es, auch eine Kopie der geladenen Datei. Die frühere Ausweichdatei, auch
-            // die in der Zuflucht, und der Lesefehler gehörten zum alten.
-            verzeichniswechsel_ =
-                wechsel.angelegt ? Verzeichniswechsel::neu_angelegt : Verzeichniswechsel::ersetzt;
-            ziel_ = datei_;
-            in_zuflucht_ = false;
-            lesefehler_ = 0;
-            stand_ = {};
-        }
-    }
-    const Verzeichnislage::Art lage = verlauf_.verzeichnis.art;
-    const bool brauchbar = in_zuflucht_ || lage == Verzeichnislage::Art::nutzbar;
+    betrete_verzeichnis();
+    const bool brauchbar = in_zuflucht_ || schritte_.verzeichnis.art == Verzeichnislage::Art::nutzbar;
     // Unter der Sperre ihres Verzeichnisses, vom Vergleich bis zum Umbenennen.
     std::optional<Verzeichnissperre> sperre;
     std::optional<Ausweichgrund> muss_bleiben;
     if (brauchbar) {
         sperre.emplace(ziel_);
-        const bool eigene_datei = ziel_ == datei_;
-        const Zielzustand zustand = lesefehler_ != 0 && eigene_datei ? Zielzustand::unlesbar : pruefe_ziel();
-        // Wer die Sperre noch hält, schreibt die Datei vielleicht gerade. Die Ausweichdatei hat dieses
-        // Fenster selbst angelegt: in sie schreibt er nicht, sonst führte jedes Speichern zu einer weiteren.
-        if (zustand != Zielzustand::unveraendert && verzeichniswechsel_ != Verzeichniswechsel::keiner)
-            muss_bleiben = Ausweichgrund::nicht_geladen;
-        else if (zustand == Zielzustand::unlesbar)
-            muss_bleiben = Ausweichgrund::unlesbar;
-        else if (zustand == Zielzustand::geaendert)
-            muss_bleiben = Ausweichgrund::geaendert;
-        else if (eigene_datei && sperre->belegt())
-            muss_bleiben = Ausweichgrund::gesperrt;
+        muss_bleiben = grund_zu_bleiben(*sperre);
     }
     versucht_ = ziel_;
-    // In der Zuflucht gibt es kein Daneben außer ihr selbst, und sie wird einmal versucht.
-    const auto hier_moeglich = [this](Ablageort ort) {
-        if (in_zuflucht_ && ort == Ablageort::daneben) ort = Ablageort::zuflucht;
-        return verlauf_.zuflucht_versucht && ort == Ablageort::zuflucht ? Ablageort::nirgends : ort;
-    };
-    Ablageort ort = hier_moeglich(erster_ablageort(brauchbar, muss_bleiben.has_value()));
+    const Ablageort erster = erster_ablageort(brauchbar, muss_bleiben.has_value());
     if (!brauchbar) verlasse_ziel(Ausweichgrund::verzeichnis);
     if (muss_bleiben) verlasse_ziel(*muss_bleiben);
-    Ergebnis ergebnis = Ergebnis::misslungen;
+    const Ergebnis ergebnis = lege_ab(erster, text, beim_ende);
+    setze_fehler_der_meldung(ergebnis);
+    schritte_.ergebnis = ergebnis;
+    if (ergebnis != Ergebnis::misslungen) bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
+    setze_stand(ergebnis);
+    return ergebnis;
+}
+
+// Eine Datei im Arbeitsverzeichnis: erst in das Verzeichnis, das jetzt unter dem Startpfad steht.
+void Notizenablage::betrete_verzeichnis()
+{
+    if (!datei_.parent_path().empty()) return;
+    schritte_.verzeichnis = betrete_arbeitsverzeichnis(true);
+    const Arbeitsverzeichniswechsel wechsel = arbeitsverzeichniswechsel();
+    if (wechsel.anzahl == bekannter_wechsel_) return;
+    // Ein anderes Verzeichnis: was darin unter den Namen steht, hat dieses Fenster weder gelesen noch
+    // geschrieben, so bleibt es, auch eine Kopie der geladenen Datei. Die frühere Ausweichdatei, auch die in
+    // der Zuflucht, und der Lesefehler gehörten zum alten.
+    verzeichniswechsel_ = wechsel.angelegt ? Verzeichniswechsel::neu_angelegt : Verzeichniswechsel::ersetzt;
+    ziel_ = datei_;
+    in_zuflucht_ = false;
+    lesefehler_ = 0;
+    stand_ = {};
+}
+
+// Warum das Ziel unberührt bleiben muss, wenn es das muss. Wer die Sperre noch hält, schreibt die Datei
+// vielleicht gerade. Die Ausweichdatei hat dieses Fenster selbst angelegt: in sie schreibt er nicht, sonst
+// führte jedes Speichern zu einer weiteren.
+std::optional<Notizenablage::Ausweichgrund>
+Notizenablage::grund_zu_bleiben(const Verzeichnissperre& sperre) const
+{
+    const bool eigene_datei = ziel_ == datei_;
+    const Zielzustand zustand = lesefehler_ != 0 && eigene_datei ? Zielzustand::unlesbar : pruefe_ziel();
+    if (zustand != Zielzustand::unveraendert && verzeichniswechsel_ != Verzeichniswechsel::keiner)
+        return Ausweichgrund::nicht_geladen;
+    if (zustand == Zielzustand::unlesbar) return Ausweichgrund::unlesbar;
+    if (zustand == Zielzustand::geaendert) return Ausweichgrund::geaendert;
+    if (eigene_datei && sperre.belegt()) return Ausweichgrund::gesperrt;
+    return std::nullopt;
+}
+
+// Ein Ort nach dem anderen, bis einer die Notizen nimmt. In der Zuflucht gibt es kein Daneben außer ihr
+// selbst, und sie wird einmal versucht.
+Notizenablage::Ergebnis Notizenablage::lege_ab(Ablageort ort, const std::string& text, bool beim_ende)
+{
+    const auto hier_moeglich = [this](Ablageort o) {
+        if (in_zuflucht_ && o == Ablageort::daneben) o = Ablageort::zuflucht;
+        return schritte_.zuflucht_versucht && o == Ablageort::zuflucht ? Ablageort::nirgends : o;
+    };
+    ort = hier_moeglich(ort);
     while (ort != Ablageort::nirgends) {
-        ergebnis = speichere_an(ort, text);
-        if (ergebnis != Ergebnis::misslungen) break;
+        const Ergebnis ergebnis = speichere_an(ort, text);
+        if (ergebnis != Ergebnis::misslungen) return ergebnis;
         const Schreibfehler fehler = letzter_schreibfehler();
-        if (ort == Ablageort::datei && !verlauf_.grund) {
-            verlauf_.schreibfehler = fehler;
-            // Am Ende sieht niemand mehr eine Meldung: was nur an dieser Datei scheitert, geht daneben.
-            if (naechster_ablageort(ort, fehler, beim_ende) != Ablageort::nirgends)
-                verlasse_ziel(Ausweichgrund::nicht_schreibbar);
-        } else if (ort == Ablageort::daneben) {
-            verlauf_.misslungen = versucht_;
-            verlauf_.fehler = fehler;
-        }
+        halte_fehler_fest(ort, fehler, beim_ende);
         ort = hier_moeglich(naechster_ablageort(ort, fehler, beim_ende));
     }
-    // Die Meldung eines Misslingens nennt den Grund des Versuchs im Verzeichnis, nicht den der Zuflucht.
-    if (ergebnis == Ergebnis::misslungen && !verlauf_.misslungen.empty())
-        setze_schreibfehler(verlauf_.fehler);
-    verlauf_.ergebnis = ergebnis;
-    if (ergebnis != Ergebnis::misslungen) bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
-    return ergebnis;
+    return Ergebnis::misslungen;
+}
+
+// Was am Versuch an ort misslang, für die Meldung.
+void Notizenablage::halte_fehler_fest(Ablageort ort, const Schreibfehler& fehler, bool beim_ende)
+{
+    if (ort == Ablageort::datei && !schritte_.grund) {
+        schritte_.schreibfehler = fehler;
+        // Der Ordner der Zuflucht fehlt: die Datei darin ist mit ihm gegangen, nicht schreibgeschützt.
+        const bool ordner_fehlt = fehler.art == Schreibfehler::Art::system &&
+                                  (fehler.fehlernummer == ENOENT || fehler.fehlernummer == ENOTDIR);
+        if (in_zuflucht_ && ordner_fehlt) verlasse_ziel(Ausweichgrund::zuflucht_entfernt);
+        // Am Ende sieht niemand mehr eine Meldung: was nur an dieser Datei scheitert, geht daneben.
+        else if (naechster_ablageort(ort, fehler, beim_ende) != Ablageort::nirgends)
+            verlasse_ziel(Ausweichgrund::nicht_schreibbar);
+    } else if (ort == Ablageort::daneben) {
+        schritte_.misslungen = versucht_;
+        schritte_.fehler = fehler;
+    }
+}
+
+// Die Meldung eines Misslingens nennt den Grund des Versuchs im Verzeichnis, nicht den der Zuflucht.
+void Notizenablage::setze_fehler_der_meldung(Ergebnis ergebnis) const
+{
+    if (ergebnis == Ergebnis::misslungen && !schritte_.misslungen.empty())
+        setze_schreibfehler(schritte_.fehler);
+}
+
+void Notizenablage::setze_stand(Ergebnis ergebnis)
+{
+    const Stand neu = ergebnis == Ergebnis::misslungen ? Stand::nirgends
+                      : in_zuflucht_                   ? Stand::zuflucht
+                      : ziel_ != datei_                ? Stand::daneben
+                                                       : Stand::eigene_datei;
+    // Wer weiß, dass sie nicht gespeichert sind, weiß es auch nach dem nächsten Misslingen.
+    if (neu != ablagestand_ || neu == Stand::zuflucht || neu == Stand::daneben) stand_gesagt_ = false;
+    ablagestand_ = neu;
+}
+
+void Notizenablage::verwirf()
+{
+    ablagestand_ = Stand::verworfen;
+    stand_gesagt_ = false;
+}
+
+bool Notizenablage::verzeichnis_seit_dem_laden_gewechselt() const
+{
+    return datei_.parent_path().empty() && arbeitsverzeichniswechsel().anzahl != wechsel_beim_laden_;
 }
 
 void Notizenablage::verlasse_ziel(Ausweichgrund grund)
 {
-    if (verlauf_.grund) return;
-    verlauf_.grund = grund;
-    verlauf_.verlassen = ziel_;
+    if (schritte_.grund) return;
+    schritte_.grund = grund;
+    schritte_.verlassen = ziel_;
 }
 
 Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::string& text)
@@ -389,15 +527,15 @@ Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::st
         }
         return Ergebnis::ausgewichen;
     }
-    verlauf_.zuflucht_versucht = true;
-    verlauf_.zuflucht_ordner = lege_ordner_der_letzten_zuflucht_an();
-    if (verlauf_.zuflucht_ordner.ordner.empty()) return Ergebnis::misslungen;
-    const std::filesystem::path basis = verlauf_.zuflucht_ordner.ordner / datei_.filename();
+    schritte_.zuflucht_versucht = true;
+    schritte_.zuflucht_ordner = lege_ordner_der_letzten_zuflucht_an();
+    if (schritte_.zuflucht_ordner.ordner.empty()) return Ergebnis::misslungen;
+    const std::filesystem::path basis = schritte_.zuflucht_ordner.ordner / datei_.filename();
     const std::filesystem::path vorher = versucht_;
     const bool angelegt = lege_neue_datei_an(basis, text);
-    verlauf_.zuflucht_datei = versucht_;
+    schritte_.zuflucht_datei = versucht_;
     if (!angelegt) {
-        verlauf_.zuflucht_fehler = letzter_schreibfehler();
+        schritte_.zuflucht_fehler = letzter_schreibfehler();
         versucht_ = vorher;
         return Ergebnis::misslungen;
     }

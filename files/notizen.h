@@ -29,6 +29,10 @@ bool ist_ausweichname(const std::filesystem::path& datei, std::string_view name)
 // Vermerk ohne Namen stammt von einer früheren Version, die ihn nur beim Ausweichen schrieb: er gilt.
 enum class Ausweichvermerk { keiner, ungesehen, gesehen };
 Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt, std::string_view dateiname);
+// Das Verzeichnis, aus dem die Notizen kamen, wie der Vermerk es nennt (absolut): so findet der Start in
+// seinem Verzeichnis auch, was von dort in die Zuflucht ging. Leer ohne Vermerk und bei einem früheren ohne
+// Verzeichnis.
+std::filesystem::path herkunft_des_vermerks(std::string_view inhalt);
 
 // Die Notizen eines Fensters und ihre Datei. Eine Datei, deren Inhalt seit dem Lesen ein anderes Fenster oder
 // Programm geändert hat, die sich nicht lesen ließ oder deren Verzeichnissperre ein anderes Programm über die
@@ -47,7 +51,7 @@ Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt, std::string_view d
 // Verzeichnis eines anderen, oder ausweichen ließ sich darin nicht), gehen sie in eine neue Datei im Ordner
 // der letzten Zuflucht (ordner_der_letzten_zuflucht), und dorthin jedes weitere Speichern, bis das Programm
 // wieder in einem Verzeichnis unter dem Startpfad arbeitet. Wohin, entscheiden erster_ablageort und
-// naechster_ablageort.
+// naechster_ablageort; wo sie danach stehen, hält stand(), und jede Meldung sagt es von dort.
 class Notizenablage
 {
   public:
@@ -65,7 +69,8 @@ class Notizenablage
     // Die Datei, in die das Ausweichen jetzt ginge (sie wird erst beim Speichern angelegt).
     std::filesystem::path erste_freie_nachbardatei() const;
 
-    // Die Ausweichdateien dieses Benutzers, die der Start nennt: die mit ungesehenem Vermerk. Eine ohne
+    // Die Ausweichdateien dieses Benutzers, die der Start nennt: die mit ungesehenem Vermerk, erst die
+    // daneben, dann die in den Ordnern der Zuflucht, deren Vermerk das Verzeichnis der Datei nennt. Eine ohne
     // Vermerk schrieb nicht dieses Programm, auch wenn sie so heißt; nie eine, die dieselben Notizen hält wie
     // die geladenen (geladen: der Text, den lade() gab).
     struct Ausweichfund
@@ -83,17 +88,40 @@ class Notizenablage
     // Getippte mit dem Programm zu verlieren.
     Ergebnis speichere(const std::string& text, bool beim_ende = false);
 
+    // Wo die Notizen dieses Fensters jetzt stehen: in ihrer eigenen Datei (oder noch nirgends, weil nichts
+    // zu speichern war), in einer Ausweichdatei daneben, in der Zuflucht, nirgends (das letzte Speichern
+    // misslang, sie stehen nur im Fenster) oder nirgends, weil der Benutzer ohne sie schloss. Pause,
+    // Schließen, Ende und der nächste Start sagen, was hier steht.
+    enum class Stand { eigene_datei, daneben, zuflucht, nirgends, verworfen };
+    Stand stand() const { return ablagestand_; }
+    // Ob der Benutzer weiß, was stand() sagt: die Meldung beim Schließen wurde geschlossen. Jede Änderung des
+    // Stands und jedes Tippen (merke_aenderung) macht es wieder ungesagt.
+    bool stand_gesagt() const { return stand_gesagt_; }
+    void vermerke_stand_gesagt() { stand_gesagt_ = true; }
+    void merke_aenderung() { stand_gesagt_ = false; }
+    // Der Benutzer schließt, obwohl ihm gesagt wurde, dass die Notizen nicht gespeichert sind.
+    void verwirf();
+
     // nicht_geladen: in einem anderen Verzeichnis als dem vorigen steht schon etwas unter dem Namen, das
-    // dieses Fenster nie gelesen hat; verzeichnis: das Verzeichnis unter dem Startpfad ist nicht brauchbar.
-    enum class Ausweichgrund { geaendert, unlesbar, gesperrt, nicht_schreibbar, nicht_geladen, verzeichnis };
+    // dieses Fenster nie gelesen hat; verzeichnis: das Verzeichnis unter dem Startpfad ist nicht brauchbar;
+    // zuflucht_entfernt: der Ordner der Zuflucht, in dem die Notizen standen, besteht nicht mehr.
+    enum class Ausweichgrund {
+        geaendert,
+        unlesbar,
+        gesperrt,
+        nicht_schreibbar,
+        nicht_geladen,
+        verzeichnis,
+        zuflucht_entfernt
+    };
     // Was das letzte Speichern tat, Schritt für Schritt: so sagt eine Meldung, was auf der Platte steht.
-    struct Verlauf
+    struct Schritte
     {
         Ergebnis ergebnis = Ergebnis::gespeichert;
         // Was unter dem Startpfad stand (nutzbar bei einer Datei außerhalb des Arbeitsverzeichnisses).
         Verzeichnislage verzeichnis;
         // Warum die Datei, die das Fenster hielt (verlassen), unberührt blieb, wenn sie es blieb; bei
-        // nicht_schreibbar sagt schreibfehler warum.
+        // nicht_schreibbar und zuflucht_entfernt sagt schreibfehler warum.
         std::optional<Ausweichgrund> grund;
         std::filesystem::path verlassen;
         Schreibfehler schreibfehler;
@@ -107,11 +135,9 @@ class Notizenablage
         std::filesystem::path zuflucht_datei;
         Schreibfehler zuflucht_fehler;
     };
-    const Verlauf& verlauf() const { return verlauf_; }
+    const Schritte& schritte() const { return schritte_; }
     // Nach Ergebnis::ausgewichen: warum, und welche Datei unberührt blieb.
-    Ausweichgrund ausweichgrund() const { return verlauf_.grund.value_or(Ausweichgrund::geaendert); }
-    const Schreibfehler& schreibfehler() const { return verlauf_.schreibfehler; }
-    const std::filesystem::path& verlassene_datei() const { return verlauf_.verlassen; }
+    Ausweichgrund ausweichgrund() const { return schritte_.grund.value_or(Ausweichgrund::geaendert); }
     // Die Datei im Verzeichnis, die das letzte Speichern schrieb oder schreiben wollte.
     const std::filesystem::path& versuchte_datei() const { return versucht_; }
     // Ob die Notizen in der Zuflucht stehen.
@@ -123,6 +149,9 @@ class Notizenablage
     // gelingt, gilt der Wechsel als noch nicht gesagt.
     enum class Verzeichniswechsel { keiner, neu_angelegt, ersetzt };
     Verzeichniswechsel verzeichniswechsel() const { return verzeichniswechsel_; }
+    // Ob das Programm seit dem Laden in einem anderen Arbeitsverzeichnis arbeitet: wer es startete, steht
+    // noch im alten, so nennt eine Meldung die Datei mit ganzem Pfad.
+    bool verzeichnis_seit_dem_laden_gewechselt() const;
 
     const std::filesystem::path& datei() const { return datei_; }
     // Wohin gespeichert wird: die Datei, nach dem Ausweichen die Nachbardatei.
@@ -139,17 +168,27 @@ class Notizenablage
     static Inhaltsstand stand_von(const Dateistand& datei, std::string_view inhalt);
     enum class Zielzustand { unveraendert, geaendert, unlesbar };
     Zielzustand pruefe_ziel() const;
+    void betrete_verzeichnis();
+    std::optional<Ausweichgrund> grund_zu_bleiben(const Verzeichnissperre& sperre) const;
+    Ergebnis lege_ab(Ablageort ort, const std::string& text, bool beim_ende);
+    void halte_fehler_fest(Ablageort ort, const Schreibfehler& fehler, bool beim_ende);
+    void setze_fehler_der_meldung(Ergebnis ergebnis) const;
+    void setze_stand(Ergebnis ergebnis);
     Ergebnis speichere_an(Ablageort ort, const std::string& text);
     bool lege_neue_datei_an(const std::filesystem::path& basis, const std::string& text);
     void verlasse_ziel(Ausweichgrund grund);
+    // Der Vermerk, mit dem eine Ausweichdatei geschrieben wird: ihr Name und das Verzeichnis der Datei.
+    std::string mit_vermerk(std::string rtf, const std::filesystem::path& ausweichdatei) const;
 
     std::filesystem::path datei_, ziel_, versucht_;
     // Die Zahl der Wechsel des Arbeitsverzeichnisses, als das Ziel zuletzt gelesen oder geschrieben wurde.
-    unsigned bekannter_wechsel_ = 0;
+    unsigned bekannter_wechsel_ = 0, wechsel_beim_laden_ = 0;
     Verzeichniswechsel verzeichniswechsel_ = Verzeichniswechsel::keiner;
     Inhaltsstand stand_;
     int lesefehler_ = 0;
     bool beim_laden_vorhanden_ = false, beim_laden_gelesen_ = false, beim_laden_link_ins_leere_ = false;
     bool in_zuflucht_ = false;
-    Verlauf verlauf_;
+    Stand ablagestand_ = Stand::eigene_datei;
+    bool stand_gesagt_ = false;
+    Schritte schritte_;
 };

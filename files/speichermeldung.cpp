@@ -67,7 +67,7 @@ std::string an_der_stelle(const std::string& wo, const Verzeichnislage& lage)
 // Warum die Datei, die das Fenster hielt, unberührt blieb: je Grund ein Satz, wo immer er gesagt wird.
 std::string satz_des_grundes(const Notizenablage& ablage)
 {
-    const Notizenablage::Verlauf& v = ablage.verlauf();
+    const Notizenablage::Schritte& v = ablage.schritte();
     const std::string datei = in_anfuehrungszeichen(v.verlassen);
     switch (ablage.ausweichgrund()) {
     case Notizenablage::Ausweichgrund::geaendert:
@@ -86,9 +86,30 @@ std::string satz_des_grundes(const Notizenablage& ablage)
                " steht, hat dieses Fenster nicht geladen; es bleibt, wie es ist.";
     case Notizenablage::Ausweichgrund::verzeichnis:
         return beschreibe_verzeichnislage(v.verzeichnis);
+    case Notizenablage::Ausweichgrund::zuflucht_entfernt: {
+        const std::filesystem::path ordner = v.verlassen.parent_path();
+        const std::string anfang =
+            "Der Ordner " + in_anfuehrungszeichen(ordner) + ", in dem die Notizen dieses Fensters standen, ";
+        // Nahm ihn die Zuflucht wieder, legte das Speichern ihn neu an.
+        if (v.zuflucht_ordner.ordner == ordner && v.schreibfehler.fehlernummer == ENOENT)
+            return anfang + "bestand nicht mehr und wurde neu angelegt.";
+        if (v.schreibfehler.fehlernummer == ENOENT) return anfang + "besteht nicht mehr.";
+        return anfang + "ist nicht mehr zu erreichen: ein Teil seines Pfades ist kein Verzeichnis.";
+    }
     }
     return {};
 }
+
+// Wo die Notizen stehen, wenn nicht in ihrer Datei, mit ganzem Pfad, wo das Programm das Verzeichnis
+// wechselte: wer es startete, steht noch im alten.
+std::filesystem::path wo_sie_stehen(const Notizenablage& ablage)
+{
+    return ablage.verzeichnis_seit_dem_laden_gewechselt() && !ablage.in_zuflucht()
+               ? startpfad_des_arbeitsverzeichnisses() / ablage.ziel()
+               : ablage.ziel();
+}
+
+constexpr const char* nicht_gespeichert = "Die Notizen dieses Fensters wurden nicht gespeichert.";
 
 std::string satz_des_wechsels(const Notizenablage& ablage)
 {
@@ -112,7 +133,7 @@ std::string satz_der_zuflucht(const Zufluchtsordner& ordner, const std::filesyst
 // Was im Verzeichnis daneben misslang.
 std::string satz_des_misslungenen_ausweichens(const Notizenablage& ablage)
 {
-    const Notizenablage::Verlauf& v = ablage.verlauf();
+    const Notizenablage::Schritte& v = ablage.schritte();
     if (v.fehler.art != Schreibfehler::Art::kein_freier_name)
         return beschreibe_speicherfehler(v.misslungen, v.fehler);
     const std::filesystem::path& datei = ablage.datei();
@@ -206,34 +227,51 @@ std::string beschreibe_verzeichnislage(const Verzeichnislage& lage)
     }
 }
 
+std::string beschreibe_notizenstand(const Notizenablage& ablage)
+{
+    switch (ablage.stand()) {
+    case Notizenablage::Stand::eigene_datei:
+        // In einem Verzeichnis, das seit dem Laden an die Stelle des alten trat: wer es startete, sucht
+        // sie im alten.
+        if (!ablage.verzeichnis_seit_dem_laden_gewechselt()) return {};
+        [[fallthrough]];
+    case Notizenablage::Stand::daneben:
+    case Notizenablage::Stand::zuflucht:
+        return stehen_in(wo_sie_stehen(ablage)).substr(1);
+    case Notizenablage::Stand::nirgends:
+        return nicht_gespeichert;
+    case Notizenablage::Stand::verworfen:
+        return "Die Notizen dieses Fensters wurden nicht gespeichert: das Fenster wurde ohne sie "
+               "geschlossen.";
+    }
+    return {};
+}
+
 std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenablage::Ergebnis ergebnis,
                                         const std::filesystem::path& angekuendigt)
 {
     using Ergebnis = Notizenablage::Ergebnis;
-    const Notizenablage::Verlauf& v = ablage.verlauf();
+    const Notizenablage::Schritte& v = ablage.schritte();
     const bool gewechselt = ablage.verzeichniswechsel() != Notizenablage::Verzeichniswechsel::keiner;
-    // Mit dem ganzen Pfad, wo die Notizen nicht mehr im Verzeichnis stehen, das der Benutzer verließ: wer das
-    // Programm startete, steht noch im alten.
-    const std::filesystem::path wo = gewechselt && !ablage.in_zuflucht()
-                                         ? startpfad_des_arbeitsverzeichnisses() / ablage.ziel()
-                                         : ablage.ziel();
     std::string text;
     switch (ergebnis) {
     case Ergebnis::gespeichert:
         // Nur ein Speichern, das dort gelang, sagt das Verzeichnis: ein Misslingen dort wird gesagt wie
-        // jedes.
-        if (gewechselt) text = satz_des_wechsels(ablage) + stehen_in(wo);
-        return text;
+        // jedes. Stehen sie nicht in ihrer Datei, sagt jedes Speichern, wo.
+        if (gewechselt) return satz_des_wechsels(ablage) + stehen_in(wo_sie_stehen(ablage));
+        if (ablage.stand() == Notizenablage::Stand::eigene_datei) return {};
+        return beschreibe_notizenstand(ablage);
     case Ergebnis::ausgewichen:
+        // Die Datei nannte schon der Start; wo sie stehen, sagt die Zeile trotzdem.
         if (!gewechselt && !ablage.in_zuflucht() && ablage.lesefehler() != 0 && ablage.ziel() == angekuendigt)
-            return {};
+            return beschreibe_notizenstand(ablage);
         if (gewechselt) text = satz_des_wechsels(ablage);
         haenge_an(text, satz_des_grundes(ablage));
         // Vor der Zuflucht misslang, was im Verzeichnis daneben sollte.
         if (!v.misslungen.empty()) haenge_an(text, satz_des_misslungenen_ausweichens(ablage));
         // Nahm ein anderer Ordner die Notizen als der im Datenordner, sagt er warum.
         if (ablage.in_zuflucht()) haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
-        return text + stehen_in(wo);
+        return text + stehen_in(wo_sie_stehen(ablage));
     case Ergebnis::misslungen:
         break;
     }
@@ -244,8 +282,11 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
         haenge_an(text, satz_des_misslungenen_ausweichens(ablage));
     else if (!v.grund)
         text = beschreibe_speicherfehler(ablage.versuchte_datei(), v.schreibfehler);
-    if (v.zuflucht_versucht)
+    // Auch die Zuflucht nahm sie nicht: kein Ort hat sie.
+    if (v.zuflucht_versucht) {
         haenge_an(text, satz_der_zuflucht(v.zuflucht_ordner, v.zuflucht_datei, v.zuflucht_fehler));
+        haenge_an(text, nicht_gespeichert);
+    }
     return text;
 }
 

@@ -26,10 +26,16 @@ std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht);
 
 // Nach einem Speichern der Notizen, bei der Pause, beim Schließen und am Ende gleich: das Verzeichnis, wenn
 // es ein anderes oder unbrauchbar ist, zuerst, dann warum die Datei blieb, was misslang, und wo die Notizen
-// nun stehen. Leer, wenn es nichts zu sagen gibt (gespeichert, wo sie waren). angekuendigt: die Datei, die
-// der Start für die Notizen einer unlesbaren Datei schon nannte; dorthin Ausweichen sagt nichts Neues.
+// nun stehen; stehen sie nicht in ihrer eigenen Datei, sagt es das jedes Mal. Leer, wenn es nichts zu sagen
+// gibt (gespeichert in ihrer eigenen Datei). angekuendigt: die Datei, die der Start für die Notizen einer
+// unlesbaren Datei schon nannte; dorthin Ausweichen sagt nur, wo sie stehen.
 std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenablage::Ergebnis ergebnis,
                                         const std::filesystem::path& angekuendigt = {});
+
+// Wo die Notizen des Fensters jetzt stehen (Notizenablage::stand), als Satz; leer, wenn in ihrer eigenen
+// Datei in dem Verzeichnis, aus dem sie geladen wurden. So sagen das Schließen ohne eigenes Speichern und
+// das Ende, was gilt, nie einen älteren Text.
+std::string beschreibe_notizenstand(const Notizenablage& ablage);
 
 // Beim Start, für eine Ausweichdatei, die Notizen hält, die das Notizfeld nicht zeigt.
 std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage,

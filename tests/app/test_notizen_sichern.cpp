@@ -436,11 +436,13 @@ TEST_F(NotizenSichern, UnlesbareNotizenWerdenNieUeberschrieben)
         EXPECT_EQ(f->rtb_notizen->GetText(), "");
         tippe(*f, "Neues");
         f->speichere_notizen();
+        const std::string stehen_in = "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".";
+        EXPECT_EQ(zeile(*f), stehen_in);
         tippe(*f, " und mehr");
         schliesse(*f);
         EXPECT_FALSE(f->IsValid());
         loesche_hauptfenster();
-        EXPECT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen, (std::vector<std::string>{meldungen[0], stehen_in}));
         EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "Neues und mehr");
         EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
         if (art == fs::file_type::regular) {
@@ -475,7 +477,8 @@ TEST_F(NotizenSichern, StartEntferntVerwaisteTemporaereDateien)
 }
 
 // Another program holds the directory lock (it saves there, or hangs): this window's notes go beside the file
-// once, every later save goes to that same file, and the one box names the lock, not a change.
+// once, every later save goes to that same file, and the line names the lock, not a change, then keeps
+// saying where the notes are.
 TEST_F(NotizenSichern, FremdeSperreWeichtEinmalAus)
 {
     lege_an("notizen.txt", "vom Start");
@@ -501,7 +504,8 @@ TEST_F(NotizenSichern, FremdeSperreWeichtEinmalAus)
                   "Die Notizen in \"notizen.txt\" bleiben, wie sie sind: ein anderes Programm speichert "
                   "gerade in ihrem Verzeichnis (es hält dessen Sperre länger als eine halbe Sekunde). Die "
                   "Notizen dieses Fensters stehen in \"notizen (2).txt\".",
-                  "", ""}));
+                  "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".",
+                  "Die Notizen dieses Fensters stehen in \"notizen (2).txt\"."}));
 }
 
 // Notes that must not be overwritten while every "notizen (N).txt" is taken: they go to the last-resort
@@ -592,7 +596,7 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
             "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben. Die Datei \"" +
             (fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano" / "notizen.txt").string() +
             "\" konnte nicht gespeichert werden. Die Datei wäre größer als die erlaubte Dateigröße. Es wurde "
-            "nichts geschrieben.";
+            "nichts geschrieben. Die Notizen dieses Fensters wurden nicht gespeichert.";
         std::string fehlerausgabe;
         {
             const Dateigroessengrenze grenze(4096);
@@ -707,7 +711,7 @@ TEST_F(NotizenSichern, SignalWaehrendDesLetztenSpeichernsWartetAufEs)
 }
 
 // A signal that ends the program after the pause's save moved the notes aside and the line said so: where
-// the notes went goes to standard error too, and the next start names the file that holds the newer notes.
+// the notes are goes to standard error too, and the next start names the file that holds the newer notes.
 TEST_F(NotizenSichern, UngesehenesAusweichenWirdBeimEndeUndBeimStartGenannt)
 {
     lege_an("notizen.txt", "vom Start");
@@ -736,9 +740,12 @@ TEST_F(NotizenSichern, UngesehenesAusweichenWirdBeimEndeUndBeimStartGenannt)
     }
     EXPECT_EQ(code, 128 + SIGTERM);
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-    const std::size_t stelle = fehlerausgabe.find(ausgewichen + "\n");
+    // The end saves nothing of its own after the pause: it says where the notes are, once.
+    const std::string stehen_in = "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".";
+    const std::size_t stelle = fehlerausgabe.find(stehen_in + "\n");
     EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
-    EXPECT_EQ(fehlerausgabe.find(ausgewichen, stelle + 1), std::string::npos) << fehlerausgabe; // once
+    EXPECT_EQ(fehlerausgabe.find(stehen_in, stelle + 1), std::string::npos) << fehlerausgabe; // once
+    EXPECT_EQ(fehlerausgabe.find(ausgewichen), std::string::npos) << fehlerausgabe;
     EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
 
     meldungen.clear();
@@ -1189,7 +1196,8 @@ TEST_F(NotizenSichern, EntfernteDateiEntstehtNeuUnterIhremNamen)
         }
         tippe(f, " zwei");
         f.speichere_notizen();
-        EXPECT_EQ(zeile(f), "");
+        EXPECT_EQ(zeile(f),
+                  fall == notizen ? "" : "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".");
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         if (fall == notizen) {
             EXPECT_EQ(lade_notizen_text("notizen.txt"), "vom Start eins zwei");
@@ -1534,9 +1542,14 @@ TEST_F(NotizenSichern, SignalLegtEntferntesArbeitsverzeichnisNeuAn)
         const std::string zeile = meldung_neues_verzeichnis(fall.arbeitsverzeichnis);
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         EXPECT_EQ(nach_der_pause, fall.pause_davor ? zeile : "");
-        const std::size_t stelle = fehlerausgabe.find(zeile + "\n");
+        // After the pause the end has nothing to save: it says where the notes are now.
+        const std::string am_ende = fall.pause_davor
+                                        ? "Die Notizen dieses Fensters stehen in \"" +
+                                              (fall.arbeitsverzeichnis / "notizen.txt").string() + "\"."
+                                        : zeile;
+        const std::size_t stelle = fehlerausgabe.find(am_ende + "\n");
         EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
-        EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
+        EXPECT_EQ(fehlerausgabe.find(am_ende, stelle + 1), std::string::npos) << fehlerausgabe;
         // The process works in the new directory: later files go there too.
         EXPECT_TRUE(fs::equivalent(fs::current_path(), fall.arbeitsverzeichnis));
         EXPECT_EQ(namen_in(fall.arbeitsverzeichnis), std::vector<std::string>{"notizen.txt"});

@@ -469,4 +469,55 @@ TEST(Ablage, KopieEinerAusweichdateiGehoertDemBenutzer)
     EXPECT_EQ(lade_notizen_text("notizen (5).txt"), "ausgewichen");
 }
 
+// A diversion's mark also names the folder the notes came from, so the next start there finds them in the
+// last-resort folder; braces and backslashes in the folder or the name stay within the mark, the notes read
+// as they were, seeing keeps the folder, and marks of earlier versions (no folder, no name) still read.
+TEST(Ablage, VermerkNenntDasVerzeichnisDerNotizen)
+{
+    const fs::path ordner = fs::current_path() / "a{b}\\zalvanoaus c";
+    fs::create_directory(ordner);
+    const fs::path datei = ordner / "notizen.txt";
+    lege_datei_an(datei, "{\\rtf1 vom Start}\r\n");
+    {
+        Notizenablage ablage(datei);
+        ablage.lade();
+        const Verzeichnissperre sperre(datei);
+        ASSERT_EQ(ablage.speichere("ausgewichen"), Notizenablage::Ergebnis::ausgewichen);
+    }
+    const fs::path ausweich = ordner / "notizen (2).txt";
+    EXPECT_EQ(lade_notizen_text(ausweich), "ausgewichen");
+    EXPECT_EQ(lies_ausweichvermerk(inhalt_von(ausweich), "notizen (2).txt"), Ausweichvermerk::ungesehen);
+    EXPECT_EQ(herkunft_des_vermerks(inhalt_von(ausweich)), ordner);
+    Notizenablage::vermerke_gesehen(ausweich);
+    EXPECT_EQ(lies_ausweichvermerk(inhalt_von(ausweich), "notizen (2).txt"), Ausweichvermerk::gesehen);
+    EXPECT_EQ(herkunft_des_vermerks(inhalt_von(ausweich)), ordner);
+    EXPECT_EQ(lade_notizen_text(ausweich), "ausgewichen");
+
+    const struct
+    {
+        const char* inhalt;
+        Ausweichvermerk vermerk; // for "notizen (2).txt"
+        const char* herkunft;
+    } faelle[] = {
+        {"{\\rtf1 x{\\*\\zalvanoausgewichen}}\r\n", Ausweichvermerk::ungesehen, ""},
+        {"{\\rtf1 x{\\*\\zalvanoausgewichen notizen (2).txt}}\r\n", Ausweichvermerk::ungesehen, ""},
+        {"{\\rtf1 x{\\*\\zalvanogesehen notizen (2).txt\\zalvanoaus /w/x}}\r\n", Ausweichvermerk::gesehen,
+         "/w/x"},
+        {"{\\rtf1 x{\\*\\zalvanoausgewichen notizen (2).txt\\zalvanoaus /w/\\}\\\\}}\r\n",
+         Ausweichvermerk::ungesehen, "/w/}\\"},
+        // An escaped backslash before the word belongs to the name.
+        {"{\\rtf1 x{\\*\\zalvanoausgewichen notizen\\\\zalvanoaus (2).txt\\zalvanoaus /w}}\r\n",
+         Ausweichvermerk::keiner, "/w"},
+        {"{\\rtf1 x{\\*\\zalvanoausgewichen notizen (2).txt\\zalvanoaus /w{}}\r\n", Ausweichvermerk::keiner,
+         ""},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.inhalt);
+        EXPECT_EQ(lies_ausweichvermerk(fall.inhalt, "notizen (2).txt"), fall.vermerk);
+        EXPECT_EQ(herkunft_des_vermerks(fall.inhalt), fs::path(fall.herkunft));
+    }
+    EXPECT_EQ(lies_ausweichvermerk(faelle[4].inhalt, "notizen\\zalvanoaus (2).txt"),
+              Ausweichvermerk::ungesehen);
+}
+
 } // namespace
