@@ -14,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +27,23 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+// While set, no private folder can be made in the temporary folder, as when it is full.
+bool temporaerer_ordner_voll = false;
+} // namespace
+
+// The executable's own symbol comes first, for the program's calls too.
+extern "C" char* mkdtemp(char* vorlage)
+{
+    if (temporaerer_ordner_voll) {
+        errno = ENOSPC;
+        return nullptr;
+    }
+    using Mkdtemp = char* (*)(char*);
+    static const auto echt = reinterpret_cast<Mkdtemp>(::dlsym(RTLD_NEXT, "mkdtemp"));
+    return echt(vorlage);
+}
 
 namespace {
 
@@ -262,14 +281,12 @@ TEST_F(NotizenStand, ZweitesSchliessenOhneNotizenSagtDasEndeWahr)
 // not saved, at a pause (they stay in the window), at closing and at a signal.
 TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
 {
-    // Where the data folders would be, a file: nothing can be made under it.
+    // Where the data folder would be, a file: nothing can be made under it; and the temporary folder full.
     lege_an(hier / "keine_ordner", "eine Datei");
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const std::string xdg_vorher = xdg ? xdg : "";
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string tmp_vorher = tmp ? tmp : "";
     ::setenv("XDG_DATA_HOME", (hier / "keine_ordner" / "daten").c_str(), 1);
-    ::setenv("TMPDIR", (hier / "keine_ordner" / "tmp").c_str(), 1);
+    temporaerer_ordner_voll = true;
     const std::string nicht_gespeichert = "Die Notizen dieses Fensters wurden nicht gespeichert.";
     enum Weg { pause, schliessen, signal };
     for (const Weg weg : {pause, schliessen, signal}) {
@@ -317,11 +334,8 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
         EXPECT_TRUE(gesagt.ends_with(" " + nicht_gespeichert + danach)) << gesagt;
         EXPECT_EQ(gesagt.find("stehen in"), std::string::npos) << gesagt;
     }
+    temporaerer_ordner_voll = false;
     ::setenv("XDG_DATA_HOME", xdg_vorher.c_str(), 1);
-    if (tmp)
-        ::setenv("TMPDIR", tmp_vorher.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
 }
 
 // notizen.txt unreadable at the start, then its folder removed and made anew: the read error belonged to the
