@@ -25,3 +25,9 @@ Ablageort naechster_ablageort(Ablageort ort, const Schreibfehler& fehler, bool b
         return Ablageort::zuflucht;
     return beim_ende ? Ablageort::daneben : Ablageort::nirgends;
 }
+
+Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool zuflucht_versucht)
+{
+    if (in_zuflucht && ort == Ablageort::daneben) ort = Ablageort::zuflucht;
+    return zuflucht_versucht && ort == Ablageort::zuflucht ? Ablageort::nirgends : ort;
+}

@@ -16,3 +16,7 @@ Ablageort erster_ablageort(bool verzeichnis_brauchbar, bool datei_muss_bleiben);
 // sagt es niemandem mehr etwas, so weichen die Notizen aus. Eine Datei, deren Ersetzen das System
 // verweigert, und ein Verzeichnis, das nicht mehr besteht, lassen sich nie beheben.
 Ablageort naechster_ablageort(Ablageort ort, const Schreibfehler& fehler, bool beim_ende);
+
+// Was von ort für die Notizen eines Fensters geht: stehen sie schon in der Zuflucht, ist sie selbst ihr
+// einziges Daneben; und die Zuflucht wird je Speichern einmal versucht, danach bleibt nichts.
+Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool zuflucht_versucht);

@@ -2,9 +2,10 @@
 // Das Arbeitsverzeichnis: wo "zalv.ini", "notizen.txt" und "zalv_log.log" stehen. Es ist das aktuelle
 // Verzeichnis beim Start und gilt seinem Pfad von damals, was immer seither mit dem Verzeichnis geschah:
 // wurde es entfernt oder ersetzt, arbeitet das Programm in dem, das jetzt unter dem Pfad steht. Nur dieses
-// Modul wechselt das aktuelle Verzeichnis, und nur, wo ein Aufrufer es ausdrücklich betritt: Notizen,
-// Verlauf und Einstellungen gehen vor jedem Zugriff durch betrete_arbeitsverzeichnis, so bleiben ihre Namen
-// (und die Meldungen, die sie nennen) relativ.
+// Modul wechselt das aktuelle Verzeichnis, und nur, wo die Dateischicht es betritt: jede ihrer Funktionen,
+// die eine Datei unter einem relativen Namen öffnet (Notizen, Verlauf, Einstellungen), betritt es vorher
+// selbst (betrete_arbeitsverzeichnis_fuer), so vergisst es kein Aufrufer, und ihre Namen (und die Meldungen,
+// die sie nennen) bleiben relativ.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// Die Dateien des Programms, relativ zum aktuellen Verzeichnis.
+// Die Dateien des Programms: relative Namen, Dateien des Arbeitsverzeichnisses (files/arbeitsverzeichnis.h).
 
 inline constexpr char datei_einstellungen[] = "zalv.ini";
 inline constexpr char datei_notizen[] = "notizen.txt";

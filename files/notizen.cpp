@@ -205,6 +205,7 @@ Notizenablage::Notizenablage(std::filesystem::path datei)
 
 std::string Notizenablage::lade()
 {
+    betrete_arbeitsverzeichnis_fuer(datei_);
     ziel_ = datei_;
     versucht_ = datei_;
     bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
@@ -341,6 +342,7 @@ void suche_vermerkte(const Vermerkte& suche, std::vector<std::pair<int, Notizena
 std::vector<Notizenablage::Ausweichfund>
 Notizenablage::zu_nennende_ausweichdateien(const std::string& geladen) const
 {
+    betrete_arbeitsverzeichnis_fuer(datei_);
     struct stat info
     {
     };
@@ -364,6 +366,7 @@ Notizenablage::zu_nennende_ausweichdateien(const std::string& geladen) const
 
 void Notizenablage::vermerke_gesehen(const std::filesystem::path& ausweichdatei)
 {
+    betrete_arbeitsverzeichnis_fuer(ausweichdatei);
     const Verzeichnissperre sperre(ausweichdatei);
     std::string inhalt;
     if (!lies_datei(ausweichdatei, inhalt) ||
@@ -441,8 +444,7 @@ Notizenablage::grund_zu_bleiben(const Verzeichnissperre& sperre) const
 Notizenablage::Ergebnis Notizenablage::lege_ab(Ablageort ort, const std::string& text, bool beim_ende)
 {
     const auto hier_moeglich = [this](Ablageort o) {
-        if (in_zuflucht_ && o == Ablageort::daneben) o = Ablageort::zuflucht;
-        return schritte_.zuflucht_versucht && o == Ablageort::zuflucht ? Ablageort::nirgends : o;
+        return moeglicher_ablageort(o, in_zuflucht_, schritte_.zuflucht_versucht);
     };
     ort = hier_moeglich(ort);
     while (ort != Ablageort::nirgends) {

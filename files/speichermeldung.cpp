@@ -318,10 +318,15 @@ std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,
     const std::filesystem::path& datei = ablage.datei();
     std::string text = "Die Notizen in \"" + datei.string() + "\" können nicht gelesen werden. " +
                        beschreibe_lesefehler(ablage.lesefehler()) + " Die Datei bleibt, wie sie ist; ";
-    if (ausweichdatei.empty())
-        return text + "was Sie in die Notizen schreiben, wird im Ordner " +
-               in_anfuehrungszeichen(ordner_der_letzten_zuflucht()) + " gespeichert, denn jeder Name \"" +
+    if (ausweichdatei.empty()) {
+        // Ohne Datenordner nimmt sie zuletzt ein eigener Ordner im temporären Ordner.
+        const std::filesystem::path zuflucht = ordner_der_letzten_zuflucht();
+        const std::string wo = zuflucht.empty()
+                                   ? "in einem eigenen, neu angelegten Ordner im temporären Ordner"
+                                   : "im Ordner " + in_anfuehrungszeichen(zuflucht);
+        return text + "was Sie in die Notizen schreiben, wird " + wo + " gespeichert, denn jeder Name \"" +
                datei.stem().string() + " (N)" + datei.extension().string() + "\" daneben ist vergeben.";
+    }
     return text + "was Sie in die Notizen schreiben, wird in \"" + ausweichdatei.string() + "\" gespeichert.";
 }
 

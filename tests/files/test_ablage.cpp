@@ -78,6 +78,33 @@ TEST(Ablageort, NachEinemMisslingen)
     }
 }
 
+// Notes already in the last-resort folder have nothing beside them but that folder, and it is tried once a
+// save: otherwise every save there would make another file, or a failing one would loop.
+TEST(Ablageort, InDerZuflucht)
+{
+    const struct
+    {
+        Ablageort ort;
+        bool in_zuflucht, zuflucht_versucht;
+        Ablageort moeglich;
+    } faelle[] = {
+        {Ablageort::datei, false, false, Ablageort::datei},
+        {Ablageort::daneben, false, false, Ablageort::daneben},
+        {Ablageort::zuflucht, false, false, Ablageort::zuflucht},
+        {Ablageort::datei, true, false, Ablageort::datei},
+        {Ablageort::daneben, true, false, Ablageort::zuflucht},
+        {Ablageort::daneben, true, true, Ablageort::nirgends},
+        {Ablageort::zuflucht, false, true, Ablageort::nirgends},
+        {Ablageort::datei, false, true, Ablageort::datei},
+        {Ablageort::nirgends, true, false, Ablageort::nirgends},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(fall.ort) << " " << fall.in_zuflucht << " "
+                                        << fall.zuflucht_versucht);
+        EXPECT_EQ(moeglicher_ablageort(fall.ort, fall.in_zuflucht, fall.zuflucht_versucht), fall.moeglich);
+    }
+}
+
 // What stands at the working directory's start path, said as it is: "besteht nicht mehr" only where nothing
 // stands there.
 TEST(Ablageort, SatzDerVerzeichnislage)
@@ -518,6 +545,34 @@ TEST(Ablage, VermerkNenntDasVerzeichnisDerNotizen)
     }
     EXPECT_EQ(lies_ausweichvermerk(faelle[4].inhalt, "notizen\\zalvanoaus (2).txt"),
               Ausweichvermerk::ungesehen);
+}
+
+// Unreadable notes with every name beside them taken: the start says where typed notes will go, and without
+// a data folder that is a private folder in the temporary folder, never a folder without a name.
+TEST(Ablage, UnlesbareNotizenOhneDatenordner)
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* heim = std::getenv("HOME");
+    const std::string xdg_vorher = xdg ? xdg : "", heim_vorher = heim ? heim : "";
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/", 1);
+    lege_datei_an("notizen.txt", "alte Notizen");
+    ASSERT_EQ(::chmod("notizen.txt", 0200), 0);
+    Notizenablage ablage;
+    {
+        const OhneRechteUmgehung ohne_root;
+        ablage.lade();
+    }
+    EXPECT_EQ(beschreibe_unlesbare_notizen(ablage, {}),
+              "Die Notizen in \"notizen.txt\" können nicht gelesen werden. Das Leserecht fehlt. Die Datei "
+              "bleibt, wie sie ist; was Sie in die Notizen schreiben, wird in einem eigenen, neu angelegten "
+              "Ordner im temporären Ordner gespeichert, denn jeder Name \"notizen (N).txt\" daneben ist "
+              "vergeben.");
+    if (xdg) ::setenv("XDG_DATA_HOME", xdg_vorher.c_str(), 1);
+    if (heim)
+        ::setenv("HOME", heim_vorher.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 } // namespace
