@@ -6,6 +6,7 @@
 #include "files/notizen.h"
 #include "files/speichermeldung.h"
 #include "files/verlauf.h"
+#include "tests/app/notizenfenster.h"
 #include "tests/driver/treiber.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "wclass/qt/wfenster_qt.h"
@@ -44,68 +45,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string inhalt_von(const fs::path& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
-
-void lege_an(const fs::path& datei, const std::string& inhalt)
-{
-    std::ofstream(datei, std::ios::binary) << inhalt;
-}
-
-class NotizenSichern : public testing::Test
+class NotizenSichern : public Notizenfenster
 {
   protected:
-    std::vector<std::string> meldungen;
-    void SetUp() override
-    {
-        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
-        schalte_wartezeiten(false);
-        WMessageBox::SetAbfang(
-            [this](const WString& t, const WString&, WMessageBoxIcon) { meldungen.push_back(t); });
-    }
-    void TearDown() override
-    {
-        loesche_hauptfenster();
-        QCoreApplication::processEvents();
-        WMessageBox::SetAbfang(nullptr);
-        setze_arbeitsbereich_fuer_tests(std::nullopt);
-    }
-    static Form1_Zalvano& oeffne()
-    {
-        Form1_Zalvano* f = erzeuge_hauptfenster();
-        if (!f) throw std::runtime_error("kein Hauptfenster");
-        return *f;
-    }
-    // As the user types: at the end of what the box holds.
-    static void tippe(Form1_Zalvano& f, const QString& text)
-    {
-        QWidget* w = qwidget(*f.rtb_notizen);
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
-        for (const QChar c : text) {
-            // QTest's own key clicks know only ASCII.
-            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(w, &druck);
-            QCoreApplication::sendEvent(w, &los);
-        }
-    }
-    // What the main window's line says about saves nobody asked for.
-    static std::string zeile(Form1_Zalvano& f) { return f.text_der_speicherzeile(); }
     // As the close box: the request is posted, then delivered.
     static void schliesse(Form1_Zalvano& f)
     {
         f.Close();
         QCoreApplication::processEvents();
-    }
-    static int starte_programm_lauf()
-    {
-        char name[] = "zalvano";
-        char* argv[] = {name, nullptr};
-        return anwendung.Execute(1, argv);
     }
 };
 
@@ -1343,16 +1290,6 @@ bool arbeitet_in(const fs::path& verzeichnis)
 
 const std::string nicht_geladen =
     "Was darin unter \"notizen.txt\" steht, hat dieses Fenster nicht geladen; es bleibt, wie es ist.";
-
-// What the working directory holds: every name, so a temporary file left behind shows too.
-std::vector<std::string> namen_in(const fs::path& verzeichnis)
-{
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(verzeichnis))
-        namen.push_back(e.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
 
 // The working directory removed and its path taken by something the program does not use (a file, a link to
 // a folder, another user's folder, nothing where not even the folder above is left): at a pause, at the close

@@ -4,7 +4,9 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/notizen.h"
+#include "tests/app/notizenfenster.h"
 #include "tests/gemeinsam/systemgrenzen.h"
+#include "tests/gemeinsam/umgebung.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QCoreApplication>
@@ -47,26 +49,6 @@ extern "C" char* mkdtemp(char* vorlage)
 
 namespace {
 
-std::string inhalt_von(const fs::path& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
-
-void lege_an(const fs::path& datei, const std::string& inhalt)
-{
-    std::ofstream(datei, std::ios::binary) << inhalt;
-}
-
-std::vector<std::string> namen_in(const fs::path& verzeichnis)
-{
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(verzeichnis))
-        namen.push_back(e.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
-
 std::string stehen_in(const fs::path& datei)
 {
     return "Die Notizen dieses Fensters stehen in \"" + datei.string() + "\".";
@@ -75,47 +57,21 @@ std::string stehen_in(const fs::path& datei)
 const std::string bleiben_im_fenster =
     " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim Beenden erneut.";
 
-class NotizenStand : public testing::Test
+class NotizenStand : public Notizenfenster
 {
   protected:
-    std::vector<std::string> meldungen;
     fs::path hier, zuflucht;
     void SetUp() override
     {
-        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
-        schalte_wartezeiten(false);
-        WMessageBox::SetAbfang(
-            [this](const WString& t, const WString&, WMessageBoxIcon) { meldungen.push_back(t); });
+        Notizenfenster::SetUp();
         hier = fs::current_path();
         zuflucht = fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano";
     }
     void TearDown() override
     {
-        loesche_hauptfenster();
-        QCoreApplication::processEvents();
-        WMessageBox::SetAbfang(nullptr);
-        setze_arbeitsbereich_fuer_tests(std::nullopt);
+        Notizenfenster::TearDown();
         fs::current_path(hier);
     }
-    static Form1_Zalvano& oeffne()
-    {
-        Form1_Zalvano* f = erzeuge_hauptfenster();
-        if (!f) throw std::runtime_error("kein Hauptfenster");
-        return *f;
-    }
-    static void tippe(Form1_Zalvano& f, const QString& text)
-    {
-        QWidget* w = qwidget(*f.rtb_notizen);
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
-        for (const QChar c : text) {
-            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(w, &druck);
-            QCoreApplication::sendEvent(w, &los);
-        }
-    }
-    static std::string zeile(Form1_Zalvano& f) { return f.text_der_speicherzeile(); }
     // As the close box: the request is posted, then delivered; what the end writes to standard error.
     static std::string schliesse(Form1_Zalvano& f)
     {
@@ -227,9 +183,7 @@ TEST_F(NotizenStand, EntfernteZufluchtWirdNeuAngelegtUndGesagt)
                 ::raise(SIGTERM);
             });
             testing::internal::CaptureStderr();
-            char name[] = "zalvano";
-            char* argv[] = {name, nullptr};
-            EXPECT_EQ(anwendung.Execute(1, argv), 128 + SIGTERM);
+            EXPECT_EQ(starte_programm_lauf(), 128 + SIGTERM);
             const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
             EXPECT_NE(fehlerausgabe.find(erwartet + "\n"), std::string::npos) << fehlerausgabe;
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
@@ -283,9 +237,7 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
 {
     // Where the data folder would be, a file: nothing can be made under it; and the temporary folder full.
     lege_an(hier / "keine_ordner", "eine Datei");
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const std::string xdg_vorher = xdg ? xdg : "";
-    ::setenv("XDG_DATA_HOME", (hier / "keine_ordner" / "daten").c_str(), 1);
+    const Umgebung daten("XDG_DATA_HOME", (hier / "keine_ordner" / "daten").c_str());
     temporaerer_ordner_voll = true;
     const std::string nicht_gespeichert = "Die Notizen dieses Fensters wurden nicht gespeichert.";
     enum Weg { pause, schliessen, signal };
@@ -303,9 +255,7 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
                 ::raise(SIGTERM);
             });
             testing::internal::CaptureStderr();
-            char name[] = "zalvano";
-            char* argv[] = {name, nullptr};
-            EXPECT_EQ(anwendung.Execute(1, argv), 128 + SIGTERM);
+            EXPECT_EQ(starte_programm_lauf(), 128 + SIGTERM);
             // Qt's own warnings may come first.
             gesagt = testing::internal::GetCapturedStderr();
             gesagt.erase(0, std::min(gesagt.size(), gesagt.find(stick_fehlt())));
@@ -335,7 +285,6 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
         EXPECT_EQ(gesagt.find("stehen in"), std::string::npos) << gesagt;
     }
     temporaerer_ordner_voll = false;
-    ::setenv("XDG_DATA_HOME", xdg_vorher.c_str(), 1);
 }
 
 // notizen.txt unreadable at the start, then its folder removed and made anew: the read error belonged to the
@@ -418,9 +367,7 @@ TEST_F(NotizenStand, NachDemSignalNenntDerStartDieZufluchtEinmal)
             ::raise(SIGTERM);
         });
         testing::internal::CaptureStderr();
-        char name[] = "zalvano";
-        char* argv[] = {name, nullptr};
-        EXPECT_EQ(anwendung.Execute(1, argv), 128 + SIGTERM);
+        EXPECT_EQ(starte_programm_lauf(), 128 + SIGTERM);
         const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
         const fs::path datei = zuflucht / "notizen.txt";
         EXPECT_NE(fehlerausgabe.find(stehen_in(datei) + "\n"), std::string::npos) << fehlerausgabe;

@@ -6,6 +6,8 @@
 #include "app/form1_zalvano.h"
 #include "files/arbeitsverzeichnis.h"
 #include "files/notizen.h"
+#include "tests/app/notizenfenster.h"
+#include "tests/gemeinsam/umgebung.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QCoreApplication>
@@ -63,45 +65,6 @@ extern "C" int mkdir(const char* pfad, mode_t rechte)
 
 namespace {
 
-std::string inhalt_von(const fs::path& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
-
-void lege_an(const fs::path& datei, const std::string& inhalt)
-{
-    std::ofstream(datei, std::ios::binary) << inhalt;
-}
-
-std::vector<std::string> namen_in(const fs::path& verzeichnis)
-{
-    std::vector<std::string> namen;
-    std::error_code ec;
-    for (fs::directory_iterator it(verzeichnis, ec), ende; !ec && it != ende; it.increment(ec))
-        namen.push_back(it->path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
-
-// Sets an environment variable (nullptr: unsets it) for as long as it lives.
-class Umgebung
-{
-  public:
-    Umgebung(const char* name, const char* wert) : name_(name)
-    {
-        if (const char* alt = std::getenv(name)) alt_ = alt;
-        wert ? ::setenv(name, wert, 1) : ::unsetenv(name);
-    }
-    ~Umgebung() { alt_ ? ::setenv(name_, alt_->c_str(), 1) : ::unsetenv(name_); }
-    Umgebung(const Umgebung&) = delete;
-    Umgebung& operator=(const Umgebung&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> alt_;
-};
-
 enum class Weg { pause, signal };
 
 const char* name_von(Weg weg)
@@ -109,49 +72,9 @@ const char* name_von(Weg weg)
     return weg == Weg::pause ? "Pause" : "Signal";
 }
 
-class Zuflucht : public testing::Test
+class Zuflucht : public Notizenfenster
 {
   protected:
-    std::vector<std::string> meldungen;
-    void SetUp() override
-    {
-        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
-        schalte_wartezeiten(false);
-        WMessageBox::SetAbfang(
-            [this](const WString& t, const WString&, WMessageBoxIcon) { meldungen.push_back(t); });
-    }
-    void TearDown() override
-    {
-        loesche_hauptfenster();
-        QCoreApplication::processEvents();
-        WMessageBox::SetAbfang(nullptr);
-        setze_arbeitsbereich_fuer_tests(std::nullopt);
-    }
-    static Form1_Zalvano& oeffne()
-    {
-        Form1_Zalvano* f = erzeuge_hauptfenster();
-        if (!f) throw std::runtime_error("kein Hauptfenster");
-        return *f;
-    }
-    // As the user types: at the end of what the box holds.
-    static void tippe(Form1_Zalvano& f, const QString& text)
-    {
-        QWidget* w = qwidget(*f.rtb_notizen);
-        w->setFocus();
-        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
-        for (const QChar c : text) {
-            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(w, &druck);
-            QCoreApplication::sendEvent(w, &los);
-        }
-    }
-    static int starte_programm_lauf()
-    {
-        char name[] = "zalvano";
-        char* argv[] = {name, nullptr};
-        return anwendung.Execute(1, argv);
-    }
     // Types into the notes box after the disk changed, saves as at a pause (the line) or ends at SIGTERM
     // (standard error), and gives back what the user reads there. vorher: what happens to the disk once the
     // window has loaded; vor_dem_speichern: right before the save; danach: right after it.

@@ -8,6 +8,7 @@
 
 #include "tests/files/testdateien.h"
 #include "tests/gemeinsam/systemgrenzen.h"
+#include "tests/gemeinsam/umgebung.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -228,24 +229,6 @@ TEST(Ablageort, SatzDesZufluchtsordners)
         EXPECT_EQ(beschreibe_zufluchtsordner(fall.zuflucht), fall.satz);
     }
 }
-
-// Sets an environment variable (nullptr: unsets it) for as long as it lives.
-class Umgebung
-{
-  public:
-    Umgebung(const char* name, const char* wert) : name_(name)
-    {
-        if (const char* alt = std::getenv(name)) alt_ = alt;
-        wert ? ::setenv(name, wert, 1) : ::unsetenv(name);
-    }
-    ~Umgebung() { alt_ ? ::setenv(name_, alt_->c_str(), 1) : ::unsetenv(name_); }
-    Umgebung(const Umgebung&) = delete;
-    Umgebung& operator=(const Umgebung&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> alt_;
-};
 
 // Where the data folder's one does not do, one folder of the user's own in the temporary folder takes the
 // notes, the same for every save of the process while it stands; the start finds exactly the user's own such
@@ -551,11 +534,7 @@ TEST(Ablage, VermerkNenntDasVerzeichnisDerNotizen)
 // a data folder that is a private folder in the temporary folder, never a folder without a name.
 TEST(Ablage, UnlesbareNotizenOhneDatenordner)
 {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* heim = std::getenv("HOME");
-    const std::string xdg_vorher = xdg ? xdg : "", heim_vorher = heim ? heim : "";
-    ::unsetenv("XDG_DATA_HOME");
-    ::setenv("HOME", "/", 1);
+    const Umgebung ohne_xdg("XDG_DATA_HOME", nullptr), heim("HOME", "/");
     lege_datei_an("notizen.txt", "alte Notizen");
     ASSERT_EQ(::chmod("notizen.txt", 0200), 0);
     Notizenablage ablage;
@@ -568,11 +547,6 @@ TEST(Ablage, UnlesbareNotizenOhneDatenordner)
               "bleibt, wie sie ist; was Sie in die Notizen schreiben, wird in einem eigenen, neu angelegten "
               "Ordner im temporären Ordner gespeichert, denn jeder Name \"notizen (N).txt\" daneben ist "
               "vergeben.");
-    if (xdg) ::setenv("XDG_DATA_HOME", xdg_vorher.c_str(), 1);
-    if (heim)
-        ::setenv("HOME", heim_vorher.c_str(), 1);
-    else
-        ::unsetenv("HOME");
 }
 
 } // namespace

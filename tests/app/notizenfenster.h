@@ -1,0 +1,93 @@
+#pragma once
+// The main window as the tests of its notes drive it: boxes collected instead of shown, keys typed into the
+// notes box as a user types them, the line under the notes read, and a whole program run for a signal.
+#include "app/anwendung.h"
+#include "app/form1_zalvano.h"
+#include "wclass/qt/wfenster_qt.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QString>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+inline std::string inhalt_von(const std::filesystem::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+inline void lege_an(const std::filesystem::path& datei, const std::string& inhalt)
+{
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+// What a folder holds: every name, sorted, so a temporary file left behind shows too; none for a folder that
+// is not there.
+inline std::vector<std::string> namen_in(const std::filesystem::path& verzeichnis)
+{
+    std::vector<std::string> namen;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(verzeichnis, ec), ende; !ec && it != ende; it.increment(ec))
+        namen.push_back(it->path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+class Notizenfenster : public testing::Test
+{
+  protected:
+    std::vector<std::string> meldungen; // the boxes, in their order
+    void SetUp() override
+    {
+        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
+        schalte_wartezeiten(false);
+        WMessageBox::SetAbfang(
+            [this](const WString& t, const WString&, WMessageBoxIcon) { meldungen.push_back(t); });
+    }
+    void TearDown() override
+    {
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+        WMessageBox::SetAbfang(nullptr);
+        setze_arbeitsbereich_fuer_tests(std::nullopt);
+    }
+    static Form1_Zalvano& oeffne()
+    {
+        Form1_Zalvano* f = erzeuge_hauptfenster();
+        if (!f) throw std::runtime_error("kein Hauptfenster");
+        return *f;
+    }
+    // As the user types: at the end of what the box holds.
+    static void tippe(Form1_Zalvano& f, const QString& text)
+    {
+        QWidget* w = qwidget(*f.rtb_notizen);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+        for (const QChar c : text) {
+            // QTest's own key clicks know only ASCII.
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &druck);
+            QCoreApplication::sendEvent(w, &los);
+        }
+    }
+    // What the main window's line says about saves nobody asked for.
+    static std::string zeile(Form1_Zalvano& f) { return f.text_der_speicherzeile(); }
+    // The program's own run, as main starts it: a signal ends it with its exit code.
+    static int starte_programm_lauf()
+    {
+        char name[] = "zalvano";
+        char* argv[] = {name, nullptr};
+        return anwendung.Execute(1, argv);
+    }
+};
