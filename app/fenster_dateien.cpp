@@ -46,7 +46,7 @@ void Form1_Zalvano::aktualisiere_farben()
     setze_farbschema(farbmodus);
 }
 
-void Form1_Zalvano::lade_notizen()
+void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zufluchtsordner)
 {
     if (!rtb_notizen) return;
     const std::string geladen = notizenablage.lade();
@@ -63,7 +63,8 @@ void Form1_Zalvano::lade_notizen()
     }
     // An earlier save that moved aside, perhaps told on stderr only: the box shows other notes. Told until
     // seen: a signal during the box ends the program before the file is marked.
-    for (const Notizenablage::Ausweichfund& fund : notizenablage.zu_nennende_ausweichdateien(geladen)) {
+    for (const Notizenablage::Ausweichfund& fund :
+         notizenablage.zu_nennende_ausweichdateien(geladen, zufluchtsordner)) {
         WMessageBox::Message(this, beschreibe_ausweichdatei_beim_start(notizenablage, fund),
                              Texttabelle::titel_fehler, MBWarning);
         Notizenablage::vermerke_gesehen(fund.datei);

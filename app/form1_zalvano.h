@@ -174,7 +174,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void lese_farbeinstellung();
     void setze_farbschema(int modus);
     void aktualisiere_farben();
-    void lade_notizen();
+    // zufluchtsordner: where the notes of any folder may have gone as a last resort, looked up once.
+    void lade_notizen(const std::vector<std::filesystem::path>& zufluchtsordner);
     void speichere_notizen();
     bool speichere_notizen_beim_ende();
     // Ended from outside (signal, lost display) or torn down without the close: one try, told on stderr.

@@ -71,15 +71,17 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     const auto ausweichname = [](std::string_view name) { return ist_ausweichname(datei_notizen, name); };
     const std::filesystem::path dateien[] = {datei_einstellungen, datei_notizen, datei_verlauf};
     entferne_verwaiste_temporaere_dateien(dateien, ausweichname);
-    // Also where the notes of any folder went as a last resort: nobody else cleans it.
-    for (const std::filesystem::path& ordner : zufluchtsordner_des_benutzers()) {
+    // Also where the notes of any folder went as a last resort: nobody else cleans it. Looked up once, for
+    // the notes' start too: it reads the temporary folder.
+    const std::vector<std::filesystem::path> zufluchtsordner = zufluchtsordner_des_benutzers();
+    for (const std::filesystem::path& ordner : zufluchtsordner) {
         const std::filesystem::path in_der_zuflucht[] = {ordner / datei_notizen};
         entferne_verwaiste_temporaere_dateien(in_der_zuflucht, ausweichname);
     }
     lese_kommastellen();
     lese_soundeinstellung();
     lese_farbeinstellung();
-    lade_notizen();
+    lade_notizen(zufluchtsordner);
     setze_farbschema(farbmodus);
     markiere_startzeit("Einstellungen und Notizen");
 

@@ -340,7 +340,8 @@ void suche_vermerkte(const Vermerkte& suche, std::vector<std::pair<int, Notizena
 } // namespace
 
 std::vector<Notizenablage::Ausweichfund>
-Notizenablage::zu_nennende_ausweichdateien(const std::string& geladen) const
+Notizenablage::zu_nennende_ausweichdateien(const std::string& geladen,
+                                           const std::vector<std::filesystem::path>& zufluchtsordner) const
 {
     betrete_arbeitsverzeichnis_fuer(datei_);
     struct stat info
@@ -359,7 +360,7 @@ Notizenablage::zu_nennende_ausweichdateien(const std::string& geladen) const
     // Was aus diesem Verzeichnis in die Zuflucht ging: der Ordner nennt nicht, woher, nur der Vermerk.
     const std::filesystem::path herkunft = verzeichnis_von(datei_);
     if (herkunft.empty()) return funde;
-    for (const std::filesystem::path& ordner : zufluchtsordner_des_benutzers())
+    for (const std::filesystem::path& ordner : zufluchtsordner)
         if (ordner != herkunft) nimm(ordner / datei_.filename(), herkunft);
     return funde;
 }

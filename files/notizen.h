@@ -78,7 +78,10 @@ class Notizenablage
         std::filesystem::path datei;
         bool neuer = false; // jünger als die Datei, oder die Datei fehlt
     };
-    std::vector<Ausweichfund> zu_nennende_ausweichdateien(const std::string& geladen) const;
+    // zufluchtsordner: zufluchtsordner_des_benutzers(), vom Start einmal gesucht.
+    std::vector<Ausweichfund>
+    zu_nennende_ausweichdateien(const std::string& geladen,
+                                const std::vector<std::filesystem::path>& zufluchtsordner) const;
     // Nach der Meldung beim Start: der Vermerk wird gesehen, der nächste Start nennt die Datei nicht mehr.
     static void vermerke_gesehen(const std::filesystem::path& ausweichdatei);
 

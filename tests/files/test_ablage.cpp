@@ -467,7 +467,7 @@ TEST(Ablage, KopieEinerAusweichdateiGehoertDemBenutzer)
     Notizenablage ablage;
     const std::string geladen = ablage.lade();
     std::vector<std::string> genannt;
-    for (const auto& fund : ablage.zu_nennende_ausweichdateien(geladen))
+    for (const auto& fund : ablage.zu_nennende_ausweichdateien(geladen, zufluchtsordner_des_benutzers()))
         genannt.push_back(fund.datei.filename().string());
     EXPECT_EQ(genannt, (std::vector<std::string>{"notizen (2).txt", "notizen (7).txt"}));
     for (const char* datei : {"notizen (2).txt", "notizen (5).txt", "notizen (7).txt"})
