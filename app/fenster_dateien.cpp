@@ -63,11 +63,11 @@ void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zuflu
     }
     // An earlier save that moved aside, perhaps told on stderr only: the box shows other notes. Told until
     // seen: a signal during the box ends the program before the file is marked.
-    for (const Notizenablage::Ausweichfund& fund :
-         notizenablage.zu_nennende_ausweichdateien(geladen, zufluchtsordner)) {
+    for (const Ausweichfund& fund :
+         suche_zu_nennende_ausweichdateien(notizenablage.datei(), geladen, zufluchtsordner)) {
         WMessageBox::Message(this, beschreibe_ausweichdatei_beim_start(notizenablage, fund),
                              Texttabelle::titel_fehler, MBWarning);
-        Notizenablage::vermerke_gesehen(fund.datei);
+        vermerke_gesehen(fund.datei);
     }
     WExeApplication::SetEndingHandler([this] { sichere_notizen_beim_ende(); });
 }

@@ -1,6 +1,7 @@
 #include "files/notizen.h"
 
 #include "files/arbeitsverzeichnis.h"
+#include "files/ausweichvermerk.h"
 #include "files/dateizugriff.h"
 #include "wclass/kodierung/rtf.h"
 
@@ -26,135 +27,15 @@ bool speichere_notizen_text(const std::filesystem::path& datei, const std::strin
     return schreibe_datei_atomar(datei, schreibe_rtf(text));
 }
 
-namespace {
-
-// Am Ende des Dokuments, vor seiner schließenden Klammer: "{\*\..." übergeht jeder RTF-Leser. Nach dem Wort
-// ein Blank und der Name, unter dem die Datei geschrieben wurde, dann nach "\zalvanoaus " das Verzeichnis,
-// aus dem die Notizen kamen. Im Namen und im Verzeichnis steht ein Backslash nur vor "\", "{" und "}": einer
-// vor einem Buchstaben beginnt das Verzeichnis.
-constexpr std::string_view kennung_ungesehen = "{\\*\\zalvanoausgewichen";
-constexpr std::string_view kennung_gesehen = "{\\*\\zalvanogesehen";
-constexpr std::string_view kennung_herkunft = "\\zalvanoaus ";
-constexpr std::string_view dokumentende = "}\r\n";
-
-struct Vermerk
-{
-    std::string_view ganz; // die Gruppe, wie sie im Inhalt steht
-    bool ungesehen = false;
-    std::optional<std::string> name;     // fehlt bei einer früheren Version
-    std::optional<std::string> herkunft; // ebenso
-};
-
-// Klammern und Backslash geschützt, wie RTF sie schützt: die Gruppe bleibt eine.
-std::string geschuetzt(std::string_view name)
-{
-    std::string aus;
-    for (const char c : name) {
-        if (c == '\\' || c == '{' || c == '}') aus += '\\';
-        aus += c;
-    }
-    return aus;
-}
-
-std::optional<std::string> ungeschuetzt(std::string_view text)
-{
-    std::string aus;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '{' || text[i] == '}') return std::nullopt;
-        if (text[i] == '\\' && ++i == text.size()) return std::nullopt;
-        aus += text[i];
-    }
-    return aus;
-}
-
-// Wo im geschützten Text das Verzeichnis beginnt; npos, wenn keines folgt.
-std::size_t beginn_der_herkunft(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') continue;
-        if (text.substr(i).starts_with(kennung_herkunft)) return i;
-        ++i;
-    }
-    return std::string_view::npos;
-}
-
-std::optional<Vermerk> vermerk_von(std::string_view inhalt)
-{
-    if (!inhalt.ends_with(dokumentende)) return std::nullopt;
-    const std::string_view davor = inhalt.substr(0, inhalt.size() - dokumentende.size());
-    if (!davor.ends_with('}')) return std::nullopt;
-    for (const std::string_view kennung : {kennung_ungesehen, kennung_gesehen}) {
-        const std::size_t stelle = davor.rfind(kennung);
-        if (stelle == std::string_view::npos) continue;
-        const std::string_view rest =
-            davor.substr(stelle + kennung.size(), davor.size() - 1 - stelle - kennung.size());
-        Vermerk v{davor.substr(stelle), kennung == kennung_ungesehen, std::nullopt, std::nullopt};
-        if (rest.empty()) return v;
-        if (rest[0] != ' ') continue;
-        const std::string_view text = rest.substr(1);
-        const std::size_t herkunft = beginn_der_herkunft(text);
-        v.name = ungeschuetzt(text.substr(0, herkunft));
-        if (herkunft != std::string_view::npos) {
-            v.herkunft = ungeschuetzt(text.substr(herkunft + kennung_herkunft.size()));
-            if (!v.herkunft) continue;
-        }
-        if (v.name) return v;
-    }
-    return std::nullopt;
-}
-
-std::string vermerk(std::string_view kennung, const std::filesystem::path& datei,
-                    const std::filesystem::path& herkunft)
-{
-    std::string text = std::string(kennung) + " " + geschuetzt(datei.filename().string());
-    if (!herkunft.empty()) text += std::string(kennung_herkunft) + geschuetzt(herkunft.string());
-    return text + "}";
-}
-
-} // namespace
-
-Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt, std::string_view dateiname)
-{
-    const std::optional<Vermerk> v = vermerk_von(inhalt);
-    if (!v || (v->name && *v->name != dateiname)) return Ausweichvermerk::keiner;
-    return v->ungesehen ? Ausweichvermerk::ungesehen : Ausweichvermerk::gesehen;
-}
-
-std::filesystem::path herkunft_des_vermerks(std::string_view inhalt)
-{
-    const std::optional<Vermerk> v = vermerk_von(inhalt);
-    return v && v->herkunft ? std::filesystem::path(*v->herkunft) : std::filesystem::path();
-}
-
-namespace {
-
-// Das Verzeichnis der Datei, absolut: das Arbeitsverzeichnis mit seinem Pfad beim Start, wie der nächste
-// Start es kennt, auch wenn das Programm nun in einem neu angelegten arbeitet.
-std::filesystem::path verzeichnis_von(const std::filesystem::path& datei)
-{
-    if (datei.parent_path().empty() && !startpfad_des_arbeitsverzeichnisses().empty())
-        return startpfad_des_arbeitsverzeichnisses();
-    std::error_code ec;
-    const std::filesystem::path ganz = std::filesystem::absolute(datei, ec);
-    return ec ? std::filesystem::path() : ganz.parent_path();
-}
-
-} // namespace
-
 std::string Notizenablage::mit_vermerk(std::string rtf, const std::filesystem::path& ausweichdatei) const
 {
-    rtf.insert(rtf.size() - dokumentende.size(),
-               vermerk(kennung_ungesehen, ausweichdatei, verzeichnis_von(datei_)));
-    return rtf;
+    return mit_ausweichvermerk(std::move(rtf), ausweichdatei, herkunft_der_datei(datei_));
 }
 
 Notizenablage::Inhaltsstand Notizenablage::stand_von(const Dateistand& datei, std::string_view inhalt)
 {
     // Ohne den Vermerk: dass der Start eines zweiten Fensters ihn als gesehen markierte, ist keine Änderung.
-    const std::optional<Vermerk> v = vermerk_von(inhalt);
-    if (!v) return {datei, inhalt.size(), std::hash<std::string_view>{}(inhalt)};
-    std::string ohne(inhalt);
-    ohne.erase(ohne.size() - dokumentende.size() - v->ganz.size(), v->ganz.size());
+    const std::string ohne = ohne_ausweichvermerk(inhalt);
     return {datei, ohne.size(), std::hash<std::string_view>{}(ohne)};
 }
 
@@ -234,14 +115,6 @@ std::string Notizenablage::lade()
 
 namespace {
 
-constexpr int erste_nummer = 2, letzte_nummer = 999;
-
-std::filesystem::path nachbardatei(const std::filesystem::path& datei, int k)
-{
-    return datei.parent_path() /
-           (datei.stem().string() + " (" + std::to_string(k) + ")" + datei.extension().string());
-}
-
 // Die Nummer der ersten "notizen (k).txt", die es nicht gibt; 0, wenn jede vergeben ist.
 int erste_freie_nummer(const std::filesystem::path& datei)
 {
@@ -256,130 +129,10 @@ int erste_freie_nummer(const std::filesystem::path& datei)
 
 } // namespace
 
-bool ist_ausweichname(const std::filesystem::path& datei, std::string_view name)
-{
-    const std::string anfang = datei.stem().string() + " (", ende = ")" + datei.extension().string();
-    if (name.size() <= anfang.size() + ende.size() || !name.starts_with(anfang) || !name.ends_with(ende))
-        return false;
-    const std::string_view ziffern = name.substr(anfang.size(), name.size() - anfang.size() - ende.size());
-    if (ziffern.size() > 3 || ziffern[0] == '0') return false;
-    int k = 0;
-    for (const char c : ziffern) {
-        if (c < '0' || c > '9') return false;
-        k = k * 10 + (c - '0');
-    }
-    return k >= erste_nummer && k <= letzte_nummer;
-}
-
 std::filesystem::path Notizenablage::erste_freie_nachbardatei() const
 {
     const int k = erste_freie_nummer(datei_);
     return k == 0 ? std::filesystem::path() : nachbardatei(datei_, k);
-}
-
-namespace {
-
-// Die Nummer in "notizen (k).txt"; ist_ausweichname muss den Namen bejaht haben.
-int nummer_von(const std::filesystem::path& datei, const std::string& name)
-{
-    return std::atoi(name.c_str() + datei.stem().string().size() + 2);
-}
-
-} // namespace
-
-namespace {
-
-std::pair<time_t, long> zeit_von(const struct stat& info)
-{
-    return {info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
-}
-
-// Die Dateien mit ungesehenem Vermerk in einem Verzeichnis, der Nummer nach: neben der Datei die
-// "notizen (k).txt", in der Zuflucht (herkunft nicht leer) auch "notizen.txt" selbst, und dort nur die, deren
-// Notizen aus dem Verzeichnis herkunft kamen.
-struct Vermerkte
-{
-    const std::filesystem::path& basis;
-    const std::filesystem::path& herkunft;
-    const std::string& geladen;
-    std::optional<std::pair<time_t, long>> stand_der_datei; // fehlt, wenn die Datei fehlt
-};
-
-void suche_vermerkte(const Vermerkte& suche, std::vector<std::pair<int, Notizenablage::Ausweichfund>>& funde)
-{
-    const std::filesystem::path& basis = suche.basis;
-    const std::filesystem::path verzeichnis = basis.parent_path().empty() ? "." : basis.parent_path();
-    std::error_code ec;
-    std::filesystem::directory_iterator it(verzeichnis, ec), ende;
-    for (; !ec && it != ende; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const bool basis_selbst = !suche.herkunft.empty() && name == basis.filename().string();
-        const std::filesystem::path pfad = basis.parent_path() / name;
-        struct stat info
-        {
-        };
-        if ((!basis_selbst && !ist_ausweichname(basis, name)) || ::lstat(pfad.c_str(), &info) != 0 ||
-            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
-            continue;
-        const bool neuer = !suche.stand_der_datei || zeit_von(info) > *suche.stand_der_datei;
-        std::string inhalt;
-        if (!lies_datei(pfad, inhalt)) continue;
-        // Ohne Vermerk, oder mit dem einer anderen Datei, schrieb sie nicht dieses Programm: sie ist eine
-        // Datei des Benutzers. In der Zuflucht gehört sie zu dem Verzeichnis, das ihr Vermerk nennt.
-        if (lies_ausweichvermerk(inhalt, name) != Ausweichvermerk::ungesehen) continue;
-        if (!suche.herkunft.empty() && herkunft_des_vermerks(inhalt) != suche.herkunft) continue;
-        // Hält sie, was das Notizfeld ohnehin zeigt, stehen in ihr keine anderen Notizen.
-        if (lies_rtf(inhalt) == suche.geladen) continue;
-        funde.push_back(
-            {basis_selbst ? 1 : nummer_von(basis, name), Notizenablage::Ausweichfund{pfad, neuer}});
-    }
-    std::stable_sort(funde.begin(), funde.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-}
-
-} // namespace
-
-std::vector<Notizenablage::Ausweichfund>
-Notizenablage::zu_nennende_ausweichdateien(const std::string& geladen,
-                                           const std::vector<std::filesystem::path>& zufluchtsordner) const
-{
-    betrete_arbeitsverzeichnis_fuer(datei_);
-    struct stat info
-    {
-    };
-    std::optional<std::pair<time_t, long>> stand_der_datei;
-    if (::stat(datei_.c_str(), &info) == 0) stand_der_datei = zeit_von(info);
-    std::vector<Ausweichfund> funde;
-    const auto nimm = [&](const std::filesystem::path& basis, const std::filesystem::path& herkunft) {
-        std::vector<std::pair<int, Ausweichfund>> vermerkte;
-        suche_vermerkte({basis, herkunft, geladen, stand_der_datei}, vermerkte);
-        for (auto& [nummer, fund] : vermerkte)
-            funde.push_back(std::move(fund));
-    };
-    nimm(datei_, {});
-    // Was aus diesem Verzeichnis in die Zuflucht ging: der Ordner nennt nicht, woher, nur der Vermerk.
-    const std::filesystem::path herkunft = verzeichnis_von(datei_);
-    if (herkunft.empty()) return funde;
-    for (const std::filesystem::path& ordner : zufluchtsordner)
-        if (ordner != herkunft) nimm(ordner / datei_.filename(), herkunft);
-    return funde;
-}
-
-void Notizenablage::vermerke_gesehen(const std::filesystem::path& ausweichdatei)
-{
-    betrete_arbeitsverzeichnis_fuer(ausweichdatei);
-    const Verzeichnissperre sperre(ausweichdatei);
-    std::string inhalt;
-    if (!lies_datei(ausweichdatei, inhalt) ||
-        lies_ausweichvermerk(inhalt, ausweichdatei.filename().string()) != Ausweichvermerk::ungesehen)
-        return;
-    const std::optional<Vermerk> v = vermerk_von(inhalt);
-    // Der Name bleibt, wie er war, auch der fehlende einer früheren Version.
-    std::string gesehen(kennung_gesehen);
-    gesehen += v->ganz.substr(kennung_ungesehen.size());
-    inhalt.replace(inhalt.size() - dokumentende.size() - v->ganz.size(), v->ganz.size(), gesehen);
-    // Misslingt es, nennt der nächste Start sie noch einmal: das ist wahr, nur nicht nötig.
-    schreibe_datei_atomar(ausweichdatei, inhalt);
 }
 
 Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text, bool beim_ende)

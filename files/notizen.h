@@ -2,8 +2,11 @@
 // Die Notizen in "notizen.txt": Rich Text Format trotz des Namens.
 #include "files/ablageort.h"
 #include "files/arbeitsverzeichnis.h"
+#include "files/ausweichfunde.h"
+#include "files/ausweichvermerk.h"
 #include "files/dateinamen.h"
 #include "files/dateizugriff.h"
+#include "files/zuflucht.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,22 +20,6 @@ std::string lade_notizen_text(const std::filesystem::path& datei = datei_notizen
 
 // Speichert den Text als RTF, atomar: misslingt es, bleibt die alte Datei unverändert.
 bool speichere_notizen_text(const std::filesystem::path& datei, const std::string& text);
-
-// Ob name eine der Dateien "notizen (2).txt" bis "notizen (999).txt" ist, in die die Notizen der Datei
-// ausweichen.
-bool ist_ausweichname(const std::filesystem::path& datei, std::string_view name);
-
-// Ob der Inhalt einer Datei, die das Ausweichen schrieb, noch beim nächsten Start genannt werden muss: das
-// Ausweichen vermerkt sich in ihr selbst (als RTF-Gruppe, die jeder Leser übergeht), mit dem Namen, unter dem
-// es sie schrieb. So gilt es unabhängig von Änderungszeiten, und eine Kopie, die der Benutzer anlegte, gilt
-// nie als Ausweichen: unter einem anderen Namen (cp "notizen (2).txt" "notizen (5).txt") ist sie seine. Ein
-// Vermerk ohne Namen stammt von einer früheren Version, die ihn nur beim Ausweichen schrieb: er gilt.
-enum class Ausweichvermerk { keiner, ungesehen, gesehen };
-Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt, std::string_view dateiname);
-// Das Verzeichnis, aus dem die Notizen kamen, wie der Vermerk es nennt (absolut): so findet der Start in
-// seinem Verzeichnis auch, was von dort in die Zuflucht ging. Leer ohne Vermerk und bei einem früheren ohne
-// Verzeichnis.
-std::filesystem::path herkunft_des_vermerks(std::string_view inhalt);
 
 // Die Notizen eines Fensters und ihre Datei. Eine Datei, deren Inhalt seit dem Lesen ein anderes Fenster oder
 // Programm geändert hat, die sich nicht lesen ließ oder deren Verzeichnissperre ein anderes Programm über die
@@ -68,22 +55,6 @@ class Notizenablage
     bool beim_laden_link_ins_leere() const { return beim_laden_link_ins_leere_; }
     // Die Datei, in die das Ausweichen jetzt ginge (sie wird erst beim Speichern angelegt).
     std::filesystem::path erste_freie_nachbardatei() const;
-
-    // Die Ausweichdateien dieses Benutzers, die der Start nennt: die mit ungesehenem Vermerk, erst die
-    // daneben, dann die in den Ordnern der Zuflucht, deren Vermerk das Verzeichnis der Datei nennt. Eine ohne
-    // Vermerk schrieb nicht dieses Programm, auch wenn sie so heißt; nie eine, die dieselben Notizen hält wie
-    // die geladenen (geladen: der Text, den lade() gab).
-    struct Ausweichfund
-    {
-        std::filesystem::path datei;
-        bool neuer = false; // jünger als die Datei, oder die Datei fehlt
-    };
-    // zufluchtsordner: zufluchtsordner_des_benutzers(), vom Start einmal gesucht.
-    std::vector<Ausweichfund>
-    zu_nennende_ausweichdateien(const std::string& geladen,
-                                const std::vector<std::filesystem::path>& zufluchtsordner) const;
-    // Nach der Meldung beim Start: der Vermerk wird gesehen, der nächste Start nennt die Datei nicht mehr.
-    static void vermerke_gesehen(const std::filesystem::path& ausweichdatei);
 
     enum class Ergebnis { gespeichert, ausgewichen, misslungen };
     // ausgewichen: in eine Datei daneben oder in die Zuflucht. beim_ende: auch eine Datei, die sich nicht

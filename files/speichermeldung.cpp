@@ -290,8 +290,7 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
     return text;
 }
 
-std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage,
-                                                const Notizenablage::Ausweichfund& fund)
+std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage, const Ausweichfund& fund)
 {
     const std::string datei = in_anfuehrungszeichen(ablage.datei()),
                       ausweich = in_anfuehrungszeichen(fund.datei);

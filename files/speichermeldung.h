@@ -38,8 +38,7 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
 std::string beschreibe_notizenstand(const Notizenablage& ablage);
 
 // Beim Start, für eine Ausweichdatei, die Notizen hält, die das Notizfeld nicht zeigt.
-std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage,
-                                                const Notizenablage::Ausweichfund& fund);
+std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage, const Ausweichfund& fund);
 
 // Beim Start, wenn die Notizen nicht gelesen werden konnten: warum, und wohin das Getippte geht.
 std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,

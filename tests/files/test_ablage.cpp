@@ -5,6 +5,7 @@
 #include "files/arbeitsverzeichnis.h"
 #include "files/notizen.h"
 #include "files/speichermeldung.h"
+#include "files/zuflucht.h"
 
 #include "tests/files/testdateien.h"
 #include "tests/gemeinsam/systemgrenzen.h"
@@ -467,11 +468,12 @@ TEST(Ablage, KopieEinerAusweichdateiGehoertDemBenutzer)
     Notizenablage ablage;
     const std::string geladen = ablage.lade();
     std::vector<std::string> genannt;
-    for (const auto& fund : ablage.zu_nennende_ausweichdateien(geladen, zufluchtsordner_des_benutzers()))
+    for (const auto& fund :
+         suche_zu_nennende_ausweichdateien(ablage.datei(), geladen, zufluchtsordner_des_benutzers()))
         genannt.push_back(fund.datei.filename().string());
     EXPECT_EQ(genannt, (std::vector<std::string>{"notizen (2).txt", "notizen (7).txt"}));
     for (const char* datei : {"notizen (2).txt", "notizen (5).txt", "notizen (7).txt"})
-        Notizenablage::vermerke_gesehen(datei);
+        vermerke_gesehen(datei);
     EXPECT_EQ(lies_ausweichvermerk(inhalt_von("notizen (2).txt"), "notizen (2).txt"),
               Ausweichvermerk::gesehen);
     EXPECT_EQ(inhalt_von("notizen (5).txt"), ausgewichen);
@@ -498,7 +500,7 @@ TEST(Ablage, VermerkNenntDasVerzeichnisDerNotizen)
     EXPECT_EQ(lade_notizen_text(ausweich), "ausgewichen");
     EXPECT_EQ(lies_ausweichvermerk(inhalt_von(ausweich), "notizen (2).txt"), Ausweichvermerk::ungesehen);
     EXPECT_EQ(herkunft_des_vermerks(inhalt_von(ausweich)), ordner);
-    Notizenablage::vermerke_gesehen(ausweich);
+    vermerke_gesehen(ausweich);
     EXPECT_EQ(lies_ausweichvermerk(inhalt_von(ausweich), "notizen (2).txt"), Ausweichvermerk::gesehen);
     EXPECT_EQ(herkunft_des_vermerks(inhalt_von(ausweich)), ordner);
     EXPECT_EQ(lade_notizen_text(ausweich), "ausgewichen");

@@ -1,0 +1,164 @@
+#include "files/zuflucht.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <pwd.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Art = Verzeichnislage::Art;
+
+bool ist_dasselbe(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+std::filesystem::path ordner_der_letzten_zuflucht()
+{
+    // Nur ein absoluter Pfad gilt: ein relativer hinge vom aktuellen Verzeichnis ab, das hier fehlt.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::filesystem::path(xdg) / "zalvano";
+    const char* heim = std::getenv("HOME");
+    if (!heim || heim[0] != '/') {
+        const passwd* eintrag = ::getpwuid(::geteuid());
+        heim = eintrag ? eintrag->pw_dir : nullptr;
+    }
+    // "/" nennt, wer kein Heimatverzeichnis hat: dort legt das Programm nichts an.
+    if (!heim || heim[0] != '/' || std::filesystem::path(heim).lexically_normal() == "/") return {};
+    return std::filesystem::path(heim) / ".local" / "share" / "zalvano";
+}
+
+namespace {
+
+// Ein Verzeichnis des Benutzers, kein Link; nur_fuer_ihn: mit genau den Rechten 0700.
+bool ist_eigenes_verzeichnis(const std::filesystem::path& ordner, bool nur_fuer_ihn, struct stat* info)
+{
+    return ::lstat(ordner.c_str(), info) == 0 && S_ISDIR(info->st_mode) && info->st_uid == ::geteuid() &&
+           (!nur_fuer_ihn || (info->st_mode & 07777) == 0700);
+}
+
+// Die Ordner über ordner, wie jedes Programm sie anlegt, dann ordner selbst nur für den Benutzer. Gibt
+// zurück, was dann unter ordner steht.
+Verzeichnislage lege_an(const std::filesystem::path& ordner)
+{
+    std::filesystem::path teil;
+    for (const std::filesystem::path& stueck : ordner.parent_path()) {
+        teil /= stueck;
+        struct stat info
+        {
+        };
+        if (::lstat(teil.c_str(), &info) == 0) continue;
+        if (errno == ENOTDIR) return hindernis_ueber(ordner, ENOTDIR);
+        if (errno != ENOENT) return {Art::unzugaenglich, 0, errno};
+        if (::mkdir(teil.c_str(), 0777) == 0 || errno == EEXIST) continue;
+        const int fehler = errno;
+        if (fehler == EACCES || fehler == EPERM) return {Art::nichts, 0, fehler, teil.parent_path()};
+        if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(ordner, fehler);
+        return {Art::nichts, 0, fehler};
+    }
+    if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) {
+        const int fehler = errno;
+        if (fehler == EACCES || fehler == EPERM) return {Art::nichts, 0, fehler, ordner.parent_path()};
+        if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(ordner, fehler);
+        return {Art::nichts, 0, fehler};
+    }
+    // Was dort steht, ohne einem Link zu folgen: er könnte überallhin zeigen.
+    struct stat info
+    {
+    };
+    if (::lstat(ordner.c_str(), &info) != 0) return {Art::unzugaenglich, 0, errno};
+    if (S_ISLNK(info.st_mode)) return {Art::link};
+    if (!S_ISDIR(info.st_mode)) return {Art::keine_verzeichnis, static_cast<unsigned>(info.st_mode & S_IFMT)};
+    if (info.st_uid != ::geteuid()) return {Art::fremdes_verzeichnis};
+    return {};
+}
+
+std::vector<std::filesystem::path> temporaere_ordner()
+{
+    std::vector<std::filesystem::path> ordner;
+    if (const char* tmp = std::getenv("TMPDIR"); tmp && tmp[0] == '/') {
+        // Ohne Schrägstrich am Ende: "/tmp/" ist /tmp, und der wird nur einmal durchsucht.
+        std::filesystem::path pfad = std::filesystem::path(tmp).lexically_normal();
+        if (!pfad.has_filename() && pfad.has_relative_path()) pfad = pfad.parent_path();
+        ordner.push_back(pfad);
+    }
+    if (std::find(ordner.begin(), ordner.end(), "/tmp") == ordner.end()) ordner.emplace_back("/tmp");
+    return ordner;
+}
+
+constexpr std::string_view temporaerer_praefix = "zalvano-";
+
+// Der Name, den mkdtemp aus "zalvano-XXXXXX" macht.
+bool ist_temporaerer_name(std::string_view name)
+{
+    if (name.size() != temporaerer_praefix.size() + 6 || !name.starts_with(temporaerer_praefix)) return false;
+    return std::all_of(
+        name.begin() + static_cast<std::ptrdiff_t>(temporaerer_praefix.size()), name.end(),
+        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+// Ein frischer Ordner nur für den Benutzer: ein Name, den es vorher nicht gab, so hat kein anderer ihn
+// vorbereitet. Den dieses Prozesses nimmt es wieder, solange es genau der ist.
+std::filesystem::path lege_temporaeren_ordner_an()
+{
+    static std::filesystem::path frueherer;
+    static struct stat frueher
+    {
+    };
+    struct stat info
+    {
+    };
+    if (!frueherer.empty() && ist_eigenes_verzeichnis(frueherer, true, &info) && ist_dasselbe(info, frueher))
+        return frueherer;
+    for (const std::filesystem::path& oben : temporaere_ordner()) {
+        std::string vorlage = (oben / temporaerer_praefix).string() + "XXXXXX";
+        if (!::mkdtemp(vorlage.data())) continue;
+        // mkdtemp legt ihn mit 0700 an, soweit die umask es lässt: genau 0700, damit das Programm darin
+        // schreiben kann.
+        if (::chmod(vorlage.c_str(), 0700) != 0 || !ist_eigenes_verzeichnis(vorlage, true, &info)) {
+            ::rmdir(vorlage.c_str());
+            continue;
+        }
+        frueherer = vorlage;
+        frueher = info;
+        return frueherer;
+    }
+    return {};
+}
+
+} // namespace
+
+Zufluchtsordner lege_ordner_der_letzten_zuflucht_an()
+{
+    const std::filesystem::path erster = ordner_der_letzten_zuflucht();
+    const Verzeichnislage lage = erster.empty() ? Verzeichnislage{Art::nichts} : lege_an(erster);
+    if (lage.art == Art::nutzbar) return {erster, {}, {}};
+    return {lege_temporaeren_ordner_an(), erster, lage};
+}
+
+std::vector<std::filesystem::path> zufluchtsordner_des_benutzers()
+{
+    std::vector<std::filesystem::path> ordner;
+    struct stat info
+    {
+    };
+    if (const std::filesystem::path erster = ordner_der_letzten_zuflucht();
+        !erster.empty() && ist_eigenes_verzeichnis(erster, false, &info))
+        ordner.push_back(erster);
+    for (const std::filesystem::path& oben : temporaere_ordner()) {
+        std::vector<std::filesystem::path> hier;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(oben, ec), ende; !ec && it != ende; it.increment(ec))
+            if (ist_temporaerer_name(it->path().filename().string()) &&
+                ist_eigenes_verzeichnis(it->path(), true, &info))
+                hier.push_back(it->path());
+        std::sort(hier.begin(), hier.end());
+        ordner.insert(ordner.end(), hier.begin(), hier.end());
+    }
+    return ordner;
+}

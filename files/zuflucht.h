@@ -1,0 +1,36 @@
+#pragma once
+// Die letzte Zuflucht der Notizen: der Ordner des Benutzers, der sie nimmt, wo nichts im Arbeitsverzeichnis
+// sie nehmen kann, und die Ordner, in denen der Start nach ihnen sucht.
+#include "files/arbeitsverzeichnis.h"
+
+#include <filesystem>
+#include <vector>
+
+// Der Ordner des Benutzers, der die Notizen nimmt, wo nichts im Arbeitsverzeichnis sie nehmen kann:
+// "zalvano" in $XDG_DATA_HOME (nur einem absoluten), sonst in ~/.local/share; leer, wenn der Benutzer kein
+// Heimatverzeichnis hat ("/" gilt als keines: so heißt es für Benutzer ohne eigenes).
+std::filesystem::path ordner_der_letzten_zuflucht();
+// Was ein Speichern als Ordner der letzten Zuflucht bekam.
+struct Zufluchtsordner
+{
+    // Der Ordner, der die Notizen nimmt: angelegt, ein Verzeichnis des Benutzers, kein Link; der im
+    // Datenordner oder, wo der nicht taugt, ein eigener, neu angelegter im temporären Ordner. Leer, wenn
+    // keiner sie nimmt.
+    std::filesystem::path ordner;
+    // Der im Datenordner des Benutzers (ordner_der_letzten_zuflucht), wenn er nicht ordner ist: sein Pfad
+    // (leer, wenn der Benutzer keinen Datenordner hat; dann nichts ohne fehlernummer) und was dort steht oder
+    // warum er sich nicht anlegen ließ (nichts mit fehlernummer und, wo es sich festmachen lässt, hindernis).
+    std::filesystem::path erster;
+    Verzeichnislage lage_des_ersten;
+};
+// Legt den Ordner der letzten Zuflucht an, wo er fehlt, nur für den Benutzer (die Ordner darüber, wie jedes
+// Programm sie anlegt). Ein vorhandener muss ein Verzeichnis des Benutzers sein, kein Link. Taugt er nicht,
+// nimmt ein frisch angelegter Ordner "zalvano-XXXXXX" nur für den Benutzer im temporären Ordner ($TMPDIR,
+// wenn absolut und dort einer entsteht, sonst /tmp) die Notizen; derselbe für jedes weitere Speichern dieses
+// Prozesses, solange er besteht.
+Zufluchtsordner lege_ordner_der_letzten_zuflucht_an();
+// Jeder Ordner, in dem dieses Programm Notizen des Benutzers als letzte Zuflucht abgelegt haben kann: der im
+// Datenordner und, wo der nicht taugte, die eigenen im temporären Ordner ("zalvano-XXXXXX" in $TMPDIR und in
+// /tmp, nur für den Benutzer). Nur Verzeichnisse des Benutzers, keine Links. Der Start sucht darin, was aus
+// seinem Arbeitsverzeichnis dorthin ging.
+std::vector<std::filesystem::path> zufluchtsordner_des_benutzers();
