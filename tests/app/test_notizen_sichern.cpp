@@ -375,11 +375,11 @@ TEST_F(NotizenSichern, UnlesbareNotizenWerdenNieUeberschrieben)
             const OhneRechteUmgehung ohne_root;
             f = &oeffne();
         }
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0],
-                  "Die Notizen in \"notizen.txt\" können nicht gelesen werden. " + std::string(fall.grund) +
-                      " Die Datei bleibt, wie sie ist; was Sie in die Notizen schreiben, wird in "
-                      "\"notizen (2).txt\" gespeichert.");
+        const std::string beim_start =
+            "Die Notizen in \"notizen.txt\" können nicht gelesen werden. " + std::string(fall.grund) +
+            " Die Datei bleibt, wie sie ist; was Sie in die Notizen schreiben, wird in "
+            "\"notizen (2).txt\" gespeichert.";
+        EXPECT_EQ(meldungen, std::vector<std::string>{beim_start});
         EXPECT_EQ(f->rtb_notizen->GetText(), "");
         tippe(*f, "Neues");
         f->speichere_notizen();
@@ -389,7 +389,7 @@ TEST_F(NotizenSichern, UnlesbareNotizenWerdenNieUeberschrieben)
         schliesse(*f);
         EXPECT_FALSE(f->IsValid());
         loesche_hauptfenster();
-        EXPECT_EQ(meldungen, (std::vector<std::string>{meldungen[0], stehen_in}));
+        EXPECT_EQ(meldungen, (std::vector<std::string>{beim_start, stehen_in}));
         EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "Neues und mehr");
         EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
         if (art == fs::file_type::regular) {
