@@ -33,6 +33,17 @@ namespace fs = std::filesystem;
 namespace {
 // While set, no private folder can be made in the temporary folder, as when it is full.
 bool temporaerer_ordner_voll = false;
+
+// Fills the temporary folder for as long as it lives: an assertion that ends the test leaves it free for the
+// next.
+class VollerTemporaererOrdner
+{
+  public:
+    VollerTemporaererOrdner() { temporaerer_ordner_voll = true; }
+    ~VollerTemporaererOrdner() { temporaerer_ordner_voll = false; }
+    VollerTemporaererOrdner(const VollerTemporaererOrdner&) = delete;
+    VollerTemporaererOrdner& operator=(const VollerTemporaererOrdner&) = delete;
+};
 } // namespace
 
 // The executable's own symbol comes first, for the program's calls too.
@@ -238,7 +249,7 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
     // Where the data folder would be, a file: nothing can be made under it; and the temporary folder full.
     lege_an(hier / "keine_ordner", "eine Datei");
     const Umgebung daten("XDG_DATA_HOME", (hier / "keine_ordner" / "daten").c_str());
-    temporaerer_ordner_voll = true;
+    const VollerTemporaererOrdner voll;
     const std::string nicht_gespeichert = "Die Notizen dieses Fensters wurden nicht gespeichert.";
     enum Weg { pause, schliessen, signal };
     for (const Weg weg : {pause, schliessen, signal}) {
@@ -284,7 +295,6 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
         EXPECT_TRUE(gesagt.ends_with(" " + nicht_gespeichert + danach)) << gesagt;
         EXPECT_EQ(gesagt.find("stehen in"), std::string::npos) << gesagt;
     }
-    temporaerer_ordner_voll = false;
 }
 
 // notizen.txt unreadable at the start, then its folder removed and made anew: the read error belonged to the

@@ -41,6 +41,18 @@ namespace {
 std::string anderes_fenster_legt_an;
 int angelegt_vom_anderen_fenster = 0;
 
+// Arms the other window when the case says so and disarms it when the case ends, whatever assertion ends it
+// before the mkdir came.
+class AnderesFenster
+{
+  public:
+    AnderesFenster() = default;
+    ~AnderesFenster() { anderes_fenster_legt_an.clear(); }
+    AnderesFenster(const AnderesFenster&) = delete;
+    AnderesFenster& operator=(const AnderesFenster&) = delete;
+    void legt_an(const fs::path& ordner) const { anderes_fenster_legt_an = ordner.string(); }
+};
+
 int echtes_mkdir(const char* pfad, mode_t rechte)
 {
     using Mkdir = int (*)(const char*, mode_t);
@@ -307,9 +319,9 @@ TEST_F(Zuflucht, ArbeitsverzeichnisDasEinAnderesFensterEbenAnlegte)
         fs::create_directory(ordner);
         fs::current_path(ordner);
         lege_an("notizen.txt", "vom Start");
+        const AnderesFenster anderes;
         const std::string gesagt = tippe_und_speichere(
-            weg, [&] { fs::remove_all(ordner); }, [&] { anderes_fenster_legt_an = ordner.string(); });
-        anderes_fenster_legt_an.clear();
+            weg, [&] { fs::remove_all(ordner); }, [&] { anderes.legt_an(ordner); });
         EXPECT_EQ(angelegt_vom_anderen_fenster, 1);
         const std::string erwartet =
             "Das Verzeichnis \"" + ordner.string() +
