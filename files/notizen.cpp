@@ -14,18 +14,6 @@
 #include <utility>
 #include <vector>
 
-std::string lade_notizen_text(const std::filesystem::path& datei)
-{
-    std::string inhalt;
-    if (!lies_datei(datei, inhalt)) return {};
-    return lies_rtf(inhalt);
-}
-
-bool speichere_notizen_text(const std::filesystem::path& datei, const std::string& text)
-{
-    return schreibe_datei_atomar(datei, schreibe_rtf(text));
-}
-
 namespace {
 
 // Am Ende des Dokuments, vor seiner schließenden Klammer: "{\*\..." übergeht jeder RTF-Leser. Nach dem Wort

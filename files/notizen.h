@@ -11,13 +11,6 @@
 #include <string_view>
 #include <vector>
 
-// Der Text der Notizen als UTF-8 mit LF; leer, wenn die Datei fehlt. Eine Datei, die kein RTF ist, gilt als
-// Klartext: in UTF-8, wenn sie gültiges UTF-8 ist, sonst in Windows-1252.
-std::string lade_notizen_text(const std::filesystem::path& datei = datei_notizen);
-
-// Speichert den Text als RTF, atomar: misslingt es, bleibt die alte Datei unverändert.
-bool speichere_notizen_text(const std::filesystem::path& datei, const std::string& text);
-
 // Ob name eine der Dateien "notizen (2).txt" bis "notizen (999).txt" ist, in die die Notizen der Datei
 // ausweichen.
 bool ist_ausweichname(const std::filesystem::path& datei, std::string_view name);

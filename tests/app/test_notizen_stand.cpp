@@ -5,6 +5,7 @@
 #include "app/form1_zalvano.h"
 #include "files/notizen.h"
 #include "tests/app/notizenfenster.h"
+#include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "tests/gemeinsam/umgebung.h"
 #include "wclass/qt/wfenster_qt.h"
@@ -135,7 +136,7 @@ TEST_F(NotizenStand, ZufluchtWirdGesagtBisDerBenutzerEsWeiss)
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     EXPECT_EQ(namen_in(zuflucht), (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
     EXPECT_EQ(inhalt_von(zuflucht / "notizen.txt"), frueher);
-    EXPECT_EQ(lade_notizen_text(datei), "vom Start eins zwei drei");
+    EXPECT_EQ(notizentext_von(datei), "vom Start eins zwei drei");
 
     EXPECT_EQ(schliesse(f), "");
     EXPECT_FALSE(f.IsValid());
@@ -160,7 +161,7 @@ TEST_F(NotizenStand, ZufluchtWirdGesagtBisDerBenutzerEsWeiss)
     meldungen.clear();
     oeffne();
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-    EXPECT_EQ(lade_notizen_text(datei), "vom Start eins zwei drei");
+    EXPECT_EQ(notizentext_von(datei), "vom Start eins zwei drei");
     EXPECT_EQ(inhalt_von(zuflucht / "notizen.txt"), frueher);
 }
 
@@ -213,7 +214,7 @@ TEST_F(NotizenStand, EntfernteZufluchtWirdNeuAngelegtUndGesagt)
             loesche_hauptfenster();
         }
         EXPECT_EQ(namen_in(zuflucht), std::vector<std::string>{"notizen.txt"});
-        EXPECT_EQ(lade_notizen_text(zuflucht / "notizen.txt"), "vom Start eins zwei");
+        EXPECT_EQ(notizentext_von(zuflucht / "notizen.txt"), "vom Start eins zwei");
     }
 }
 
@@ -319,7 +320,7 @@ TEST_F(NotizenStand, LesefehlerGehoertZumAltenVerzeichnis)
                              "\", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt. " +
                              stehen_in(ordner / "notizen.txt"));
     EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
-    EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "Neues");
+    EXPECT_EQ(notizentext_von(ordner / "notizen.txt"), "Neues");
     EXPECT_EQ(meldungen.size(), 1u);
 }
 
@@ -399,7 +400,7 @@ TEST_F(NotizenStand, NachDemSignalNenntDerStartDieZufluchtEinmal)
         oeffne();
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         loesche_hauptfenster();
-        EXPECT_EQ(lade_notizen_text(datei), "vom Start getippt");
+        EXPECT_EQ(notizentext_von(datei), "vom Start getippt");
     }
 }
 

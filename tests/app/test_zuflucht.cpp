@@ -7,6 +7,7 @@
 #include "files/arbeitsverzeichnis.h"
 #include "files/notizen.h"
 #include "tests/app/notizenfenster.h"
+#include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/umgebung.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -123,7 +124,7 @@ class Zuflucht : public Notizenfenster
 // What a reader finds where the notes went: the text, and the mark that says they moved aside.
 void erwarte_notizen_in(const fs::path& datei)
 {
-    EXPECT_EQ(lade_notizen_text(datei), "vom Start getippt") << datei;
+    EXPECT_EQ(notizentext_von(datei), "vom Start getippt") << datei;
     EXPECT_EQ(lies_ausweichvermerk(inhalt_von(datei), "notizen.txt"), Ausweichvermerk::ungesehen) << datei;
 }
 
@@ -336,7 +337,7 @@ TEST_F(Zuflucht, ArbeitsverzeichnisDasEinAnderesFensterEbenAnlegte)
             EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
         }
         EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "vom anderen Fenster");
-        EXPECT_EQ(lade_notizen_text(ordner / "notizen (2).txt"), "vom Start getippt");
+        EXPECT_EQ(notizentext_von(ordner / "notizen (2).txt"), "vom Start getippt");
         EXPECT_FALSE(fs::exists(daten / "zalvano"));
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     }
@@ -410,7 +411,7 @@ TEST_F(Zuflucht, KetteVonLinksAnDerStelleDerNotizen)
             EXPECT_NE(gesagt.find(grund + " Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n"),
                       std::string::npos)
                 << gesagt;
-            EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+            EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
         }
         EXPECT_EQ(gesagt.find("im Kreis"), std::string::npos) << gesagt;
         EXPECT_EQ(inhalt_von("ende"), "am Ende der Kette");
