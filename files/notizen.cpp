@@ -15,18 +15,6 @@
 #include <utility>
 #include <vector>
 
-std::string lade_notizen_text(const std::filesystem::path& datei)
-{
-    std::string inhalt;
-    if (!lies_datei(datei, inhalt)) return {};
-    return lies_rtf(inhalt);
-}
-
-bool speichere_notizen_text(const std::filesystem::path& datei, const std::string& text)
-{
-    return schreibe_datei_atomar(datei, schreibe_rtf(text));
-}
-
 std::string Notizenablage::mit_vermerk(std::string rtf, const std::filesystem::path& ausweichdatei) const
 {
     return mit_ausweichvermerk(std::move(rtf), ausweichdatei, herkunft_der_datei(datei_));

@@ -14,13 +14,6 @@
 #include <string_view>
 #include <vector>
 
-// Der Text der Notizen als UTF-8 mit LF; leer, wenn die Datei fehlt. Eine Datei, die kein RTF ist, gilt als
-// Klartext: in UTF-8, wenn sie gültiges UTF-8 ist, sonst in Windows-1252.
-std::string lade_notizen_text(const std::filesystem::path& datei = datei_notizen);
-
-// Speichert den Text als RTF, atomar: misslingt es, bleibt die alte Datei unverändert.
-bool speichere_notizen_text(const std::filesystem::path& datei, const std::string& text);
-
 // Die Notizen eines Fensters und ihre Datei. Eine Datei, deren Inhalt seit dem Lesen ein anderes Fenster oder
 // Programm geändert hat, die sich nicht lesen ließ oder deren Verzeichnissperre ein anderes Programm über die
 // Wartezeit hält, wird nie überschrieben, ebenso eine, deren Ersetzen das System verweigert: die Notizen

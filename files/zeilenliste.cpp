@@ -90,12 +90,6 @@ bool Zeilenliste::lade_zeilenliste(const std::filesystem::path& datei)
     return gelesen;
 }
 
-bool Zeilenliste::speichere_zeilenliste(const std::filesystem::path& datei, bool dauerhaft) const
-{
-    betrete_arbeitsverzeichnis_fuer(datei);
-    return schreibe_datei_atomar(datei, als_bytes(), dauerhaft);
-}
-
 std::string Zeilenliste::zeile(int nummer) const
 {
     if (nummer < 1 || nummer > anzahl()) return {};

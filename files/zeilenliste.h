@@ -32,8 +32,8 @@ class Zeilenliste
 
     // Eine fehlende oder unlesbare Datei gibt eine leere Liste (false). Ein relativer Pfad ist, hier und
     // in allen Funktionen unten, eine Datei des Arbeitsverzeichnisses (betrete_arbeitsverzeichnis_fuer).
+    // Zurückgeschrieben wird nur unter der Sperre, als Zeilenlistenaenderung.
     bool lade_zeilenliste(const std::filesystem::path& datei);
-    bool speichere_zeilenliste(const std::filesystem::path& datei, bool dauerhaft = true) const;
 
     int anzahl() const { return static_cast<int>(zeilen_.size()); }
     // Nummer außerhalb von 1 bis anzahl(): der leere Text.
@@ -78,7 +78,7 @@ class Zeilenlistenaenderung
     // Ob die Datei gelesen wurde, und ihre Bytes dabei (leer, wenn nicht).
     bool gelesen() const { return gelesen_; }
     const std::string& gelesene_bytes() const { return gelesen_bytes_; }
-    // Schreibt die Liste atomar zurück, wie speichere_zeilenliste.
+    // Schreibt die Liste atomar zurück (schreibe_datei_atomar).
     bool speichere(bool dauerhaft = true) const;
 
   private:

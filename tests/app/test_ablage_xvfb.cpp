@@ -2,7 +2,7 @@
 // notes box clicked and typed into with xdotool, and the working directory's path taken by something the
 // program cannot use, or the directory removed under two or three windows that a signal ends together (as at
 // logout). At a pause, at "Beenden" and at a signal every typed text lands in a file.
-#include "files/notizen.h"
+#include "tests/gemeinsam/notizentext.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +205,7 @@ std::vector<std::string> notizen_in(const std::vector<fs::path>& ordner)
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(o, ec))
             if (e.path().filename().string().rfind("notizen", 0) == 0)
-                texte.push_back(lade_notizen_text(e.path()));
+                texte.push_back(notizentext_von(e.path()));
     }
     std::sort(texte.begin(), texte.end());
     return texte;
@@ -232,13 +232,13 @@ class AblageUnterX : public testing::Test
     void beende(const Fenster& f, Weg weg, const fs::path& datei, const std::string& text)
     {
         if (weg == Weg::pause) {
-            EXPECT_TRUE(warte_bis([&] { return lade_notizen_text(datei) == text; }, 10000))
-                << datei << ": " << lade_notizen_text(datei) << "\n"
+            EXPECT_TRUE(warte_bis([&] { return notizentext_von(datei) == text; }, 10000))
+                << datei << ": " << notizentext_von(datei) << "\n"
                 << inhalt_von(f.fehlerausgabe);
             ::kill(f.pid, SIGTERM);
         } else if (weg == Weg::beenden) {
             EXPECT_TRUE(beende_mit_beenden(f));
-            EXPECT_EQ(lade_notizen_text(datei), text) << inhalt_von(f.fehlerausgabe);
+            EXPECT_EQ(notizentext_von(datei), text) << inhalt_von(f.fehlerausgabe);
             return;
         } else {
             ::kill(f.pid, SIGTERM);
@@ -248,7 +248,7 @@ class AblageUnterX : public testing::Test
             ADD_FAILURE() << "ended not within 3 s";
             beende_hart(f);
         }
-        EXPECT_EQ(lade_notizen_text(datei), text) << inhalt_von(f.fehlerausgabe);
+        EXPECT_EQ(notizentext_von(datei), text) << inhalt_von(f.fehlerausgabe);
     }
 };
 

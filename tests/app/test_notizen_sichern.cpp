@@ -8,6 +8,7 @@
 #include "files/verlauf.h"
 #include "tests/app/notizenfenster.h"
 #include "tests/driver/treiber.h"
+#include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -100,9 +101,9 @@ TEST_F(NotizenSichern, PauseBeimTippenSpeichert)
 {
     Form1_Zalvano& f = oeffne();
     tippe(f, "erste Notiz");
-    EXPECT_TRUE(QTest::qWaitFor([] { return lade_notizen_text() == "erste Notiz"; }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return notizentext_von("notizen.txt") == "erste Notiz"; }, 15000));
     tippe(f, ", mehr");
-    EXPECT_TRUE(QTest::qWaitFor([] { return lade_notizen_text() == "erste Notiz, mehr"; }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return notizentext_von("notizen.txt") == "erste Notiz, mehr"; }, 15000));
     EXPECT_NE(hauptfenster, nullptr);
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
@@ -118,7 +119,7 @@ TEST_F(NotizenSichern, SignalSpeichertUndBeendet)
             ::raise(signal);
         });
         EXPECT_EQ(starte_programm_lauf(), 128 + signal);
-        EXPECT_EQ(lade_notizen_text(), "vor dem Signal");
+        EXPECT_EQ(notizentext_von("notizen.txt"), "vor dem Signal");
     }
 }
 
@@ -148,7 +149,7 @@ TEST_F(NotizenSichern, SignalOhneSpeichernEndetOhneMeldung)
         EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
         EXPECT_EQ(fehlerausgabe.find(grund, stelle + 1), std::string::npos) << fehlerausgabe; // once
         EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
-        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "altgerettet");
+        EXPECT_EQ(notizentext_von("notizen (2).txt"), "altgerettet");
     }
 }
 
@@ -183,7 +184,7 @@ TEST_F(NotizenSichern, EndeOhneSchliessenMeldetNurAufDerFehlerausgabe)
          "bleibt, wie sie war. Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n",
          "alt"},
         {"fremd_geaendert", [] { lege_an("notizen.txt", "vom Start"); },
-         [] { speichere_notizen_text("notizen.txt", "vom anderen Fenster"); },
+         [] { lege_notizen_an("notizen.txt", "vom anderen Fenster"); },
          "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n", nullptr},
     };
     for (const auto& weg : wege) {
@@ -208,10 +209,10 @@ TEST_F(NotizenSichern, EndeOhneSchliessenMeldetNurAufDerFehlerausgabe)
             EXPECT_EQ(fehlerausgabe.find(fall.ausgabe, stelle + 1), std::string::npos) << fehlerausgabe;
             if (fall.bleibt) {
                 EXPECT_EQ(inhalt_von("notizen.txt"), fall.bleibt);
-                EXPECT_EQ(lade_notizen_text("notizen (2).txt"), std::string(fall.bleibt) + " getippt");
+                EXPECT_EQ(notizentext_von("notizen (2).txt"), std::string(fall.bleibt) + " getippt");
             } else {
-                EXPECT_EQ(lade_notizen_text("notizen.txt"), "vom anderen Fenster");
-                EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+                EXPECT_EQ(notizentext_von("notizen.txt"), "vom anderen Fenster");
+                EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
             }
         }
     }
@@ -266,7 +267,7 @@ TEST_F(NotizenSichern, VerlorenerBildschirmSpeichert)
             starte_programm_lauf();
         },
         testing::ExitedWithCode(1), "");
-    EXPECT_EQ(lade_notizen_text(), "vor dem Ende");
+    EXPECT_EQ(notizentext_von("notizen.txt"), "vor dem Ende");
 }
 
 // A save that fails keeps the old file, tells which file and why, and keeps the window open once, so the
@@ -334,11 +335,11 @@ TEST_F(NotizenSichern, FremdGeaenderteNotizenWerdenNichtUeberschrieben)
 {
     lege_an("notizen.txt", "vom Start");
     Form1_Zalvano& f = oeffne();
-    ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
+    ASSERT_TRUE(lege_notizen_an("notizen.txt", "vom anderen Fenster"));
     tippe(f, ", von diesem");
     schliesse(f);
-    EXPECT_EQ(lade_notizen_text("notizen.txt"), "vom anderen Fenster");
-    EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start, von diesem");
+    EXPECT_EQ(notizentext_von("notizen.txt"), "vom anderen Fenster");
+    EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start, von diesem");
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_NE(meldungen[0].find("\"notizen (2).txt\""), std::string::npos) << meldungen[0];
 }
@@ -375,11 +376,11 @@ TEST_F(NotizenSichern, UnlesbareNotizenWerdenNieUeberschrieben)
             const OhneRechteUmgehung ohne_root;
             f = &oeffne();
         }
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0],
-                  "Die Notizen in \"notizen.txt\" können nicht gelesen werden. " + std::string(fall.grund) +
-                      " Die Datei bleibt, wie sie ist; was Sie in die Notizen schreiben, wird in "
-                      "\"notizen (2).txt\" gespeichert.");
+        const std::string beim_start =
+            "Die Notizen in \"notizen.txt\" können nicht gelesen werden. " + std::string(fall.grund) +
+            " Die Datei bleibt, wie sie ist; was Sie in die Notizen schreiben, wird in "
+            "\"notizen (2).txt\" gespeichert.";
+        EXPECT_EQ(meldungen, std::vector<std::string>{beim_start});
         EXPECT_EQ(f->rtb_notizen->GetText(), "");
         tippe(*f, "Neues");
         f->speichere_notizen();
@@ -389,8 +390,8 @@ TEST_F(NotizenSichern, UnlesbareNotizenWerdenNieUeberschrieben)
         schliesse(*f);
         EXPECT_FALSE(f->IsValid());
         loesche_hauptfenster();
-        EXPECT_EQ(meldungen, (std::vector<std::string>{meldungen[0], stehen_in}));
-        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "Neues und mehr");
+        EXPECT_EQ(meldungen, (std::vector<std::string>{beim_start, stehen_in}));
+        EXPECT_EQ(notizentext_von("notizen (2).txt"), "Neues und mehr");
         EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
         if (art == fs::file_type::regular) {
             EXPECT_EQ(inhalt_von("notizen.txt"), "alte Notizen");
@@ -439,7 +440,7 @@ TEST_F(NotizenSichern, FremdeSperreWeichtEinmalAus)
         zeilen.push_back(zeile(f));
     }
     EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
-    EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start eins zwei drei");
+    EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start eins zwei drei");
     std::vector<std::string> dateien;
     for (const auto& e : fs::directory_iterator("."))
         dateien.push_back(e.path().filename().string());
@@ -499,7 +500,7 @@ TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
             f = &oeffne();
         }
         if (fall.grund == geaendert) {
-            ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
+            ASSERT_TRUE(lege_notizen_an("notizen.txt", "vom anderen Fenster"));
         }
         const std::string alt = inhalt_von("notizen.txt");
         tippe(*f, "Neues");
@@ -516,7 +517,7 @@ TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
                                  (zuflucht / "notizen.txt").string() + "\".");
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_EQ(inhalt_von("notizen (2).txt"), "");
-        EXPECT_EQ(lade_notizen_text(zuflucht / "notizen.txt"),
+        EXPECT_EQ(notizentext_von(zuflucht / "notizen.txt"),
                   fall.grund == unlesbar ? "Neues" : "alte NotizenNeues");
         loesche_hauptfenster();
     }
@@ -534,7 +535,7 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
         meldungen.clear();
         lege_an("notizen.txt", "vom Start");
         Form1_Zalvano& f = oeffne();
-        ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
+        ASSERT_TRUE(lege_notizen_an("notizen.txt", "vom anderen Fenster"));
         const std::string alt = inhalt_von("notizen.txt");
         tippe(f, QString(5000, QLatin1Char('n')));
         const std::string grund =
@@ -593,7 +594,7 @@ TEST_F(NotizenSichern, GeschuetztesLeerzeichenBleibt)
         schliesse(f);
         loesche_hauptfenster();
         EXPECT_NE(inhalt_von("notizen.txt").find("a\\'a0b!"), std::string::npos) << inhalt_von("notizen.txt");
-        EXPECT_EQ(lade_notizen_text(), "a\u00A0b!");
+        EXPECT_EQ(notizentext_von("notizen.txt"), "a\u00A0b!");
     }
     EXPECT_TRUE(meldungen.empty());
 }
@@ -627,7 +628,7 @@ TEST_F(NotizenSichern, MisslungenesPausenspeichernHoltDasEndeNach)
         testing::internal::CaptureStderr();
         weg.beende(f);
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(lade_notizen_text(), "alt neu");
+        EXPECT_EQ(notizentext_von("notizen.txt"), "alt neu");
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         loesche_hauptfenster();
     }
@@ -651,7 +652,7 @@ TEST_F(NotizenSichern, SignalWaehrendDesLetztenSpeichernsWartetAufEs)
             });
             f.speichere_notizen_beim_ende();
             signal.join();
-            ::_exit(lade_notizen_text("notizen (2).txt") == "vom Start getippt" ? 0 : 2);
+            ::_exit(notizentext_von("notizen (2).txt") == "vom Start getippt" ? 0 : 2);
         },
         testing::ExitedWithCode(0), "Die Notizen dieses Fensters stehen in ");
     EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
@@ -693,7 +694,7 @@ TEST_F(NotizenSichern, UngesehenesAusweichenWirdBeimEndeUndBeimStartGenannt)
     EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
     EXPECT_EQ(fehlerausgabe.find(stehen_in, stelle + 1), std::string::npos) << fehlerausgabe; // once
     EXPECT_EQ(fehlerausgabe.find(ausgewichen), std::string::npos) << fehlerausgabe;
-    EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+    EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
 
     meldungen.clear();
     Form1_Zalvano& f = oeffne();
@@ -779,7 +780,7 @@ TEST_F(NotizenSichern, ZwischenablageBehaeltGeschuetztesLeerzeichen)
         QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
         schliesse(f);
         loesche_hauptfenster();
-        EXPECT_EQ(lade_notizen_text(), fall.danach);
+        EXPECT_EQ(notizentext_von("notizen.txt"), fall.danach);
         EXPECT_NE(inhalt_von("notizen.txt").find("a\\'a0b"), std::string::npos) << inhalt_von("notizen.txt");
     }
     EXPECT_TRUE(meldungen.empty());
@@ -855,7 +856,7 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
             EXPECT_EQ(inhalt_von("notizen.txt"), vorher);
         }
         EXPECT_FALSE(fs::exists("fehlt"));
-        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), lade_notizen_text("notizen.txt") + "getippt");
+        EXPECT_EQ(notizentext_von("notizen (2).txt"), notizentext_von("notizen.txt") + "getippt");
 
         Form1_Zalvano& f = oeffne();
         EXPECT_EQ(meldungen, std::vector<std::string>{fall.start});
@@ -865,7 +866,7 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
         oeffne(); // told once
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         loesche_hauptfenster();
-        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), lade_notizen_text("notizen.txt") + "getippt");
+        EXPECT_EQ(notizentext_von("notizen (2).txt"), notizentext_von("notizen.txt") + "getippt");
     }
 }
 
@@ -960,7 +961,7 @@ TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
                 EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
                 EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
                 EXPECT_FALSE(fs::exists(fs::symlink_status("fehlt")));
-                EXPECT_EQ(lade_notizen_text("notizen (2).txt"), vorher + " getippt");
+                EXPECT_EQ(notizentext_von("notizen (2).txt"), vorher + " getippt");
 
                 Form1_Zalvano& f = oeffne();
                 EXPECT_EQ(meldungen,
@@ -991,7 +992,7 @@ TEST_F(NotizenSichern, AusweichenWirdBeimNaechstenStartEinmalGenannt)
             if (grund == sperre) {
                 ASSERT_TRUE(anderer.emplace().gehalten());
             } else {
-                ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
+                ASSERT_TRUE(lege_notizen_an("notizen.txt", "vom anderen Fenster"));
             }
             tippe(f, " getippt");
             f.speichere_notizen();
@@ -1000,9 +1001,9 @@ TEST_F(NotizenSichern, AusweichenWirdBeimNaechstenStartEinmalGenannt)
         testing::internal::CaptureStderr();
         loesche_hauptfenster();
         testing::internal::GetCapturedStderr();
-        ASSERT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+        ASSERT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
         // Afterwards notizen.txt is written again: the fallback file is the older one now.
-        ASSERT_TRUE(speichere_notizen_text("notizen.txt", "danach geschrieben"));
+        ASSERT_TRUE(lege_notizen_an("notizen.txt", "danach geschrieben"));
         fs::last_write_time("notizen (2).txt", fs::last_write_time("notizen.txt") - std::chrono::seconds(60));
 
         meldungen.clear();
@@ -1018,8 +1019,8 @@ TEST_F(NotizenSichern, AusweichenWirdBeimNaechstenStartEinmalGenannt)
         oeffne();
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         loesche_hauptfenster();
-        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
-        EXPECT_EQ(lade_notizen_text("notizen.txt"), "danach geschrieben");
+        EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
+        EXPECT_EQ(notizentext_von("notizen.txt"), "danach geschrieben");
     }
 }
 
@@ -1113,7 +1114,7 @@ TEST_F(NotizenSichern, GleicherInhaltUnterNeuemKnotenIstKeineAenderung)
         tippe(f, " zwei");
         f.speichere_notizen();
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-        EXPECT_EQ(lade_notizen_text("notizen.txt"), erwartet + " zwei");
+        EXPECT_EQ(notizentext_von("notizen.txt"), erwartet + " zwei");
         EXPECT_FALSE(fs::exists("notizen (2).txt"));
         loesche_hauptfenster();
     }
@@ -1147,11 +1148,11 @@ TEST_F(NotizenSichern, EntfernteDateiEntstehtNeuUnterIhremNamen)
                   fall == notizen ? "" : "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".");
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         if (fall == notizen) {
-            EXPECT_EQ(lade_notizen_text("notizen.txt"), "vom Start eins zwei");
+            EXPECT_EQ(notizentext_von("notizen.txt"), "vom Start eins zwei");
             EXPECT_FALSE(fs::exists("notizen (2).txt"));
         } else {
             EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
-            EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start eins zwei");
+            EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start eins zwei");
             EXPECT_FALSE(fs::exists("notizen (3).txt"));
         }
         loesche_hauptfenster();
@@ -1230,7 +1231,7 @@ TEST_F(NotizenSichern, MisslungenesAusweichenSagtWarum)
         lege_an("notizen.txt", "vom Start");
         Form1_Zalvano& f = oeffne();
         if (!fall.sperre) {
-            ASSERT_TRUE(speichere_notizen_text("notizen.txt", "vom anderen Fenster"));
+            ASSERT_TRUE(lege_notizen_an("notizen.txt", "vom anderen Fenster"));
         }
         const std::string alt = inhalt_von("notizen.txt");
         tippe(f, QString(5000, QLatin1Char('n')));
@@ -1380,7 +1381,7 @@ TEST_F(NotizenSichern, UnbrauchbaresArbeitsverzeichnisGibtDieNotizenDerZuflucht)
                     EXPECT_EQ(meldungen, std::vector<std::string>{erwartet});
                 }
             }
-            EXPECT_EQ(lade_notizen_text(zuflucht / "notizen.txt"), "vom Start getippt");
+            EXPECT_EQ(notizentext_von(zuflucht / "notizen.txt"), "vom Start getippt");
             EXPECT_EQ(lies_ausweichvermerk(inhalt_von(zuflucht / "notizen.txt"), "notizen.txt"),
                       Ausweichvermerk::ungesehen);
             if (fall.name == std::string("datei")) {
@@ -1397,7 +1398,7 @@ TEST_F(NotizenSichern, UnbrauchbaresArbeitsverzeichnisGibtDieNotizenDerZuflucht)
             tippe(f, " wieder");
             f.speichere_notizen();
             EXPECT_EQ(zeile(f), meldung_anderes_verzeichnis(ordner, false));
-            EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "vom Start getippt wieder");
+            EXPECT_EQ(notizentext_von(ordner / "notizen.txt"), "vom Start getippt wieder");
             loesche_hauptfenster();
         }
     }
@@ -1490,7 +1491,7 @@ TEST_F(NotizenSichern, SignalLegtEntferntesArbeitsverzeichnisNeuAn)
         // The process works in the new directory: later files go there too.
         EXPECT_TRUE(fs::equivalent(fs::current_path(), fall.arbeitsverzeichnis));
         EXPECT_EQ(namen_in(fall.arbeitsverzeichnis), std::vector<std::string>{"notizen.txt"});
-        EXPECT_EQ(lade_notizen_text(fall.arbeitsverzeichnis / "notizen.txt"),
+        EXPECT_EQ(notizentext_von(fall.arbeitsverzeichnis / "notizen.txt"),
                   fall.mit_notizen ? "vom Start getippt" : " getippt");
         fs::current_path(hier);
     }
@@ -1521,14 +1522,14 @@ TEST_F(NotizenSichern, PauseUndSchliessenLegenEntferntesArbeitsverzeichnisNeuAn)
             EXPECT_EQ(zeile(f), meldung_neues_verzeichnis(ordner));
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         }
-        EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "vom Start eins");
+        EXPECT_EQ(notizentext_von(ordner / "notizen.txt"), "vom Start eins");
         EXPECT_TRUE(fs::equivalent(fs::current_path(), ordner));
         if (schliessen) {
             EXPECT_FALSE(f.IsValid());
         } else {
             tippe(f, " zwei");
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return lade_notizen_text(ordner / "notizen.txt") == "vom Start eins zwei"; }, 15000));
+                [&] { return notizentext_von(ordner / "notizen.txt") == "vom Start eins zwei"; }, 15000));
             EXPECT_EQ(zeile(f), "");
         }
         EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
@@ -1596,7 +1597,7 @@ TEST_F(NotizenSichern, SignalSpeichertImErsetztenArbeitsverzeichnis)
         EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
         EXPECT_TRUE(arbeitet_in(ordner));
         const std::string notizen = inhalt_von(ordner / fall.ziel);
-        EXPECT_EQ(lade_notizen_text(ordner / fall.ziel), "vom Start getippt");
+        EXPECT_EQ(notizentext_von(ordner / fall.ziel), "vom Start getippt");
         if (std::string(fall.ziel) == "notizen.txt") {
             EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
             EXPECT_EQ(lies_ausweichvermerk(notizen, fall.ziel), Ausweichvermerk::keiner);
@@ -1687,8 +1688,8 @@ TEST_F(NotizenSichern, ZweiProzesseImEntferntenArbeitsverzeichnis)
     EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
     EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
     EXPECT_EQ(namen_in(ordner), (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
-    EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "vom Start vom ersten");
-    EXPECT_EQ(lade_notizen_text(ordner / "notizen (2).txt"), "vom Start vom zweiten");
+    EXPECT_EQ(notizentext_von(ordner / "notizen.txt"), "vom Start vom ersten");
+    EXPECT_EQ(notizentext_von(ordner / "notizen (2).txt"), "vom Start vom zweiten");
     EXPECT_EQ(lies_ausweichvermerk(inhalt_von(ordner / "notizen (2).txt"), "notizen (2).txt"),
               Ausweichvermerk::ungesehen);
     fs::current_path(hier);
@@ -1723,7 +1724,7 @@ TEST_F(NotizenSichern, NeuAngelegtesArbeitsverzeichnisBehaeltRechteUndGruppe)
         ASSERT_EQ(::stat(ordner.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, rechte);
         EXPECT_EQ(info.st_gid, gruppe);
-        EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "Notiz");
+        EXPECT_EQ(notizentext_von(ordner / "notizen.txt"), "Notiz");
         loesche_hauptfenster();
     }
     ::umask(vorher);

@@ -5,6 +5,7 @@
 #include "app/form1_zalvano.h"
 #include "files/notizen.h"
 #include "tests/app/notizenfenster.h"
+#include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "tests/gemeinsam/umgebung.h"
 #include "wclass/qt/wfenster_qt.h"
@@ -33,6 +34,17 @@ namespace fs = std::filesystem;
 namespace {
 // While set, no private folder can be made in the temporary folder, as when it is full.
 bool temporaerer_ordner_voll = false;
+
+// Fills the temporary folder for as long as it lives: an assertion that ends the test leaves it free for the
+// next.
+class VollerTemporaererOrdner
+{
+  public:
+    VollerTemporaererOrdner() { temporaerer_ordner_voll = true; }
+    ~VollerTemporaererOrdner() { temporaerer_ordner_voll = false; }
+    VollerTemporaererOrdner(const VollerTemporaererOrdner&) = delete;
+    VollerTemporaererOrdner& operator=(const VollerTemporaererOrdner&) = delete;
+};
 } // namespace
 
 // The executable's own symbol comes first, for the program's calls too.
@@ -124,7 +136,7 @@ TEST_F(NotizenStand, ZufluchtWirdGesagtBisDerBenutzerEsWeiss)
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     EXPECT_EQ(namen_in(zuflucht), (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
     EXPECT_EQ(inhalt_von(zuflucht / "notizen.txt"), frueher);
-    EXPECT_EQ(lade_notizen_text(datei), "vom Start eins zwei drei");
+    EXPECT_EQ(notizentext_von(datei), "vom Start eins zwei drei");
 
     EXPECT_EQ(schliesse(f), "");
     EXPECT_FALSE(f.IsValid());
@@ -149,7 +161,7 @@ TEST_F(NotizenStand, ZufluchtWirdGesagtBisDerBenutzerEsWeiss)
     meldungen.clear();
     oeffne();
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-    EXPECT_EQ(lade_notizen_text(datei), "vom Start eins zwei drei");
+    EXPECT_EQ(notizentext_von(datei), "vom Start eins zwei drei");
     EXPECT_EQ(inhalt_von(zuflucht / "notizen.txt"), frueher);
 }
 
@@ -202,7 +214,7 @@ TEST_F(NotizenStand, EntfernteZufluchtWirdNeuAngelegtUndGesagt)
             loesche_hauptfenster();
         }
         EXPECT_EQ(namen_in(zuflucht), std::vector<std::string>{"notizen.txt"});
-        EXPECT_EQ(lade_notizen_text(zuflucht / "notizen.txt"), "vom Start eins zwei");
+        EXPECT_EQ(notizentext_von(zuflucht / "notizen.txt"), "vom Start eins zwei");
     }
 }
 
@@ -238,7 +250,7 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
     // Where the data folder would be, a file: nothing can be made under it; and the temporary folder full.
     lege_an(hier / "keine_ordner", "eine Datei");
     const Umgebung daten("XDG_DATA_HOME", (hier / "keine_ordner" / "daten").c_str());
-    temporaerer_ordner_voll = true;
+    const VollerTemporaererOrdner voll;
     const std::string nicht_gespeichert = "Die Notizen dieses Fensters wurden nicht gespeichert.";
     enum Weg { pause, schliessen, signal };
     for (const Weg weg : {pause, schliessen, signal}) {
@@ -284,7 +296,6 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
         EXPECT_TRUE(gesagt.ends_with(" " + nicht_gespeichert + danach)) << gesagt;
         EXPECT_EQ(gesagt.find("stehen in"), std::string::npos) << gesagt;
     }
-    temporaerer_ordner_voll = false;
 }
 
 // notizen.txt unreadable at the start, then its folder removed and made anew: the read error belonged to the
@@ -309,7 +320,7 @@ TEST_F(NotizenStand, LesefehlerGehoertZumAltenVerzeichnis)
                              "\", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt. " +
                              stehen_in(ordner / "notizen.txt"));
     EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
-    EXPECT_EQ(lade_notizen_text(ordner / "notizen.txt"), "Neues");
+    EXPECT_EQ(notizentext_von(ordner / "notizen.txt"), "Neues");
     EXPECT_EQ(meldungen.size(), 1u);
 }
 
@@ -389,7 +400,7 @@ TEST_F(NotizenStand, NachDemSignalNenntDerStartDieZufluchtEinmal)
         oeffne();
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         loesche_hauptfenster();
-        EXPECT_EQ(lade_notizen_text(datei), "vom Start getippt");
+        EXPECT_EQ(notizentext_von(datei), "vom Start getippt");
     }
 }
 

@@ -4,8 +4,8 @@
 // back names it once. Run by unter_xvfb.sh.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
-#include "files/notizen.h"
 #include "tests/app/unter_x.h"
+#include "tests/gemeinsam/notizentext.h"
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/wplattform.h"
 
@@ -127,8 +127,8 @@ class NotizenStandUnterX : public testing::Test
     // Waits until the file holds the notes, then what the line says.
     std::string zeile_wenn(Form1_Zalvano& f, const fs::path& datei, const std::string& text)
     {
-        (void)QTest::qWaitFor([&] { return lade_notizen_text(datei) == text; }, 8000);
-        EXPECT_EQ(lade_notizen_text(datei), text);
+        (void)QTest::qWaitFor([&] { return notizentext_von(datei) == text; }, 8000);
+        EXPECT_EQ(notizentext_von(datei), text);
         return f.label_speicherzeile->GetVisible() ? f.text_der_speicherzeile() : "";
     }
     std::vector<std::string> schliesse(Form1_Zalvano& f)
@@ -221,8 +221,8 @@ void NotizenStandUnterX::pruefe(const Stick& stick)
                                  "\": dorthin ist ein früheres Speichern ausgewichen. Das Notizfeld zeigt "
                                  "die aus \"notizen.txt\"."});
     EXPECT_TRUE(starte_und_schliesse().empty());
-    EXPECT_EQ(lade_notizen_text(stick.ordner / "notizen.txt"), "vom Stick");
-    EXPECT_EQ(lade_notizen_text(datei), "vom Stick eins zwei drei");
+    EXPECT_EQ(notizentext_von(stick.ordner / "notizen.txt"), "vom Stick");
+    EXPECT_EQ(notizentext_von(datei), "vom Stick eins zwei drei");
     if (stick.als_root) {
         EXPECT_EQ(::seteuid(0), 0);
     }

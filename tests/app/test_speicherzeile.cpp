@@ -4,6 +4,7 @@
 #include "files/dateinamen.h"
 #include "files/verlauf.h"
 #include "tests/driver/treiber.h"
+#include "tests/files/testdateien.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QApplication>
@@ -274,6 +275,53 @@ TEST_F(Speicherzeile, BeimBlaetternGehtDerSatzZumAltenVerzeichnis)
                   "Programm arbeitet nun in diesem. Die Notizen dieses Fensters stehen in \"" +
                   (ordner / "notizen.txt").string() + "\".");
     EXPECT_FALSE(fs::exists(ordner / datei_verlauf)) << "browsing writes no history";
+}
+
+// "<<" and ">>" save nothing, so what the line says of the history stays true as long as the window works in
+// the folder it spoke of: in the same folder the sentence stays at every step; once a folder with a writable
+// history has replaced it, the next step reads that one, and the sentence about the old folder goes.
+TEST_F(Speicherzeile, BlaetternSagtVomVerlaufDesJetzigenVerzeichnisses)
+{
+    const fs::path hier = fs::current_path(), ordner = hier / "arbeit", beiseite = hier / "beiseite";
+    const std::string dreieck = "Dreieck gleichseitig - Fläche",
+                      kreis = "Kreis - Fläche (Kreisfläche, gegeben: Kreisdurchmesser)";
+    const std::string geschuetzt =
+        "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. Die Datei ist "
+        "schreibgeschützt. Sie bleibt, wie sie war.";
+    const auto klicke = [](WCommandButton* knopf) {
+        EXPECT_TRUE(knopf->GetEnabled());
+        QTest::mouseClick(qwidget(*knopf), Qt::LeftButton);
+    };
+    for (const bool ersetzt : {false, true}) {
+        SCOPED_TRACE(ersetzt ? "ersetzt durch eines mit beschreibbarem Verlauf" : "dasselbe Verzeichnis");
+        t.reset();
+        fs::current_path(hier);
+        fs::remove_all(ordner);
+        fs::remove_all(beiseite);
+        oeffne_im_ordner();
+        ASSERT_TRUE(t->oeffne(1, dreieck));
+        t->tippe(1, "2");
+        ASSERT_TRUE(t->oeffne(1, kreis));
+        t->tippe(1, "3");
+        schuetze(datei_verlauf, true);
+        t->tippe(1, "4");
+        ASSERT_EQ(fenster().label_speicherzeile->GetText(), geschuetzt);
+        klicke(fenster().cb_zurueck);
+        ASSERT_EQ(fenster().formelname, dreieck);
+        ASSERT_EQ(fenster().label_speicherzeile->GetText(), geschuetzt);
+
+        if (ersetzt) {
+            const std::string verlauf = inhalt_von(ordner / datei_verlauf);
+            fs::rename(ordner, beiseite);
+            fs::create_directory(ordner);
+            lege_datei_an(ordner / datei_verlauf, verlauf);
+        }
+        klicke(fenster().cb_vor);
+        EXPECT_EQ(fenster().formelname, kreis);
+        EXPECT_EQ(t->text(1), "3");
+        EXPECT_EQ(fenster().label_speicherzeile->GetText(), ersetzt ? "" : geschuetzt);
+        EXPECT_EQ(zeile_gezeigt(), !ersetzt);
+    }
 }
 
 } // namespace

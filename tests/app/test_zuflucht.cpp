@@ -7,6 +7,7 @@
 #include "files/arbeitsverzeichnis.h"
 #include "files/notizen.h"
 #include "tests/app/notizenfenster.h"
+#include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/umgebung.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -40,6 +41,18 @@ namespace {
 // window does that saves at the same moment; then the program's own mkdir finds it there.
 std::string anderes_fenster_legt_an;
 int angelegt_vom_anderen_fenster = 0;
+
+// Arms the other window when the case says so and disarms it when the case ends, whatever assertion ends it
+// before the mkdir came.
+class AnderesFenster
+{
+  public:
+    AnderesFenster() = default;
+    ~AnderesFenster() { anderes_fenster_legt_an.clear(); }
+    AnderesFenster(const AnderesFenster&) = delete;
+    AnderesFenster& operator=(const AnderesFenster&) = delete;
+    void legt_an(const fs::path& ordner) const { anderes_fenster_legt_an = ordner.string(); }
+};
 
 int echtes_mkdir(const char* pfad, mode_t rechte)
 {
@@ -111,7 +124,7 @@ class Zuflucht : public Notizenfenster
 // What a reader finds where the notes went: the text, and the mark that says they moved aside.
 void erwarte_notizen_in(const fs::path& datei)
 {
-    EXPECT_EQ(lade_notizen_text(datei), "vom Start getippt") << datei;
+    EXPECT_EQ(notizentext_von(datei), "vom Start getippt") << datei;
     EXPECT_EQ(lies_ausweichvermerk(inhalt_von(datei), "notizen.txt"), Ausweichvermerk::ungesehen) << datei;
 }
 
@@ -307,9 +320,9 @@ TEST_F(Zuflucht, ArbeitsverzeichnisDasEinAnderesFensterEbenAnlegte)
         fs::create_directory(ordner);
         fs::current_path(ordner);
         lege_an("notizen.txt", "vom Start");
+        const AnderesFenster anderes;
         const std::string gesagt = tippe_und_speichere(
-            weg, [&] { fs::remove_all(ordner); }, [&] { anderes_fenster_legt_an = ordner.string(); });
-        anderes_fenster_legt_an.clear();
+            weg, [&] { fs::remove_all(ordner); }, [&] { anderes.legt_an(ordner); });
         EXPECT_EQ(angelegt_vom_anderen_fenster, 1);
         const std::string erwartet =
             "Das Verzeichnis \"" + ordner.string() +
@@ -324,7 +337,7 @@ TEST_F(Zuflucht, ArbeitsverzeichnisDasEinAnderesFensterEbenAnlegte)
             EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
         }
         EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "vom anderen Fenster");
-        EXPECT_EQ(lade_notizen_text(ordner / "notizen (2).txt"), "vom Start getippt");
+        EXPECT_EQ(notizentext_von(ordner / "notizen (2).txt"), "vom Start getippt");
         EXPECT_FALSE(fs::exists(daten / "zalvano"));
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     }
@@ -398,7 +411,7 @@ TEST_F(Zuflucht, KetteVonLinksAnDerStelleDerNotizen)
             EXPECT_NE(gesagt.find(grund + " Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n"),
                       std::string::npos)
                 << gesagt;
-            EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+            EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
         }
         EXPECT_EQ(gesagt.find("im Kreis"), std::string::npos) << gesagt;
         EXPECT_EQ(inhalt_von("ende"), "am Ende der Kette");

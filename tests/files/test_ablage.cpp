@@ -8,6 +8,7 @@
 #include "files/zuflucht.h"
 
 #include "tests/files/testdateien.h"
+#include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "tests/gemeinsam/umgebung.h"
 
@@ -354,7 +355,7 @@ TEST(Ablage, VerweigertesErsetzenWeichtDanebenAus)
             "Die Datei \"./notizen.txt\" konnte nicht gespeichert werden. " + fall.satz +
                 " Sie bleibt, wie sie war. Die Notizen dieses Fensters stehen in \"./notizen (2).txt\".");
         EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
-        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+        EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
         fs::remove("notizen.txt");
         fs::remove("notizen (2).txt");
     }
@@ -387,7 +388,7 @@ TEST(Ablage, VerweigertesErsetzenWeichtDanebenAus)
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(inhalt_von("geteilt/notizen.txt"), "vom Start");
-    EXPECT_EQ(lade_notizen_text("geteilt/notizen (2).txt"), "vom Start getippt");
+    EXPECT_EQ(notizentext_von("geteilt/notizen (2).txt"), "vom Start getippt");
 }
 
 void lege_links_im_kreis_an()
@@ -443,7 +444,7 @@ TEST(Ablage, ErsetztNachDemLaden)
         EXPECT_EQ(ergebnis, fall.ergebnis);
         EXPECT_EQ(beschreibe_notizenspeichern(ablage, ergebnis), fall.satz);
         if (ergebnis == Notizenablage::Ergebnis::ausgewichen) {
-            EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "vom Start getippt");
+            EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
         }
     }
 }
@@ -478,7 +479,7 @@ TEST(Ablage, KopieEinerAusweichdateiGehoertDemBenutzer)
               Ausweichvermerk::gesehen);
     EXPECT_EQ(inhalt_von("notizen (5).txt"), ausgewichen);
     EXPECT_EQ(inhalt_von("notizen (7).txt"), "{\\rtf1 von einer früheren Version{\\*\\zalvanogesehen}}\r\n");
-    EXPECT_EQ(lade_notizen_text("notizen (5).txt"), "ausgewichen");
+    EXPECT_EQ(notizentext_von("notizen (5).txt"), "ausgewichen");
 }
 
 // A diversion's mark also names the folder the notes came from, so the next start there finds them in the
@@ -497,13 +498,13 @@ TEST(Ablage, VermerkNenntDasVerzeichnisDerNotizen)
         ASSERT_EQ(ablage.speichere("ausgewichen"), Notizenablage::Ergebnis::ausgewichen);
     }
     const fs::path ausweich = ordner / "notizen (2).txt";
-    EXPECT_EQ(lade_notizen_text(ausweich), "ausgewichen");
+    EXPECT_EQ(notizentext_von(ausweich), "ausgewichen");
     EXPECT_EQ(lies_ausweichvermerk(inhalt_von(ausweich), "notizen (2).txt"), Ausweichvermerk::ungesehen);
     EXPECT_EQ(herkunft_des_vermerks(inhalt_von(ausweich)), ordner);
     vermerke_gesehen(ausweich);
     EXPECT_EQ(lies_ausweichvermerk(inhalt_von(ausweich), "notizen (2).txt"), Ausweichvermerk::gesehen);
     EXPECT_EQ(herkunft_des_vermerks(inhalt_von(ausweich)), ordner);
-    EXPECT_EQ(lade_notizen_text(ausweich), "ausgewichen");
+    EXPECT_EQ(notizentext_von(ausweich), "ausgewichen");
 
     const struct
     {

@@ -118,7 +118,8 @@ TEST(Einstellungen, aenderung_gilt_beim_naechsten_lesen)
 }
 
 // Two windows write settings at the same time (two threads, each with a descriptor of its own for the lock,
-// as two processes have): no value of one is lost to the other's rewrite.
+// as two processes have), each as its options window saves them, several values in one rewrite: no value of
+// one is lost to the other's rewrite.
 TEST(Einstellungen, zwei_fenster_zugleich_verlieren_keinen_wert)
 {
     constexpr int je_fenster = 30;
@@ -126,7 +127,10 @@ TEST(Einstellungen, zwei_fenster_zugleich_verlieren_keinen_wert)
     const auto schreibe = [&](const std::string& abschnitt) {
         start.arrive_and_wait();
         for (int i = 0; i < je_fenster; ++i)
-            schreibe_ini_wert(datei_einstellungen, abschnitt, "wert" + std::to_string(i) + "=" + abschnitt);
+            EXPECT_TRUE(schreibe_ini_werte(datei_einstellungen,
+                                           {{abschnitt, "wert" + std::to_string(i) + "=" + abschnitt},
+                                            {"[SOUND]", "effekt=" + std::to_string(i % 2)},
+                                            {abschnitt, "zuletzt=" + std::to_string(i)}}));
     };
     std::thread a(schreibe, "[A]"), b(schreibe, "[B]");
     a.join();
@@ -136,6 +140,9 @@ TEST(Einstellungen, zwei_fenster_zugleich_verlieren_keinen_wert)
             EXPECT_EQ(lese_ini_wert(datei_einstellungen, abschnitt, "wert" + std::to_string(i) + "="),
                       abschnitt)
                 << abschnitt << " " << i;
+    for (const std::string abschnitt : {"[A]", "[B]"})
+        EXPECT_EQ(lese_ini_wert(datei_einstellungen, abschnitt, "zuletzt="), std::to_string(je_fenster - 1))
+            << abschnitt;
 }
 
 } // namespace

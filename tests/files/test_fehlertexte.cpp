@@ -1,10 +1,12 @@
 // The reason a message gives for a failed read or save says what went wrong: a full disk is told as a full
 // disk, not as a read-only file system. Each error number's sentence, read and write alike, holds the words
-// of its meaning.
+// of its meaning, in German: never the system's English text.
 #include "files/speichermeldung.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <string.h>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,7 @@ const Bedeutung bedeutungen[] = {
     {ETIMEDOUT, "ETIMEDOUT", {"antwortet nicht"}},
     {EROFS, "EROFS", {"nur lesbar|schreibgeschützt"}},
     {ENOSPC, "ENOSPC", {"voll|kein platz|kein speicherplatz"}},
-    {EDQUOT, "EDQUOT", {"kontingent|quota"}},
+    {EDQUOT, "EDQUOT", {"kontingent"}},
     {EFBIG, "EFBIG", {"dateigröße"}},
     {EACCES, "EACCES", {"recht", "fehlt"}},
     {EPERM, "EPERM", {"recht", "fehlt"}},
@@ -70,16 +72,28 @@ bool enthaelt_eines(const std::string& satz, const std::string& wahl)
     }
 }
 
+// The system's own text, as the C locale gives it: English, whatever the process locale is.
+std::string englischer_text(int fehlernummer)
+{
+    const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    std::string text = ::strerror_l(fehlernummer, c);
+    ::freelocale(c);
+    return klein(text);
+}
+
 TEST(Fehlertexte, jeder_satz_sagt_seinen_fehler)
 {
     for (const Bedeutung& b : bedeutungen) {
         const std::string lesen = beschreibe_lesefehler(b.fehlernummer);
         const std::string schreiben = beschreibe_schreibfehler({Schreibfehler::Art::system, b.fehlernummer});
-        for (const std::string* satz : {&lesen, &schreiben})
+        for (const std::string* satz : {&lesen, &schreiben}) {
+            const char* wann = satz == &lesen ? " beim Lesen" : " beim Schreiben";
             for (const std::string& wahl : b.worte)
                 EXPECT_TRUE(enthaelt_eines(klein(*satz), wahl))
-                    << b.name << (satz == &lesen ? " beim Lesen" : " beim Schreiben") << ": \"" << *satz
-                    << "\" sagt nicht \"" << wahl << "\"";
+                    << b.name << wann << ": \"" << *satz << "\" sagt nicht \"" << wahl << "\"";
+            EXPECT_EQ(klein(*satz).find(englischer_text(b.fehlernummer)), std::string::npos)
+                << b.name << wann << ": \"" << *satz << "\" ist der englische Text des Systems";
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 #include "files/notizen.h"
 
 #include "tests/files/testdateien.h"
+#include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 
 #include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <sys/resource.h>
@@ -14,25 +16,36 @@
 
 namespace {
 
+// What the next window loads from the notes file.
+std::string lade_neu()
+{
+    Notizenablage ablage;
+    return ablage.lade();
+}
+
 TEST(Notizen, ohne_datei_leer)
 {
-    EXPECT_EQ(lade_notizen_text(), "");
+    EXPECT_EQ(lade_neu(), "");
 }
 
 TEST(Notizen, leere_notizen_ergeben_rtf)
 {
-    ASSERT_TRUE(speichere_notizen_text(datei_notizen, ""));
+    Notizenablage ablage;
+    ablage.lade();
+    ASSERT_EQ(ablage.speichere(""), Notizenablage::Ergebnis::gespeichert);
     EXPECT_EQ(inhalt_von("notizen.txt").rfind("{\\rtf1", 0), 0u);
-    EXPECT_EQ(lade_notizen_text(), "");
+    EXPECT_EQ(lade_neu(), "");
 }
 
 TEST(Notizen, text_ueberlebt_speichern_und_laden)
 {
     const std::string text = "Einkauf:\n\t- Brötchen {2} für 1,50 €\n\\\\server\\pfad\nπ ≈ 3,14 😀\n";
-    ASSERT_TRUE(speichere_notizen_text(datei_notizen, text));
-    EXPECT_EQ(lade_notizen_text(), text);
-    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "kürzer"));
-    EXPECT_EQ(lade_notizen_text(), "kürzer");
+    Notizenablage ablage;
+    ablage.lade();
+    ASSERT_EQ(ablage.speichere(text), Notizenablage::Ergebnis::gespeichert);
+    EXPECT_EQ(lade_neu(), text);
+    ASSERT_EQ(ablage.speichere("kürzer"), Notizenablage::Ergebnis::gespeichert);
+    EXPECT_EQ(lade_neu(), "kürzer");
     EXPECT_EQ(zaehle_dateien(), 1);
 }
 
@@ -41,10 +54,10 @@ TEST(Notizen, windows_rtf_und_klartext_werden_gelesen)
     lege_datei_an("notizen.txt",
                   "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 MS "
                   "Sans Serif;}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs17 Gr\\'fc\\'dfe\\par\r\n}\r\n");
-    EXPECT_EQ(lade_notizen_text(), "Grüße\n");
+    EXPECT_EQ(lade_neu(), "Grüße\n");
     lege_datei_an("notizen.txt", "Gr\xFC\xDF"
                                  "e\r\naus Windows");
-    EXPECT_EQ(lade_notizen_text(), "Grüße\naus Windows");
+    EXPECT_EQ(lade_neu(), "Grüße\naus Windows");
 }
 
 // A plain notes line is UTF-8 when it is valid UTF-8 (as any Linux editor writes it), else Windows-1252.
@@ -74,7 +87,7 @@ TEST(Notizen, klartext_in_utf8_oder_windows_1252)
     };
     for (const auto& f : faelle) {
         lege_datei_an("notizen.txt", f.bytes);
-        EXPECT_EQ(lade_notizen_text(), f.text) << f.bytes;
+        EXPECT_EQ(lade_neu(), f.text) << f.bytes;
     }
 }
 
@@ -90,10 +103,11 @@ TEST(Notizen, gemischte_zeilen_ueberleben_eine_bearbeitung)
                                          "Gr\xFC\xDF"
                                          "e aus Windows \x80\xA0!" +
                                          ende);
-        const std::string text = lade_notizen_text();
+        Notizenablage ablage;
+        const std::string text = ablage.lade();
         EXPECT_EQ(text, "Grüße aus Linux\nGrüße aus Windows €\u00A0!\n");
-        ASSERT_TRUE(speichere_notizen_text(datei_notizen, text + "neu"));
-        EXPECT_EQ(lade_notizen_text(), "Grüße aus Linux\nGrüße aus Windows €\u00A0!\nneu");
+        ASSERT_EQ(ablage.speichere(text + "neu"), Notizenablage::Ergebnis::gespeichert);
+        EXPECT_EQ(lade_neu(), "Grüße aus Linux\nGrüße aus Windows €\u00A0!\nneu");
     }
 }
 
@@ -131,7 +145,7 @@ TEST(Notizen, unlesbare_datei_wird_nie_geschrieben)
         EXPECT_EQ(ablage.speichere("neu"), Notizenablage::Ergebnis::ausgewichen);
         EXPECT_EQ(ablage.ziel(), "notizen (3).txt");
         EXPECT_EQ(ablage.speichere("neuer"), Notizenablage::Ergebnis::gespeichert);
-        EXPECT_EQ(lade_notizen_text("notizen (3).txt"), "neuer");
+        EXPECT_EQ(notizentext_von("notizen (3).txt"), "neuer");
         EXPECT_EQ(inhalt_von("notizen (2).txt"), "ein anderes Fenster");
         EXPECT_EQ(std::filesystem::symlink_status("notizen.txt").type(), art);
         if (art == std::filesystem::file_type::regular) {
@@ -148,7 +162,7 @@ TEST(Notizen, zwei_prozesse_speichern_zugleich)
         SCOPED_TRACE(runde);
         for (const auto& e : std::filesystem::directory_iterator("."))
             std::filesystem::remove_all(e.path());
-        ASSERT_TRUE(speichere_notizen_text(datei_notizen, "gemeinsam"));
+        ASSERT_TRUE(lege_notizen_an(datei_notizen, "gemeinsam"));
         int bereit[2], los[2];
         ASSERT_EQ(::pipe(bereit), 0);
         ASSERT_EQ(::pipe(los), 0);
@@ -178,7 +192,7 @@ TEST(Notizen, zwei_prozesse_speichern_zugleich)
             ASSERT_EQ(::waitpid(kind, &status, 0), kind);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         }
-        const std::string a = lade_notizen_text("notizen.txt"), b = lade_notizen_text("notizen (2).txt");
+        const std::string a = notizentext_von("notizen.txt"), b = notizentext_von("notizen (2).txt");
         EXPECT_TRUE((a == "Fenster 0" && b == "Fenster 1") || (a == "Fenster 1" && b == "Fenster 0"))
             << a << " / " << b;
         if (testing::Test::HasFailure()) break;
@@ -189,7 +203,7 @@ TEST(Notizen, zwei_prozesse_speichern_zugleich)
 // overwritten, the notes go beside it.
 TEST(Notizen, belegte_sperre_zaehlt_als_aenderung)
 {
-    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "gemeinsam"));
+    ASSERT_TRUE(lege_notizen_an(datei_notizen, "gemeinsam"));
     const std::string vorher = inhalt_von("notizen.txt");
     Notizenablage ablage;
     ablage.lade();
@@ -198,14 +212,14 @@ TEST(Notizen, belegte_sperre_zaehlt_als_aenderung)
         EXPECT_EQ(ablage.speichere("dieses Fenster"), Notizenablage::Ergebnis::ausgewichen);
     }
     EXPECT_EQ(inhalt_von("notizen.txt"), vorher);
-    EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "dieses Fenster");
+    EXPECT_EQ(notizentext_von("notizen (2).txt"), "dieses Fenster");
 }
 
 // Another program holds the directory lock for long (it is saving there, or hangs): the notes go beside the
 // file once, and every later save goes to that same file, never to "notizen (2) (2).txt".
 TEST(Notizen, fremde_sperre_weicht_einmal_aus)
 {
-    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "gemeinsam"));
+    ASSERT_TRUE(lege_notizen_an(datei_notizen, "gemeinsam"));
     const std::string vorher = inhalt_von("notizen.txt");
     Notizenablage ablage;
     ablage.lade();
@@ -215,7 +229,7 @@ TEST(Notizen, fremde_sperre_weicht_einmal_aus)
     for (const std::string text : {"zwei", "drei"}) {
         EXPECT_EQ(ablage.speichere(text), Notizenablage::Ergebnis::gespeichert);
         EXPECT_EQ(ablage.ziel(), "notizen (2).txt");
-        EXPECT_EQ(lade_notizen_text("notizen (2).txt"), text);
+        EXPECT_EQ(notizentext_von("notizen (2).txt"), text);
     }
     EXPECT_EQ(inhalt_von("notizen.txt"), vorher);
     EXPECT_EQ(zaehle_dateien(), 2);
@@ -225,10 +239,10 @@ TEST(Notizen, fremde_sperre_weicht_einmal_aus)
 // "notizen (2).txt" that would take the name; what it left goes at the next start.
 TEST(Notizen, abgebrochenes_ausweichen_hinterlaesst_keine_leere_datei)
 {
-    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "vom Start"));
+    ASSERT_TRUE(lege_notizen_an(datei_notizen, "vom Start"));
     Notizenablage ablage;
     ablage.lade();
-    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "vom anderen Fenster"));
+    ASSERT_TRUE(lege_notizen_an(datei_notizen, "vom anderen Fenster"));
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(
         {
@@ -254,28 +268,32 @@ TEST(Notizen, abgebrochenes_ausweichen_hinterlaesst_keine_leere_datei)
 TEST(Notizen, ziel_ist_verzeichnis)
 {
     std::filesystem::create_directory("notizen.txt");
-    EXPECT_FALSE(speichere_notizen_text(datei_notizen, "x"));
+    Notizenablage ablage;
+    EXPECT_EQ(ablage.lade(), "");
+    EXPECT_NE(ablage.speichere("x"), Notizenablage::Ergebnis::gespeichert);
     EXPECT_TRUE(std::filesystem::is_directory("notizen.txt"));
-    EXPECT_EQ(lade_notizen_text(), "");
-    EXPECT_EQ(zaehle_dateien(), 1);
+    EXPECT_TRUE(std::filesystem::is_empty("notizen.txt"));
+    EXPECT_EQ(lade_neu(), "");
 }
 
 // Scheitert das Schreiben mittendrin (hier: Dateigrößengrenze, wie bei voller Platte), bleibt die alte Datei.
 TEST(Notizen, misslungenes_speichern_behaelt_die_alte_datei)
 {
-    ASSERT_TRUE(speichere_notizen_text(datei_notizen, "alte Notiz"));
+    Notizenablage ablage;
+    ablage.lade();
+    ASSERT_EQ(ablage.speichere("alte Notiz"), Notizenablage::Ergebnis::gespeichert);
     const std::string alt = inhalt_von("notizen.txt");
 
-    bool gespeichert = true;
+    std::optional<Notizenablage::Ergebnis> ergebnis;
     {
         const Dateigroessengrenze grenze(1024);
         ASSERT_TRUE(grenze.gesetzt());
-        gespeichert = speichere_notizen_text(datei_notizen, std::string(100000, 'n'));
+        ergebnis = ablage.speichere(std::string(100000, 'n'));
     }
 
-    EXPECT_FALSE(gespeichert);
+    EXPECT_EQ(ergebnis, Notizenablage::Ergebnis::misslungen);
     EXPECT_EQ(inhalt_von("notizen.txt"), alt);
-    EXPECT_EQ(lade_notizen_text(), "alte Notiz");
+    EXPECT_EQ(lade_neu(), "alte Notiz");
     EXPECT_EQ(zaehle_dateien(), 1);
 }
 
@@ -283,13 +301,15 @@ TEST(Notizen, schreibgeschuetztes_verzeichnis_behaelt_die_alte_datei)
 {
     if (geteuid() == 0) GTEST_SKIP() << "als root greifen Dateirechte nicht";
     std::filesystem::create_directory("ordner");
-    ASSERT_TRUE(speichere_notizen_text("ordner/notizen.txt", "alt"));
+    Notizenablage ablage("ordner/notizen.txt");
+    ablage.lade();
+    ASSERT_EQ(ablage.speichere("alt"), Notizenablage::Ergebnis::gespeichert);
     std::filesystem::permissions("ordner",
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool gespeichert = speichere_notizen_text("ordner/notizen.txt", "neu");
+    const Notizenablage::Ergebnis ergebnis = ablage.speichere("neu");
     std::filesystem::permissions("ordner", std::filesystem::perms::owner_all);
-    EXPECT_FALSE(gespeichert);
-    EXPECT_EQ(lade_notizen_text("ordner/notizen.txt"), "alt");
+    EXPECT_NE(ergebnis, Notizenablage::Ergebnis::gespeichert);
+    EXPECT_EQ(notizentext_von("ordner/notizen.txt"), "alt");
 }
 
 } // namespace

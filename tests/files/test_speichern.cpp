@@ -6,6 +6,7 @@
 #include "files/verlauf.h"
 
 #include "tests/files/testdateien.h"
+#include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 
 #include <cerrno>
@@ -429,8 +430,8 @@ TEST(Speichern, zwei_fenster_ueberschreiben_einander_nicht)
     EXPECT_EQ(b.speichere("von B"), Notizenablage::Ergebnis::ausgewichen);
     EXPECT_EQ(b.ziel(), fs::path("notizen (2).txt"));
     EXPECT_EQ(b.speichere("von B, mehr"), Notizenablage::Ergebnis::gespeichert);
-    EXPECT_EQ(lade_notizen_text("notizen.txt"), "von A, mehr");
-    EXPECT_EQ(lade_notizen_text("notizen (2).txt"), "von B, mehr");
+    EXPECT_EQ(notizentext_von("notizen.txt"), "von A, mehr");
+    EXPECT_EQ(notizentext_von("notizen (2).txt"), "von B, mehr");
 
     // Without a file at the start, the first window to save creates it; the second goes beside it.
     Notizenablage c("neu.txt"), d("neu.txt"), e("neu.txt");
@@ -442,8 +443,8 @@ TEST(Speichern, zwei_fenster_ueberschreiben_einander_nicht)
     EXPECT_EQ(e.speichere("E"), Notizenablage::Ergebnis::ausgewichen);
     EXPECT_EQ(d.ziel(), fs::path("neu (2).txt"));
     EXPECT_EQ(e.ziel(), fs::path("neu (3).txt"));
-    EXPECT_EQ(lade_notizen_text("neu.txt"), "C");
-    EXPECT_EQ(lade_notizen_text("neu (3).txt"), "E");
+    EXPECT_EQ(notizentext_von("neu.txt"), "C");
+    EXPECT_EQ(notizentext_von("neu (3).txt"), "E");
 }
 
 } // namespace
