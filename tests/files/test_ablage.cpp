@@ -214,7 +214,7 @@ TEST(Ablageort, SatzDesZufluchtsordners)
         {{temporaer, erster, {L::nichts, S_IFREG, ENOTDIR, "/heim"}},
          nicht_angelegt + "An der Stelle des Ordners \"/heim\" darüber steht eine Datei."},
         {{temporaer, erster, {L::nichts, 0, EACCES, "/"}},
-         nicht_angelegt + "Im Verzeichnis \"/\" fehlt das Schreibrecht."},
+         nicht_angelegt + "Im Ordner \"/\" fehlt das Schreibrecht."},
         {{{}, erster, {L::nichts, 0, ENOSPC}}, nicht_angelegt + "Der Datenträger ist voll."},
         {{temporaer, erster, {L::unzugaenglich, 0, EACCES}},
          "Was unter dem Pfad " + z +
