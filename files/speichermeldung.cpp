@@ -169,15 +169,14 @@ std::string beschreibe_speicherfehler(const std::filesystem::path& datei)
 
 namespace {
 
-// Der erste Ordner auf dem Weg zu pfad, in dem das System diesem Benutzer keinen Namen nachschlagen lässt:
-// ihm fehlt das Recht, ihn zu durchsuchen (x), wie EACCES es beim Nachschlagen meint, nicht das Leserecht.
-// Ein Verzeichnis am Ende zählt mit. Leer, wo sich jeder durchsuchen lässt. Gefragt wird das System selbst,
-// nicht die Rechtebits: so gilt, was für diesen Prozess gilt.
+// Der erste Ordner auf dem Weg zu pfad (ein Verzeichnis am Ende eingeschlossen), in dem das System diesem
+// Prozess keinen Namen nachschlagen lässt: ihm fehlt das Recht, ihn zu durchsuchen (x). Leer, wo jeder sich
+// durchsuchen lässt. Gefragt wird das System, nicht die Rechtebits: so gilt, was für diesen Prozess gilt.
 std::filesystem::path ordner_ohne_suchrecht(const std::filesystem::path& pfad)
 {
-    betrete_arbeitsverzeichnis_fuer(pfad);
+    // Ein relativer Pfad beginnt im aktuellen Verzeichnis, wo das Lesen eben misslang: ein Satz wechselt
+    // keines. Er nennt es mit dem Pfad des Arbeitsverzeichnisses.
     std::filesystem::path teil = pfad.is_absolute() ? pfad.root_path() : ".";
-    // Ein relativer Pfad beginnt im Arbeitsverzeichnis: der Satz nennt es mit seinem Pfad.
     const auto genannt = [&pfad](const std::filesystem::path& ordner) {
         if (pfad.is_absolute()) return ordner;
         std::error_code ec;
