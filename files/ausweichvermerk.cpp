@@ -167,8 +167,8 @@ bool ist_ausweichname(const std::filesystem::path& datei, std::string_view name)
 
 std::size_t laengster_ausweichvermerk(std::string_view dateiname, const std::filesystem::path& herkunft)
 {
-    // Jedes Zeichen geschützt ist das Doppelte; ein Arbeitsverzeichnis über PATH_MAX nennt getcwd noch, und
-    // ein Vermerk, der es nennt, wird gefunden.
+    // Geschützt ist ein Text höchstens doppelt so lang. Ein Arbeitsverzeichnis über PATH_MAX nennt getcwd
+    // noch: auch ein Vermerk, der es nennt, wird gefunden.
     const std::size_t verzeichnis = std::max<std::size_t>(2 * PATH_MAX, geschuetzt(herkunft.string()).size());
     return std::max(kennung_ungesehen.size(), kennung_gesehen.size()) + 1 + geschuetzt(dateiname).size() +
            kennung_herkunft.size() + verzeichnis + 1 + dokumentende.size();

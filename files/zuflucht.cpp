@@ -20,8 +20,7 @@ bool ist_dasselbe(const struct stat& a, const struct stat& b)
 
 Datenordner bestimme_datenordner()
 {
-    // Nur ein absoluter Pfad gilt: ein relativer hinge vom aktuellen Verzeichnis ab, das hier fehlt. Ein
-    // leeres gilt als nicht gesetzt, wie jedes Programm es hält.
+    // Nur ein absoluter Pfad gilt: ein relativer hinge vom aktuellen Verzeichnis ab, das hier fehlt.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return {std::filesystem::path(xdg) / "zalvano"};
     const char* heim = std::getenv("HOME");
@@ -29,11 +28,12 @@ Datenordner bestimme_datenordner()
         const passwd* eintrag = ::getpwuid(::geteuid());
         heim = eintrag ? eintrag->pw_dir : nullptr;
     }
-    // "/" nennt, wer kein Heimatverzeichnis hat: dort legt das Programm nichts an.
-    if (!heim || heim[0] != '/' || std::filesystem::path(heim).lexically_normal() == "/")
-        return {{},
-                xdg && xdg[0] != '\0' ? Datenordner::Mangel::xdg_nicht_absolut
-                                      : Datenordner::Mangel::nichts_angegeben};
+    // "/" nennt, wer kein Heimatverzeichnis hat: dort legt das Programm nichts an. Ein leeres XDG_DATA_HOME
+    // gilt als nicht gesetzt, wie die XDG-Regeln es sagen.
+    if (!heim || heim[0] != '/' || std::filesystem::path(heim).lexically_normal() == "/") {
+        const bool relativ = xdg && xdg[0] != '\0';
+        return {{}, relativ ? Datenordner::Mangel::xdg_nicht_absolut : Datenordner::Mangel::nichts_angegeben};
+    }
     return {std::filesystem::path(heim) / ".local" / "share" / "zalvano"};
 }
 

@@ -17,7 +17,6 @@ struct Datenordner
     Mangel ohne = Mangel::keiner;
 };
 Datenordner bestimme_datenordner();
-// bestimme_datenordner().zuflucht
 std::filesystem::path ordner_der_letzten_zuflucht();
 // Was ein Speichern als Ordner der letzten Zuflucht bekam.
 struct Zufluchtsordner
