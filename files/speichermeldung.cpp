@@ -210,7 +210,8 @@ struct Ordnerworte
     std::string nicht_angelegt;     // der Satz, dass er sich nicht anlegen ließ
     std::string unbestimmt;         // der Satz, dass sich nicht feststellen lässt, was unter dem Pfad steht
     std::string nominativ, genitiv; // ein Ordner darüber: "Verzeichnis", "des Verzeichnisses"
-    // Was an der Stelle eines Ordners darüber steht: "steht jetzt", wo dort beim Start ein Verzeichnis war.
+    // Was an seiner Stelle oder der eines Ordners darüber steht: "steht jetzt", wo dort beim Start ein
+    // Verzeichnis war.
     std::string steht;
     std::string oben_fehlt; // ENOENT oder ENOTDIR, ohne ein Hindernis, das sich nennen lässt
 };
