@@ -6,7 +6,10 @@
 #include "wclass/kodierung/rtf.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -18,13 +21,46 @@ std::pair<time_t, long> zeit_von(const struct stat& info)
     return {info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
 }
 
+// Höchstens die letzten bytes Bytes der normalen Datei pfad; false, wo sie sich nicht lesen lässt.
+bool lies_ende(const std::filesystem::path& pfad, std::size_t bytes, std::string& ende)
+{
+    ende.clear();
+    // O_NONBLOCK: eine FIFO, die seit dem Blick an ihre Stelle trat, hält den Start nicht auf.
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat info
+    {
+    };
+    bool gelesen = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (gelesen) {
+        const auto groesse = static_cast<std::size_t>(info.st_size);
+        off_t stelle = static_cast<off_t>(groesse > bytes ? groesse - bytes : 0);
+        ende.resize(std::min(groesse, bytes));
+        std::size_t da = 0;
+        while (da < ende.size()) {
+            const ssize_t n = ::pread(fd, ende.data() + da, ende.size() - da, stelle);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                gelesen = n == 0;
+                break;
+            }
+            da += static_cast<std::size_t>(n);
+            stelle += n;
+        }
+        ende.resize(da);
+    }
+    ::close(fd);
+    return gelesen;
+}
+
 // Die Dateien mit ungesehenem Vermerk in einem Verzeichnis, der Nummer nach: neben der Datei die
 // "notizen (k).txt", in der Zuflucht (herkunft nicht leer) auch "notizen.txt" selbst, und dort nur die, deren
-// Notizen aus dem Verzeichnis herkunft kamen.
+// Notizen aus dem Verzeichnis herkunft kamen. hier: das Verzeichnis der Datei, wie ein Vermerk es nennt.
 struct Vermerkte
 {
     const std::filesystem::path& basis;
     const std::filesystem::path& herkunft;
+    const std::filesystem::path& hier;
     const std::string& geladen;
     std::optional<std::pair<time_t, long>> stand_der_datei; // fehlt, wenn die Datei fehlt
 };
@@ -46,12 +82,18 @@ void suche_vermerkte(const Vermerkte& suche, std::vector<std::pair<int, Ausweich
             !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
             continue;
         const bool neuer = !suche.stand_der_datei || zeit_von(info) > *suche.stand_der_datei;
-        std::string inhalt;
-        if (!lies_datei(pfad, inhalt)) continue;
         // Ohne Vermerk, oder mit dem einer anderen Datei, schrieb sie nicht dieses Programm: sie ist eine
         // Datei des Benutzers. In der Zuflucht gehört sie zu dem Verzeichnis, das ihr Vermerk nennt.
-        if (lies_ausweichvermerk(inhalt, name) != Ausweichvermerk::ungesehen) continue;
-        if (!suche.herkunft.empty() && herkunft_des_vermerks(inhalt) != suche.herkunft) continue;
+        const auto zu_nennen = [&](std::string_view text) {
+            return lies_ausweichvermerk(text, name) == Ausweichvermerk::ungesehen &&
+                   (suche.herkunft.empty() || herkunft_des_vermerks(text) == suche.herkunft);
+        };
+        // Der Vermerk steht am Ende: nur eine Datei, die er nennt, wird ganz gelesen, keine große des
+        // Benutzers, die nur so heißt.
+        std::string inhalt;
+        if (!lies_ende(pfad, laengster_ausweichvermerk(name, suche.hier), inhalt) || !zu_nennen(inhalt) ||
+            !lies_datei(pfad, inhalt) || !zu_nennen(inhalt))
+            continue;
         // Hält sie, was das Notizfeld ohnehin zeigt, stehen in ihr keine anderen Notizen.
         if (lies_rtf(inhalt) == suche.geladen) continue;
         funde.push_back({basis_selbst ? 1 : nummer_von(basis, name), Ausweichfund{pfad, neuer}});
@@ -73,15 +115,15 @@ suche_zu_nennende_ausweichdateien(const std::filesystem::path& datei, const std:
     std::optional<std::pair<time_t, long>> stand_der_datei;
     if (::stat(datei.c_str(), &info) == 0) stand_der_datei = zeit_von(info);
     std::vector<Ausweichfund> funde;
-    const auto nimm = [&](const std::filesystem::path& basis, const std::filesystem::path& herkunft) {
+    const std::filesystem::path herkunft = herkunft_der_datei(datei);
+    const auto nimm = [&](const std::filesystem::path& basis, const std::filesystem::path& gesucht) {
         std::vector<std::pair<int, Ausweichfund>> vermerkte;
-        suche_vermerkte({basis, herkunft, geladen, stand_der_datei}, vermerkte);
+        suche_vermerkte({basis, gesucht, herkunft, geladen, stand_der_datei}, vermerkte);
         for (auto& [nummer, fund] : vermerkte)
             funde.push_back(std::move(fund));
     };
     nimm(datei, {});
     // Was aus diesem Verzeichnis in die Zuflucht ging: der Ordner nennt nicht, woher, nur der Vermerk.
-    const std::filesystem::path herkunft = herkunft_der_datei(datei);
     if (herkunft.empty()) return funde;
     for (const std::filesystem::path& ordner : zufluchtsordner)
         if (ordner != herkunft) nimm(ordner / datei.filename(), herkunft);

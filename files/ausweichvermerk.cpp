@@ -2,6 +2,8 @@
 
 #include "files/arbeitsverzeichnis.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -161,6 +163,15 @@ bool ist_ausweichname(const std::filesystem::path& datei, std::string_view name)
         k = k * 10 + (c - '0');
     }
     return k >= erste_nummer && k <= letzte_nummer;
+}
+
+std::size_t laengster_ausweichvermerk(std::string_view dateiname, const std::filesystem::path& herkunft)
+{
+    // Geschützt ist ein Text höchstens doppelt so lang. Ein Arbeitsverzeichnis über PATH_MAX nennt getcwd
+    // noch: auch ein Vermerk, der es nennt, wird gefunden.
+    const std::size_t verzeichnis = std::max<std::size_t>(2 * PATH_MAX, geschuetzt(herkunft.string()).size());
+    return std::max(kennung_ungesehen.size(), kennung_gesehen.size()) + 1 + geschuetzt(dateiname).size() +
+           kennung_herkunft.size() + verzeichnis + 1 + dokumentende.size();
 }
 
 // Die Nummer in "notizen (k).txt"; ist_ausweichname muss den Namen bejaht haben.

@@ -2,6 +2,7 @@
 // Woran das Programm seine Ausweichdateien erkennt: ihr Name ("notizen (k).txt" neben der Datei) und ein
 // Vermerk in ihnen selbst, der sagt, unter welchem Namen und aus welchem Verzeichnis sie geschrieben wurden
 // und ob der Start sie schon nannte.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ Ausweichvermerk lies_ausweichvermerk(std::string_view inhalt, std::string_view d
 // seinem Verzeichnis auch, was von dort in die Zuflucht ging. Leer ohne Vermerk und bei einem früheren ohne
 // Verzeichnis.
 std::filesystem::path herkunft_des_vermerks(std::string_view inhalt);
+// Wie viele Bytes vom Ende einer Datei namens dateiname ihr Vermerk höchstens einnimmt, mit dem Ende des
+// Dokuments dahinter: der Name, wie er geschützt wird, und ein Verzeichnis, so lang das System einen Pfad
+// nimmt (PATH_MAX), oder herkunft, wo es länger ist, beides geschützt. Was weiter vorn beginnt, ist kein
+// Vermerk dieses Programms: so liest, wer nur den Vermerk braucht, nicht die ganze Datei.
+std::size_t laengster_ausweichvermerk(std::string_view dateiname, const std::filesystem::path& herkunft);
 // Die Nummer in "notizen (k).txt"; ist_ausweichname muss den Namen bejaht haben.
 int nummer_von(const std::filesystem::path& datei, std::string_view name);
 

@@ -167,6 +167,85 @@ std::string beschreibe_speicherfehler(const std::filesystem::path& datei)
     return beschreibe_speicherfehler(datei, letzter_schreibfehler());
 }
 
+namespace {
+
+// Der erste Ordner auf dem Weg zu pfad (ein Verzeichnis am Ende eingeschlossen), in dem das System diesem
+// Prozess keinen Namen nachschlagen lässt: ihm fehlt das Recht, ihn zu durchsuchen (x). Leer, wo jeder sich
+// durchsuchen lässt. Gefragt wird das System, nicht die Rechtebits: so gilt, was für diesen Prozess gilt.
+std::filesystem::path ordner_ohne_suchrecht(const std::filesystem::path& pfad)
+{
+    // Ein relativer Pfad beginnt im aktuellen Verzeichnis, wo das Lesen eben misslang: ein Satz wechselt
+    // keines. Er nennt es mit dem Pfad des Arbeitsverzeichnisses.
+    std::filesystem::path teil = pfad.is_absolute() ? pfad.root_path() : ".";
+    const auto genannt = [&pfad](const std::filesystem::path& ordner) {
+        if (pfad.is_absolute()) return ordner;
+        std::error_code ec;
+        std::filesystem::path oben = startpfad_des_arbeitsverzeichnisses();
+        if (oben.empty()) oben = std::filesystem::current_path(ec);
+        return ordner == "." ? oben : oben / ordner.lexically_relative(".");
+    };
+    struct stat info
+    {
+    };
+    for (const std::filesystem::path& stueck : pfad.relative_path()) {
+        if (stueck.empty()) continue;
+        const std::filesystem::path naechstes = teil / stueck;
+        if (::lstat(naechstes.c_str(), &info) != 0)
+            return errno == EACCES ? genannt(teil) : std::filesystem::path();
+        teil = naechstes;
+    }
+    if (::lstat((teil / ".").c_str(), &info) != 0 && errno == EACCES) return genannt(teil);
+    return {};
+}
+
+std::string satz_ohne_suchrecht(const std::filesystem::path& ordner)
+{
+    return "Im Ordner " + in_anfuehrungszeichen(ordner) + " fehlt das Recht, ihn zu durchsuchen.";
+}
+
+// Wie die Sätze über einen Ordner ihn nennen, den das Programm anlegen wollte oder unter dessen Pfad sich
+// nicht feststellen lässt, was steht: das Arbeitsverzeichnis und der Ordner der Zuflucht im Datenordner.
+struct Ordnerworte
+{
+    std::string nicht_angelegt;     // der Satz, dass er sich nicht anlegen ließ
+    std::string unbestimmt;         // der Satz, dass sich nicht feststellen lässt, was unter dem Pfad steht
+    std::string nominativ, genitiv; // ein Ordner darüber: "Verzeichnis", "des Verzeichnisses"
+    // Was an seiner Stelle oder der eines Ordners darüber steht: "steht jetzt", wo dort beim Start ein
+    // Verzeichnis war.
+    std::string steht;
+    std::string oben_fehlt; // ENOENT oder ENOTDIR, ohne ein Hindernis, das sich nennen lässt
+};
+
+// Warum der Ordner unter pfad sich nicht anlegen ließ (Art nichts) oder sich nicht feststellen lässt, was
+// unter pfad steht (unzugaenglich): einmal für beide Ordner, mit ihren Worten.
+std::string satz_des_ordners(const Ordnerworte& worte, const std::filesystem::path& pfad,
+                             const Verzeichnislage& lage)
+{
+    if (lage.art == Verzeichnislage::Art::unzugaenglich)
+        return worte.unbestimmt + " " + beschreibe_lesefehler(lage.fehlernummer, pfad);
+    std::string grund;
+    if (!lage.hindernis.empty() && lage.dateiart != 0) {
+        grund = "An der Stelle " + worte.genitiv + " " + in_anfuehrungszeichen(lage.hindernis) + " darüber " +
+                worte.steht + " " + was_dort_steht(lage.dateiart) + ".";
+    } else if (lage.fehlernummer == EACCES || lage.fehlernummer == EPERM) {
+        // Anlegen verlangt im Ordner darüber auch das Recht, ihn zu durchsuchen: fehlt das, nicht das
+        // Schreibrecht.
+        const std::filesystem::path ohne = ordner_ohne_suchrecht(pfad);
+        grund = !ohne.empty() ? satz_ohne_suchrecht(ohne)
+                : lage.hindernis.empty()
+                    ? "Im " + worte.nominativ + " darüber fehlt das Schreibrecht."
+                    : "Im " + worte.nominativ + " " + in_anfuehrungszeichen(lage.hindernis) +
+                          " fehlt das Schreibrecht.";
+    } else if (lage.fehlernummer == ENOENT || lage.fehlernummer == ENOTDIR) {
+        grund = worte.oben_fehlt;
+    } else {
+        grund = beschreibe_schreibfehler({Schreibfehler::Art::system, lage.fehlernummer});
+    }
+    return worte.nicht_angelegt + " " + grund;
+}
+
+} // namespace
+
 std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht)
 {
     using Art = Verzeichnislage::Art;
@@ -174,56 +253,57 @@ std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht)
     const Verzeichnislage& lage = zuflucht.lage_des_ersten;
     if (lage.art == Art::nutzbar) return {};
     // Ohne Datenordner gibt es keinen Namen zu nennen.
-    if (zuflucht.erster.empty())
-        return "Sie haben keinen Datenordner, in dem die Notizen sonst stehen: weder XDG_DATA_HOME noch ein "
-               "eigenes Heimatverzeichnis ist angegeben.";
+    if (zuflucht.erster.empty()) {
+        const std::string anfang = "Sie haben keinen Datenordner, in dem die Notizen sonst stehen: ";
+        if (zuflucht.ohne_datenordner == Datenordner::Mangel::xdg_nicht_absolut)
+            return anfang +
+                   "XDG_DATA_HOME ist kein absoluter Pfad, und ein eigenes Heimatverzeichnis ist nicht "
+                   "angegeben.";
+        return anfang + "weder XDG_DATA_HOME noch ein eigenes Heimatverzeichnis ist angegeben.";
+    }
     const std::string z = in_anfuehrungszeichen(zuflucht.erster);
-    switch (lage.art) {
-    case Art::nichts: {
-        const std::string anfang =
-            "Auch der Ordner " + z + ", der die Notizen dann nimmt, ließ sich nicht anlegen. ";
-        if (!lage.hindernis.empty() && lage.dateiart != 0)
-            return anfang + "An der Stelle des Ordners " + in_anfuehrungszeichen(lage.hindernis) +
-                   " darüber steht " + was_dort_steht(lage.dateiart) + ".";
-        if (!lage.hindernis.empty() && (lage.fehlernummer == EACCES || lage.fehlernummer == EPERM))
-            return anfang + "Im Verzeichnis " + in_anfuehrungszeichen(lage.hindernis) +
-                   " fehlt das Schreibrecht.";
-        return anfang + beschreibe_schreibfehler({Schreibfehler::Art::system, lage.fehlernummer});
-    }
-    case Art::unzugaenglich:
-        return "Was unter dem Pfad " + z +
-               " des Ordners steht, der die Notizen dann nimmt, lässt sich nicht feststellen. " +
-               beschreibe_lesefehler(lage.fehlernummer);
-    default:
-        return an_der_stelle("des Ordners " + z + ", der die Notizen dann nimmt, steht", lage);
-    }
+    // Anders als unter dem Pfad des Arbeitsverzeichnisses sah das Programm hier vorher nichts anderes: was an
+    // der Stelle des Ordners oder darüber steht, stand vielleicht immer schon dort, so "steht" es, nicht
+    // "steht jetzt".
+    const Ordnerworte worte{
+        "Auch der Ordner " + z + ", der die Notizen dann nimmt, ließ sich nicht anlegen.",
+        "Was unter dem Pfad " + z +
+            " des Ordners steht, der die Notizen dann nimmt, lässt sich nicht feststellen.",
+        "Ordner", "des Ordners", "steht",
+        // Einer der Ordner darüber, die das Anlegen eben noch sah oder anlegte.
+        "Ein Ordner darüber besteht nicht mehr."};
+    if (lage.art == Art::nichts || lage.art == Art::unzugaenglich)
+        return satz_des_ordners(worte, zuflucht.erster, lage);
+    return an_der_stelle("des Ordners " + z + ", der die Notizen dann nimmt, " + worte.steht, lage);
 }
 
 std::string beschreibe_verzeichnislage(const Verzeichnislage& lage)
 {
     using Art = Verzeichnislage::Art;
-    const std::string p = in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses());
+    const std::filesystem::path& start = startpfad_des_arbeitsverzeichnisses();
+    const std::string p = in_anfuehrungszeichen(start);
+    // Beim Start stand dort das Verzeichnis, und darüber ein Verzeichnis: was nun dort steht, "steht jetzt".
+    const Ordnerworte worte{
+        "Das Verzeichnis " + p +
+            ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen.",
+        "Was unter dem Pfad " + p +
+            " des Verzeichnisses steht, in dem das Programm arbeitet, lässt sich nicht feststellen.",
+        "Verzeichnis",
+        "des Verzeichnisses",
+        "steht jetzt",
+        "Auch das Verzeichnis darüber besteht nicht mehr."};
     switch (lage.art) {
     case Art::nutzbar:
         return {};
     case Art::nichts:
+        // Nicht versucht: das Verzeichnis wurde nur gesucht, nicht angelegt.
         if (lage.fehlernummer == 0) return "Das Verzeichnis besteht nicht mehr.";
-        return "Das Verzeichnis " + p +
-               ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. " +
-               (!lage.hindernis.empty() && lage.dateiart != 0
-                    ? "An der Stelle des Verzeichnisses " + in_anfuehrungszeichen(lage.hindernis) +
-                          " darüber steht jetzt " + was_dort_steht(lage.dateiart) + "."
-                : lage.fehlernummer == ENOENT || lage.fehlernummer == ENOTDIR
-                    ? std::string("Auch das Verzeichnis darüber besteht nicht mehr.")
-                : lage.fehlernummer == EACCES || lage.fehlernummer == EPERM
-                    ? std::string("Im Verzeichnis darüber fehlt das Schreibrecht.")
-                    : beschreibe_schreibfehler({Schreibfehler::Art::system, lage.fehlernummer}));
+        [[fallthrough]];
     case Art::unzugaenglich:
-        return "Was unter dem Pfad " + p +
-               " des Verzeichnisses steht, in dem das Programm arbeitet, lässt sich nicht feststellen. " +
-               beschreibe_lesefehler(lage.fehlernummer);
+        return satz_des_ordners(worte, start, lage);
     default:
-        return an_der_stelle("des Verzeichnisses " + p + ", in dem das Programm arbeitet, steht jetzt", lage);
+        return an_der_stelle("des Verzeichnisses " + p + ", in dem das Programm arbeitet, " + worte.steht,
+                             lage);
     }
 }
 
@@ -316,15 +396,18 @@ std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,
 {
     const std::filesystem::path& datei = ablage.datei();
     std::string text = "Die Notizen in \"" + datei.string() + "\" können nicht gelesen werden. " +
-                       beschreibe_lesefehler(ablage.lesefehler()) + " Die Datei bleibt, wie sie ist; ";
+                       beschreibe_lesefehler(ablage.lesefehler(), datei) + " Die Datei bleibt, wie sie ist; ";
     if (ausweichdatei.empty()) {
         // Ohne Datenordner nimmt sie zuletzt ein eigener Ordner im temporären Ordner.
         const std::filesystem::path zuflucht = ordner_der_letzten_zuflucht();
         const std::string wo = zuflucht.empty()
                                    ? "in einem eigenen, neu angelegten Ordner im temporären Ordner"
                                    : "im Ordner " + in_anfuehrungszeichen(zuflucht);
-        return text + "was Sie in die Notizen schreiben, wird " + wo + " gespeichert, denn jeder Name \"" +
-               datei.stem().string() + " (N)" + datei.extension().string() + "\" daneben ist vergeben.";
+        text += "was Sie in die Notizen schreiben, wird " + wo + " gespeichert";
+        // Lässt sich ihr Ordner nicht durchsuchen, sagte das der Grund schon: vergeben ist daneben nichts.
+        if (ablage.lesefehler() == EACCES && !ordner_ohne_suchrecht(datei).empty()) return text + ".";
+        return text + ", denn jeder Name \"" + datei.stem().string() + " (N)" + datei.extension().string() +
+               "\" daneben ist vergeben.";
     }
     return text + "was Sie in die Notizen schreiben, wird in \"" + ausweichdatei.string() + "\" gespeichert.";
 }
@@ -383,11 +466,15 @@ std::string beschreibe_systemfehler(int fehlernummer)
 
 } // namespace
 
-std::string beschreibe_lesefehler(int fehlernummer)
+std::string beschreibe_lesefehler(int fehlernummer, const std::filesystem::path& pfad)
 {
     switch (fehlernummer) {
     case EACCES:
     case EPERM:
+        if (!pfad.empty()) {
+            if (const std::filesystem::path ohne = ordner_ohne_suchrecht(pfad); !ohne.empty())
+                return satz_ohne_suchrecht(ohne);
+        }
         return "Das Leserecht fehlt.";
     case EIO:
         return "Beim Lesen trat ein Ein-/Ausgabefehler auf.";

@@ -44,7 +44,9 @@ std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage, con
 std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,
                                          const std::filesystem::path& ausweichdatei);
 
-// Warum eine vorhandene Datei nicht gelesen werden konnte, als ganzer Satz.
-std::string beschreibe_lesefehler(int fehlernummer);
+// Warum eine vorhandene Datei nicht gelesen werden konnte, als ganzer Satz. pfad: woran es misslang; bei
+// EACCES fehlt dann vielleicht nicht das Leserecht, sondern einem Ordner auf dem Weg das Recht, ihn zu
+// durchsuchen, und der Satz nennt ihn.
+std::string beschreibe_lesefehler(int fehlernummer, const std::filesystem::path& pfad = {});
 // Warum ein Schreiben misslang (letzter_schreibfehler()), als ganzer Satz.
 std::string beschreibe_schreibfehler(const Schreibfehler& fehler);

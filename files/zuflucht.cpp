@@ -18,19 +18,28 @@ bool ist_dasselbe(const struct stat& a, const struct stat& b)
 
 } // namespace
 
-std::filesystem::path ordner_der_letzten_zuflucht()
+Datenordner bestimme_datenordner()
 {
     // Nur ein absoluter Pfad gilt: ein relativer hinge vom aktuellen Verzeichnis ab, das hier fehlt.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        return std::filesystem::path(xdg) / "zalvano";
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return {std::filesystem::path(xdg) / "zalvano"};
     const char* heim = std::getenv("HOME");
     if (!heim || heim[0] != '/') {
         const passwd* eintrag = ::getpwuid(::geteuid());
         heim = eintrag ? eintrag->pw_dir : nullptr;
     }
-    // "/" nennt, wer kein Heimatverzeichnis hat: dort legt das Programm nichts an.
-    if (!heim || heim[0] != '/' || std::filesystem::path(heim).lexically_normal() == "/") return {};
-    return std::filesystem::path(heim) / ".local" / "share" / "zalvano";
+    // "/" nennt, wer kein Heimatverzeichnis hat: dort legt das Programm nichts an. Ein leeres XDG_DATA_HOME
+    // gilt als nicht gesetzt, wie die XDG-Regeln es sagen.
+    if (!heim || heim[0] != '/' || std::filesystem::path(heim).lexically_normal() == "/") {
+        const bool relativ = xdg && xdg[0] != '\0';
+        return {{}, relativ ? Datenordner::Mangel::xdg_nicht_absolut : Datenordner::Mangel::nichts_angegeben};
+    }
+    return {std::filesystem::path(heim) / ".local" / "share" / "zalvano"};
+}
+
+std::filesystem::path ordner_der_letzten_zuflucht()
+{
+    return bestimme_datenordner().zuflucht;
 }
 
 namespace {
@@ -135,10 +144,11 @@ std::filesystem::path lege_temporaeren_ordner_an()
 
 Zufluchtsordner lege_ordner_der_letzten_zuflucht_an()
 {
-    const std::filesystem::path erster = ordner_der_letzten_zuflucht();
+    const Datenordner daten = bestimme_datenordner();
+    const std::filesystem::path& erster = daten.zuflucht;
     const Verzeichnislage lage = erster.empty() ? Verzeichnislage{Art::nichts} : lege_an(erster);
     if (lage.art == Art::nutzbar) return {erster, {}, {}};
-    return {lege_temporaeren_ordner_an(), erster, lage};
+    return {lege_temporaeren_ordner_an(), erster, lage, daten.ohne};
 }
 
 std::vector<std::filesystem::path> zufluchtsordner_des_benutzers()

@@ -8,7 +8,15 @@
 
 // Der Ordner des Benutzers, der die Notizen nimmt, wo nichts im Arbeitsverzeichnis sie nehmen kann:
 // "zalvano" in $XDG_DATA_HOME (nur einem absoluten), sonst in ~/.local/share; leer, wenn der Benutzer kein
-// Heimatverzeichnis hat ("/" gilt als keines: so heißt es für Benutzer ohne eigenes).
+// Heimatverzeichnis hat ("/" gilt als keines: so heißt es für Benutzer ohne eigenes). Wo er keinen hat, sagt
+// ohne, warum: ein gesetztes XDG_DATA_HOME, das nur nicht absolut ist, heißt nicht "nicht angegeben".
+struct Datenordner
+{
+    enum class Mangel { keiner, nichts_angegeben, xdg_nicht_absolut };
+    std::filesystem::path zuflucht;
+    Mangel ohne = Mangel::keiner;
+};
+Datenordner bestimme_datenordner();
 std::filesystem::path ordner_der_letzten_zuflucht();
 // Was ein Speichern als Ordner der letzten Zuflucht bekam.
 struct Zufluchtsordner
@@ -22,6 +30,8 @@ struct Zufluchtsordner
     // warum er sich nicht anlegen ließ (nichts mit fehlernummer und, wo es sich festmachen lässt, hindernis).
     std::filesystem::path erster;
     Verzeichnislage lage_des_ersten;
+    // Warum erster leer ist.
+    Datenordner::Mangel ohne_datenordner = Datenordner::Mangel::keiner;
 };
 // Legt den Ordner der letzten Zuflucht an, wo er fehlt, nur für den Benutzer (die Ordner darüber, wie jedes
 // Programm sie anlegt). Ein vorhandener muss ein Verzeichnis des Benutzers sein, kein Link. Taugt er nicht,

@@ -8,6 +8,7 @@
 #include "files/notizen.h"
 #include "tests/app/notizenfenster.h"
 #include "tests/gemeinsam/notizentext.h"
+#include "tests/gemeinsam/systemgrenzen.h"
 #include "tests/gemeinsam/umgebung.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -18,10 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -150,11 +153,12 @@ TEST_F(Zuflucht, UnbrauchbarerDatenordnerGibtDieNotizenEinemEigenenTemporaerenOr
     const struct
     {
         const char* name;
-        const char* xdg;                  // XDG_DATA_HOME, relative to hier; nullptr: unset
-        const char* heim;                 // HOME, relative to hier unless absolute; nullptr: unset
-        std::function<bool()> richte_ein; // false: cannot be set up here
-        bool ohne_eintrag;                // the save runs as a user the user database does not know
-        std::string satz;                 // empty: the data folder takes the notes
+        const char* xdg;                   // XDG_DATA_HOME, relative to hier; nullptr: unset
+        const char* heim;                  // HOME, relative to hier unless absolute; nullptr: unset
+        std::function<bool()> richte_ein;  // false: cannot be set up here
+        bool ohne_eintrag;                 // the save runs as a user the user database does not know
+        std::string satz;                  // empty: the data folder takes the notes
+        bool ohne_rechte_umgehung = false; // the save runs as root does without its overriding rights
     } faelle[] = {
         {"link_auf_eigenen_ordner", "daten", "heim",
          [&] {
@@ -197,6 +201,20 @@ TEST_F(Zuflucht, UnbrauchbarerDatenordnerGibtDieNotizenEinemEigenenTemporaerenOr
              (hier / "weg").string() +
              "\" darüber steht ein symbolischer Link, der zu keinem Verzeichnis führt."},
         {"relatives_xdg_gilt_nicht", "@daten", "heim", [] { return true; }, false, ""},
+        {"relatives_xdg_und_heim_ist_die_wurzel", "@daten", "/", [] { return true; }, false,
+         "Sie haben keinen Datenordner, in dem die Notizen sonst stehen: XDG_DATA_HOME ist kein absoluter "
+         "Pfad, und ein eigenes Heimatverzeichnis ist nicht angegeben."},
+        // A folder of mode 0600 on the way: readable, but it cannot be searched.
+        {"datenordner_hinter_ordner_ohne_suchrecht", "gesperrt/daten", "heim",
+         [&] {
+             fs::create_directories(hier / "gesperrt" / "daten");
+             return ::chmod((hier / "gesperrt").c_str(), 0600) == 0;
+         },
+         false,
+         "Was unter dem Pfad \"" + (hier / "gesperrt" / "daten" / "zalvano").string() +
+             "\" des Ordners steht, der die Notizen dann nimmt, lässt sich nicht feststellen. Im Ordner \"" +
+             (hier / "gesperrt").string() + "\" fehlt das Recht, ihn zu durchsuchen.",
+         true},
     };
     const std::string arbeitsverzeichnis = "An der Stelle des Verzeichnisses \"" + ordner.string() +
                                            "\", in dem das Programm arbeitet, steht jetzt eine Datei; das "
@@ -225,6 +243,7 @@ TEST_F(Zuflucht, UnbrauchbarerDatenordnerGibtDieNotizenEinemEigenenTemporaerenOr
             const Umgebung mit_tmp("TMPDIR", tmp.c_str());
             const mode_t alte_umask = ::umask(022);
             bool eingerichtet = true;
+            std::optional<OhneRechteUmgehung> ohne_root;
             const std::string gesagt = tippe_und_speichere(
                 weg,
                 [&] {
@@ -236,8 +255,10 @@ TEST_F(Zuflucht, UnbrauchbarerDatenordnerGibtDieNotizenEinemEigenenTemporaerenOr
                     if (eingerichtet && fall.ohne_eintrag) {
                         EXPECT_EQ(::seteuid(benutzer_ohne_eintrag), 0);
                     }
+                    if (fall.ohne_rechte_umgehung) ohne_root.emplace();
                 },
                 [&] {
+                    ohne_root.reset();
                     if (::geteuid() != 0 && root) {
                         EXPECT_EQ(::seteuid(0), 0);
                     }
@@ -380,6 +401,44 @@ TEST_F(Zuflucht, DateiAnDerStelleDesOrdnersDarueber)
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     }
     fs::current_path(hier);
+}
+
+// 1 GB files of the user's named like the notes' fallbacks, beside the notes and in the last-resort folders
+// (sparse, nothing on disk): the window appears without reading them, and names the one marked file whose
+// mark, at the end of a long text, names this folder.
+TEST_F(Zuflucht, GrosseDateienHaltenDenStartNichtAuf)
+{
+    const fs::path hier = fs::current_path(), tmp = hier / "tmp";
+    const fs::path zuflucht = fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano",
+                   temporaer = tmp / "zalvano-Ab12Cd";
+    fs::create_directories(zuflucht);
+    fs::create_directories(temporaer);
+    ASSERT_EQ(::chmod(zuflucht.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(temporaer.c_str(), 0700), 0);
+    const Umgebung mit_tmp("TMPDIR", tmp.c_str());
+    for (const fs::path& datei :
+         {hier / "notizen (2).txt", zuflucht / "notizen.txt", temporaer / "notizen.txt"}) {
+        const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0) << datei;
+        EXPECT_EQ(::ftruncate(fd, off_t{1} << 30), 0);
+        ::close(fd);
+    }
+    const std::string lang = "{\\rtf1 " + std::string(1 << 20, 'a') + "}\r\n";
+    lege_an(temporaer / "notizen (2).txt", mit_ausweichvermerk(lang, "notizen (2).txt", hier));
+    lege_an("notizen.txt", "{\\rtf1 vom Start}\r\n");
+    fs::last_write_time("notizen.txt",
+                        fs::last_write_time(temporaer / "notizen (2).txt") - std::chrono::hours(1));
+
+    const unsigned long long vorher = gelesene_bytes();
+    oeffne();
+    const unsigned long long gelesen = gelesene_bytes() - vorher;
+    EXPECT_LT(gelesen, 16ull << 20) << gelesen;
+    EXPECT_EQ(meldungen,
+              std::vector<std::string>{
+                  "Neuere Notizen als die in \"notizen.txt\" stehen in \"" +
+                  (temporaer / "notizen (2).txt").string() +
+                  "\": dorthin ist ein früheres Speichern ausgewichen. Das Notizfeld zeigt die aus "
+                  "\"notizen.txt\"."});
 }
 
 // More links one after another than the system follows, ending in a file, put in place of notizen.txt: the

@@ -215,7 +215,7 @@ TEST(Ablageort, SatzDesZufluchtsordners)
         {{temporaer, erster, {L::nichts, S_IFREG, ENOTDIR, "/heim"}},
          nicht_angelegt + "An der Stelle des Ordners \"/heim\" darüber steht eine Datei."},
         {{temporaer, erster, {L::nichts, 0, EACCES, "/"}},
-         nicht_angelegt + "Im Verzeichnis \"/\" fehlt das Schreibrecht."},
+         nicht_angelegt + "Im Ordner \"/\" fehlt das Schreibrecht."},
         {{{}, erster, {L::nichts, 0, ENOSPC}}, nicht_angelegt + "Der Datenträger ist voll."},
         {{temporaer, erster, {L::unzugaenglich, 0, EACCES}},
          "Was unter dem Pfad " + z +
@@ -229,6 +229,205 @@ TEST(Ablageort, SatzDesZufluchtsordners)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.satz);
         EXPECT_EQ(beschreibe_zufluchtsordner(fall.zuflucht), fall.satz);
+    }
+}
+
+// A folder the program could not make, or under whose path it cannot tell what stands, is told by one rule
+// for the working directory and the last-resort folder in the data folder, each in its own words: the working
+// directory stood there at the start, so what stands above it now "steht jetzt"; the data folder's one the
+// program never saw before, so what stands there simply "steht".
+TEST(Ablageort, SatzDesOrdnersDenDasProgrammNichtAnlegenKonnte)
+{
+    fs::create_directory("ordner");
+    fs::current_path("ordner");
+    lege_arbeitsverzeichnis_fest();
+    fs::current_path("..");
+    const std::string p = "\"" + (fs::current_path() / "ordner").string() + "\"";
+    const fs::path erster = "/heim/.local/share/zalvano";
+    const std::string z = "\"" + erster.string() + "\"";
+    const std::string arbeit = "Das Verzeichnis " + p +
+                               ", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu "
+                               "anlegen. ",
+                      arbeit_unbestimmt =
+                          "Was unter dem Pfad " + p +
+                          " des Verzeichnisses steht, in dem das Programm arbeitet, lässt sich "
+                          "nicht feststellen. ",
+                      daten =
+                          "Auch der Ordner " + z + ", der die Notizen dann nimmt, ließ sich nicht anlegen. ",
+                      daten_unbestimmt = "Was unter dem Pfad " + z +
+                                         " des Ordners steht, der die Notizen dann nimmt, lässt sich nicht "
+                                         "feststellen. ";
+    using L = Verzeichnislage::Art;
+    const struct
+    {
+        Verzeichnislage lage;
+        std::string arbeitsverzeichnis, datenordner;
+    } faelle[] = {
+        {{L::nichts, 0, ENOENT},
+         arbeit + "Auch das Verzeichnis darüber besteht nicht mehr.",
+         daten + "Ein Ordner darüber besteht nicht mehr."},
+        {{L::nichts, 0, ENOTDIR},
+         arbeit + "Auch das Verzeichnis darüber besteht nicht mehr.",
+         daten + "Ein Ordner darüber besteht nicht mehr."},
+        {{L::nichts, S_IFREG, ENOTDIR, "/oben"},
+         arbeit + "An der Stelle des Verzeichnisses \"/oben\" darüber steht jetzt eine Datei.",
+         daten + "An der Stelle des Ordners \"/oben\" darüber steht eine Datei."},
+        {{L::nichts, S_IFLNK, ENOENT, "/oben"},
+         arbeit +
+             "An der Stelle des Verzeichnisses \"/oben\" darüber steht jetzt ein symbolischer Link, der zu "
+             "keinem Verzeichnis führt.",
+         daten + "An der Stelle des Ordners \"/oben\" darüber steht ein symbolischer Link, der zu keinem "
+                 "Verzeichnis führt."},
+        {{L::nichts, S_IFIFO, ENOTDIR, "/oben"},
+         arbeit + "An der Stelle des Verzeichnisses \"/oben\" darüber steht jetzt eine FIFO.",
+         daten + "An der Stelle des Ordners \"/oben\" darüber steht eine FIFO."},
+        {{L::nichts, 0, EACCES},
+         arbeit + "Im Verzeichnis darüber fehlt das Schreibrecht.",
+         daten + "Im Ordner darüber fehlt das Schreibrecht."},
+        {{L::nichts, 0, EACCES, "/oben"},
+         arbeit + "Im Verzeichnis \"/oben\" fehlt das Schreibrecht.",
+         daten + "Im Ordner \"/oben\" fehlt das Schreibrecht."},
+        {{L::nichts, 0, ENOSPC}, arbeit + "Der Datenträger ist voll.", daten + "Der Datenträger ist voll."},
+        {{L::nichts, 0, EROFS},
+         arbeit + "Das Dateisystem ist nur lesbar eingehängt.",
+         daten + "Das Dateisystem ist nur lesbar eingehängt."},
+        {{L::unzugaenglich, 0, EIO},
+         arbeit_unbestimmt + "Beim Lesen trat ein Ein-/Ausgabefehler auf.",
+         daten_unbestimmt + "Beim Lesen trat ein Ein-/Ausgabefehler auf."},
+        {{L::unzugaenglich, 0, ENOTCONN},
+         arbeit_unbestimmt + "Das Dateisystem, auf dem die Datei liegt, ist nicht mehr verbunden.",
+         daten_unbestimmt + "Das Dateisystem, auf dem die Datei liegt, ist nicht mehr verbunden."},
+        // Nothing on the way lacks the right to search it: then it is the right to read.
+        {{L::unzugaenglich, 0, EACCES},
+         arbeit_unbestimmt + "Das Leserecht fehlt.",
+         daten_unbestimmt + "Das Leserecht fehlt."},
+        // What stands at the folder's own place: the same words of time.
+        {{L::keine_verzeichnis, S_IFREG},
+         "An der Stelle des Verzeichnisses " + p +
+             ", in dem das Programm arbeitet, steht jetzt eine Datei; das Programm benutzt sie nicht.",
+         "An der Stelle des Ordners " + z +
+             ", der die Notizen dann nimmt, steht eine Datei; das Programm "
+             "benutzt sie nicht."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.arbeitsverzeichnis);
+        EXPECT_EQ(beschreibe_verzeichnislage(fall.lage), fall.arbeitsverzeichnis);
+        EXPECT_EQ(beschreibe_zufluchtsordner({"/tmp/zalvano-Ab12Cd", erster, fall.lage}), fall.datenordner);
+    }
+}
+
+// A folder of mode 0600 on the way (the right to read it, not the right to search it): what is missing is
+// the right to search that folder, and the sentence names it, for the working directory's path, the data
+// folder's path (one below it, and it itself) and the notes at the start. A file without the right to read
+// it still lacks the right to read.
+TEST(Ablageort, OrdnerOhneSuchrechtAufDemWeg)
+{
+    const fs::path hier = fs::current_path(), gesperrt = hier / "gesperrt", tmp = hier / "tmp";
+    fs::create_directories(gesperrt / "ordner");
+    fs::create_directories(gesperrt / "daten");
+    fs::create_directory(tmp);
+    lege_datei_an(gesperrt / "notizen.txt", "alte Notizen");
+    fs::current_path(gesperrt / "ordner");
+    lege_arbeitsverzeichnis_fest();
+    fs::remove(gesperrt / "ordner");
+    ASSERT_EQ(::chmod(gesperrt.c_str(), 0600), 0);
+    const Umgebung mit_tmp("TMPDIR", tmp.c_str());
+    const std::string ohne_suchrecht =
+        "Im Ordner \"" + gesperrt.string() + "\" fehlt das Recht, ihn zu durchsuchen.";
+    std::vector<std::string> gesagt;
+    Notizenablage ablage(gesperrt / "notizen.txt");
+    {
+        const OhneRechteUmgehung ohne_root;
+        const Verzeichnislage lage = sieh_arbeitsverzeichnis_an();
+        EXPECT_EQ(lage, (Verzeichnislage{Verzeichnislage::Art::unzugaenglich, 0, EACCES}));
+        gesagt.push_back(beschreibe_verzeichnislage(lage));
+        for (const fs::path& daten : {gesperrt / "daten", gesperrt}) {
+            const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
+            gesagt.push_back(beschreibe_zufluchtsordner(lege_ordner_der_letzten_zuflucht_an()));
+        }
+        ablage.lade();
+        gesagt.push_back(beschreibe_unlesbare_notizen(ablage, ablage.erste_freie_nachbardatei()));
+    }
+    ::chmod(gesperrt.c_str(), 0700);
+    fs::current_path(hier);
+    const std::vector<std::string> erwartet = {
+        "Was unter dem Pfad \"" + (gesperrt / "ordner").string() +
+            "\" des Verzeichnisses steht, in dem das Programm arbeitet, lässt sich nicht feststellen. " +
+            ohne_suchrecht,
+        "Was unter dem Pfad \"" + (gesperrt / "daten" / "zalvano").string() +
+            "\" des Ordners steht, der die Notizen dann nimmt, lässt sich nicht feststellen. " +
+            ohne_suchrecht,
+        "Auch der Ordner \"" + (gesperrt / "zalvano").string() +
+            "\", der die Notizen dann nimmt, ließ sich nicht anlegen. " + ohne_suchrecht,
+        "Die Notizen in \"" + (gesperrt / "notizen.txt").string() + "\" können nicht gelesen werden. " +
+            ohne_suchrecht +
+            " Die Datei bleibt, wie sie ist; was Sie in die Notizen schreiben, wird im Ordner \"" +
+            ordner_der_letzten_zuflucht().string() + "\" gespeichert.",
+    };
+    EXPECT_EQ(gesagt, erwartet);
+}
+
+// The notes in the working directory itself, whose right to search was taken after the start: the sentence
+// names the directory by its path, not ".".
+TEST(Ablageort, ArbeitsverzeichnisOhneSuchrecht)
+{
+    const fs::path hier = fs::current_path();
+    lege_datei_an("notizen.txt", "alte Notizen");
+    lege_arbeitsverzeichnis_fest();
+    ASSERT_EQ(::chmod(".", 0600), 0);
+    std::string gesagt;
+    {
+        const OhneRechteUmgehung ohne_root;
+        Notizenablage ablage;
+        ablage.lade();
+        gesagt = beschreibe_unlesbare_notizen(ablage, ablage.erste_freie_nachbardatei());
+    }
+    ::chmod(hier.c_str(), 0700);
+    EXPECT_EQ(gesagt,
+              "Die Notizen in \"notizen.txt\" können nicht gelesen werden. Im Ordner \"" + hier.string() +
+                  "\" fehlt das Recht, ihn zu durchsuchen. Die Datei bleibt, wie sie ist; was Sie in die "
+                  "Notizen schreiben, wird im Ordner \"" +
+                  ordner_der_letzten_zuflucht().string() + "\" gespeichert.");
+}
+
+// Without a data folder of the user's own, the sentence says why: an XDG_DATA_HOME that is set but not
+// absolute counts for nothing, and that is not "not given"; an empty one is not given.
+TEST(Ablageort, SatzOhneDatenordner)
+{
+    const fs::path hier = fs::current_path();
+    fs::create_directory("tmp");
+    const Umgebung mit_tmp("TMPDIR", (hier / "tmp").c_str());
+    const std::string ohne = "Sie haben keinen Datenordner, in dem die Notizen sonst stehen: ",
+                      heim = (hier / "heim").string();
+    const struct
+    {
+        const char* xdg; // nullptr: unset
+        const char* heim;
+        fs::path zuflucht;
+        std::string satz;
+    } faelle[] = {
+        {"daten",
+         "/",
+         {},
+         ohne +
+             "XDG_DATA_HOME ist kein absoluter Pfad, und ein eigenes Heimatverzeichnis ist nicht angegeben."},
+        {"./daten",
+         "/",
+         {},
+         ohne +
+             "XDG_DATA_HOME ist kein absoluter Pfad, und ein eigenes Heimatverzeichnis ist nicht angegeben."},
+        {nullptr, "/", {}, ohne + "weder XDG_DATA_HOME noch ein eigenes Heimatverzeichnis ist angegeben."},
+        {"", "/", {}, ohne + "weder XDG_DATA_HOME noch ein eigenes Heimatverzeichnis ist angegeben."},
+        {"daten", heim.c_str(), hier / "heim" / ".local" / "share" / "zalvano", ""},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.xdg ? fall.xdg : "(unset)");
+        const Umgebung mit_xdg("XDG_DATA_HOME", fall.xdg), mit_heim("HOME", fall.heim);
+        EXPECT_EQ(ordner_der_letzten_zuflucht(), fall.zuflucht);
+        const Zufluchtsordner zuflucht = lege_ordner_der_letzten_zuflucht_an();
+        EXPECT_EQ(beschreibe_zufluchtsordner(zuflucht), fall.satz);
+        ASSERT_FALSE(zuflucht.ordner.empty());
+        fs::remove_all(zuflucht.ordner);
     }
 }
 
@@ -480,6 +679,59 @@ TEST(Ablage, KopieEinerAusweichdateiGehoertDemBenutzer)
     EXPECT_EQ(inhalt_von("notizen (5).txt"), ausgewichen);
     EXPECT_EQ(inhalt_von("notizen (7).txt"), "{\\rtf1 von einer früheren Version{\\*\\zalvanogesehen}}\r\n");
     EXPECT_EQ(notizentext_von("notizen (5).txt"), "ausgewichen");
+}
+
+// A 1 GB file with nothing on disk, as large as a file of the user's can be.
+bool lege_grosse_datei_an(const fs::path& datei, const std::string& am_ende = {})
+{
+    constexpr off_t groesse = off_t{1} << 30;
+    const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool angelegt = ::ftruncate(fd, groesse) == 0;
+    if (!am_ende.empty())
+        angelegt = angelegt && ::pwrite(fd, am_ende.data(), am_ende.size(),
+                                        groesse - static_cast<off_t>(am_ende.size())) ==
+                                   static_cast<ssize_t>(am_ende.size());
+    ::close(fd);
+    return angelegt;
+}
+
+// The start reads of a file named like a fallback only its end, where a mark stands, and reads it whole only
+// where the mark is unseen and names this folder: 1 GB files beside the notes and in the last-resort folder,
+// without a mark, with a seen one, with one that names another folder, cost the start almost nothing; a
+// marked file whose mark stands at the end of a long text is found.
+TEST(Ablage, StartLiestVonGrossenDateienNurDasEnde)
+{
+    const fs::path hier = fs::current_path(), tmp = hier / "tmp";
+    fs::create_directory(tmp);
+    const Umgebung mit_tmp("TMPDIR", tmp.c_str());
+    lege_datei_an("notizen.txt", "{\\rtf1 vom Start}\r\n");
+    const fs::path zuflucht = ordner_der_letzten_zuflucht();
+    fs::create_directories(zuflucht);
+    ASSERT_EQ(::chmod(zuflucht.c_str(), 0700), 0);
+    const std::string rtf = "{\\rtf1 x}\r\n";
+    ASSERT_TRUE(lege_grosse_datei_an("notizen (2).txt"));
+    ASSERT_TRUE(lege_grosse_datei_an(
+        "notizen (3).txt", *als_gesehen_vermerkt(mit_ausweichvermerk(rtf, "notizen (3).txt", hier))));
+    ASSERT_TRUE(lege_grosse_datei_an(zuflucht / "notizen.txt"));
+    ASSERT_TRUE(lege_grosse_datei_an(zuflucht / "notizen (2).txt",
+                                     mit_ausweichvermerk(rtf, "notizen (2).txt", "/anderswo")));
+    // Longer than any mark can be, with this folder's mark right at the end.
+    const std::string lang = "{\\rtf1 " + std::string(1 << 20, 'a') + "}\r\n";
+    lege_datei_an(zuflucht / "notizen (3).txt", mit_ausweichvermerk(lang, "notizen (3).txt", hier));
+
+    Notizenablage ablage;
+    const std::string geladen = ablage.lade();
+    const std::vector<fs::path> ordner = zufluchtsordner_des_benutzers();
+    const unsigned long long vorher = gelesene_bytes();
+    const std::vector<Ausweichfund> funde =
+        suche_zu_nennende_ausweichdateien(ablage.datei(), geladen, ordner);
+    const unsigned long long gelesen = gelesene_bytes() - vorher;
+    ASSERT_EQ(funde.size(), 1u);
+    EXPECT_EQ(funde[0].datei, zuflucht / "notizen (3).txt");
+    // The long file itself, whole, and little more.
+    EXPECT_LT(gelesen, lang.size() + (256u << 10)) << gelesen;
+    EXPECT_GT(gelesen, lang.size());
 }
 
 // A diversion's mark also names the folder the notes came from, so the next start there finds them in the

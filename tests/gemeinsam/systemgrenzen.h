@@ -131,3 +131,25 @@ class FremdeVerzeichnissperre
     pid_t kind_ = -1;
     bool gehalten_ = false;
 };
+
+// Wie viele Bytes dieser Prozess bisher gelesen hat, alle Fäden zusammen (rchar in /proc/self/io); 0, wo
+// sich das nicht lesen lässt. Ziffern von Hand: keine Zahl geht durch die Locale.
+inline unsigned long long gelesene_bytes()
+{
+    const int fd = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char puffer[512];
+    const ssize_t n = ::read(fd, puffer, sizeof puffer - 1);
+    ::close(fd);
+    if (n <= 0) return 0;
+    puffer[n] = '\0';
+    const char* stelle = std::strstr(puffer, "rchar:");
+    if (!stelle) return 0;
+    stelle += 6;
+    while (*stelle == ' ')
+        ++stelle;
+    unsigned long long bytes = 0;
+    for (; *stelle >= '0' && *stelle <= '9'; ++stelle)
+        bytes = bytes * 10 + static_cast<unsigned long long>(*stelle - '0');
+    return bytes;
+}
