@@ -107,9 +107,9 @@ enum class Abzug {
     abgehaengt         // only detached (umount -l): the folder still works, but no path reaches it
 };
 
-// An image on a loop device, mounted at a folder, for as long as it lives. At its end it is unmounted
-// (lazily: the program may still stand in it) and the device detached (freed once nothing uses it any
-// more), whatever failed before.
+// An image on a loop device, mounted at a folder, for as long as it lives. The device goes by itself once
+// nothing uses its filesystem any more (mount's autoclear), even where the test is killed; at the end the
+// stick is unmounted (lazily: the program may still stand in it) and its image removed, whatever failed.
 class Stick
 {
   public:
@@ -120,7 +120,8 @@ class Stick
     {
         const AlsRoot root;
         if (eingehaengt_) fuehre_aus(werkzeug("umount"), {"-l", pfad(ordner_)});
-        if (!geraet_.isEmpty()) fuehre_aus(werkzeug("losetup"), {"-d", geraet_});
+        std::error_code ec;
+        if (!abbild_.empty()) std::filesystem::remove(abbild_, ec);
     }
 
     // Puts the image in at ordner (which must exist); empty on success, else why not.
@@ -129,12 +130,14 @@ class Stick
         const AlsRoot root;
         abbild_ = abbild;
         ordner_ = ordner;
-        const Ausgang geraet = fuehre_aus(werkzeug("losetup"), {"--find", "--show", pfad(abbild)});
-        if (geraet.code != 0) return "losetup: " + geraet.ausgabe;
-        geraet_ = QString::fromStdString(geraet.ausgabe).trimmed();
-        const Ausgang mount = fuehre_aus(werkzeug("mount"), {"-t", "ext4", geraet_, pfad(ordner)});
+        const Ausgang mount =
+            fuehre_aus(werkzeug("mount"), {"-t", "ext4", "-o", "loop", pfad(abbild), pfad(ordner)});
         if (mount.code != 0) return "mount: " + mount.ausgabe;
         eingehaengt_ = true;
+        const Ausgang geraet = fuehre_aus(werkzeug("losetup"),
+                                          {"--noheadings", "--output", "NAME", "--associated", pfad(abbild)});
+        geraet_ = QString::fromStdString(geraet.ausgabe).section('\n', 0, 0).trimmed();
+        if (geraet.code != 0 || geraet_.isEmpty()) return "losetup --associated: " + geraet.ausgabe;
         return {};
     }
 
