@@ -20,27 +20,28 @@ namespace stick {
 struct Ausgang
 {
     int code = -1; // -1: did not start or did not end in time
-    std::string ausgabe;
+    std::string ausgabe, fehler;
+    std::string alles() const { return ausgabe + fehler; }
 };
 
-// Runs a command to its end (at most 30 s), its standard output and error together.
+// Runs a command to its end (at most 30 s): its standard output and error.
 inline Ausgang fuehre_aus(const QString& programm, const QStringList& argumente)
 {
     QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programm, argumente);
     Ausgang a;
     if (!p.waitForStarted(10000)) {
-        a.ausgabe = programm.toStdString() + ": " + p.errorString().toStdString();
+        a.fehler = programm.toStdString() + ": " + p.errorString().toStdString();
         return a;
     }
     if (!p.waitForFinished(30000)) {
         p.kill();
         p.waitForFinished(5000);
-        a.ausgabe = programm.toStdString() + " endete nicht binnen 30 s";
+        a.fehler = programm.toStdString() + " endete nicht binnen 30 s";
         return a;
     }
-    a.ausgabe = p.readAll().toStdString();
+    a.ausgabe = p.readAllStandardOutput().toStdString();
+    a.fehler = p.readAllStandardError().toStdString();
     a.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return a;
 }
@@ -99,7 +100,7 @@ inline std::string erzeuge_abbild(const std::filesystem::path& abbild, uid_t bes
     const Ausgang a =
         fuehre_aus(werkzeug("mkfs.ext4"), {"-q", "-F", "-E", QString::fromStdString("root_owner=" + eigner),
                                            QString::fromStdString(abbild.string())});
-    return a.code == 0 ? std::string() : "mkfs.ext4: " + a.ausgabe;
+    return a.code == 0 ? std::string() : "mkfs.ext4: " + a.alles();
 }
 
 enum class Abzug {
@@ -132,12 +133,12 @@ class Stick
         ordner_ = ordner;
         const Ausgang mount =
             fuehre_aus(werkzeug("mount"), {"-t", "ext4", "-o", "loop", pfad(abbild), pfad(ordner)});
-        if (mount.code != 0) return "mount: " + mount.ausgabe;
+        if (mount.code != 0) return "mount: " + mount.alles();
         eingehaengt_ = true;
         const Ausgang geraet = fuehre_aus(werkzeug("losetup"),
                                           {"--noheadings", "--output", "NAME", "--associated", pfad(abbild)});
         geraet_ = QString::fromStdString(geraet.ausgabe).section('\n', 0, 0).trimmed();
-        if (geraet.code != 0 || geraet_.isEmpty()) return "losetup --associated: " + geraet.ausgabe;
+        if (geraet.code != 0 || geraet_.isEmpty()) return "losetup --associated: " + geraet.alles();
         return {};
     }
 
@@ -146,7 +147,7 @@ class Stick
     {
         const AlsRoot root;
         const Ausgang a = fuehre_aus("sync", {"-f", pfad(ordner_)});
-        return a.code == 0 ? std::string() : "sync: " + a.ausgabe;
+        return a.code == 0 ? std::string() : "sync: " + a.alles();
     }
 
     // Pulled while the program works in it; empty on success, else what failed.
@@ -158,10 +159,10 @@ class Stick
             std::filesystem::resize_file(abbild_, 0, ec);
             if (ec) return "truncate: " + ec.message();
             const Ausgang c = fuehre_aus(werkzeug("losetup"), {"-c", geraet_});
-            if (c.code != 0) return "losetup -c: " + c.ausgabe;
+            if (c.code != 0) return "losetup -c: " + c.alles();
         }
         const Ausgang u = fuehre_aus(werkzeug("umount"), {"-l", pfad(ordner_)});
-        if (u.code != 0) return "umount -l: " + u.ausgabe;
+        if (u.code != 0) return "umount -l: " + u.alles();
         eingehaengt_ = false;
         std::error_code ec;
         std::filesystem::remove(ordner_, ec);

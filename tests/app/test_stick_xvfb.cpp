@@ -160,25 +160,20 @@ bool warte_bis(const std::function<bool()>& bedingung, int ms)
 // The pause that saves is 2 s; a save on a slow disk takes a while after it.
 constexpr int pause_und_speichern_ms = 10000;
 
-// The real program in a process of its own, as the program's user (a signal ends it, not this test). Killed
-// at the end of the test if it still runs.
+// The real program in a process of its own, as nobody (a signal ends it, not this test); killed at the end of
+// the test if it still runs.
 class Programm
 {
   public:
     Programm(const fs::path& ordner, const fs::path& fehlerausgabe)
     {
-        QStringList argumente;
-        QString programm = ZV_PROGRAMM;
-        if (::getuid() == 0) {
-            argumente << "--reuid=" + QString::number(niemand) << "--regid=" + QString::number(niemand)
-                      << "--clear-groups"
-                      << "--" << programm;
-            programm = "setpriv";
-        }
+        const QStringList argumente{"--reuid=" + QString::number(niemand),
+                                    "--regid=" + QString::number(niemand), "--clear-groups", "--",
+                                    ZV_PROGRAMM};
         prozess_.setWorkingDirectory(QString::fromStdString(ordner.string()));
         prozess_.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
         prozess_.setStandardErrorFile(QString::fromStdString(fehlerausgabe.string()));
-        prozess_.start(programm, argumente);
+        prozess_.start("setpriv", argumente);
         if (!prozess_.waitForStarted(10000)) return;
         // setpriv runs the program in its own process: the window belongs to the same pid.
         (void)warte_bis(
@@ -212,7 +207,7 @@ class Programm
         QTest::qWait(200);
         const stick::Ausgang a =
             stick::fuehre_aus("xdotool", QStringList{"key", "--delay", "40"} + tasten(text));
-        EXPECT_EQ(a.code, 0) << a.ausgabe;
+        EXPECT_EQ(a.code, 0) << a.fehler;
     }
     bool warte_auf_ende(int ms) { return prozess_.waitForFinished(ms); }
 
@@ -561,7 +556,8 @@ TEST_F(StickUnterX, TemporaererOrdnerVonAnderemUebernommen)
 TEST_F(StickUnterX, DatenordnerOhneSchreibrechtBeimSignal)
 {
     if (::getuid() != 0)
-        GTEST_SKIP() << "als root binden Rechte nicht: das Programm läuft als ein anderer Benutzer";
+        GTEST_SKIP() << "braucht root: das Programm läuft als ein anderer Benutzer, denn root binden die "
+                        "Rechte des Datenordners nicht";
     Fensterverwaltung verwaltung(Fokusregel::klick);
     ASSERT_TRUE(verwaltung.bereit()) << verwaltung.fehler();
     const Ordner o = lege_arbeitsverzeichnis_an("weg");
