@@ -249,7 +249,16 @@ class StickUnterX : public testing::Test
         loesche_hauptfenster();
         QCoreApplication::processEvents();
         fs::current_path(hier_);
+        vergiss_temporaere_ordner();
         setze_arbeitsbereich_fuer_tests(std::nullopt);
+    }
+    // The program keeps its folder in the temporary folder for the whole process: the next window, of this
+    // test or the next, makes a new one, as a new process would.
+    void vergiss_temporaere_ordner()
+    {
+        const AlsRoot root;
+        for (const fs::path& t : temporaere_ordner(tmp_))
+            fs::remove_all(t);
     }
 
     // A working folder whose notizen.txt holds "vom Start", in a folder of its own (oben).
@@ -279,8 +288,8 @@ class StickUnterX : public testing::Test
         ort_ = {QString::number(zeiger.x()), QString::number(zeiger.y())};
         return f;
     }
-    // A click into the notes, then the keys, then a rest: shorter than the pause that saves.
-    void xdotool(const QStringList& tasten_danach)
+    // A click into the notes, then the keys (as xdotool names them); the pause that saves comes after.
+    void druecke(const QStringList& tasten_danach)
     {
         QStringList ablauf = QStringList{"mousemove"} + ort_ + QStringList{"click", "1", "sleep", "0.2"};
         ablauf << "key"
@@ -292,7 +301,7 @@ class StickUnterX : public testing::Test
         ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 30000));
         ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
     }
-    void tippe(const QString& text) { xdotool(tasten(text)); }
+    void tippe(const QString& text) { druecke(tasten(text)); }
     // What the line under the notes shows.
     static std::string zeile(Form1_Zalvano& f)
     {
@@ -303,7 +312,7 @@ class StickUnterX : public testing::Test
     std::vector<std::string> beende_mit_strg_q(Form1_Zalvano& f)
     {
         meldungen_.texte.clear();
-        xdotool({"ctrl+q"});
+        druecke({"ctrl+q"});
         (void)QTest::qWaitFor([&] { return !f.IsValid(); }, 10000);
         return meldungen_.texte;
     }
@@ -335,7 +344,7 @@ class StickUnterX : public testing::Test
 // cannot make the folder again once the stick is gone, and its filesystem's root the program's user's.
 struct Stickplatz
 {
-    fs::path oben, ordner, abbild;
+    fs::path ordner, abbild;
 };
 
 // The stick pulled while the window is open: every access to it fails with an I/O error, then the desktop
@@ -346,7 +355,7 @@ TEST_F(StickUnterX, GezogenerStickMitEinAusgabefehler)
     if (const std::string grund = stick::warum_kein_stick(); !grund.empty()) GTEST_SKIP() << grund;
     Fensterverwaltung verwaltung(Fokusregel::klick);
     ASSERT_TRUE(verwaltung.bereit()) << verwaltung.fehler();
-    const Stickplatz platz{hier_ / "stick", hier_ / "stick" / "ordner", hier_ / "stick.img"};
+    const Stickplatz platz{hier_ / "stick" / "ordner", hier_ / "stick.img"};
     fs::create_directories(platz.ordner);
     ASSERT_EQ(stick::erzeuge_abbild(platz.abbild, niemand), "");
     stick::Stick stick;
@@ -408,8 +417,9 @@ TEST_F(StickUnterX, StickZurueckgesteckt)
     for (const auto& [abzug, name] : {std::pair{Abzug::ein_ausgabefehler, "ein_ausgabefehler"},
                                       std::pair{Abzug::abgehaengt, "abgehaengt"}}) {
         SCOPED_TRACE(name);
-        const Stickplatz platz{hier_ / name, hier_ / name / "ordner", hier_ / (std::string(name) + ".img")};
+        const Stickplatz platz{hier_ / name / "ordner", hier_ / (std::string(name) + ".img")};
         const fs::path kopie = hier_ / (std::string(name) + "-zurueck.img");
+        // Each case its own data folder: what the first left there is not the second's.
         const fs::path daten = heim_ / name / "share", zuflucht = daten / "zalvano" / "notizen.txt";
         const fs::path datei = platz.ordner / "notizen.txt";
         fs::create_directories(platz.ordner);
@@ -641,8 +651,7 @@ TEST_F(StickUnterX, DatenordnerDurchDateiErsetzt)
         }
         fs::current_path(hier_);
         fs::remove(ersetzt);
-        for (const fs::path& t : temporaere_ordner(tmp_))
-            fs::remove_all(t);
+        vergiss_temporaere_ordner();
     }
 }
 
