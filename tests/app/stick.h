@@ -142,7 +142,7 @@ class Stick
         return {};
     }
 
-    // What the stick holds on its device now, for a copy put in later.
+    // Writes what its filesystem holds through to the image, so that a copy holds it too.
     std::string schreibe_durch()
     {
         const AlsRoot root;

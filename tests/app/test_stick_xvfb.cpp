@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +120,7 @@ std::vector<fs::path> temporaere_ordner(const fs::path& tmp)
     std::error_code ec;
     for (fs::directory_iterator it(tmp, ec), ende; !ec && it != ende; it.increment(ec))
         if (beginnt_mit(it->path().filename().string(), "zalvano-")) ordner.push_back(it->path());
+    std::sort(ordner.begin(), ordner.end());
     return ordner;
 }
 
@@ -129,6 +131,7 @@ std::vector<fs::path> notizdateien_in(const fs::path& ordner)
     std::error_code ec;
     for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec))
         if (beginnt_mit(it->path().filename().string(), "notizen")) dateien.push_back(it->path());
+    std::sort(dateien.begin(), dateien.end());
     return dateien;
 }
 
