@@ -1,0 +1,661 @@
+// A pupil's notes on a USB stick that is pulled, or pulled and put back, as the kernel sees it (an ext4
+// image on a loop device), and the last-resort folders failing under the open window: the real window under
+// a real X server (Xvfb, openbox with focus by click, a German keyboard, xdotool as keyboard and mouse). What
+// the line under the notes says after a pause, which box closing shows, what a signal leaves on disk and on
+// standard error. Run by unter_xvfb.sh.
+#include "app/anwendung.h"
+#include "app/form1_zalvano.h"
+#include "files/notizen.h"
+#include "tests/app/stick.h"
+#include "tests/app/unter_x.h"
+#include "tests/gemeinsam/umgebung.h"
+#include "wclass/qt/wfenster_qt.h"
+#include "wclass/wplattform.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+using namespace unter_x;
+using stick::Abzug;
+using stick::AlsRoot;
+
+namespace {
+
+constexpr uid_t niemand = 65534; // the program's user where the test runs as root
+constexpr uid_t fremder = 4242;  // another user, without a passwd entry, who takes a folder over
+
+const std::string nicht_mehr_zu_erreichen =
+    "\", in dem das Programm arbeitet, ist nicht mehr zu erreichen: sein Datenträger wurde entfernt oder "
+    "versagt.";
+
+std::string stehen_in(const fs::path& datei)
+{
+    return "Die Notizen dieses Fensters stehen in \"" + datei.string() + "\".";
+}
+std::string stehen_wieder_in(const fs::path& datei)
+{
+    return "Die Notizen dieses Fensters stehen wieder in \"" + datei.string() + "\".";
+}
+std::string nicht_zu_erreichen(const fs::path& ordner)
+{
+    return "Das Verzeichnis \"" + ordner.string() + nicht_mehr_zu_erreichen;
+}
+
+bool beginnt_mit(const std::string& text, const std::string& anfang)
+{
+    return text.rfind(anfang, 0) == 0;
+}
+bool enthaelt(const std::string& text, const std::string& teil)
+{
+    return text.find(teil) != std::string::npos;
+}
+
+std::string inhalt_von(const fs::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+void lege_an(const fs::path& datei, const std::string& inhalt)
+{
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+// The user the program runs as: nobody where the test is root (as root, permissions do not bind), else the
+// test's own.
+uid_t programmbenutzer()
+{
+    return ::getuid() == 0 ? niemand : ::getuid();
+}
+
+void gib_dem_programmbenutzer(const fs::path& p)
+{
+    if (::getuid() == 0) {
+        ASSERT_EQ(::chown(p.c_str(), niemand, niemand), 0) << p;
+    }
+}
+
+// The program, in this process, runs as its user while it lives; the test is root again afterwards.
+class AlsProgrammbenutzer
+{
+  public:
+    AlsProgrammbenutzer()
+    {
+        if (::getuid() == 0) {
+            EXPECT_EQ(::seteuid(niemand), 0);
+        }
+    }
+    ~AlsProgrammbenutzer()
+    {
+        if (::getuid() == 0) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+    AlsProgrammbenutzer(const AlsProgrammbenutzer&) = delete;
+    AlsProgrammbenutzer& operator=(const AlsProgrammbenutzer&) = delete;
+};
+
+// The folders "zalvano-XXXXXX" in a temporary folder.
+std::vector<fs::path> temporaere_ordner(const fs::path& tmp)
+{
+    std::vector<fs::path> ordner;
+    std::error_code ec;
+    for (fs::directory_iterator it(tmp, ec), ende; !ec && it != ende; it.increment(ec))
+        if (beginnt_mit(it->path().filename().string(), "zalvano-")) ordner.push_back(it->path());
+    std::sort(ordner.begin(), ordner.end());
+    return ordner;
+}
+
+// The files "notizen*.txt" in a folder.
+std::vector<fs::path> notizdateien_in(const fs::path& ordner)
+{
+    std::vector<fs::path> dateien;
+    std::error_code ec;
+    for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec))
+        if (beginnt_mit(it->path().filename().string(), "notizen")) dateien.push_back(it->path());
+    std::sort(dateien.begin(), dateien.end());
+    return dateien;
+}
+
+// The one notes file in a folder "zalvano-XXXXXX" of tmp other than frueher; empty while there is none.
+fs::path notizen_im_temporaeren_ordner(const fs::path& tmp, const fs::path& frueher = {})
+{
+    for (const fs::path& o : temporaere_ordner(tmp))
+        if (o != frueher)
+            if (const std::vector<fs::path> d = notizdateien_in(o); d.size() == 1) return d.front();
+    return {};
+}
+
+// Owner and mode of a folder the program made for the notes: the user's own, for nobody else.
+void pruefe_eigenen_ordner(const fs::path& ordner)
+{
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::lstat(ordner.c_str(), &info), 0) << ordner;
+    EXPECT_TRUE(S_ISDIR(info.st_mode)) << ordner;
+    EXPECT_EQ(info.st_uid, programmbenutzer()) << ordner;
+    EXPECT_EQ(info.st_mode & 07777, 0700u) << ordner;
+}
+
+bool warte_bis(const std::function<bool()>& bedingung, int ms)
+{
+    return QTest::qWaitFor(bedingung, ms);
+}
+// The pause that saves is 2 s; a save on a slow disk takes a while after it.
+constexpr int pause_und_speichern_ms = 10000;
+
+// The real program in a process of its own, as nobody (a signal ends it, not this test); killed at the end of
+// the test if it still runs.
+class Programm
+{
+  public:
+    Programm(const fs::path& ordner, const fs::path& fehlerausgabe)
+    {
+        const QStringList argumente{"--reuid=" + QString::number(niemand),
+                                    "--regid=" + QString::number(niemand), "--clear-groups", "--",
+                                    ZV_PROGRAMM};
+        prozess_.setWorkingDirectory(QString::fromStdString(ordner.string()));
+        prozess_.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        prozess_.setStandardErrorFile(QString::fromStdString(fehlerausgabe.string()));
+        prozess_.start("setpriv", argumente);
+        if (!prozess_.waitForStarted(10000)) return;
+        // setpriv runs the program in its own process: the window belongs to the same pid.
+        (void)warte_bis(
+            [&] {
+                const stick::Ausgang a =
+                    stick::fuehre_aus("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid()),
+                                                  "--name", "Zalvano"});
+                fenster_ = QString::fromStdString(a.ausgabe).section('\n', 0, 0).trimmed();
+                return a.code == 0 && !fenster_.isEmpty();
+            },
+            20000);
+        QTest::qWait(500); // the window takes input once it is shown
+    }
+    ~Programm()
+    {
+        if (prozess_.state() == QProcess::NotRunning) return;
+        prozess_.kill();
+        prozess_.waitForFinished(5000);
+    }
+    Programm(const Programm&) = delete;
+    Programm& operator=(const Programm&) = delete;
+
+    pid_t pid() const { return static_cast<pid_t>(prozess_.processId()); }
+    const QString& fenster() const { return fenster_; }
+    // As the user: a click into the notes box, then the keys.
+    void tippe(const QString& text) const
+    {
+        // Where the notes box is in the main window, in the window's own coordinates.
+        stick::fuehre_aus("xdotool", {"mousemove", "--window", fenster_, "225", "645", "click", "1"});
+        stick::fuehre_aus("xdotool", {"windowfocus", "--sync", fenster_});
+        QTest::qWait(200);
+        const stick::Ausgang a =
+            stick::fuehre_aus("xdotool", QStringList{"key", "--delay", "40"} + tasten(text));
+        EXPECT_EQ(a.code, 0) << a.fehler;
+    }
+    bool warte_auf_ende(int ms) { return prozess_.waitForFinished(ms); }
+
+  private:
+    QProcess prozess_;
+    QString fenster_;
+};
+
+class StickUnterX : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
+        schalte_wartezeiten(false);
+        hier_ = fs::current_path();
+        // The program's user passes through the test's folder to its own.
+        fs::permissions(hier_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+        heim_ = hier_ / "heim";
+        fs::create_directories(heim_);
+        gib_dem_programmbenutzer(heim_);
+        daten_ = heim_ / ".local" / "share";
+        // A temporary folder of the test's own, shared by all as /tmp is.
+        tmp_ = hier_ / "tmp";
+        fs::create_directories(tmp_);
+        fs::permissions(tmp_, fs::perms::all | fs::perms::sticky_bit);
+        heim_umgebung_.emplace("HOME", heim_.c_str());
+        daten_umgebung_.emplace("XDG_DATA_HOME", daten_.c_str());
+        tmp_umgebung_.emplace("TMPDIR", tmp_.c_str());
+        // Boxes are closed as soon as they show, as the user reads and closes them.
+        schliesser_.setInterval(100);
+        QObject::connect(&schliesser_, &QTimer::timeout, [this] { meldungen_.schliesse_offene(); });
+        schliesser_.start();
+    }
+    void TearDown() override
+    {
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+        fs::current_path(hier_);
+        vergiss_temporaere_ordner();
+        setze_arbeitsbereich_fuer_tests(std::nullopt);
+    }
+    // The program keeps its folder in the temporary folder for the whole process: the next window, of this
+    // test or the next, makes a new one, as a new process would.
+    void vergiss_temporaere_ordner()
+    {
+        const AlsRoot root;
+        for (const fs::path& t : temporaere_ordner(tmp_))
+            fs::remove_all(t);
+    }
+
+    // A working folder whose notizen.txt holds "vom Start", in a folder of its own (oben).
+    struct Ordner
+    {
+        fs::path oben, ordner;
+    };
+    Ordner lege_arbeitsverzeichnis_an(const std::string& name)
+    {
+        Ordner o{hier_ / name, hier_ / name / "ordner"};
+        fs::create_directories(o.ordner);
+        gib_dem_programmbenutzer(o.ordner);
+        lege_an(o.ordner / "notizen.txt", "{\\rtf1 vom Start}\r\n");
+        gib_dem_programmbenutzer(o.ordner / "notizen.txt");
+        return o;
+    }
+
+    // The window, active, its notes focused; the pointer rests in the notes, below their lines.
+    Form1_Zalvano* oeffne()
+    {
+        Form1_Zalvano* f = erzeuge_hauptfenster();
+        if (!f) return nullptr;
+        QWidget* notizen = qwidget(*f->rtb_notizen);
+        notizen->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(notizen->window())) return nullptr;
+        const QPoint zeiger = notizen->mapToGlobal(QPoint(notizen->width() / 2, notizen->height() - 20));
+        ort_ = {QString::number(zeiger.x()), QString::number(zeiger.y())};
+        return f;
+    }
+    // A click into the notes, then the keys (as xdotool names them); the pause that saves comes after.
+    void druecke(const QStringList& tasten_danach)
+    {
+        QStringList ablauf = QStringList{"mousemove"} + ort_ + QStringList{"click", "1", "sleep", "0.2"};
+        ablauf << "key"
+               << "--delay"
+               << "40" << tasten_danach;
+        QProcess xdotool;
+        xdotool.start("xdotool", ablauf);
+        ASSERT_TRUE(xdotool.waitForStarted(10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 30000));
+        ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+    }
+    void tippe(const QString& text) { druecke(tasten(text)); }
+    // What the line under the notes shows.
+    static std::string zeile(Form1_Zalvano& f)
+    {
+        return f.label_speicherzeile->GetVisible() ? f.label_speicherzeile->GetText() : "";
+    }
+    // "Beenden" with Ctrl+Q, as the user ends the program: the boxes it showed. It has ended when the
+    // window has gone.
+    std::vector<std::string> beende_mit_strg_q(Form1_Zalvano& f)
+    {
+        meldungen_.texte.clear();
+        druecke({"ctrl+q"});
+        (void)QTest::qWaitFor([&] { return !f.IsValid(); }, 10000);
+        return meldungen_.texte;
+    }
+    // Another start in the current folder, closed at once: the boxes it showed at start.
+    std::vector<std::string> starte_und_schliesse()
+    {
+        meldungen_.texte.clear();
+        Form1_Zalvano* f = oeffne();
+        EXPECT_NE(f, nullptr);
+        std::vector<std::string> beim_start = meldungen_.texte;
+        if (f) {
+            f->Close();
+            (void)QTest::qWaitFor([&] { return !f->IsValid(); }, 10000);
+            EXPECT_FALSE(f->IsValid());
+        }
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+        return beim_start;
+    }
+
+    fs::path hier_, heim_, daten_, tmp_;
+    std::optional<Umgebung> heim_umgebung_, daten_umgebung_, tmp_umgebung_;
+    Meldungszaehler meldungen_;
+    QTimer schliesser_;
+    QStringList ort_;
+};
+
+// A stick whose folder is the working folder: its mount point in a folder of root's (0755), so the program
+// cannot make the folder again once the stick is gone, and its filesystem's root the program's user's.
+struct Stickplatz
+{
+    fs::path ordner, abbild;
+};
+
+// The stick pulled while the window is open: every access to it fails with an I/O error, then the desktop
+// unmounts it and removes its mount point. The notes go at once to the data folder, the line says so first
+// and says why, and closing ends the program at once, its box naming the file.
+TEST_F(StickUnterX, GezogenerStickMitEinAusgabefehler)
+{
+    if (const std::string grund = stick::warum_kein_stick(); !grund.empty()) GTEST_SKIP() << grund;
+    Fensterverwaltung verwaltung(Fokusregel::klick);
+    ASSERT_TRUE(verwaltung.bereit()) << verwaltung.fehler();
+    const Stickplatz platz{hier_ / "stick" / "ordner", hier_ / "stick.img"};
+    fs::create_directories(platz.ordner);
+    ASSERT_EQ(stick::erzeuge_abbild(platz.abbild, niemand), "");
+    stick::Stick stick;
+    if (const std::string grund = stick.stecke_ein(platz.abbild, platz.ordner); !grund.empty())
+        GTEST_SKIP() << "kein Stick einzuhängen: " << grund;
+    lege_an(platz.ordner / "notizen.txt", "{\\rtf1 vom Stick}\r\n");
+    gib_dem_programmbenutzer(platz.ordner / "notizen.txt");
+    const fs::path zuflucht = daten_ / "zalvano" / "notizen.txt";
+
+    fs::current_path(platz.ordner);
+    const AlsProgrammbenutzer benutzer;
+    Form1_Zalvano* f = oeffne();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(meldungen_.texte.empty()) << meldungen_.texte.front();
+    tippe(" eins");
+    (void)warte_bis([&] { return lade_notizen_text(platz.ordner / "notizen.txt") == "vom Stick eins"; },
+                    pause_und_speichern_ms);
+    ASSERT_EQ(lade_notizen_text(platz.ordner / "notizen.txt"), "vom Stick eins");
+    EXPECT_EQ(zeile(*f), "");
+
+    ASSERT_EQ(stick.ziehe(Abzug::ein_ausgabefehler), "");
+    // At every pause while the notes are elsewhere.
+    std::string text = "vom Stick eins";
+    for (const char* weiter : {" zwei", " drei"}) {
+        SCOPED_TRACE(weiter);
+        text += weiter;
+        tippe(weiter);
+        (void)warte_bis(
+            [&] {
+                return lade_notizen_text(zuflucht) == text && beginnt_mit(zeile(*f), stehen_in(zuflucht));
+            },
+            pause_und_speichern_ms);
+        EXPECT_EQ(lade_notizen_text(zuflucht), text);
+        const std::string z = zeile(*f);
+        EXPECT_TRUE(beginnt_mit(z, stehen_in(zuflucht) + " ")) << z;
+        EXPECT_TRUE(enthaelt(z, nicht_zu_erreichen(platz.ordner))) << z;
+        for (const char* falsch : {"konnte nicht gelesen werden", "kein freier Dateiname",
+                                   "gespeichert wird beim nächsten Tippen"})
+            EXPECT_FALSE(enthaelt(z, falsch)) << z;
+    }
+
+    const std::vector<std::string> boxen = beende_mit_strg_q(*f);
+    EXPECT_FALSE(f->IsValid()) << "das erste Beenden beendet nicht";
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_TRUE(enthaelt(boxen.front(), "\"" + zuflucht.string() + "\"")) << boxen.front();
+    EXPECT_FALSE(enthaelt(boxen.front(), "Schließen Sie es noch einmal")) << boxen.front();
+    EXPECT_EQ(lade_notizen_text(zuflucht), "vom Stick eins zwei drei");
+}
+
+// The stick pulled (failing with an I/O error, or only unmounted) and put back while the window is open: at
+// its path now stands a new mount, holding the notizen.txt this window last saved there. The notes are saved
+// into it again, the line says so once, nothing is written beside it, and no later start names the copy
+// that the window left in the data folder.
+TEST_F(StickUnterX, StickZurueckgesteckt)
+{
+    if (const std::string grund = stick::warum_kein_stick(); !grund.empty()) GTEST_SKIP() << grund;
+    Fensterverwaltung verwaltung(Fokusregel::klick);
+    ASSERT_TRUE(verwaltung.bereit()) << verwaltung.fehler();
+    for (const auto& [abzug, name] : {std::pair{Abzug::ein_ausgabefehler, "ein_ausgabefehler"},
+                                      std::pair{Abzug::abgehaengt, "abgehaengt"}}) {
+        SCOPED_TRACE(name);
+        const Stickplatz platz{hier_ / name / "ordner", hier_ / (std::string(name) + ".img")};
+        const fs::path kopie = hier_ / (std::string(name) + "-zurueck.img");
+        // Each case its own data folder: what the first left there is not the second's.
+        const fs::path daten = heim_ / name / "share", zuflucht = daten / "zalvano" / "notizen.txt";
+        const fs::path datei = platz.ordner / "notizen.txt";
+        fs::create_directories(platz.ordner);
+        fs::create_directories(heim_ / name);
+        gib_dem_programmbenutzer(heim_ / name);
+        ::setenv("XDG_DATA_HOME", daten.c_str(), 1);
+        ASSERT_EQ(stick::erzeuge_abbild(platz.abbild, niemand), "");
+        stick::Stick stick, zurueck;
+        if (const std::string grund = stick.stecke_ein(platz.abbild, platz.ordner); !grund.empty())
+            GTEST_SKIP() << "kein Stick einzuhängen: " << grund;
+        lege_an(datei, "{\\rtf1 vom Stick}\r\n");
+        gib_dem_programmbenutzer(datei);
+
+        fs::current_path(platz.ordner);
+        {
+            const AlsProgrammbenutzer benutzer;
+            Form1_Zalvano* f = oeffne();
+            ASSERT_NE(f, nullptr);
+            tippe(" eins");
+            (void)warte_bis([&] { return lade_notizen_text(datei) == "vom Stick eins"; },
+                            pause_und_speichern_ms);
+            ASSERT_EQ(lade_notizen_text(datei), "vom Stick eins");
+            EXPECT_EQ(zeile(*f), "");
+            {
+                // What the stick holds when it is pulled comes back with it.
+                const AlsRoot root;
+                ASSERT_EQ(stick.schreibe_durch(), "");
+                fs::copy_file(platz.abbild, kopie);
+            }
+            ASSERT_EQ(stick.ziehe(abzug), "");
+            tippe(" zwei");
+            (void)warte_bis(
+                [&] {
+                    return lade_notizen_text(zuflucht) == "vom Stick eins zwei" &&
+                           beginnt_mit(zeile(*f), stehen_in(zuflucht));
+                },
+                pause_und_speichern_ms);
+            EXPECT_EQ(lade_notizen_text(zuflucht), "vom Stick eins zwei");
+            EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(zuflucht))) << zeile(*f);
+
+            {
+                const AlsRoot root;
+                fs::create_directory(platz.ordner);
+                ASSERT_EQ(zurueck.stecke_ein(kopie, platz.ordner), "");
+            }
+            ASSERT_EQ(lade_notizen_text(datei), "vom Stick eins");
+            tippe(" drei");
+            (void)warte_bis(
+                [&] {
+                    return lade_notizen_text(datei) == "vom Stick eins zwei drei" &&
+                           zeile(*f) == stehen_wieder_in(datei);
+                },
+                pause_und_speichern_ms);
+            EXPECT_EQ(lade_notizen_text(datei), "vom Stick eins zwei drei");
+            EXPECT_EQ(zeile(*f), stehen_wieder_in(datei));
+            tippe(" vier");
+            (void)warte_bis(
+                [&] {
+                    return lade_notizen_text(datei) == "vom Stick eins zwei drei vier" && zeile(*f).empty();
+                },
+                pause_und_speichern_ms);
+            EXPECT_EQ(lade_notizen_text(datei), "vom Stick eins zwei drei vier");
+            EXPECT_EQ(zeile(*f), "");
+
+            EXPECT_EQ(beende_mit_strg_q(*f), std::vector<std::string>{});
+            EXPECT_FALSE(f->IsValid()) << "Beenden beendet nicht";
+            loesche_hauptfenster();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(notizdateien_in(platz.ordner), std::vector<fs::path>{datei});
+
+            fs::current_path(platz.ordner);
+            EXPECT_EQ(starte_und_schliesse(), std::vector<std::string>{});
+            fs::current_path(platz.ordner);
+            EXPECT_EQ(starte_und_schliesse(), std::vector<std::string>{});
+            EXPECT_EQ(lade_notizen_text(datei), "vom Stick eins zwei drei vier");
+        }
+        fs::current_path(hier_);
+    }
+}
+
+// The window's own folder in the temporary folder removed (a cleaner of /tmp) and made again at its path by
+// another user, for everyone: the next save does not write into it, but into a new folder of the user's own,
+// and the line names that.
+TEST_F(StickUnterX, TemporaererOrdnerVonAnderemUebernommen)
+{
+    if (::getuid() != 0) GTEST_SKIP() << "einen Ordner einem anderen Benutzer zu geben braucht root";
+    Fensterverwaltung verwaltung(Fokusregel::klick);
+    ASSERT_TRUE(verwaltung.bereit()) << verwaltung.fehler();
+    const Ordner o = lege_arbeitsverzeichnis_an("weg");
+    // The data folder takes nothing: its "zalvano" is a file.
+    fs::create_directories(daten_);
+    gib_dem_programmbenutzer(heim_ / ".local");
+    gib_dem_programmbenutzer(daten_);
+    lege_an(daten_ / "zalvano", "eine Datei");
+
+    fs::current_path(o.ordner);
+    const AlsProgrammbenutzer benutzer;
+    Form1_Zalvano* f = oeffne();
+    ASSERT_NE(f, nullptr);
+    {
+        const AlsRoot root;
+        fs::remove_all(o.oben);
+    }
+    tippe(" eins");
+    (void)warte_bis(
+        [&] {
+            const fs::path d = notizen_im_temporaeren_ordner(tmp_);
+            return !d.empty() && lade_notizen_text(d) == "vom Start eins" &&
+                   beginnt_mit(zeile(*f), stehen_in(d));
+        },
+        pause_und_speichern_ms);
+    const fs::path erste = notizen_im_temporaeren_ordner(tmp_);
+    ASSERT_FALSE(erste.empty()) << zeile(*f);
+    EXPECT_EQ(lade_notizen_text(erste), "vom Start eins");
+    EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(erste))) << zeile(*f);
+
+    const fs::path uebernommen = erste.parent_path();
+    {
+        const AlsRoot root;
+        fs::remove_all(uebernommen);
+        ASSERT_TRUE(fs::create_directory(uebernommen));
+        ASSERT_EQ(::chown(uebernommen.c_str(), fremder, fremder), 0);
+        fs::permissions(uebernommen, fs::perms::all);
+    }
+    tippe(" zwei");
+    (void)warte_bis(
+        [&] {
+            const fs::path d = notizen_im_temporaeren_ordner(tmp_, uebernommen);
+            return !d.empty() && lade_notizen_text(d) == "vom Start eins zwei" &&
+                   beginnt_mit(zeile(*f), stehen_in(d));
+        },
+        pause_und_speichern_ms);
+    EXPECT_EQ(notizdateien_in(uebernommen), std::vector<fs::path>{}) << zeile(*f);
+    const fs::path neue = notizen_im_temporaeren_ordner(tmp_, uebernommen);
+    ASSERT_FALSE(neue.empty()) << zeile(*f);
+    EXPECT_EQ(lade_notizen_text(neue), "vom Start eins zwei");
+    EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(neue))) << zeile(*f);
+    pruefe_eigenen_ordner(neue.parent_path());
+}
+
+// The data folder exists but takes no file (mode 0500), the working folder is gone, and a signal comes
+// before the pause ends: the notes go on to a new folder of the user's own in the temporary folder, and
+// standard error names it, within a second.
+TEST_F(StickUnterX, DatenordnerOhneSchreibrechtBeimSignal)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "braucht root: das Programm läuft als ein anderer Benutzer, denn root binden die "
+                        "Rechte des Datenordners nicht";
+    Fensterverwaltung verwaltung(Fokusregel::klick);
+    ASSERT_TRUE(verwaltung.bereit()) << verwaltung.fehler();
+    const Ordner o = lege_arbeitsverzeichnis_an("weg");
+    fs::create_directories(daten_ / "zalvano");
+    for (const fs::path& p : {heim_ / ".local", daten_, daten_ / "zalvano"})
+        gib_dem_programmbenutzer(p);
+    fs::permissions(daten_ / "zalvano", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path fehlerausgabe = hier_ / "fehlerausgabe.txt";
+
+    Programm programm(o.ordner, fehlerausgabe);
+    ASSERT_FALSE(programm.fenster().isEmpty()) << inhalt_von(fehlerausgabe);
+    fs::remove_all(o.oben);
+    programm.tippe(" getippt");
+    QTest::qWait(300); // the window takes the keys; the pause is 2 s
+    ASSERT_EQ(::kill(programm.pid(), SIGTERM), 0);
+    EXPECT_TRUE(programm.warte_auf_ende(1000)) << "endete nicht binnen einer Sekunde";
+
+    const std::string fehler = inhalt_von(fehlerausgabe);
+    EXPECT_EQ(notizdateien_in(daten_ / "zalvano"), std::vector<fs::path>{});
+    const std::vector<fs::path> ordner = temporaere_ordner(tmp_);
+    ASSERT_EQ(ordner.size(), 1u) << fehler;
+    pruefe_eigenen_ordner(ordner.front());
+    const std::vector<fs::path> dateien = notizdateien_in(ordner.front());
+    ASSERT_EQ(dateien.size(), 1u) << fehler;
+    EXPECT_EQ(lade_notizen_text(dateien.front()), "vom Start getippt");
+    EXPECT_TRUE(enthaelt(fehler, stehen_in(dateien.front()))) << fehler;
+    EXPECT_FALSE(enthaelt(fehler, "wurden nicht gespeichert")) << fehler;
+}
+
+// The data folder that holds the notes replaced by a file, or the folder above it: the notes go to a new
+// folder of the user's own in the temporary folder, and the line names it first; the file that went with
+// its folder is not "unreadable".
+TEST_F(StickUnterX, DatenordnerDurchDateiErsetzt)
+{
+    Fensterverwaltung verwaltung(Fokusregel::klick);
+    ASSERT_TRUE(verwaltung.bereit()) << verwaltung.fehler();
+    const fs::path zuflucht = daten_ / "zalvano" / "notizen.txt";
+    for (const fs::path& ersetzt : {daten_ / "zalvano", daten_}) {
+        SCOPED_TRACE(ersetzt.string());
+        const std::string name = "weg-" + ersetzt.filename().string();
+        const Ordner o = lege_arbeitsverzeichnis_an(name);
+        fs::current_path(o.ordner);
+        {
+            const AlsProgrammbenutzer benutzer;
+            Form1_Zalvano* f = oeffne();
+            ASSERT_NE(f, nullptr);
+            {
+                const AlsRoot root;
+                fs::remove_all(o.oben);
+            }
+            tippe(" eins");
+            (void)warte_bis(
+                [&] {
+                    return lade_notizen_text(zuflucht) == "vom Start eins" &&
+                           beginnt_mit(zeile(*f), stehen_in(zuflucht));
+                },
+                pause_und_speichern_ms);
+            ASSERT_EQ(lade_notizen_text(zuflucht), "vom Start eins");
+            EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(zuflucht))) << zeile(*f);
+
+            fs::remove_all(ersetzt);
+            lege_an(ersetzt, "eine Datei");
+            tippe(" zwei");
+            (void)warte_bis(
+                [&] {
+                    const fs::path d = notizen_im_temporaeren_ordner(tmp_);
+                    return !d.empty() && lade_notizen_text(d) == "vom Start eins zwei" &&
+                           beginnt_mit(zeile(*f), stehen_in(d));
+                },
+                pause_und_speichern_ms);
+            const fs::path neue = notizen_im_temporaeren_ordner(tmp_);
+            ASSERT_FALSE(neue.empty()) << zeile(*f);
+            EXPECT_EQ(lade_notizen_text(neue), "vom Start eins zwei");
+            const std::string z = zeile(*f);
+            EXPECT_TRUE(beginnt_mit(z, stehen_in(neue))) << z;
+            EXPECT_FALSE(enthaelt(z, "können nicht gelesen werden")) << z;
+            EXPECT_EQ(inhalt_von(ersetzt), "eine Datei");
+            pruefe_eigenen_ordner(neue.parent_path());
+            loesche_hauptfenster();
+            QCoreApplication::processEvents();
+        }
+        fs::current_path(hier_);
+        fs::remove(ersetzt);
+        vergiss_temporaere_ordner();
+    }
+}
+
+} // namespace
