@@ -8,6 +8,7 @@
 #include "files/notizen.h"
 #include "tests/app/stick.h"
 #include "tests/app/unter_x.h"
+#include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/umgebung.h"
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/wplattform.h"
@@ -374,9 +375,9 @@ TEST_F(StickUnterX, GezogenerStickMitEinAusgabefehler)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(meldungen_.texte.empty()) << meldungen_.texte.front();
     tippe(" eins");
-    (void)warte_bis([&] { return lade_notizen_text(platz.ordner / "notizen.txt") == "vom Stick eins"; },
+    (void)warte_bis([&] { return notizentext_von(platz.ordner / "notizen.txt") == "vom Stick eins"; },
                     pause_und_speichern_ms);
-    ASSERT_EQ(lade_notizen_text(platz.ordner / "notizen.txt"), "vom Stick eins");
+    ASSERT_EQ(notizentext_von(platz.ordner / "notizen.txt"), "vom Stick eins");
     EXPECT_EQ(zeile(*f), "");
 
     ASSERT_EQ(stick.ziehe(Abzug::ein_ausgabefehler), "");
@@ -388,10 +389,10 @@ TEST_F(StickUnterX, GezogenerStickMitEinAusgabefehler)
         tippe(weiter);
         (void)warte_bis(
             [&] {
-                return lade_notizen_text(zuflucht) == text && beginnt_mit(zeile(*f), stehen_in(zuflucht));
+                return notizentext_von(zuflucht) == text && beginnt_mit(zeile(*f), stehen_in(zuflucht));
             },
             pause_und_speichern_ms);
-        EXPECT_EQ(lade_notizen_text(zuflucht), text);
+        EXPECT_EQ(notizentext_von(zuflucht), text);
         const std::string z = zeile(*f);
         EXPECT_TRUE(beginnt_mit(z, stehen_in(zuflucht) + " ")) << z;
         EXPECT_TRUE(enthaelt(z, nicht_zu_erreichen(platz.ordner))) << z;
@@ -405,7 +406,7 @@ TEST_F(StickUnterX, GezogenerStickMitEinAusgabefehler)
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_TRUE(enthaelt(boxen.front(), "\"" + zuflucht.string() + "\"")) << boxen.front();
     EXPECT_FALSE(enthaelt(boxen.front(), "Schließen Sie es noch einmal")) << boxen.front();
-    EXPECT_EQ(lade_notizen_text(zuflucht), "vom Stick eins zwei drei");
+    EXPECT_EQ(notizentext_von(zuflucht), "vom Stick eins zwei drei");
 }
 
 // The stick pulled (failing with an I/O error, or only unmounted) and put back while the window is open: at
@@ -442,9 +443,9 @@ TEST_F(StickUnterX, StickZurueckgesteckt)
             Form1_Zalvano* f = oeffne();
             ASSERT_NE(f, nullptr);
             tippe(" eins");
-            (void)warte_bis([&] { return lade_notizen_text(datei) == "vom Stick eins"; },
+            (void)warte_bis([&] { return notizentext_von(datei) == "vom Stick eins"; },
                             pause_und_speichern_ms);
-            ASSERT_EQ(lade_notizen_text(datei), "vom Stick eins");
+            ASSERT_EQ(notizentext_von(datei), "vom Stick eins");
             EXPECT_EQ(zeile(*f), "");
             {
                 // What the stick holds when it is pulled comes back with it.
@@ -456,11 +457,11 @@ TEST_F(StickUnterX, StickZurueckgesteckt)
             tippe(" zwei");
             (void)warte_bis(
                 [&] {
-                    return lade_notizen_text(zuflucht) == "vom Stick eins zwei" &&
+                    return notizentext_von(zuflucht) == "vom Stick eins zwei" &&
                            beginnt_mit(zeile(*f), stehen_in(zuflucht));
                 },
                 pause_und_speichern_ms);
-            EXPECT_EQ(lade_notizen_text(zuflucht), "vom Stick eins zwei");
+            EXPECT_EQ(notizentext_von(zuflucht), "vom Stick eins zwei");
             EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(zuflucht))) << zeile(*f);
 
             {
@@ -468,23 +469,23 @@ TEST_F(StickUnterX, StickZurueckgesteckt)
                 fs::create_directory(platz.ordner);
                 ASSERT_EQ(zurueck.stecke_ein(kopie, platz.ordner), "");
             }
-            ASSERT_EQ(lade_notizen_text(datei), "vom Stick eins");
+            ASSERT_EQ(notizentext_von(datei), "vom Stick eins");
             tippe(" drei");
             (void)warte_bis(
                 [&] {
-                    return lade_notizen_text(datei) == "vom Stick eins zwei drei" &&
+                    return notizentext_von(datei) == "vom Stick eins zwei drei" &&
                            zeile(*f) == stehen_wieder_in(datei);
                 },
                 pause_und_speichern_ms);
-            EXPECT_EQ(lade_notizen_text(datei), "vom Stick eins zwei drei");
+            EXPECT_EQ(notizentext_von(datei), "vom Stick eins zwei drei");
             EXPECT_EQ(zeile(*f), stehen_wieder_in(datei));
             tippe(" vier");
             (void)warte_bis(
                 [&] {
-                    return lade_notizen_text(datei) == "vom Stick eins zwei drei vier" && zeile(*f).empty();
+                    return notizentext_von(datei) == "vom Stick eins zwei drei vier" && zeile(*f).empty();
                 },
                 pause_und_speichern_ms);
-            EXPECT_EQ(lade_notizen_text(datei), "vom Stick eins zwei drei vier");
+            EXPECT_EQ(notizentext_von(datei), "vom Stick eins zwei drei vier");
             EXPECT_EQ(zeile(*f), "");
 
             EXPECT_EQ(beende_mit_strg_q(*f), std::vector<std::string>{});
@@ -497,7 +498,7 @@ TEST_F(StickUnterX, StickZurueckgesteckt)
             EXPECT_EQ(starte_und_schliesse(), std::vector<std::string>{});
             fs::current_path(platz.ordner);
             EXPECT_EQ(starte_und_schliesse(), std::vector<std::string>{});
-            EXPECT_EQ(lade_notizen_text(datei), "vom Stick eins zwei drei vier");
+            EXPECT_EQ(notizentext_von(datei), "vom Stick eins zwei drei vier");
         }
         fs::current_path(hier_);
     }
@@ -530,13 +531,13 @@ TEST_F(StickUnterX, TemporaererOrdnerVonAnderemUebernommen)
     (void)warte_bis(
         [&] {
             const fs::path d = notizen_im_temporaeren_ordner(tmp_);
-            return !d.empty() && lade_notizen_text(d) == "vom Start eins" &&
+            return !d.empty() && notizentext_von(d) == "vom Start eins" &&
                    beginnt_mit(zeile(*f), stehen_in(d));
         },
         pause_und_speichern_ms);
     const fs::path erste = notizen_im_temporaeren_ordner(tmp_);
     ASSERT_FALSE(erste.empty()) << zeile(*f);
-    EXPECT_EQ(lade_notizen_text(erste), "vom Start eins");
+    EXPECT_EQ(notizentext_von(erste), "vom Start eins");
     EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(erste))) << zeile(*f);
 
     const fs::path uebernommen = erste.parent_path();
@@ -551,14 +552,14 @@ TEST_F(StickUnterX, TemporaererOrdnerVonAnderemUebernommen)
     (void)warte_bis(
         [&] {
             const fs::path d = notizen_im_temporaeren_ordner(tmp_, uebernommen);
-            return !d.empty() && lade_notizen_text(d) == "vom Start eins zwei" &&
+            return !d.empty() && notizentext_von(d) == "vom Start eins zwei" &&
                    beginnt_mit(zeile(*f), stehen_in(d));
         },
         pause_und_speichern_ms);
     EXPECT_EQ(notizdateien_in(uebernommen), std::vector<fs::path>{}) << zeile(*f);
     const fs::path neue = notizen_im_temporaeren_ordner(tmp_, uebernommen);
     ASSERT_FALSE(neue.empty()) << zeile(*f);
-    EXPECT_EQ(lade_notizen_text(neue), "vom Start eins zwei");
+    EXPECT_EQ(notizentext_von(neue), "vom Start eins zwei");
     EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(neue))) << zeile(*f);
     pruefe_eigenen_ordner(neue.parent_path());
 }
@@ -595,7 +596,7 @@ TEST_F(StickUnterX, DatenordnerOhneSchreibrechtBeimSignal)
     pruefe_eigenen_ordner(ordner.front());
     const std::vector<fs::path> dateien = notizdateien_in(ordner.front());
     ASSERT_EQ(dateien.size(), 1u) << fehler;
-    EXPECT_EQ(lade_notizen_text(dateien.front()), "vom Start getippt");
+    EXPECT_EQ(notizentext_von(dateien.front()), "vom Start getippt");
     EXPECT_TRUE(enthaelt(fehler, stehen_in(dateien.front()))) << fehler;
     EXPECT_FALSE(enthaelt(fehler, "wurden nicht gespeichert")) << fehler;
 }
@@ -624,11 +625,11 @@ TEST_F(StickUnterX, DatenordnerDurchDateiErsetzt)
             tippe(" eins");
             (void)warte_bis(
                 [&] {
-                    return lade_notizen_text(zuflucht) == "vom Start eins" &&
+                    return notizentext_von(zuflucht) == "vom Start eins" &&
                            beginnt_mit(zeile(*f), stehen_in(zuflucht));
                 },
                 pause_und_speichern_ms);
-            ASSERT_EQ(lade_notizen_text(zuflucht), "vom Start eins");
+            ASSERT_EQ(notizentext_von(zuflucht), "vom Start eins");
             EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(zuflucht))) << zeile(*f);
 
             fs::remove_all(ersetzt);
@@ -637,13 +638,13 @@ TEST_F(StickUnterX, DatenordnerDurchDateiErsetzt)
             (void)warte_bis(
                 [&] {
                     const fs::path d = notizen_im_temporaeren_ordner(tmp_);
-                    return !d.empty() && lade_notizen_text(d) == "vom Start eins zwei" &&
+                    return !d.empty() && notizentext_von(d) == "vom Start eins zwei" &&
                            beginnt_mit(zeile(*f), stehen_in(d));
                 },
                 pause_und_speichern_ms);
             const fs::path neue = notizen_im_temporaeren_ordner(tmp_);
             ASSERT_FALSE(neue.empty()) << zeile(*f);
-            EXPECT_EQ(lade_notizen_text(neue), "vom Start eins zwei");
+            EXPECT_EQ(notizentext_von(neue), "vom Start eins zwei");
             const std::string z = zeile(*f);
             EXPECT_TRUE(beginnt_mit(z, stehen_in(neue))) << z;
             EXPECT_FALSE(enthaelt(z, "können nicht gelesen werden")) << z;
