@@ -3,7 +3,7 @@
 #include "files/ablageort.h"
 
 #include <cerrno>
-#include <charconv>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <string>
@@ -44,19 +44,12 @@ bool ist_eingehaengt(dev_t geraet)
     std::ifstream tabelle("/proc/self/mountinfo");
     if (!tabelle) return true;
     std::string zeile;
-    while (std::getline(tabelle, zeile)) {
-        // "36 35 98:0 /wurzel /einhängepunkt ...": das dritte Feld.
-        std::size_t anfang = zeile.find(' ');
-        if (anfang != std::string::npos) anfang = zeile.find(' ', anfang + 1);
-        if (anfang == std::string::npos) continue;
-        const char* p = zeile.data() + anfang + 1;
-        const char* ende = zeile.data() + zeile.size();
-        unsigned haupt = 0, neben = 0;
-        const auto [nach_haupt, fehler] = std::from_chars(p, ende, haupt);
-        if (fehler != std::errc() || nach_haupt == ende || *nach_haupt != ':') continue;
-        if (std::from_chars(nach_haupt + 1, ende, neben).ec != std::errc()) continue;
-        if (haupt == major(geraet) && neben == minor(geraet)) return true;
-    }
+    // "36 35 98:0 /wurzel /einhängepunkt ...": das dritte Feld.
+    unsigned haupt = 0, neben = 0;
+    while (std::getline(tabelle, zeile))
+        if (std::sscanf(zeile.c_str(), "%*u %*u %u:%u", &haupt, &neben) == 2 && haupt == major(geraet) &&
+            neben == minor(geraet))
+            return true;
     return false;
 }
 
