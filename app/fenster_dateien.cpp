@@ -56,9 +56,9 @@ void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zuflu
     notizen_zeitgeber.SetHandler([this] { speichere_notizen(); });
     // Told before signals are caught: one during the box ends the program at once, with nothing typed yet.
     if (notizenablage.lesefehler() != 0) {
-        WMessageBox::Message(this,
-                             beschreibe_unlesbare_notizen(notizenablage, notizenablage.kuendige_ausweichdatei_an()),
-                             Texttabelle::titel_fehler, MBWarning);
+        WMessageBox::Message(
+            this, beschreibe_unlesbare_notizen(notizenablage, notizenablage.kuendige_ausweichdatei_an()),
+            Texttabelle::titel_fehler, MBWarning);
     }
     // An earlier save that moved aside, perhaps told on stderr only: the box shows other notes. Told until
     // seen: a signal during the box ends the program before the file is marked.
@@ -92,7 +92,8 @@ void Form1_Zalvano::speichere_notizen()
     const auto ergebnis = sichere_notizen();
     if (!ergebnis) return;
     // Saved again after every pause in typing, not asked for: the line tells it and never takes a key.
-    melde_in_speicherzeile(Speicherquelle::notizen, beschreibe_notizen(notizenablage, ergebnis, Anlass::pause));
+    melde_in_speicherzeile(Speicherquelle::notizen,
+                           beschreibe_notizen(notizenablage, ergebnis, Anlass::pause));
 }
 
 bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
@@ -125,8 +126,9 @@ void Form1_Zalvano::sichere_notizen_beim_ende()
     // became of the notes goes to stderr, after one try: a teardown after a signal does not try again.
     // Without a save of its own, the end tells where the notes are, unless the close's box told it.
     const auto ergebnis = sichere_notizen();
-    const std::string text =
-        ergebnis || !notizenablage.stand_gesagt() ? beschreibe_notizen(notizenablage, ergebnis, Anlass::ende) : "";
+    const std::string text = ergebnis || !notizenablage.stand_gesagt()
+                                 ? beschreibe_notizen(notizenablage, ergebnis, Anlass::ende)
+                                 : "";
     if (!text.empty()) std::fprintf(stderr, "%s\n", text.c_str());
     notizenablage.vermerke_stand_gesagt();
     notizenablage.schliesse_ab();

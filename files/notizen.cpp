@@ -66,7 +66,8 @@ Notizenablage::Zielzustand Notizenablage::pruefe_ziel() const
         {
         };
         if (!stand_.datei.vorhanden) return Zielzustand::unveraendert;
-        const bool weg = ::lstat(ziel_.c_str(), &info) != 0 && ordner_weg({Schreibfehler::Art::system, errno});
+        const bool weg =
+            ::lstat(ziel_.c_str(), &info) != 0 && ordner_weg({Schreibfehler::Art::system, errno});
         return weg ? Zielzustand::unveraendert : Zielzustand::unlesbar;
     }
     if (!stand_.datei.vorhanden) return Zielzustand::geaendert;
@@ -348,7 +349,8 @@ Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::st
         schritte_.zuflucht_versucht = true;
         schritte_.zuflucht_ordner = lege_ordner_der_letzten_zuflucht_an();
         // Taugte der im Datenordner nicht, ist dieser schon der im temporären Ordner.
-        schritte_.temporaer_versucht = schritte_.zuflucht_ordner.lage_des_ersten.art != Verzeichnislage::Art::nutzbar;
+        schritte_.temporaer_versucht =
+            schritte_.zuflucht_ordner.lage_des_ersten.art != Verzeichnislage::Art::nutzbar;
         return speichere_im_zufluchtsordner(text);
     case Ablageort::temporaer:
         schritte_.temporaer_versucht = true;

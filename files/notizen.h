@@ -116,8 +116,8 @@ class Notizenablage
         Zufluchtsordner zuflucht_ordner;
         std::filesystem::path zuflucht_datei, datenordner_datei;
         Schreibfehler zuflucht_fehler, datenordner_fehler;
-        // Das neue Verzeichnis unter dem Startpfad hielt in der Datei genau, was dieses Fenster darin las oder
-        // schrieb: die Notizen stehen wieder in ihr.
+        // Das neue Verzeichnis unter dem Startpfad hielt in der Datei genau, was dieses Fenster darin las
+        // oder schrieb: die Notizen stehen wieder in ihr.
         bool wieder_eigen = false;
     };
     const Schritte& schritte() const { return schritte_; }

@@ -18,7 +18,8 @@ std::string in_anfuehrungszeichen(const std::filesystem::path& datei)
 // Vermutung.
 std::string grund_des_schreibfehlers(const std::filesystem::path& datei, const Schreibfehler& fehler)
 {
-    const bool verzeichnis_fehlt = fehler.art == Schreibfehler::Art::system && ordner_fehlt(fehler.fehlernummer);
+    const bool verzeichnis_fehlt =
+        fehler.art == Schreibfehler::Art::system && ordner_fehlt(fehler.fehlernummer);
     if (verzeichnis_fehlt && datei.parent_path().empty() && !startpfad_des_arbeitsverzeichnisses().empty()) {
         const Verzeichnislage lage = sieh_arbeitsverzeichnis_an();
         if (lage.art != Verzeichnislage::Art::nutzbar) return beschreibe_verzeichnislage(lage);
@@ -31,7 +32,8 @@ std::string stehen_in(const std::filesystem::path& datei)
     return "Die Notizen dieses Fensters stehen in " + in_anfuehrungszeichen(datei) + ".";
 }
 
-constexpr const char* nicht_zu_erreichen = "ist nicht mehr zu erreichen: sein Datenträger wurde entfernt oder versagt.";
+constexpr const char* nicht_zu_erreichen =
+    "ist nicht mehr zu erreichen: sein Datenträger wurde entfernt oder versagt.";
 
 std::string anfang_zum_arbeitsverzeichnis()
 {
@@ -44,14 +46,13 @@ std::string anfang_zur_zuflucht(const std::filesystem::path& ordner)
     return "Der Ordner " + in_anfuehrungszeichen(ordner) + ", in dem die Notizen dieses Fensters standen, ";
 }
 
-// Eine Datei, deren Ordner kein Pfad mehr erreicht (EIO, ENOTCONN, ESTALE): das ist der Satz des Ordners,
-// keiner über die Datei. Leer, wo es nicht daran lag.
-std::string satz_des_unerreichbaren(const std::filesystem::path& datei, const Schreibfehler& fehler,
-                                    bool in_zuflucht)
+// Eine Datei im Arbeitsverzeichnis, das kein Pfad mehr erreicht (EIO, ENOTCONN, ESTALE): das ist der Satz
+// des Verzeichnisses, keiner über die Datei. Leer, wo es nicht daran lag.
+std::string satz_des_unerreichbaren(const std::filesystem::path& datei, const Schreibfehler& fehler)
 {
-    if (fehler.art != Schreibfehler::Art::system || !ordner_unerreichbar(fehler.fehlernummer)) return {};
-    if (in_zuflucht) return anfang_zur_zuflucht(datei.parent_path()) + nicht_zu_erreichen;
-    if (!datei.parent_path().empty() || startpfad_des_arbeitsverzeichnisses().empty()) return {};
+    if (fehler.art != Schreibfehler::Art::system || !ordner_unerreichbar(fehler.fehlernummer) ||
+        !datei.parent_path().empty() || startpfad_des_arbeitsverzeichnisses().empty())
+        return {};
     return anfang_zum_arbeitsverzeichnis() + nicht_zu_erreichen;
 }
 
@@ -105,7 +106,7 @@ std::string satz_des_grundes(const Notizenablage& ablage)
                " bleiben, wie sie sind: ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält "
                "dessen Sperre länger als eine halbe Sekunde).";
     case Notizenablage::Ausweichgrund::nicht_schreibbar: {
-        const std::string unerreichbar = satz_des_unerreichbaren(v.verlassen, v.schreibfehler, false);
+        const std::string unerreichbar = satz_des_unerreichbaren(v.verlassen, v.schreibfehler);
         return unerreichbar.empty() ? beschreibe_speicherfehler(v.verlassen, v.schreibfehler) : unerreichbar;
     }
     case Notizenablage::Ausweichgrund::nicht_geladen:
@@ -148,8 +149,9 @@ std::string satz_des_wechsels(const Notizenablage& ablage)
 {
     using Wechsel = Notizenablage::Verzeichniswechsel;
     return anfang_zum_arbeitsverzeichnis() +
-           (ablage.verzeichniswechsel() == Wechsel::unerreichbar   ? nicht_zu_erreichen
-            : ablage.verzeichniswechsel() == Wechsel::neu_angelegt ? "bestand nicht mehr und wurde neu angelegt."
+           (ablage.verzeichniswechsel() == Wechsel::unerreichbar ? nicht_zu_erreichen
+            : ablage.verzeichniswechsel() == Wechsel::neu_angelegt
+                ? "bestand nicht mehr und wurde neu angelegt."
                 : "wurde seit dem Start durch ein anderes ersetzt; das Programm arbeitet nun in diesem.");
 }
 
@@ -165,7 +167,7 @@ std::string satz_der_zuflucht(const Zufluchtsordner& ordner, const std::filesyst
 std::string satz_des_misslungenen_ausweichens(const Notizenablage& ablage)
 {
     const Notizenablage::Schritte& v = ablage.schritte();
-    if (const std::string unerreichbar = satz_des_unerreichbaren(v.misslungen, v.fehler, false);
+    if (const std::string unerreichbar = satz_des_unerreichbaren(v.misslungen, v.fehler);
         !unerreichbar.empty())
         return unerreichbar;
     if (v.fehler.art != Schreibfehler::Art::kein_freier_name)
@@ -320,8 +322,10 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
     // letzte nicht.
     if (!v.datenordner_datei.empty())
         haenge_an(text, beschreibe_speicherfehler(v.datenordner_datei, v.datenordner_fehler));
-    if (ergebnis == Ergebnis::ausgewichen) haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
-    else haenge_an(text, satz_der_zuflucht(v.zuflucht_ordner, v.zuflucht_datei, v.zuflucht_fehler));
+    if (ergebnis == Ergebnis::ausgewichen)
+        haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
+    else
+        haenge_an(text, satz_der_zuflucht(v.zuflucht_ordner, v.zuflucht_datei, v.zuflucht_fehler));
     return text;
 }
 
@@ -329,12 +333,14 @@ std::string beschreibe_notizen(const Notizenablage& ablage, std::optional<Notize
                                Anlass anlass)
 {
     // Ohne eigenes Speichern, was jetzt gilt: wo die Notizen stehen, nie ein älterer Text.
-    std::string text = ergebnis ? beschreibe_notizenspeichern(ablage, *ergebnis) : beschreibe_notizenstand(ablage);
+    std::string text =
+        ergebnis ? beschreibe_notizenspeichern(ablage, *ergebnis) : beschreibe_notizenstand(ablage);
     if (ablage.stand() != Notizenablage::Stand::nirgends) return text;
     // Nur wo kein Ort sie nahm: was der Benutzer jetzt noch tun kann.
     if (anlass == Anlass::pause)
-        haenge_an(text, "Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim Beenden "
-                        "erneut.");
+        haenge_an(text,
+                  "Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim Beenden "
+                  "erneut.");
     if (anlass == Anlass::schliessen)
         haenge_an(text, "Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache beheben "
                         "können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.");

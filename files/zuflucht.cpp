@@ -138,7 +138,8 @@ bool ist_fremder_zufluchtsordner(const std::filesystem::path& ordner)
     struct stat info
     {
     };
-    if (::lstat(ordner.c_str(), &info) != 0 || !(S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode))) return false;
+    if (::lstat(ordner.c_str(), &info) != 0 || !(S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode)))
+        return false;
     return !ist_eigenes_verzeichnis(ordner, ordner != ordner_der_letzten_zuflucht(), &info);
 }
 

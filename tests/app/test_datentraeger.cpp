@@ -120,7 +120,8 @@ std::string stehen_in(const fs::path& datei)
 std::string nicht_zu_erreichen(const fs::path& ordner)
 {
     return "Das Verzeichnis \"" + ordner.string() +
-           "\", in dem das Programm arbeitet, ist nicht mehr zu erreichen: sein Datenträger wurde entfernt oder "
+           "\", in dem das Programm arbeitet, ist nicht mehr zu erreichen: sein Datenträger wurde entfernt "
+           "oder "
            "versagt.";
 }
 
@@ -189,10 +190,12 @@ TEST_F(Datentraeger, JederFehlerDesOrdnersGibtDieNotizenSofortDerZuflucht)
         {EIO, true, "S1"},
         {ENOTCONN, true, "S1"},
         {EROFS, false,
-         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Dateisystem ist nur lesbar eingehängt. "
+         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Dateisystem ist nur lesbar "
+         "eingehängt. "
          "Sie bleibt, wie sie war."},
         {ENOSPC, false,
-         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Der Datenträger ist voll. Sie bleibt, wie "
+         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Der Datenträger ist voll. Sie bleibt, "
+         "wie "
          "sie war."},
         {EDQUOT, false,
          "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Kontingent für Ihre Dateien auf dem "
@@ -228,6 +231,29 @@ TEST_F(Datentraeger, JederFehlerDesOrdnersGibtDieNotizenSofortDerZuflucht)
         EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), vom_stick);
         EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
     }
+}
+
+// A read-only notizen.txt sends the notes beside it, but the name beside it cannot even be looked at (an I/O
+// error): that is no name taken, and no later name is tried; the notes go to the last-resort folder, and the
+// line says the folder cannot be reached.
+TEST_F(Datentraeger, NameDanebenLaesstSichNichtFeststellen)
+{
+    const fs::path ordner = richte_stick_ein();
+    fs::permissions("notizen.txt", fs::perms::owner_read);
+    Form1_Zalvano& f = oeffne();
+    {
+        const VersagenderOrdner nachbar(ordner / "notizen (2).txt", EIO, true);
+        tippe(f, " getippt");
+        f.speichere_notizen();
+    }
+    const fs::path datei = zuflucht / "notizen.txt";
+    EXPECT_EQ(zeile(f), stehen_in(datei) +
+                            " Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
+                            "schreibgeschützt. Sie bleibt, wie sie war. " +
+                            nicht_zu_erreichen(ordner));
+    EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
+    EXPECT_EQ(notizen_in(datei), "vom Stick getippt");
+    loesche_hauptfenster();
 }
 
 // Closing with the folder failing and no pause before: the close saves, the notes go to the last-resort
@@ -320,8 +346,8 @@ TEST_F(Datentraeger, WiederEingesteckterStickIstDieEigeneDatei)
     lege_an(ordner / "notizen.txt", zuletzt);
     tippe(f, " drei");
     f.speichere_notizen();
-    EXPECT_EQ(zeile(f), "Die Notizen dieses Fensters stehen wieder in \"" + (ordner / "notizen.txt").string() +
-                            "\".");
+    EXPECT_EQ(zeile(f),
+              "Die Notizen dieses Fensters stehen wieder in \"" + (ordner / "notizen.txt").string() + "\".");
     EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
     EXPECT_EQ(notizen_in(ordner / "notizen.txt"), "vom Stick eins zwei drei");
     EXPECT_EQ(notizen_in(kopie), "vom Stick eins zwei");
@@ -354,11 +380,12 @@ TEST_F(Datentraeger, DatenordnerDurchEineDateiErsetzt)
     f.speichere_notizen();
     const fs::path temporaer = einziger_temporaerer(tmp);
     ASSERT_FALSE(temporaer.empty()) << zeile(f);
-    EXPECT_EQ(zeile(f).rfind(stehen_in(temporaer / "notizen.txt") + " Der Ordner \"" + zuflucht.string() +
-                                 "\", in dem die Notizen dieses Fensters standen, ist nicht mehr zu erreichen: "
-                                 "ein Teil seines Pfades ist kein Verzeichnis.",
-                             0),
-              0u)
+    EXPECT_EQ(
+        zeile(f).rfind(stehen_in(temporaer / "notizen.txt") + " Der Ordner \"" + zuflucht.string() +
+                           "\", in dem die Notizen dieses Fensters standen, ist nicht mehr zu erreichen: "
+                           "ein Teil seines Pfades ist kein Verzeichnis.",
+                       0),
+        0u)
         << zeile(f);
     EXPECT_EQ(zeile(f).find("können nicht gelesen werden"), std::string::npos) << zeile(f);
     EXPECT_EQ(notizen_in(temporaer / "notizen.txt"), "vom Stick eins zwei");

@@ -184,7 +184,8 @@ TEST_F(NotizenSichern, EndeOhneSchliessenMeldetNurAufDerFehlerausgabe)
          "alt"},
         {"fremd_geaendert", [] { lege_an("notizen.txt", "vom Start"); },
          [] { speichere_notizen_text("notizen.txt", "vom anderen Fenster"); },
-         "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Notizen in \"notizen.txt\" wurden seit "
+         "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Notizen in \"notizen.txt\" wurden "
+         "seit "
          "dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie sind.\n",
          nullptr},
     };
@@ -245,12 +246,12 @@ TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
     std::signal(SIGXFSZ, alter_handler);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-    EXPECT_EQ(
-        nach_der_pause.rfind("Die Notizen dieses Fensters wurden nicht gespeichert. Die Datei \"notizen.txt\" "
-                             "konnte nicht gespeichert werden. Die Datei wäre größer als die erlaubte "
-                             "Dateigröße. Sie bleibt, wie sie war.",
-                             0),
-        0u)
+    EXPECT_EQ(nach_der_pause.rfind(
+                  "Die Notizen dieses Fensters wurden nicht gespeichert. Die Datei \"notizen.txt\" "
+                  "konnte nicht gespeichert werden. Die Datei wäre größer als die erlaubte "
+                  "Dateigröße. Sie bleibt, wie sie war.",
+                  0),
+              0u)
         << nach_der_pause;
     EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
@@ -325,12 +326,13 @@ TEST_F(NotizenSichern, MisslungenesSpeichernMeldetUndHaeltDasFensterOffen)
         }
         EXPECT_FALSE(fs::exists("fehlt"));
         if (!kein_ort) {
-            EXPECT_EQ(meldungen[0].rfind("Die Notizen dieses Fensters stehen in \"notizen (2).txt\". ", 0), 0u)
+            EXPECT_EQ(meldungen[0].rfind("Die Notizen dieses Fensters stehen in \"notizen (2).txt\". ", 0),
+                      0u)
                 << meldungen[0];
             EXPECT_EQ(meldungen[0].find("Schließen Sie es noch einmal"), std::string::npos) << meldungen[0];
             EXPECT_FALSE(f.IsValid());
-            EXPECT_EQ(lade_notizen_text("notizen (2).txt"), (art == fs::file_type::regular ? "alt" : "") +
-                                                               std::string("Wichtig"));
+            EXPECT_EQ(lade_notizen_text("notizen (2).txt"),
+                      (art == fs::file_type::regular ? "alt" : "") + std::string("Wichtig"));
             loesche_hauptfenster();
             continue;
         }
@@ -464,13 +466,14 @@ TEST_F(NotizenSichern, FremdeSperreWeichtEinmalAus)
     std::sort(dateien.begin(), dateien.end());
     EXPECT_EQ(dateien, (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-    EXPECT_EQ(zeilen,
-              (std::vector<std::string>{
-                  "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Notizen in \"notizen.txt\" "
-                  "bleiben, wie sie sind: ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält "
-                  "dessen Sperre länger als eine halbe Sekunde).",
-                  "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".",
-                  "Die Notizen dieses Fensters stehen in \"notizen (2).txt\"."}));
+    EXPECT_EQ(
+        zeilen,
+        (std::vector<std::string>{
+            "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Notizen in \"notizen.txt\" "
+            "bleiben, wie sie sind: ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält "
+            "dessen Sperre länger als eine halbe Sekunde).",
+            "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".",
+            "Die Notizen dieses Fensters stehen in \"notizen (2).txt\"."}));
 }
 
 // Notes that must not be overwritten while every "notizen (N).txt" is taken: they go to the last-resort
@@ -530,8 +533,8 @@ TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
         }
         EXPECT_EQ(meldungen, fall.grund == unlesbar ? std::vector<std::string>{start_unlesbar}
                                                     : std::vector<std::string>{});
-        EXPECT_EQ(zeile(*f), "Die Notizen dieses Fensters stehen in \"" + (zuflucht / "notizen.txt").string() +
-                                 "\". " + fall.beim_speichern);
+        EXPECT_EQ(zeile(*f), "Die Notizen dieses Fensters stehen in \"" +
+                                 (zuflucht / "notizen.txt").string() + "\". " + fall.beim_speichern);
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_EQ(inhalt_von("notizen (2).txt"), "");
         EXPECT_EQ(lade_notizen_text(zuflucht / "notizen.txt"),
@@ -561,7 +564,8 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
         // The data folder's last-resort place takes no file either, so a folder of its own in the temporary
         // folder is tried last.
         const std::string grund =
-            "Die Notizen dieses Fensters wurden nicht gespeichert. Die Notizen in \"notizen.txt\" wurden seit "
+            "Die Notizen dieses Fensters wurden nicht gespeichert. Die Notizen in \"notizen.txt\" wurden "
+            "seit "
             "dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie sind. Die Datei \"notizen "
             "(2).txt" +
             zu_gross + " Die Datei \"" +
@@ -593,12 +597,14 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
             erwarte(fehlerausgabe, "\n");
         } else if (weg == beim_tippen) {
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-            erwarte(zeile(f), " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim "
-                              "Beenden erneut.");
+            erwarte(zeile(f),
+                    " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim "
+                    "Beenden erneut.");
         } else {
             ASSERT_EQ(meldungen.size(), 1u);
-            erwarte(meldungen[0], " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache "
-                                  "beheben können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.");
+            erwarte(meldungen[0],
+                    " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache "
+                    "beheben können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.");
         }
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_FALSE(fs::exists("notizen (2).txt"));
@@ -652,10 +658,11 @@ TEST_F(NotizenSichern, MisslungenesPausenspeichernHoltDasEndeNach)
             const Dateigroessengrenze grenze(8);
             f.speichere_notizen();
         }
-        EXPECT_EQ(zeile(f).rfind("Die Notizen dieses Fensters wurden nicht gespeichert. Die Datei \"notizen.txt\" "
-                                 "konnte nicht gespeichert werden.",
-                                 0),
-                  0u)
+        EXPECT_EQ(
+            zeile(f).rfind("Die Notizen dieses Fensters wurden nicht gespeichert. Die Datei \"notizen.txt\" "
+                           "konnte nicht gespeichert werden.",
+                           0),
+            0u)
             << zeile(f);
         EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
         testing::internal::CaptureStderr();
@@ -876,10 +883,10 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
         const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 128 + fall.signal);
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-        const std::string zeile =
-            "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Datei \"notizen.txt\" konnte nicht "
-            "gespeichert werden. " +
-            std::string(fall.grund) + " Sie bleibt, wie sie war.\n";
+        const std::string zeile = "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Datei "
+                                  "\"notizen.txt\" konnte nicht "
+                                  "gespeichert werden. " +
+                                  std::string(fall.grund) + " Sie bleibt, wie sie war.\n";
         const std::size_t stelle = fehlerausgabe.find(zeile);
         EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
         EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
@@ -1275,10 +1282,11 @@ TEST_F(NotizenSichern, MisslungenesAusweichenSagtWarum)
             f.speichere_notizen();
         }
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-        EXPECT_EQ(zeile(f).rfind("Die Notizen dieses Fensters wurden nicht gespeichert. " + std::string(fall.warum) +
-                                     " Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
-                                     "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben.",
-                                 0),
+        EXPECT_EQ(zeile(f).rfind(
+                      "Die Notizen dieses Fensters wurden nicht gespeichert. " + std::string(fall.warum) +
+                          " Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
+                          "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben.",
+                      0),
                   0u)
             << zeile(f);
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
@@ -1296,8 +1304,8 @@ namespace {
 std::string meldung_anderes_verzeichnis(const fs::path& verzeichnis, bool angelegt,
                                         const char* ziel = "notizen.txt", const std::string& grund = "")
 {
-    return "Die Notizen dieses Fensters stehen in \"" + (verzeichnis / ziel).string() + "\". Das Verzeichnis \"" +
-           verzeichnis.string() + "\", in dem das Programm arbeitet, " +
+    return "Die Notizen dieses Fensters stehen in \"" + (verzeichnis / ziel).string() +
+           "\". Das Verzeichnis \"" + verzeichnis.string() + "\", in dem das Programm arbeitet, " +
            (angelegt
                 ? "bestand nicht mehr und wurde neu angelegt."
                 : "wurde seit dem Start durch ein anderes ersetzt; das Programm arbeitet nun in diesem.") +

@@ -80,8 +80,9 @@ TEST_F(Speicherzeile, ZeigtJedesMisslingenBisDieselbeDateiGespeichertIst)
     const std::string notizen = fenster().speicherzeile_notizen, verlauf = fenster().speicherzeile_verlauf;
     // A read-only notizen.txt sends the notes beside it at once: the line says where, then why.
     const std::string stehen_in = "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".";
-    EXPECT_EQ(notizen, stehen_in + " Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
-                                   "schreibgeschützt. Sie bleibt, wie sie war.");
+    EXPECT_EQ(notizen, stehen_in +
+                           " Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
+                           "schreibgeschützt. Sie bleibt, wie sie war.");
     EXPECT_EQ(verlauf, "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. Die Datei ist "
                        "schreibgeschützt. Sie bleibt, wie sie war.");
     // Each on a line of its own, all of it shown.

@@ -150,8 +150,8 @@ TEST_F(SpeicherzeileUnterX, KeineTasteGehtVerlorenUndDieZeileSagtWasMisslang)
         EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front();
         EXPECT_EQ(klick.klicks, 1);
         EXPECT_TRUE(klick.zeile_beim_klick);
-        // What the line says is so: the read-only file stayed as it was, the notes went beside it at the first
-        // pause, and every later pause says where they are.
+        // What the line says is so: the read-only file stayed as it was, the notes went beside it at the
+        // first pause, and every later pause says where they are.
         EXPECT_TRUE(f->label_speicherzeile->GetVisible());
         const std::string zeile = f->label_speicherzeile->GetDisplayText();
         EXPECT_EQ(zeile, "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".");

@@ -236,7 +236,8 @@ TEST_F(Zuflucht, UnbrauchbarerDatenordnerGibtDieNotizenEinemEigenenTemporaerenOr
             if (fall.satz.empty()) {
                 const fs::path zuflucht = hier / "heim" / ".local" / "share" / "zalvano";
                 const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
-                                             (zuflucht / "notizen.txt").string() + "\". " + arbeitsverzeichnis;
+                                             (zuflucht / "notizen.txt").string() + "\". " +
+                                             arbeitsverzeichnis;
                 if (weg == Weg::pause) {
                     EXPECT_EQ(gesagt, erwartet);
                 } else {

@@ -74,8 +74,9 @@ TEST(Ablageort, NachEinemMisslingen)
         {Ablageort::temporaer, voll, Ablageort::nirgends},
     };
     for (const auto& fall : faelle) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(fall.ort) << " " << static_cast<int>(fall.fehler.art)
-                                        << " " << fall.fehler.fehlernummer);
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(fall.ort) << " " << static_cast<int>(fall.fehler.art) << " "
+                     << fall.fehler.fehlernummer);
         EXPECT_EQ(naechster_ablageort(fall.ort, fall.fehler), fall.danach);
     }
 }
@@ -419,7 +420,8 @@ TEST(Ablage, ErsetztNachDemLaden)
         // At a pause as at the end: nothing here can mend it, so the notes go beside it at once.
         {"links_im_kreis", lege_links_im_kreis_an,
          "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Datei \"notizen.txt\" konnte nicht "
-         "gespeichert werden. An ihrer Stelle steht keine normale Datei, sondern ein symbolischer Link, der im "
+         "gespeichert werden. An ihrer Stelle steht keine normale Datei, sondern ein symbolischer Link, der "
+         "im "
          "Kreis auf sich zurückführt. Sie bleibt, wie sie war."},
     };
     for (const auto& fall : faelle) {
