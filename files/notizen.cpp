@@ -170,7 +170,6 @@ Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text)
         if (muss_bleiben) verlasse_ziel(*muss_bleiben);
         ergebnis = lege_ab(erster, text);
     }
-    setze_fehler_der_meldung(ergebnis);
     schritte_.ergebnis = ergebnis;
     if (ergebnis != Ergebnis::misslungen) {
         bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
@@ -281,13 +280,6 @@ void Notizenablage::halte_fehler_fest(Ablageort ort, const Schreibfehler& fehler
         schritte_.misslungen = versucht_;
         schritte_.fehler = fehler;
     }
-}
-
-// Die Meldung eines Misslingens nennt den Grund des Versuchs im Verzeichnis, nicht den der Zuflucht.
-void Notizenablage::setze_fehler_der_meldung(Ergebnis ergebnis) const
-{
-    if (ergebnis == Ergebnis::misslungen && !schritte_.misslungen.empty())
-        setze_schreibfehler(schritte_.fehler);
 }
 
 void Notizenablage::setze_stand(Ergebnis ergebnis)

@@ -161,7 +161,6 @@ class Notizenablage
     std::optional<Ausweichgrund> grund_zu_bleiben(const Verzeichnissperre& sperre) const;
     Ergebnis lege_ab(Ablageort ort, const std::string& text);
     void halte_fehler_fest(Ablageort ort, const Schreibfehler& fehler);
-    void setze_fehler_der_meldung(Ergebnis ergebnis) const;
     void setze_stand(Ergebnis ergebnis);
     Ergebnis speichere_an(Ablageort ort, const std::string& text);
     Ergebnis speichere_im_zufluchtsordner(const std::string& text);
