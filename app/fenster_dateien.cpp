@@ -52,14 +52,13 @@ void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zuflu
     const std::string geladen = notizenablage.lade();
     rtb_notizen->SetText(geladen);
     notizen_geladen = true;
-    notizen_bearbeitet = false;
     notizen_zeitgeber.SetInterval(notizen_pause_ms);
     notizen_zeitgeber.SetHandler([this] { speichere_notizen(); });
     // Told before signals are caught: one during the box ends the program at once, with nothing typed yet.
     if (notizenablage.lesefehler() != 0) {
-        ausweichdatei_angekuendigt = notizenablage.erste_freie_nachbardatei();
-        WMessageBox::Message(this, beschreibe_unlesbare_notizen(notizenablage, ausweichdatei_angekuendigt),
-                             Texttabelle::titel_fehler, MBWarning);
+        WMessageBox::Message(
+            this, beschreibe_unlesbare_notizen(notizenablage, notizenablage.kuendige_ausweichdatei_an()),
+            Texttabelle::titel_fehler, MBWarning);
     }
     // An earlier save that moved aside, perhaps told on stderr only: the box shows other notes. Told until
     // seen: a signal during the box ends the program before the file is marked.
@@ -74,28 +73,18 @@ void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zuflu
 
 bool Form1_Zalvano::merke_notizaenderung(WObject*, WEventData*)
 {
-    notizen_bearbeitet = true;
     notizenablage.merke_aenderung();
     notizen_zeitgeber.Start();
     return false;
 }
 
-std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen(bool beim_ende)
+std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen()
 {
     // Notes never loaded (a start-up that ended early) are not the user's, and untouched notes are not
     // written at all: a file another program wrote keeps its formatting and encoding.
-    if (!rtb_notizen || !notizen_geladen || !notizen_bearbeitet) return std::nullopt;
+    if (!rtb_notizen || !notizen_geladen || !notizenablage.bearbeitet()) return std::nullopt;
     notizen_zeitgeber.Stop();
-    const Notizenablage::Ergebnis ergebnis = notizenablage.speichere(rtb_notizen->GetText(), beim_ende);
-    if (ergebnis != Notizenablage::Ergebnis::misslungen) notizen_bearbeitet = false;
-    return ergebnis;
-}
-
-std::string Form1_Zalvano::bericht_der_notizen(std::optional<Notizenablage::Ergebnis> ergebnis) const
-{
-    // Without a save of its own, what holds now: where the notes are, never an older text.
-    if (!ergebnis) return beschreibe_notizenstand(notizenablage);
-    return beschreibe_notizenspeichern(notizenablage, *ergebnis, ausweichdatei_angekuendigt);
+    return notizenablage.speichere(rtb_notizen->GetText());
 }
 
 void Form1_Zalvano::speichere_notizen()
@@ -103,11 +92,8 @@ void Form1_Zalvano::speichere_notizen()
     const auto ergebnis = sichere_notizen();
     if (!ergebnis) return;
     // Saved again after every pause in typing, not asked for: the line tells it and never takes a key.
-    std::string text = bericht_der_notizen(ergebnis);
-    if (*ergebnis == Notizenablage::Ergebnis::misslungen)
-        text +=
-            " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim Beenden erneut.";
-    melde_in_speicherzeile(Speicherquelle::notizen, text);
+    melde_in_speicherzeile(Speicherquelle::notizen,
+                           beschreibe_notizen(notizenablage, ergebnis, Anlass::pause));
 }
 
 bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
@@ -117,23 +103,18 @@ bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
         if (notizenablage.stand_gesagt()) {
             // The user has been told and closes anyway.
             notizenablage.verwirf();
-            notizen_bearbeitet = false;
             return true;
         }
         // The window stays open, so the notes can still be copied or the cause removed.
-        WMessageBox::Message(
-            this,
-            bericht_der_notizen(ergebnis) +
-                " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache "
-                "beheben können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.",
-            Texttabelle::titel_fehler, MBError);
+        WMessageBox::Message(this, beschreibe_notizen(notizenablage, ergebnis, Anlass::schliessen),
+                             Texttabelle::titel_fehler, MBError);
         notizenablage.vermerke_stand_gesagt();
         return false;
     }
     // The user asked to close: told in a box, and the line's older news are past. A signal ends the
     // program while the box waits (or before it shows): then the end tells where the notes are.
     melde_in_speicherzeile(Speicherquelle::notizen, "");
-    const std::string text = bericht_der_notizen(ergebnis);
+    const std::string text = beschreibe_notizen(notizenablage, ergebnis, Anlass::schliessen);
     if (!text.empty()) WMessageBox::Message(this, text, Texttabelle::titel_fehler, MBWarning);
     notizenablage.vermerke_stand_gesagt();
     return true;
@@ -144,11 +125,13 @@ void Form1_Zalvano::sichere_notizen_beim_ende()
     // No box while the program ends: nobody could answer it, and it would keep the process alive. So what
     // became of the notes goes to stderr, after one try: a teardown after a signal does not try again.
     // Without a save of its own, the end tells where the notes are, unless the close's box told it.
-    const auto ergebnis = sichere_notizen(true);
-    const std::string text = ergebnis || !notizenablage.stand_gesagt() ? bericht_der_notizen(ergebnis) : "";
+    const auto ergebnis = sichere_notizen();
+    const std::string text = ergebnis || !notizenablage.stand_gesagt()
+                                 ? beschreibe_notizen(notizenablage, ergebnis, Anlass::ende)
+                                 : "";
     if (!text.empty()) std::fprintf(stderr, "%s\n", text.c_str());
     notizenablage.vermerke_stand_gesagt();
-    notizen_bearbeitet = false;
+    notizenablage.schliesse_ab();
 }
 
 bool Form1_Zalvano::speichere_notizen_beim_ende()

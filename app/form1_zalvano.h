@@ -144,12 +144,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     int start_abbruch_code = 0;
     // Set once the notes box holds the file's notes; only then does the end save them back.
     bool notizen_geladen = false;
-    // Notes are written only when the user has edited them since they were loaded or last saved.
-    bool notizen_bearbeitet = false;
-    // The notes and where they are kept now: the line, the close's box, the end and the next start say it.
+    // The notes, whether they were edited since loaded or last saved, and where they are kept now: the
+    // line, the close's box, the end and the next start say it.
     Notizenablage notizenablage;
-    // The file the start-up message named for notes whose own file cannot be read.
-    std::filesystem::path ausweichdatei_angekuendigt;
     WTimer notizen_zeitgeber; // saves shortly after typing pauses
     // True while a recalculation runs: no event starts another one inside it.
     bool in_neuberechnung = false;
@@ -180,15 +177,14 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     bool speichere_notizen_beim_ende();
     // Ended from outside (signal, lost display) or torn down without the close: one try, told on stderr.
     void sichere_notizen_beim_ende();
-    std::optional<Notizenablage::Ergebnis> sichere_notizen(bool beim_ende = false);
-    // What a save of the notes tells, the same at a pause, at the close and at the end; without a save
-    // (nullopt), where the notes are kept now.
-    std::string bericht_der_notizen(std::optional<Notizenablage::Ergebnis> ergebnis) const;
+    // Saves edited notes; nullopt when there was nothing to save.
+    std::optional<Notizenablage::Ergebnis> sichere_notizen();
     bool speichere_notizen_vor_dem_schliessen();
     bool merke_notizaenderung(WObject* quelle, WEventData* daten);
-    // A save the user did not ask for (the notes at a pause, the history) tells its failure in a line of the
-    // main window that never takes the keyboard: a box there would take keys typed after a hesitation. The
-    // text stands until a save of the same file succeeds, which passes an empty text.
+    // A save the user did not ask for (the notes at a pause, the history) tells its failure, and where the
+    // notes are while not in their own file, in a line of the main window that never takes the keyboard: a
+    // box there would take keys typed after a hesitation. The text stands until a save of the same source
+    // has nothing to tell, which passes an empty text.
     enum class Speicherquelle { notizen, verlauf };
     void melde_in_speicherzeile(Speicherquelle quelle, const std::string& text);
     // While the line tells a failed save of the history: saved once more where the program works now, or,

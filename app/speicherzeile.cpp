@@ -1,4 +1,5 @@
-// The line of the main window that tells a failed save the user did not ask for.
+// The line of the main window that tells what became of a save the user did not ask for: a failure, or where
+// the notes are while not in their own file.
 #include "app/form1_zalvano.h"
 
 namespace {

@@ -8,26 +8,40 @@ Ablageort erster_ablageort(bool verzeichnis_brauchbar, bool datei_muss_bleiben)
     return datei_muss_bleiben ? Ablageort::daneben : Ablageort::datei;
 }
 
-Ablageort naechster_ablageort(Ablageort ort, const Schreibfehler& fehler, bool beim_ende)
+Ablageort naechster_ablageort(Ablageort ort, const Schreibfehler& fehler)
 {
     switch (ort) {
     case Ablageort::datei:
-        break;
+        return fehler.art == Schreibfehler::Art::system ? Ablageort::zuflucht : Ablageort::daneben;
     case Ablageort::daneben:
         return Ablageort::zuflucht;
     case Ablageort::zuflucht:
+        return Ablageort::temporaer;
+    case Ablageort::temporaer:
     case Ablageort::nirgends:
-        return Ablageort::nirgends;
+        break;
     }
-    if (fehler.art == Schreibfehler::Art::ersetzen_verweigert) return Ablageort::daneben;
-    if (fehler.art == Schreibfehler::Art::system &&
-        (fehler.fehlernummer == ENOENT || fehler.fehlernummer == ENOTDIR))
-        return Ablageort::zuflucht;
-    return beim_ende ? Ablageort::daneben : Ablageort::nirgends;
+    return Ablageort::nirgends;
 }
 
-Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool zuflucht_versucht)
+Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool temporaer_versucht)
 {
     if (in_zuflucht && ort == Ablageort::daneben) ort = Ablageort::zuflucht;
-    return zuflucht_versucht && ort == Ablageort::zuflucht ? Ablageort::nirgends : ort;
+    return temporaer_versucht && ort == Ablageort::temporaer ? Ablageort::nirgends : ort;
+}
+
+bool ordner_fehlt(int fehlernummer)
+{
+    return fehlernummer == ENOENT || fehlernummer == ENOTDIR;
+}
+
+bool ordner_unerreichbar(int fehlernummer)
+{
+    return fehlernummer == EIO || fehlernummer == ENOTCONN || fehlernummer == ESTALE;
+}
+
+bool ordner_weg(const Schreibfehler& fehler)
+{
+    return fehler.art == Schreibfehler::Art::system &&
+           (ordner_fehlt(fehler.fehlernummer) || ordner_unerreichbar(fehler.fehlernummer));
 }

@@ -3,20 +3,28 @@
 #include "files/dateizugriff.h"
 
 // datei: die Datei, die das Fenster hält (notizen.txt oder die, in die es schon auswich); daneben: eine neue
-// "notizen (N).txt" neben notizen.txt; zuflucht: eine neue Datei im Ordner der letzten Zuflucht; nirgends:
-// das Speichern ist misslungen, die Notizen bleiben im Fenster.
-enum class Ablageort { datei, daneben, zuflucht, nirgends };
+// "notizen (N).txt" neben notizen.txt; zuflucht: eine neue Datei im Ordner der letzten Zuflucht; temporaer:
+// eine in einem frisch angelegten eigenen Ordner im temporären Ordner; nirgends: kein Ort nahm die Notizen,
+// sie bleiben im Fenster.
+enum class Ablageort { datei, daneben, zuflucht, temporaer, nirgends };
 
-// Der erste Versuch. Ist das Verzeichnis unter dem Startpfad nicht brauchbar, kann darin nichts die Notizen
-// nehmen; muss die Datei bleiben (seit dem Laden geändert, unlesbar, gesperrt), gehen sie daneben.
+// Der erste Versuch. Ist das Verzeichnis der Datei nicht brauchbar, kann darin nichts die Notizen nehmen;
+// muss die Datei bleiben (seit dem Laden geändert, unlesbar, gesperrt), gehen sie daneben.
 Ablageort erster_ablageort(bool verzeichnis_brauchbar, bool datei_muss_bleiben);
 
-// Nach einem misslungenen Versuch an ort, mit fehler: der nächste. Was der Benutzer beheben kann
-// (schreibgeschützt, keine normale Datei, voll), bleibt bei einer Pause misslungen und wird gesagt; am Ende
-// sagt es niemandem mehr etwas, so weichen die Notizen aus. Eine Datei, deren Ersetzen das System
-// verweigert, und ein Verzeichnis, das nicht mehr besteht, lassen sich nie beheben.
-Ablageort naechster_ablageort(Ablageort ort, const Schreibfehler& fehler, bool beim_ende);
+// Nach einem misslungenen Versuch an ort, mit fehler: sofort der nächste, in jedem Augenblick gleich. Was an
+// der Datei selbst liegt (schreibgeschützt, keine normale Datei, Ersetzen verweigert), geht daneben; ein
+// Fehler des Systems liegt am Verzeichnis (fehlt, nicht zu erreichen, nur lesbar, voll, ohne Schreibrecht),
+// und daneben nähme es sie auch nicht.
+Ablageort naechster_ablageort(Ablageort ort, const Schreibfehler& fehler);
 
 // Was von ort für die Notizen eines Fensters geht: stehen sie schon in der Zuflucht, ist sie selbst ihr
-// einziges Daneben; und die Zuflucht wird je Speichern einmal versucht, danach bleibt nichts.
-Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool zuflucht_versucht);
+// einziges Daneben; und war der Ordner der Zuflucht schon einer im temporären Ordner, bleibt danach nichts.
+Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool temporaer_versucht);
+
+// Ob ein Zugriff, der mit fehlernummer scheiterte, zeigt, dass der Ordner selbst fehlt (ENOENT, ENOTDIR:
+// ein Teil des Pfades ist kein Verzeichnis mehr) oder nicht mehr zu erreichen ist (EIO, ENOTCONN, ESTALE:
+// sein Datenträger wurde entfernt oder versagt), nicht nur die eine Datei.
+bool ordner_fehlt(int fehlernummer);
+bool ordner_unerreichbar(int fehlernummer);
+bool ordner_weg(const Schreibfehler& fehler);

@@ -1,8 +1,14 @@
 #include "files/arbeitsverzeichnis.h"
 
+#include "files/ablageort.h"
+
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <fstream>
+#include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -17,10 +23,47 @@ bool ist_dasselbe(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Das aktuelle Verzeichnis, wie es zählt: ob es sich noch ansehen lässt, ob es weg ist (entfernt oder nicht
+// mehr zu erreichen) und ob kein Pfad es mehr erreicht. Die Einhängetabelle wird erst gelesen, wo das
+// gefragt ist: das Betreten läuft bei jedem Speichern des Verlaufs, also bei jeder Taste.
+struct Aktuelles
+{
+    struct stat info
+    {
+    };
+    bool erreichbar = false;
+    mutable signed char abgehaengt = -1; // noch nicht nachgesehen
+    bool unerreichbar() const;
+    bool weg() const { return (erreichbar && info.st_nlink == 0) || unerreichbar(); }
+};
+
+// Ob das Dateisystem des Geräts noch eingehängt ist (das Feld "major:minor" in /proc/self/mountinfo). Ohne
+// lesbare Tabelle gilt es als eingehängt, wie es ohne sie immer galt.
+bool ist_eingehaengt(dev_t geraet)
+{
+    std::ifstream tabelle("/proc/self/mountinfo");
+    if (!tabelle) return true;
+    std::string zeile;
+    // "36 35 98:0 /wurzel /einhängepunkt ...": das dritte Feld.
+    unsigned haupt = 0, neben = 0;
+    while (std::getline(tabelle, zeile))
+        if (std::sscanf(zeile.c_str(), "%*u %*u %u:%u", &haupt, &neben) == 2 && haupt == major(geraet) &&
+            neben == minor(geraet))
+            return true;
+    return false;
+}
+
+bool Aktuelles::unerreichbar() const
+{
+    if (!erreichbar) return true;
+    if (abgehaengt < 0) abgehaengt = ist_eingehaengt(info.st_dev) ? 0 : 1;
+    return abgehaengt == 1;
+}
+
 // Wechselt in das Verzeichnis unter startpfad, das erst geöffnet und geprüft wird: so ist es genau das
 // geprüfte, auch wenn ein anderer den Pfad dazwischen neu belegt. alt: bei einem neu angelegten das
-// frühere, dessen Besitzer, Gruppe und Rechte es bekommt.
-Verzeichnislage wechsle_hinein(const struct stat* alt)
+// frühere, dessen Besitzer, Gruppe und Rechte es bekommt, soweit es sich noch ansehen lässt.
+Verzeichnislage wechsle_hinein(const Aktuelles* alt, bool alt_unerreichbar)
 {
     const int fd = ::open(startpfad.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -35,35 +78,40 @@ Verzeichnislage wechsle_hinein(const struct stat* alt)
         lage = {Art::fremdes_verzeichnis};
     else if (::fchdir(fd) != 0)
         lage = {Art::unzugaenglich, 0, errno};
-    if (lage.art == Art::nutzbar && alt) {
+    if (lage.art == Art::nutzbar && alt && alt->erreichbar) {
         // Erst Besitzer und Gruppe, denn chown kann das Set-Group-ID-Bit löschen; dann genau die alten
         // Rechte, nicht die, die die umask dem mkdir ließ.
-        [[maybe_unused]] const int besitzer = ::fchown(fd, alt->st_uid, alt->st_gid);
-        ::fchmod(fd, alt->st_mode & 07777);
+        [[maybe_unused]] const int besitzer = ::fchown(fd, alt->info.st_uid, alt->info.st_gid);
+        ::fchmod(fd, alt->info.st_mode & 07777);
     }
     ::close(fd);
     if (lage.art != Art::nutzbar) return lage;
     ++wechsel.anzahl;
     wechsel.angelegt = alt != nullptr;
+    wechsel.unerreichbar = alt_unerreichbar;
     return lage;
 }
 
-// Was unter startpfad steht, wenn dort etwas steht; hinein: ein Verzeichnis des Benutzers auch betreten.
-// Ein nur verschobenes aktuelles Verzeichnis bleibt brauchbar, was immer nun unter dem Pfad steht.
-Verzeichnislage lage_von(const struct stat& hier, const struct stat& dort, bool hinein)
+// Was unter startpfad steht, wenn dort etwas anderes als das aktuelle Verzeichnis steht; hinein: ein
+// Verzeichnis des Benutzers auch betreten. Ein nur verschobenes aktuelles Verzeichnis bleibt brauchbar, was
+// immer nun unter dem Pfad steht.
+Verzeichnislage lage_von(const Aktuelles& hier, const struct stat& dort, bool hinein)
 {
+    const bool weg = hier.weg();
+    const bool unerreichbar = weg && hier.unerreichbar();
     Verzeichnislage lage{Art::nutzbar};
-    if (ist_dasselbe(hier, dort))
-        return lage;
-    else if (S_ISLNK(dort.st_mode))
+    if (S_ISLNK(dort.st_mode))
         lage = {Art::link};
     else if (!S_ISDIR(dort.st_mode))
         lage = {Art::keine_verzeichnis, static_cast<unsigned>(dort.st_mode & S_IFMT)};
     else if (dort.st_uid != ::geteuid())
         lage = {Art::fremdes_verzeichnis};
     else if (hinein)
-        lage = wechsle_hinein(nullptr);
-    return hier.st_nlink != 0 && lage.art != Art::nutzbar ? Verzeichnislage{Art::nutzbar} : lage;
+        lage = wechsle_hinein(nullptr, unerreichbar);
+    if (lage.art == Art::nutzbar) return lage;
+    if (!weg) return {Art::nutzbar};
+    lage.unerreichbar = unerreichbar;
+    return lage;
 }
 
 } // namespace
@@ -90,29 +138,42 @@ namespace {
 
 Verzeichnislage pruefe(bool hinein, bool anlegen)
 {
-    struct stat hier
+    Aktuelles hier;
+    struct stat dort
     {
-    }, dort{};
-    if (startpfad.empty() || ::stat(".", &hier) != 0) return {};
-    if (::lstat(startpfad.c_str(), &dort) == 0) return lage_von(hier, dort, hinein);
+    };
+    if (startpfad.empty()) return {};
+    hier.erreichbar = ::stat(".", &hier.info) == 0;
+    if (!hier.erreichbar && !ordner_unerreichbar(errno)) return {};
+    if (::lstat(startpfad.c_str(), &dort) == 0) {
+        if (hier.erreichbar && ist_dasselbe(hier.info, dort)) return {};
+        return lage_von(hier, dort, hinein);
+    }
     if (errno == ENOTDIR) errno = ENOENT; // ein Teil des Pfades ist kein Verzeichnis mehr: dort steht nichts
-    if (errno != ENOENT)
-        return hier.st_nlink != 0 ? Verzeichnislage{} : Verzeichnislage{Art::unzugaenglich, 0, errno};
-    // Ein entferntes Verzeichnis hat keinen Namen mehr, der auf es verweist; ein verschobenes behält einen.
-    if (hier.st_nlink != 0) return {};
-    if (!anlegen) return {Art::nichts};
+    const int fehlernummer = errno;
+    // Ein entferntes Verzeichnis hat keinen Namen mehr, der auf es verweist, ein abgehängtes kein Gerät in
+    // der Einhängetabelle; ein verschobenes behält beides.
+    if (!hier.weg()) return {};
+    const bool unerreichbar = hier.unerreichbar();
+    const auto mit_grund = [unerreichbar](Verzeichnislage lage) {
+        lage.unerreichbar = unerreichbar;
+        return lage;
+    };
+    if (fehlernummer != ENOENT) return mit_grund({Art::unzugaenglich, 0, fehlernummer});
+    if (!anlegen) return mit_grund({Art::nichts});
     // mkdir legt nur das eine Verzeichnis an, nie eines darüber, und nie dort, wo etwas steht (auch kein
     // Link ins Leere); zunächst nur für den Benutzer, bis es die alten Rechte hat.
     if (::mkdir(startpfad.c_str(), 0700) != 0) {
         const int fehler = errno;
         // Ein anderes Fenster legte es eben an: in dieses, wenn es eines des Benutzers ist.
         if (fehler == EEXIST && ::lstat(startpfad.c_str(), &dort) == 0) return lage_von(hier, dort, true);
-        if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(startpfad, fehler);
-        return {Art::nichts, 0, fehler};
+        if (ordner_fehlt(fehler)) return mit_grund(hindernis_ueber(startpfad, fehler));
+        return mit_grund({Art::nichts, 0, fehler});
     }
-    const Verzeichnislage lage = wechsle_hinein(&hier);
-    if (lage.art != Art::nutzbar) ::rmdir(startpfad.c_str());
-    return lage;
+    const Verzeichnislage lage = wechsle_hinein(&hier, unerreichbar);
+    if (lage.art == Art::nutzbar) return lage;
+    ::rmdir(startpfad.c_str());
+    return mit_grund(lage);
 }
 
 } // namespace

@@ -33,11 +33,16 @@ struct Verzeichnislage
     // bei nichts: ein Ordner darüber, an dem das Anlegen scheiterte, weil dort kein Verzeichnis steht (dann
     // mit dateiart) oder weil in ihm das Schreibrecht fehlt; leer, wo es sich nicht an einem festmachen lässt
     std::filesystem::path hindernis;
+    // Das aktuelle Verzeichnis erreicht kein Pfad mehr: sein Dateisystem ist abgehängt (ein gezogener Stick,
+    // umount -l), oder jeder Zugriff scheitert (EIO, ENOTCONN, ESTALE). Es gilt als entfernt, nicht als
+    // verschoben.
+    bool unerreichbar = false;
     bool operator==(const Verzeichnislage&) const = default;
 };
 
 // Steht unter dem Pfad beim Start nicht mehr das aktuelle Verzeichnis, sondern ein anderes Verzeichnis des
-// Benutzers (kein Link), wechselt es dorthin. Steht dort nichts und wurde das aktuelle entfernt, legt es mit
+// Benutzers (kein Link), wechselt es dorthin. Steht dort nichts und ist das aktuelle weg (entfernt, oder kein
+// Pfad erreicht es mehr: Verzeichnislage::unerreichbar), legt es mit
 // anlegen dort ein neues an, mit Besitzer, Gruppe und Rechten des alten, soweit der Prozess sie setzen darf:
 // nur dieses eine Verzeichnis, nie eines darüber; legt ein anderer Prozess es zugleich an, geht es in
 // dessen. Sonst bleibt das aktuelle: ein nur verschobenes Verzeichnis hat noch einen Namen, unter dem seine
@@ -46,12 +51,13 @@ Verzeichnislage betrete_arbeitsverzeichnis(bool anlegen = false);
 // Was unter dem Pfad steht, ohne etwas zu wechseln oder anzulegen.
 Verzeichnislage sieh_arbeitsverzeichnis_an();
 
-// Wie oft betrete_arbeitsverzeichnis das aktuelle Verzeichnis gewechselt hat, und ob es das jetzige selbst
-// anlegte: wer Dateien darin hält, sieht daran, dass sie in einem anderen Verzeichnis stehen als zuletzt.
+// Wie oft betrete_arbeitsverzeichnis das aktuelle Verzeichnis gewechselt hat, ob es das jetzige selbst
+// anlegte und ob das verlassene nicht mehr zu erreichen war: wer Dateien darin hält, sieht daran, dass sie in
+// einem anderen Verzeichnis stehen als zuletzt.
 struct Arbeitsverzeichniswechsel
 {
     unsigned anzahl = 0;
-    bool angelegt = false;
+    bool angelegt = false, unerreichbar = false;
 };
 Arbeitsverzeichniswechsel arbeitsverzeichniswechsel();
 

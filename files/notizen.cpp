@@ -47,23 +47,24 @@ Notizenablage::Zielzustand Notizenablage::pruefe_ziel() const
     const Dateistand jetzt = lies_dateistand(ziel_);
     if (jetzt == stand_.datei || steht_keine_normale_datei(ziel_)) return Zielzustand::unveraendert;
     if (!jetzt.vorhanden) {
-        // Ganz entfernt: da ist nichts, was bleiben müsste. Was sich nicht feststellen lässt, ist etwas.
+        // Ganz entfernt, oder mit seinem Ordner, der fehlt oder nicht zu erreichen ist: da ist nichts, was
+        // bleiben müsste, und das Schreiben sagt, woran es scheitert. Was sich sonst nicht feststellen lässt,
+        // ist etwas.
         struct stat info
         {
         };
-        const bool entfernt =
-            !stand_.datei.vorhanden || (::lstat(ziel_.c_str(), &info) != 0 && errno == ENOENT);
-        return entfernt ? Zielzustand::unveraendert : Zielzustand::unlesbar;
+        if (!stand_.datei.vorhanden) return Zielzustand::unveraendert;
+        const bool weg =
+            ::lstat(ziel_.c_str(), &info) != 0 && ordner_weg({Schreibfehler::Art::system, errno});
+        return weg ? Zielzustand::unveraendert : Zielzustand::unlesbar;
     }
     if (!stand_.datei.vorhanden) return Zielzustand::geaendert;
     // Anderer Knoten oder andere Zeit: ersetzt durch eine Kopie (cp -p, mv), oder wirklich geändert? Eine
     // Kopie, die sich nicht lesen lässt, ist nicht geändert, sondern unlesbar.
     std::string inhalt;
     if (!lies_datei(ziel_, inhalt)) return Zielzustand::unlesbar;
-    const Inhaltsstand jetzt_gelesen = stand_von(jetzt, inhalt);
-    return jetzt_gelesen.groesse == stand_.groesse && jetzt_gelesen.pruefsumme == stand_.pruefsumme
-               ? Zielzustand::unveraendert
-               : Zielzustand::geaendert;
+    return stand_von(jetzt, inhalt).gleicher_inhalt(stand_) ? Zielzustand::unveraendert
+                                                            : Zielzustand::geaendert;
 }
 
 Notizenablage::Notizenablage(std::filesystem::path datei)
@@ -77,17 +78,21 @@ std::string Notizenablage::lade()
     betrete_arbeitsverzeichnis_fuer(datei_);
     ziel_ = datei_;
     versucht_ = datei_;
+    angekuendigt_.clear();
+    ueberholt_.clear();
     bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
     wechsel_beim_laden_ = bekannter_wechsel_;
-    in_zuflucht_ = false;
     ablagestand_ = Stand::eigene_datei;
     stand_gesagt_ = false;
+    bearbeitet_ = false;
     // Der Stand vor dem Lesen: ändert sich die Datei dazwischen, gilt sie als geändert, nie umgekehrt.
     const Dateistand vorher = lies_dateistand(datei_);
     std::string inhalt;
     lesefehler_ = 0;
     const bool gelesen = lies_datei(datei_, inhalt, &lesefehler_);
     stand_ = stand_von(vorher, inhalt);
+    eigene_inhalte_.clear();
+    if (gelesen) eigene_inhalte_.push_back(stand_);
     struct stat info
     {
     };
@@ -123,27 +128,47 @@ std::filesystem::path Notizenablage::erste_freie_nachbardatei() const
     return k == 0 ? std::filesystem::path() : nachbardatei(datei_, k);
 }
 
-Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text, bool beim_ende)
+const std::filesystem::path& Notizenablage::kuendige_ausweichdatei_an()
+{
+    angekuendigt_ = erste_freie_nachbardatei();
+    return angekuendigt_;
+}
+
+Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text)
 {
     schritte_ = {};
     verzeichniswechsel_ = Verzeichniswechsel::keiner;
     betrete_verzeichnis();
-    const bool brauchbar = in_zuflucht_ || schritte_.verzeichnis.art == Verzeichnislage::Art::nutzbar;
-    // Unter der Sperre ihres Verzeichnisses, vom Vergleich bis zum Umbenennen.
-    std::optional<Verzeichnissperre> sperre;
+    // Ein Ordner der Zuflucht wird vor jedem Speichern geprüft wie bei seiner Wahl.
+    const bool fremd = in_zuflucht() && ist_fremder_zufluchtsordner(ziel_.parent_path());
+    const bool brauchbar =
+        in_zuflucht() ? !fremd : schritte_.verzeichnis.art == Verzeichnislage::Art::nutzbar;
     std::optional<Ausweichgrund> muss_bleiben;
-    if (brauchbar) {
-        sperre.emplace(ziel_);
-        muss_bleiben = grund_zu_bleiben(*sperre);
+    Ergebnis ergebnis;
+    {
+        // Unter der Sperre ihres Verzeichnisses, vom Vergleich bis zum Umbenennen.
+        std::optional<Verzeichnissperre> sperre;
+        if (brauchbar) {
+            sperre.emplace(ziel_);
+            muss_bleiben = grund_zu_bleiben(*sperre);
+        }
+        versucht_ = ziel_;
+        const Ablageort erster = erster_ablageort(brauchbar, muss_bleiben.has_value());
+        if (!brauchbar) verlasse_ziel(fremd ? Ausweichgrund::zuflucht_fremd : Ausweichgrund::verzeichnis);
+        if (muss_bleiben) verlasse_ziel(*muss_bleiben);
+        ergebnis = lege_ab(erster, text);
     }
-    versucht_ = ziel_;
-    const Ablageort erster = erster_ablageort(brauchbar, muss_bleiben.has_value());
-    if (!brauchbar) verlasse_ziel(Ausweichgrund::verzeichnis);
-    if (muss_bleiben) verlasse_ziel(*muss_bleiben);
-    const Ergebnis ergebnis = lege_ab(erster, text, beim_ende);
-    setze_fehler_der_meldung(ergebnis);
     schritte_.ergebnis = ergebnis;
-    if (ergebnis != Ergebnis::misslungen) bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
+    if (ergebnis != Ergebnis::misslungen) {
+        bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
+        bearbeitet_ = false;
+    }
+    schritte_.wieder_eigen = schritte_.wieder_eigen && ergebnis == Ergebnis::gespeichert && ziel_ == datei_;
+    if (schritte_.wieder_eigen) {
+        // Wieder in ihrer Datei, wo der Benutzer sie sucht: danach ist nichts mehr zu sagen.
+        wechsel_beim_laden_ = bekannter_wechsel_;
+        vermerke_ueberholte_kopie();
+    }
     setze_stand(ergebnis);
     return ergebnis;
 }
@@ -155,14 +180,47 @@ void Notizenablage::betrete_verzeichnis()
     schritte_.verzeichnis = betrete_arbeitsverzeichnis(true);
     const Arbeitsverzeichniswechsel wechsel = arbeitsverzeichniswechsel();
     if (wechsel.anzahl == bekannter_wechsel_) return;
-    // Ein anderes Verzeichnis: was darin unter den Namen steht, hat dieses Fenster weder gelesen noch
-    // geschrieben, so bleibt es, auch eine Kopie der geladenen Datei. Die frühere Ausweichdatei, auch die in
-    // der Zuflucht, und der Lesefehler gehörten zum alten.
-    verzeichniswechsel_ = wechsel.angelegt ? Verzeichniswechsel::neu_angelegt : Verzeichniswechsel::ersetzt;
+    // Ein anderes Verzeichnis: was darin unter den Namen steht, hat dieses Fenster nicht geschrieben, außer
+    // es hält genau, was es in seiner Datei las oder schrieb. Die frühere Ausweichdatei, auch die in der
+    // Zuflucht, und der Lesefehler gehörten zum alten.
+    verzeichniswechsel_ = wechsel.unerreichbar ? Verzeichniswechsel::unerreichbar
+                          : wechsel.angelegt   ? Verzeichniswechsel::neu_angelegt
+                                               : Verzeichniswechsel::ersetzt;
+    if (ziel_ != datei_) {
+        ueberholt_ = ziel_;
+        stand_des_ueberholten_ = stand_;
+    }
     ziel_ = datei_;
-    in_zuflucht_ = false;
     lesefehler_ = 0;
     stand_ = {};
+    erkenne_eigene_datei();
+}
+
+// Ein Stick, wieder eingesteckt, ist ein neues Verzeichnis unter demselben Pfad, mit der Datei, die dieses
+// Fenster zuletzt dort schrieb: sie ist wieder die eigene.
+void Notizenablage::erkenne_eigene_datei()
+{
+    const Dateistand jetzt = lies_dateistand(datei_);
+    std::string inhalt;
+    if (!jetzt.vorhanden || !lies_datei(datei_, inhalt)) return;
+    const Inhaltsstand gelesen = stand_von(jetzt, inhalt);
+    if (std::none_of(eigene_inhalte_.begin(), eigene_inhalte_.end(),
+                     [&](const Inhaltsstand& eigener) { return eigener.gleicher_inhalt(gelesen); }))
+        return;
+    stand_ = gelesen;
+    schritte_.wieder_eigen = true;
+}
+
+// Die Kopie anderswo hält nur, was nun auch in der eigenen Datei steht: der nächste Start nennt sie nicht
+// mehr. Nur, solange sie hält, was dieses Fenster dort schrieb; gelöscht wird nichts.
+void Notizenablage::vermerke_ueberholte_kopie()
+{
+    if (ueberholt_.empty()) return;
+    std::string inhalt;
+    if (lies_datei(ueberholt_, inhalt) &&
+        stand_von(lies_dateistand(ueberholt_), inhalt).gleicher_inhalt(stand_des_ueberholten_))
+        vermerke_gesehen(ueberholt_);
+    ueberholt_.clear();
 }
 
 // Warum das Ziel unberührt bleiben muss, wenn es das muss. Wer die Sperre noch hält, schreibt die Datei
@@ -181,64 +239,58 @@ Notizenablage::grund_zu_bleiben(const Verzeichnissperre& sperre) const
     return std::nullopt;
 }
 
-// Ein Ort nach dem anderen, bis einer die Notizen nimmt. In der Zuflucht gibt es kein Daneben außer ihr
-// selbst, und sie wird einmal versucht.
-Notizenablage::Ergebnis Notizenablage::lege_ab(Ablageort ort, const std::string& text, bool beim_ende)
+// Ein Ort nach dem anderen, bis einer die Notizen nimmt.
+Notizenablage::Ergebnis Notizenablage::lege_ab(Ablageort ort, const std::string& text)
 {
     const auto hier_moeglich = [this](Ablageort o) {
-        return moeglicher_ablageort(o, in_zuflucht_, schritte_.zuflucht_versucht);
+        return moeglicher_ablageort(o, in_zuflucht(), schritte_.temporaer_versucht);
     };
     ort = hier_moeglich(ort);
     while (ort != Ablageort::nirgends) {
         const Ergebnis ergebnis = speichere_an(ort, text);
         if (ergebnis != Ergebnis::misslungen) return ergebnis;
         const Schreibfehler fehler = letzter_schreibfehler();
-        halte_fehler_fest(ort, fehler, beim_ende);
-        ort = hier_moeglich(naechster_ablageort(ort, fehler, beim_ende));
+        halte_fehler_fest(ort, fehler);
+        ort = hier_moeglich(naechster_ablageort(ort, fehler));
     }
     return Ergebnis::misslungen;
 }
 
-// Was am Versuch an ort misslang, für die Meldung.
-void Notizenablage::halte_fehler_fest(Ablageort ort, const Schreibfehler& fehler, bool beim_ende)
+// Was am Versuch an ort misslang, für die Meldung. Nach der Datei kommt immer ein nächster Ort: sie bleibt.
+void Notizenablage::halte_fehler_fest(Ablageort ort, const Schreibfehler& fehler)
 {
     if (ort == Ablageort::datei && !schritte_.grund) {
         schritte_.schreibfehler = fehler;
         // Der Ordner der Zuflucht fehlt: die Datei darin ist mit ihm gegangen, nicht schreibgeschützt.
-        const bool ordner_fehlt = fehler.art == Schreibfehler::Art::system &&
-                                  (fehler.fehlernummer == ENOENT || fehler.fehlernummer == ENOTDIR);
-        if (in_zuflucht_ && ordner_fehlt) verlasse_ziel(Ausweichgrund::zuflucht_entfernt);
-        // Am Ende sieht niemand mehr eine Meldung: was nur an dieser Datei scheitert, geht daneben.
-        else if (naechster_ablageort(ort, fehler, beim_ende) != Ablageort::nirgends)
-            verlasse_ziel(Ausweichgrund::nicht_schreibbar);
+        verlasse_ziel(in_zuflucht() && ordner_weg(fehler) ? Ausweichgrund::zuflucht_entfernt
+                                                          : Ausweichgrund::nicht_schreibbar);
     } else if (ort == Ablageort::daneben) {
         schritte_.misslungen = versucht_;
         schritte_.fehler = fehler;
     }
 }
 
-// Die Meldung eines Misslingens nennt den Grund des Versuchs im Verzeichnis, nicht den der Zuflucht.
-void Notizenablage::setze_fehler_der_meldung(Ergebnis ergebnis) const
-{
-    if (ergebnis == Ergebnis::misslungen && !schritte_.misslungen.empty())
-        setze_schreibfehler(schritte_.fehler);
-}
-
 void Notizenablage::setze_stand(Ergebnis ergebnis)
 {
     const Stand neu = ergebnis == Ergebnis::misslungen ? Stand::nirgends
-                      : in_zuflucht_                   ? Stand::zuflucht
-                      : ziel_ != datei_                ? Stand::daneben
+                      : ziel_ != datei_                ? Stand::anderswo
                                                        : Stand::eigene_datei;
     // Wer weiß, dass sie nicht gespeichert sind, weiß es auch nach dem nächsten Misslingen.
-    if (neu != ablagestand_ || neu == Stand::zuflucht || neu == Stand::daneben) stand_gesagt_ = false;
+    if (neu != ablagestand_ || neu == Stand::anderswo) stand_gesagt_ = false;
     ablagestand_ = neu;
+}
+
+void Notizenablage::merke_aenderung()
+{
+    bearbeitet_ = true;
+    stand_gesagt_ = false;
 }
 
 void Notizenablage::verwirf()
 {
     ablagestand_ = Stand::verworfen;
     stand_gesagt_ = false;
+    bearbeitet_ = false;
 }
 
 bool Notizenablage::verzeichnis_seit_dem_laden_gewechselt() const
@@ -255,40 +307,61 @@ void Notizenablage::verlasse_ziel(Ausweichgrund grund)
 
 Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::string& text)
 {
-    if (ort == Ablageort::datei) {
+    switch (ort) {
+    case Ablageort::datei: {
         versucht_ = ziel_;
         const std::string inhalt =
             ziel_ == datei_ ? schreibe_rtf(text) : mit_vermerk(schreibe_rtf(text), ziel_);
         if (!schreibe_datei_atomar(ziel_, inhalt)) return Ergebnis::misslungen;
         stand_ = stand_von(lies_dateistand(ziel_), inhalt);
+        if (ziel_ == datei_ && (eigene_inhalte_.empty() || !eigene_inhalte_.back().gleicher_inhalt(stand_)))
+            eigene_inhalte_.push_back(stand_);
         return Ergebnis::gespeichert;
     }
-    if (ort == Ablageort::daneben) {
+    case Ablageort::daneben:
         // Immer neben der Datei selbst, nie neben einer Ausweichdatei: kein "notizen (2) (2).txt".
         if (!lege_neue_datei_an(datei_, text)) {
             if (letzter_schreibfehler().art == Schreibfehler::Art::kein_freier_name) versucht_ = ziel_;
             return Ergebnis::misslungen;
         }
         return Ergebnis::ausgewichen;
+    case Ablageort::zuflucht:
+        schritte_.zuflucht_versucht = true;
+        schritte_.zuflucht_ordner = lege_ordner_der_letzten_zuflucht_an();
+        // Taugte der im Datenordner nicht, ist dieser schon der im temporären Ordner.
+        schritte_.temporaer_versucht =
+            schritte_.zuflucht_ordner.lage_des_ersten.art != Verzeichnislage::Art::nutzbar;
+        return speichere_im_zufluchtsordner(text);
+    case Ablageort::temporaer:
+        schritte_.temporaer_versucht = true;
+        schritte_.datenordner_datei = schritte_.zuflucht_datei;
+        schritte_.datenordner_fehler = schritte_.zuflucht_fehler;
+        schritte_.zuflucht_ordner = {lege_temporaeren_ordner_an(), {}, {}};
+        schritte_.zuflucht_datei.clear();
+        schritte_.zuflucht_fehler = {};
+        return speichere_im_zufluchtsordner(text);
+    case Ablageort::nirgends:
+        break;
     }
-    schritte_.zuflucht_versucht = true;
-    schritte_.zuflucht_ordner = lege_ordner_der_letzten_zuflucht_an();
+    return Ergebnis::misslungen;
+}
+
+Notizenablage::Ergebnis Notizenablage::speichere_im_zufluchtsordner(const std::string& text)
+{
     if (schritte_.zuflucht_ordner.ordner.empty()) return Ergebnis::misslungen;
     const std::filesystem::path basis = schritte_.zuflucht_ordner.ordner / datei_.filename();
     const std::filesystem::path vorher = versucht_;
     const bool angelegt = lege_neue_datei_an(basis, text);
     schritte_.zuflucht_datei = versucht_;
-    if (!angelegt) {
-        schritte_.zuflucht_fehler = letzter_schreibfehler();
-        versucht_ = vorher;
-        return Ergebnis::misslungen;
-    }
-    in_zuflucht_ = true;
-    return Ergebnis::ausgewichen;
+    if (angelegt) return Ergebnis::ausgewichen;
+    schritte_.zuflucht_fehler = letzter_schreibfehler();
+    versucht_ = vorher;
+    return Ergebnis::misslungen;
 }
 
 // Eine neue Datei mit Vermerk: basis selbst in der Zuflucht, wenn es sie nicht gibt, sonst die erste freie
-// "notizen (k).txt" neben basis. Der Vermerk nennt den Namen, so wird jeder einzeln versucht.
+// "notizen (k).txt" neben basis. Der Vermerk nennt den Namen, so wird jeder einzeln versucht. Was sich an
+// einem Namen nicht feststellen lässt, ist kein vergebener Name, sondern der Grund, an dem es scheitert.
 bool Notizenablage::lege_neue_datei_an(const std::filesystem::path& basis, const std::string& text)
 {
     const std::string rtf = schreibe_rtf(text);
@@ -298,8 +371,13 @@ bool Notizenablage::lege_neue_datei_an(const std::filesystem::path& basis, const
         struct stat info
         {
         };
-        if (::lstat(name.c_str(), &info) == 0 || errno != ENOENT) continue;
+        if (::lstat(name.c_str(), &info) == 0) continue;
+        const int fehlernummer = errno;
         versucht_ = name;
+        if (fehlernummer != ENOENT) {
+            setze_schreibfehler({Schreibfehler::Art::system, fehlernummer});
+            return false;
+        }
         const std::string inhalt = mit_vermerk(rtf, name);
         if (!schreibe_neue_datei(name, inhalt)) {
             // Ein anderes Fenster nahm den Namen eben: der nächste.

@@ -16,22 +16,19 @@
 
 // Die Notizen eines Fensters und ihre Datei. Eine Datei, deren Inhalt seit dem Lesen ein anderes Fenster oder
 // Programm geändert hat, die sich nicht lesen ließ oder deren Verzeichnissperre ein anderes Programm über die
-// Wartezeit hält, wird nie überschrieben, ebenso eine, deren Ersetzen das System verweigert: die Notizen
-// dieses Fensters gehen dann in die erste freie Datei "notizen (2).txt", "notizen (3).txt", ... daneben, und
-// dorthin auch jedes weitere Speichern. Vergleichen, Schreiben und Umbenennen geschehen unter einer
-// Verzeichnissperre, so sieht von zwei Fenstern, die zugleich speichern, das zweite die Änderung des ersten.
-// Eine Datei, die seit dem Lesen entfernt wurde, entsteht neu unter ihrem Namen: da ist nichts, was bleiben
-// müsste. Liegt sie im Arbeitsverzeichnis, gilt beim Speichern das Verzeichnis, das jetzt unter dessen Pfad
-// beim Start steht (files/arbeitsverzeichnis.h), ein entferntes entsteht dort neu. Was in einem anderen
-// Verzeichnis als dem vorigen unter den Namen steht, hat dieses Fenster nie gelesen: es bleibt, und die
-// Notizen weichen daneben aus; in einem leeren stehen sie in "notizen.txt". Steht an ihrer Stelle seit dem
-// Lesen keine normale Datei mehr (eine FIFO, ein Link ins Leere, ...), ist das keine Änderung der Notizen:
-// das Speichern scheitert daran wie an einer, die schon beim Laden dort stand, und nennt, was dort steht.
-// Kann im Verzeichnis unter dem Startpfad nichts die Notizen nehmen (dort steht ein Link, eine Datei, das
-// Verzeichnis eines anderen, oder ausweichen ließ sich darin nicht), gehen sie in eine neue Datei im Ordner
-// der letzten Zuflucht (ordner_der_letzten_zuflucht), und dorthin jedes weitere Speichern, bis das Programm
-// wieder in einem Verzeichnis unter dem Startpfad arbeitet. Wohin, entscheiden erster_ablageort und
-// naechster_ablageort; wo sie danach stehen, hält stand(), und jede Meldung sagt es von dort.
+// Wartezeit hält, wird nie überschrieben: die Notizen dieses Fensters gehen dann in die erste freie Datei
+// "notizen (2).txt", "notizen (3).txt", ... daneben, und dorthin auch jedes weitere Speichern. Vergleichen,
+// Schreiben und Umbenennen geschehen unter einer Verzeichnissperre, so sieht von zwei Fenstern, die zugleich
+// speichern, das zweite die Änderung des ersten. Eine Datei, die seit dem Lesen entfernt wurde, entsteht neu
+// unter ihrem Namen: da ist nichts, was bleiben müsste. Liegt sie im Arbeitsverzeichnis, gilt beim Speichern
+// das Verzeichnis, das jetzt unter dessen Pfad beim Start steht (files/arbeitsverzeichnis.h), ein entferntes
+// entsteht dort neu. Was in einem anderen Verzeichnis als dem vorigen unter den Namen steht, hat dieses
+// Fenster nie gelesen: es bleibt, und die Notizen weichen daneben aus, außer es hält genau, was dieses
+// Fenster in seiner Datei las oder schrieb (ein Stick, wieder eingesteckt): dann ist es wieder ihre. Kann im
+// Verzeichnis nichts die Notizen nehmen, gehen sie in eine neue Datei im Ordner der letzten Zuflucht, und
+// dorthin jedes weitere Speichern, solange er taugt. Wohin, entscheiden erster_ablageort und
+// naechster_ablageort (files/ablageort.h), für die Pause, das Schließen und das Ende gleich; wo sie danach
+// stehen, hält stand(), und jede Meldung sagt es von dort.
 class Notizenablage
 {
   public:
@@ -48,30 +45,39 @@ class Notizenablage
     bool beim_laden_link_ins_leere() const { return beim_laden_link_ins_leere_; }
     // Die Datei, in die das Ausweichen jetzt ginge (sie wird erst beim Speichern angelegt).
     std::filesystem::path erste_freie_nachbardatei() const;
+    // Beim Start, wenn die Datei nicht gelesen werden konnte: die Datei, die der Start dem Getippten nennt;
+    // dorthin Ausweichen sagt danach nur, wo die Notizen stehen.
+    const std::filesystem::path& kuendige_ausweichdatei_an();
+    const std::filesystem::path& angekuendigte_ausweichdatei() const { return angekuendigt_; }
 
     enum class Ergebnis { gespeichert, ausgewichen, misslungen };
-    // ausgewichen: in eine Datei daneben oder in die Zuflucht. beim_ende: auch eine Datei, die sich nicht
-    // schreiben lässt (schreibgeschützt, keine normale Datei, ein volles Verzeichnis), weicht aus, statt das
-    // Getippte mit dem Programm zu verlieren.
-    Ergebnis speichere(const std::string& text, bool beim_ende = false);
+    // ausgewichen: in eine Datei daneben oder in die Zuflucht.
+    Ergebnis speichere(const std::string& text);
 
     // Wo die Notizen dieses Fensters jetzt stehen: in ihrer eigenen Datei (oder noch nirgends, weil nichts
-    // zu speichern war), in einer Ausweichdatei daneben, in der Zuflucht, nirgends (das letzte Speichern
+    // zu speichern war), anderswo (in ziel(): daneben oder in der Zuflucht), nirgends (das letzte Speichern
     // misslang, sie stehen nur im Fenster) oder nirgends, weil der Benutzer ohne sie schloss. Pause,
     // Schließen, Ende und der nächste Start sagen, was hier steht.
-    enum class Stand { eigene_datei, daneben, zuflucht, nirgends, verworfen };
+    enum class Stand { eigene_datei, anderswo, nirgends, verworfen };
     Stand stand() const { return ablagestand_; }
+    // Ob die Notizen in der Zuflucht stehen: nicht im Verzeichnis ihrer Datei.
+    bool in_zuflucht() const { return ziel_.parent_path() != datei_.parent_path(); }
     // Ob der Benutzer weiß, was stand() sagt: die Meldung beim Schließen wurde geschlossen. Jede Änderung des
     // Stands und jedes Tippen (merke_aenderung) macht es wieder ungesagt.
     bool stand_gesagt() const { return stand_gesagt_; }
     void vermerke_stand_gesagt() { stand_gesagt_ = true; }
-    void merke_aenderung() { stand_gesagt_ = false; }
+    // Getippt: zu speichern, bis ein Speichern gelingt oder der Benutzer ohne sie schließt.
+    void merke_aenderung();
+    bool bearbeitet() const { return bearbeitet_; }
     // Der Benutzer schließt, obwohl ihm gesagt wurde, dass die Notizen nicht gespeichert sind.
     void verwirf();
+    // Nach dem einen Versuch beim Ende: ein Abbau nach einem Signal versucht es nicht noch einmal.
+    void schliesse_ab() { bearbeitet_ = false; }
 
     // nicht_geladen: in einem anderen Verzeichnis als dem vorigen steht schon etwas unter dem Namen, das
     // dieses Fenster nie gelesen hat; verzeichnis: das Verzeichnis unter dem Startpfad ist nicht brauchbar;
-    // zuflucht_entfernt: der Ordner der Zuflucht, in dem die Notizen standen, besteht nicht mehr.
+    // zuflucht_entfernt: der Ordner der Zuflucht, in dem die Notizen standen, fehlt oder ist nicht zu
+    // erreichen; zuflucht_fremd: an seiner Stelle steht, was die Zuflucht so nicht bekäme.
     enum class Ausweichgrund {
         geaendert,
         unlesbar,
@@ -79,7 +85,8 @@ class Notizenablage
         nicht_schreibbar,
         nicht_geladen,
         verzeichnis,
-        zuflucht_entfernt
+        zuflucht_entfernt,
+        zuflucht_fremd
     };
     // Was das letzte Speichern tat, Schritt für Schritt: so sagt eine Meldung, was auf der Platte steht.
     struct Schritte
@@ -92,29 +99,32 @@ class Notizenablage
         std::optional<Ausweichgrund> grund;
         std::filesystem::path verlassen;
         Schreibfehler schreibfehler;
-        // Ein Versuch im Verzeichnis, der misslang, bevor die Notizen in die Zuflucht gingen oder das
-        // Speichern aufgab: welche Datei und warum.
+        // Ein Versuch daneben, der misslang: welche Datei und warum.
         std::filesystem::path misslungen;
         Schreibfehler fehler;
-        // Der Versuch in der Zuflucht: ihr Ordner, die Datei und, wenn er misslang, warum.
-        bool zuflucht_versucht = false;
+        // Der Versuch in der Zuflucht: ihr Ordner, die Datei und, wenn er misslang, warum. Nahm der im
+        // Datenordner die Datei nicht, folgte ein eigener im temporären Ordner: dessen Versuch steht hier,
+        // der im Datenordner in datenordner_datei und datenordner_fehler.
+        bool zuflucht_versucht = false, temporaer_versucht = false;
         Zufluchtsordner zuflucht_ordner;
-        std::filesystem::path zuflucht_datei;
-        Schreibfehler zuflucht_fehler;
+        std::filesystem::path zuflucht_datei, datenordner_datei;
+        Schreibfehler zuflucht_fehler, datenordner_fehler;
+        // Das neue Verzeichnis unter dem Startpfad hielt in der Datei genau, was dieses Fenster darin las
+        // oder schrieb: die Notizen stehen wieder in ihr.
+        bool wieder_eigen = false;
     };
     const Schritte& schritte() const { return schritte_; }
     // Nach Ergebnis::ausgewichen: warum, und welche Datei unberührt blieb.
     Ausweichgrund ausweichgrund() const { return schritte_.grund.value_or(Ausweichgrund::geaendert); }
     // Die Datei im Verzeichnis, die das letzte Speichern schrieb oder schreiben wollte.
     const std::filesystem::path& versuchte_datei() const { return versucht_; }
-    // Ob die Notizen in der Zuflucht stehen.
-    bool in_zuflucht() const { return in_zuflucht_; }
 
     // Ob das letzte Speichern in einem anderen Arbeitsverzeichnis geschah als das Laden oder das vorige
-    // gelungene Speichern: in einem, das das Programm neu anlegte, weil das alte entfernt worden war, oder in
-    // einem, das es unter dem Pfad vorfand (das Programm arbeitet nun in ihm). Bis ein Speichern dort
-    // gelingt, gilt der Wechsel als noch nicht gesagt.
-    enum class Verzeichniswechsel { keiner, neu_angelegt, ersetzt };
+    // gelungene Speichern: in einem, das das Programm neu anlegte, weil das alte entfernt worden war, in
+    // einem, das es unter dem Pfad vorfand (das Programm arbeitet nun in ihm), oder in einem von beiden,
+    // weil kein Pfad das alte mehr erreichte. Bis ein Speichern dort gelingt, gilt der Wechsel als noch
+    // nicht gesagt.
+    enum class Verzeichniswechsel { keiner, neu_angelegt, ersetzt, unerreichbar };
     Verzeichniswechsel verzeichniswechsel() const { return verzeichniswechsel_; }
     // Ob das Programm seit dem Laden in einem anderen Arbeitsverzeichnis arbeitet: wer es startete, steht
     // noch im alten, so nennt eine Meldung die Datei mit ganzem Pfad.
@@ -125,37 +135,47 @@ class Notizenablage
     const std::filesystem::path& ziel() const { return ziel_; }
 
   private:
-    // Der Inhalt des Ziels, als es zuletzt gelesen oder geschrieben wurde: geändert hat es ein anderer nur,
-    // wenn der Inhalt ein anderer ist, nicht schon, wenn eine Kopie mit gleichem Inhalt es ersetzte.
+    // Der Inhalt einer Datei, als sie zuletzt gelesen oder geschrieben wurde: geändert hat sie ein anderer
+    // nur, wenn der Inhalt ein anderer ist, nicht schon, wenn eine Kopie mit gleichem Inhalt sie ersetzte.
     struct Inhaltsstand
     {
         Dateistand datei;
         std::size_t groesse = 0, pruefsumme = 0; // ohne den Ausweichvermerk
+        bool gleicher_inhalt(const Inhaltsstand& b) const
+        {
+            return groesse == b.groesse && pruefsumme == b.pruefsumme;
+        }
     };
     static Inhaltsstand stand_von(const Dateistand& datei, std::string_view inhalt);
     enum class Zielzustand { unveraendert, geaendert, unlesbar };
     Zielzustand pruefe_ziel() const;
     void betrete_verzeichnis();
+    void erkenne_eigene_datei();
     std::optional<Ausweichgrund> grund_zu_bleiben(const Verzeichnissperre& sperre) const;
-    Ergebnis lege_ab(Ablageort ort, const std::string& text, bool beim_ende);
-    void halte_fehler_fest(Ablageort ort, const Schreibfehler& fehler, bool beim_ende);
-    void setze_fehler_der_meldung(Ergebnis ergebnis) const;
+    Ergebnis lege_ab(Ablageort ort, const std::string& text);
+    void halte_fehler_fest(Ablageort ort, const Schreibfehler& fehler);
     void setze_stand(Ergebnis ergebnis);
     Ergebnis speichere_an(Ablageort ort, const std::string& text);
+    Ergebnis speichere_im_zufluchtsordner(const std::string& text);
     bool lege_neue_datei_an(const std::filesystem::path& basis, const std::string& text);
     void verlasse_ziel(Ausweichgrund grund);
+    void vermerke_ueberholte_kopie();
     // Der Vermerk, mit dem eine Ausweichdatei geschrieben wird: ihr Name und das Verzeichnis der Datei.
     std::string mit_vermerk(std::string rtf, const std::filesystem::path& ausweichdatei) const;
 
-    std::filesystem::path datei_, ziel_, versucht_;
+    std::filesystem::path datei_, ziel_, versucht_, angekuendigt_;
     // Die Zahl der Wechsel des Arbeitsverzeichnisses, als das Ziel zuletzt gelesen oder geschrieben wurde.
     unsigned bekannter_wechsel_ = 0, wechsel_beim_laden_ = 0;
     Verzeichniswechsel verzeichniswechsel_ = Verzeichniswechsel::keiner;
+    // Das Ziel; jeder Inhalt, den dieses Fenster in seiner eigenen Datei las oder schrieb; und die Kopie
+    // anderswo, die es vor dem letzten Wechsel des Verzeichnisses schrieb.
     Inhaltsstand stand_;
+    std::vector<Inhaltsstand> eigene_inhalte_;
+    std::filesystem::path ueberholt_;
+    Inhaltsstand stand_des_ueberholten_;
     int lesefehler_ = 0;
     bool beim_laden_vorhanden_ = false, beim_laden_gelesen_ = false, beim_laden_link_ins_leere_ = false;
-    bool in_zuflucht_ = false;
     Stand ablagestand_ = Stand::eigene_datei;
-    bool stand_gesagt_ = false;
+    bool stand_gesagt_ = false, bearbeitet_ = false;
     Schritte schritte_;
 };

@@ -1,5 +1,7 @@
 #include "files/speichermeldung.h"
 
+#include "files/ablageort.h"
+
 #include <cerrno>
 #include <charconv>
 #include <iterator>
@@ -16,8 +18,8 @@ std::string in_anfuehrungszeichen(const std::filesystem::path& datei)
 // Vermutung.
 std::string grund_des_schreibfehlers(const std::filesystem::path& datei, const Schreibfehler& fehler)
 {
-    const bool verzeichnis_fehlt = fehler.art == Schreibfehler::Art::system &&
-                                   (fehler.fehlernummer == ENOENT || fehler.fehlernummer == ENOTDIR);
+    const bool verzeichnis_fehlt =
+        fehler.art == Schreibfehler::Art::system && ordner_fehlt(fehler.fehlernummer);
     if (verzeichnis_fehlt && datei.parent_path().empty() && !startpfad_des_arbeitsverzeichnisses().empty()) {
         const Verzeichnislage lage = sieh_arbeitsverzeichnis_an();
         if (lage.art != Verzeichnislage::Art::nutzbar) return beschreibe_verzeichnislage(lage);
@@ -27,7 +29,31 @@ std::string grund_des_schreibfehlers(const std::filesystem::path& datei, const S
 
 std::string stehen_in(const std::filesystem::path& datei)
 {
-    return " Die Notizen dieses Fensters stehen in " + in_anfuehrungszeichen(datei) + ".";
+    return "Die Notizen dieses Fensters stehen in " + in_anfuehrungszeichen(datei) + ".";
+}
+
+constexpr const char* nicht_zu_erreichen =
+    "ist nicht mehr zu erreichen: sein Datenträger wurde entfernt oder versagt.";
+
+std::string anfang_zum_arbeitsverzeichnis()
+{
+    return "Das Verzeichnis " + in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses()) +
+           ", in dem das Programm arbeitet, ";
+}
+
+std::string anfang_zur_zuflucht(const std::filesystem::path& ordner)
+{
+    return "Der Ordner " + in_anfuehrungszeichen(ordner) + ", in dem die Notizen dieses Fensters standen, ";
+}
+
+// Eine Datei im Arbeitsverzeichnis, das kein Pfad mehr erreicht (EIO, ENOTCONN, ESTALE): das ist der Satz
+// des Verzeichnisses, keiner über die Datei. Leer, wo es nicht daran lag.
+std::string satz_des_unerreichbaren(const std::filesystem::path& datei, const Schreibfehler& fehler)
+{
+    if (fehler.art != Schreibfehler::Art::system || !ordner_unerreichbar(fehler.fehlernummer) ||
+        !datei.parent_path().empty() || startpfad_des_arbeitsverzeichnisses().empty())
+        return {};
+    return anfang_zum_arbeitsverzeichnis() + nicht_zu_erreichen;
 }
 
 // Was an einer Stelle steht, die kein Verzeichnis ist: S_IFREG, S_IFIFO, ...; S_IFLNK ein Link, der zu keinem
@@ -79,23 +105,31 @@ std::string satz_des_grundes(const Notizenablage& ablage)
         return "Die Notizen in " + datei +
                " bleiben, wie sie sind: ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält "
                "dessen Sperre länger als eine halbe Sekunde).";
-    case Notizenablage::Ausweichgrund::nicht_schreibbar:
-        return beschreibe_speicherfehler(v.verlassen, v.schreibfehler);
+    case Notizenablage::Ausweichgrund::nicht_schreibbar: {
+        const std::string unerreichbar = satz_des_unerreichbaren(v.verlassen, v.schreibfehler);
+        return unerreichbar.empty() ? beschreibe_speicherfehler(v.verlassen, v.schreibfehler) : unerreichbar;
+    }
     case Notizenablage::Ausweichgrund::nicht_geladen:
         return "Was darin unter " + datei +
                " steht, hat dieses Fenster nicht geladen; es bleibt, wie es ist.";
     case Notizenablage::Ausweichgrund::verzeichnis:
+        if (v.verzeichnis.unerreichbar) return anfang_zum_arbeitsverzeichnis() + nicht_zu_erreichen;
         return beschreibe_verzeichnislage(v.verzeichnis);
     case Notizenablage::Ausweichgrund::zuflucht_entfernt: {
         const std::filesystem::path ordner = v.verlassen.parent_path();
-        const std::string anfang =
-            "Der Ordner " + in_anfuehrungszeichen(ordner) + ", in dem die Notizen dieses Fensters standen, ";
+        const std::string anfang = anfang_zur_zuflucht(ordner);
         // Nahm ihn die Zuflucht wieder, legte das Speichern ihn neu an.
         if (v.zuflucht_ordner.ordner == ordner && v.schreibfehler.fehlernummer == ENOENT)
             return anfang + "bestand nicht mehr und wurde neu angelegt.";
         if (v.schreibfehler.fehlernummer == ENOENT) return anfang + "besteht nicht mehr.";
-        return anfang + "ist nicht mehr zu erreichen: ein Teil seines Pfades ist kein Verzeichnis.";
+        if (v.schreibfehler.fehlernummer == ENOTDIR)
+            return anfang + "ist nicht mehr zu erreichen: ein Teil seines Pfades ist kein Verzeichnis.";
+        return anfang + nicht_zu_erreichen;
     }
+    case Notizenablage::Ausweichgrund::zuflucht_fremd:
+        return "An der Stelle des Ordners " + in_anfuehrungszeichen(v.verlassen.parent_path()) +
+               ", in dem die Notizen dieses Fensters standen, steht jetzt etwas, das nicht nur Ihnen gehört; "
+               "das Programm benutzt es nicht.";
     }
     return {};
 }
@@ -113,11 +147,10 @@ constexpr const char* nicht_gespeichert = "Die Notizen dieses Fensters wurden ni
 
 std::string satz_des_wechsels(const Notizenablage& ablage)
 {
-    const std::string anfang = "Das Verzeichnis " +
-                               in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses()) +
-                               ", in dem das Programm arbeitet, ";
-    return anfang +
-           (ablage.verzeichniswechsel() == Notizenablage::Verzeichniswechsel::neu_angelegt
+    using Wechsel = Notizenablage::Verzeichniswechsel;
+    return anfang_zum_arbeitsverzeichnis() +
+           (ablage.verzeichniswechsel() == Wechsel::unerreichbar ? nicht_zu_erreichen
+            : ablage.verzeichniswechsel() == Wechsel::neu_angelegt
                 ? "bestand nicht mehr und wurde neu angelegt."
                 : "wurde seit dem Start durch ein anderes ersetzt; das Programm arbeitet nun in diesem.");
 }
@@ -134,6 +167,9 @@ std::string satz_der_zuflucht(const Zufluchtsordner& ordner, const std::filesyst
 std::string satz_des_misslungenen_ausweichens(const Notizenablage& ablage)
 {
     const Notizenablage::Schritte& v = ablage.schritte();
+    if (const std::string unerreichbar = satz_des_unerreichbaren(v.misslungen, v.fehler);
+        !unerreichbar.empty())
+        return unerreichbar;
     if (v.fehler.art != Schreibfehler::Art::kein_freier_name)
         return beschreibe_speicherfehler(v.misslungen, v.fehler);
     const std::filesystem::path& datei = ablage.datei();
@@ -141,9 +177,10 @@ std::string satz_des_misslungenen_ausweichens(const Notizenablage& ablage)
            datei.extension().string() + "\" mehr übrig.";
 }
 
+// Ein Satz, der schon steht (derselbe Ordner, zweimal nicht erreicht), nur einmal.
 void haenge_an(std::string& text, const std::string& satz)
 {
-    if (satz.empty()) return;
+    if (satz.empty() || text.find(satz) != std::string::npos) return;
     if (!text.empty()) text += " ";
     text += satz;
 }
@@ -315,9 +352,8 @@ std::string beschreibe_notizenstand(const Notizenablage& ablage)
         // sie im alten.
         if (!ablage.verzeichnis_seit_dem_laden_gewechselt()) return {};
         [[fallthrough]];
-    case Notizenablage::Stand::daneben:
-    case Notizenablage::Stand::zuflucht:
-        return stehen_in(wo_sie_stehen(ablage)).substr(1);
+    case Notizenablage::Stand::anderswo:
+        return stehen_in(wo_sie_stehen(ablage));
     case Notizenablage::Stand::nirgends:
         return nicht_gespeichert;
     case Notizenablage::Stand::verworfen:
@@ -327,46 +363,67 @@ std::string beschreibe_notizenstand(const Notizenablage& ablage)
     return {};
 }
 
-std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenablage::Ergebnis ergebnis,
-                                        const std::filesystem::path& angekuendigt)
+std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenablage::Ergebnis ergebnis)
 {
     using Ergebnis = Notizenablage::Ergebnis;
     const Notizenablage::Schritte& v = ablage.schritte();
     const bool gewechselt = ablage.verzeichniswechsel() != Notizenablage::Verzeichniswechsel::keiner;
+    // Wo sie stehen, zuerst: so verdeckt kein langer Pfad eines Grundes die Datei.
     std::string text;
     switch (ergebnis) {
     case Ergebnis::gespeichert:
         // Nur ein Speichern, das dort gelang, sagt das Verzeichnis: ein Misslingen dort wird gesagt wie
         // jedes. Stehen sie nicht in ihrer Datei, sagt jedes Speichern, wo.
-        if (gewechselt) return satz_des_wechsels(ablage) + stehen_in(wo_sie_stehen(ablage));
+        if (v.wieder_eigen)
+            return "Die Notizen dieses Fensters stehen wieder in " +
+                   in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses() / ablage.datei()) + ".";
+        if (gewechselt) return stehen_in(wo_sie_stehen(ablage)) + " " + satz_des_wechsels(ablage);
         if (ablage.stand() == Notizenablage::Stand::eigene_datei) return {};
         return beschreibe_notizenstand(ablage);
     case Ergebnis::ausgewichen:
+        text = stehen_in(wo_sie_stehen(ablage));
         // Die Datei nannte schon der Start; wo sie stehen, sagt die Zeile trotzdem.
-        if (!gewechselt && !ablage.in_zuflucht() && ablage.lesefehler() != 0 && ablage.ziel() == angekuendigt)
-            return beschreibe_notizenstand(ablage);
-        if (gewechselt) text = satz_des_wechsels(ablage);
-        haenge_an(text, satz_des_grundes(ablage));
-        // Vor der Zuflucht misslang, was im Verzeichnis daneben sollte.
-        if (!v.misslungen.empty()) haenge_an(text, satz_des_misslungenen_ausweichens(ablage));
-        // Nahm ein anderer Ordner die Notizen als der im Datenordner, sagt er warum.
-        if (ablage.in_zuflucht()) haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
-        return text + stehen_in(wo_sie_stehen(ablage));
+        if (!gewechselt && !ablage.in_zuflucht() && ablage.lesefehler() != 0 &&
+            ablage.ziel() == ablage.angekuendigte_ausweichdatei())
+            return text;
+        break;
     case Ergebnis::misslungen:
+        text = nicht_gespeichert;
         break;
     }
-    // Der Reihe nach: warum die Datei blieb, was daneben misslang (oder an ihr selbst), und die Zuflucht.
-    if (v.grund) text = satz_des_grundes(ablage);
-    const bool daneben = !v.misslungen.empty();
-    if (daneben)
-        haenge_an(text, satz_des_misslungenen_ausweichens(ablage));
-    else if (!v.grund)
-        text = beschreibe_speicherfehler(ablage.versuchte_datei(), v.schreibfehler);
-    // Auch die Zuflucht nahm sie nicht: kein Ort hat sie.
-    if (v.zuflucht_versucht) {
+    // Der Reihe nach: das Verzeichnis, warum die Datei blieb, was daneben misslang, und die Zuflucht.
+    if (gewechselt) haenge_an(text, satz_des_wechsels(ablage));
+    if (v.grund) haenge_an(text, satz_des_grundes(ablage));
+    if (!v.misslungen.empty()) haenge_an(text, satz_des_misslungenen_ausweichens(ablage));
+    if (!v.grund && v.misslungen.empty())
+        haenge_an(text, beschreibe_speicherfehler(ablage.versuchte_datei(), v.schreibfehler));
+    if (!v.zuflucht_versucht) return text;
+    // Nahm ein anderer Ordner die Notizen als der im Datenordner, sagt er warum; nahm keiner sie, warum der
+    // letzte nicht.
+    if (!v.datenordner_datei.empty())
+        haenge_an(text, beschreibe_speicherfehler(v.datenordner_datei, v.datenordner_fehler));
+    if (ergebnis == Ergebnis::ausgewichen)
+        haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
+    else
         haenge_an(text, satz_der_zuflucht(v.zuflucht_ordner, v.zuflucht_datei, v.zuflucht_fehler));
-        haenge_an(text, nicht_gespeichert);
-    }
+    return text;
+}
+
+std::string beschreibe_notizen(const Notizenablage& ablage, std::optional<Notizenablage::Ergebnis> ergebnis,
+                               Anlass anlass)
+{
+    // Ohne eigenes Speichern, was jetzt gilt: wo die Notizen stehen, nie ein älterer Text.
+    std::string text =
+        ergebnis ? beschreibe_notizenspeichern(ablage, *ergebnis) : beschreibe_notizenstand(ablage);
+    if (ablage.stand() != Notizenablage::Stand::nirgends) return text;
+    // Nur wo kein Ort sie nahm: was der Benutzer jetzt noch tun kann.
+    if (anlass == Anlass::pause)
+        haenge_an(text,
+                  "Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim Beenden "
+                  "erneut.");
+    if (anlass == Anlass::schliessen)
+        haenge_an(text, "Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache beheben "
+                        "können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.");
     return text;
 }
 

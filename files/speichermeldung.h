@@ -6,6 +6,7 @@
 #include "files/notizen.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // Der Meldungstext zum misslungenen Schreiben der Datei: "Die Datei ... konnte nicht gespeichert werden.",
@@ -24,18 +25,24 @@ std::string beschreibe_verzeichnislage(const Verzeichnislage& lage);
 // wenn er sie nahm.
 std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht);
 
-// Nach einem Speichern der Notizen, bei der Pause, beim Schließen und am Ende gleich: das Verzeichnis, wenn
-// es ein anderes oder unbrauchbar ist, zuerst, dann warum die Datei blieb, was misslang, und wo die Notizen
-// nun stehen; stehen sie nicht in ihrer eigenen Datei, sagt es das jedes Mal. Leer, wenn es nichts zu sagen
-// gibt (gespeichert in ihrer eigenen Datei). angekuendigt: die Datei, die der Start für die Notizen einer
-// unlesbaren Datei schon nannte; dorthin Ausweichen sagt nur, wo sie stehen.
-std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenablage::Ergebnis ergebnis,
-                                        const std::filesystem::path& angekuendigt = {});
+// Nach einem Speichern der Notizen, bei der Pause, beim Schließen und am Ende gleich: wo die Notizen nun
+// stehen (oder dass sie nicht gespeichert wurden) zuerst, dann das Verzeichnis, wenn es ein anderes oder
+// unbrauchbar ist, warum die Datei blieb und was misslang; stehen sie nicht in ihrer eigenen Datei, sagt es
+// das jedes Mal. Leer, wenn es nichts zu sagen gibt (gespeichert in ihrer eigenen Datei). Dorthin
+// Ausweichen, wohin der Start das Getippte einer unlesbaren Datei schon ankündigte, sagt nur, wo sie stehen.
+std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenablage::Ergebnis ergebnis);
 
 // Wo die Notizen des Fensters jetzt stehen (Notizenablage::stand), als Satz; leer, wenn in ihrer eigenen
 // Datei in dem Verzeichnis, aus dem sie geladen wurden. So sagen das Schließen ohne eigenes Speichern und
 // das Ende, was gilt, nie einen älteren Text.
 std::string beschreibe_notizenstand(const Notizenablage& ablage);
+
+// Was die Zeile nach einer Pause, die Meldung beim Schließen und die Fehlerausgabe am Ende über die Notizen
+// sagen: nach ergebnis, dem Speichern dieses Augenblicks, ohne eines, wo sie jetzt stehen. Nur wo kein Ort
+// sie nahm, sagt die Pause, dass sie im Fenster bleiben, und das Schließen, dass das Fenster offen bleibt.
+enum class Anlass { pause, schliessen, ende };
+std::string beschreibe_notizen(const Notizenablage& ablage, std::optional<Notizenablage::Ergebnis> ergebnis,
+                               Anlass anlass);
 
 // Beim Start, für eine Ausweichdatei, die Notizen hält, die das Notizfeld nicht zeigt.
 std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage, const Ausweichfund& fund);

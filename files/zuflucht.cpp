@@ -111,6 +111,8 @@ bool ist_temporaerer_name(std::string_view name)
         [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
+} // namespace
+
 // Ein frischer Ordner nur für den Benutzer: ein Name, den es vorher nicht gab, so hat kein anderer ihn
 // vorbereitet. Den dieses Prozesses nimmt es wieder, solange es genau der ist.
 std::filesystem::path lege_temporaeren_ordner_an()
@@ -140,7 +142,15 @@ std::filesystem::path lege_temporaeren_ordner_an()
     return {};
 }
 
-} // namespace
+bool ist_fremder_zufluchtsordner(const std::filesystem::path& ordner)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(ordner.c_str(), &info) != 0 || !(S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode)))
+        return false;
+    return !ist_eigenes_verzeichnis(ordner, ordner != ordner_der_letzten_zuflucht(), &info);
+}
 
 Zufluchtsordner lege_ordner_der_letzten_zuflucht_an()
 {

@@ -142,9 +142,9 @@ TEST_F(NotizenSichern, SignalOhneSpeichernEndetOhneMeldung)
         const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 128 + signal);
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-        const std::string grund = "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
-                                  "schreibgeschützt. Sie bleibt, wie sie war. Die Notizen dieses Fensters "
-                                  "stehen in \"notizen (2).txt\".\n";
+        const std::string grund = "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Datei "
+                                  "\"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
+                                  "schreibgeschützt. Sie bleibt, wie sie war.\n";
         const std::size_t stelle = fehlerausgabe.find(grund);
         EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
         EXPECT_EQ(fehlerausgabe.find(grund, stelle + 1), std::string::npos) << fehlerausgabe; // once
@@ -180,12 +180,15 @@ TEST_F(NotizenSichern, EndeOhneSchliessenMeldetNurAufDerFehlerausgabe)
              fs::permissions("notizen.txt", fs::perms::owner_read);
          },
          [] {},
-         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist schreibgeschützt. Sie "
-         "bleibt, wie sie war. Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n",
+         "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Datei \"notizen.txt\" konnte nicht "
+         "gespeichert werden. Die Datei ist schreibgeschützt. Sie bleibt, wie sie war.\n",
          "alt"},
         {"fremd_geaendert", [] { lege_an("notizen.txt", "vom Start"); },
          [] { lege_notizen_an("notizen.txt", "vom anderen Fenster"); },
-         "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n", nullptr},
+         "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Notizen in \"notizen.txt\" wurden "
+         "seit "
+         "dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie sind.\n",
+         nullptr},
     };
     for (const auto& weg : wege) {
         for (const auto& fall : faelle) {
@@ -244,11 +247,12 @@ TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
     std::signal(SIGXFSZ, alter_handler);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-    EXPECT_EQ(
-        nach_der_pause.rfind("Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei wäre "
-                             "größer als die erlaubte Dateigröße. Sie bleibt, wie sie war.",
-                             0),
-        0u)
+    EXPECT_EQ(nach_der_pause.rfind(
+                  "Die Notizen dieses Fensters wurden nicht gespeichert. Die Datei \"notizen.txt\" "
+                  "konnte nicht gespeichert werden. Die Datei wäre größer als die erlaubte "
+                  "Dateigröße. Sie bleibt, wie sie war.",
+                  0),
+              0u)
         << nach_der_pause;
     EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
@@ -270,8 +274,10 @@ TEST_F(NotizenSichern, VerlorenerBildschirmSpeichert)
     EXPECT_EQ(notizentext_von("notizen.txt"), "vor dem Ende");
 }
 
-// A save that fails keeps the old file, tells which file and why, and keeps the window open once, so the
-// notes can be copied or the cause removed; closing again ends without them.
+// A save that fails keeps the old file and tells which file and why. What lies in the file itself sends the
+// notes beside it at once, and the close ends at the first try with the box naming where they are; only
+// where no place takes them (a file-size limit binds every file) the window stays open once, so the notes
+// can be copied or the cause removed, and closing again ends without them.
 TEST_F(NotizenSichern, MisslungenesSpeichernMeldetUndHaeltDasFensterOffen)
 {
     const struct
@@ -299,13 +305,14 @@ TEST_F(NotizenSichern, MisslungenesSpeichernMeldetUndHaeltDasFensterOffen)
             fs::remove_all(e.path());
         meldungen.clear();
         fall.lege_an();
+        const bool kein_ort = std::string(fall.name) == "groessengrenze";
         const auto art = fs::symlink_status("notizen.txt").type();
         Form1_Zalvano& f = oeffne();
         tippe(f, "Wichtig");
 
         {
             std::optional<Dateigroessengrenze> grenze;
-            if (std::string(fall.name) == "groessengrenze") grenze.emplace(8);
+            if (kein_ort) grenze.emplace(8);
             schliesse(f);
         }
 
@@ -314,14 +321,27 @@ TEST_F(NotizenSichern, MisslungenesSpeichernMeldetUndHaeltDasFensterOffen)
                                     std::string(fall.grund)),
                   std::string::npos)
             << meldungen[0];
-        ASSERT_EQ(hauptfenster, &f);
-        EXPECT_TRUE(f.IsValid());
-        EXPECT_EQ(f.rtb_notizen->GetText().substr(f.rtb_notizen->GetText().size() - 7), "Wichtig");
         EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
         if (art == fs::file_type::regular) {
             EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
         }
         EXPECT_FALSE(fs::exists("fehlt"));
+        if (!kein_ort) {
+            EXPECT_EQ(meldungen[0].rfind("Die Notizen dieses Fensters stehen in \"notizen (2).txt\". ", 0),
+                      0u)
+                << meldungen[0];
+            EXPECT_EQ(meldungen[0].find("Schließen Sie es noch einmal"), std::string::npos) << meldungen[0];
+            EXPECT_FALSE(f.IsValid());
+            EXPECT_EQ(notizentext_von("notizen (2).txt"),
+                      (art == fs::file_type::regular ? "alt" : "") + std::string("Wichtig"));
+            loesche_hauptfenster();
+            continue;
+        }
+        EXPECT_EQ(meldungen[0].rfind("Die Notizen dieses Fensters wurden nicht gespeichert. ", 0), 0u)
+            << meldungen[0];
+        ASSERT_EQ(hauptfenster, &f);
+        EXPECT_TRUE(f.IsValid());
+        EXPECT_EQ(f.rtb_notizen->GetText().substr(f.rtb_notizen->GetText().size() - 7), "Wichtig");
         schliesse(f);
         EXPECT_FALSE(f.IsValid());
         EXPECT_EQ(meldungen.size(), 1u);
@@ -447,13 +467,14 @@ TEST_F(NotizenSichern, FremdeSperreWeichtEinmalAus)
     std::sort(dateien.begin(), dateien.end());
     EXPECT_EQ(dateien, (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-    EXPECT_EQ(zeilen,
-              (std::vector<std::string>{
-                  "Die Notizen in \"notizen.txt\" bleiben, wie sie sind: ein anderes Programm speichert "
-                  "gerade in ihrem Verzeichnis (es hält dessen Sperre länger als eine halbe Sekunde). Die "
-                  "Notizen dieses Fensters stehen in \"notizen (2).txt\".",
-                  "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".",
-                  "Die Notizen dieses Fensters stehen in \"notizen (2).txt\"."}));
+    EXPECT_EQ(
+        zeilen,
+        (std::vector<std::string>{
+            "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Notizen in \"notizen.txt\" "
+            "bleiben, wie sie sind: ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält "
+            "dessen Sperre länger als eine halbe Sekunde).",
+            "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".",
+            "Die Notizen dieses Fensters stehen in \"notizen (2).txt\"."}));
 }
 
 // Notes that must not be overwritten while every "notizen (N).txt" is taken: they go to the last-resort
@@ -513,8 +534,8 @@ TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
         }
         EXPECT_EQ(meldungen, fall.grund == unlesbar ? std::vector<std::string>{start_unlesbar}
                                                     : std::vector<std::string>{});
-        EXPECT_EQ(zeile(*f), fall.beim_speichern + " Die Notizen dieses Fensters stehen in \"" +
-                                 (zuflucht / "notizen.txt").string() + "\".");
+        EXPECT_EQ(zeile(*f), "Die Notizen dieses Fensters stehen in \"" +
+                                 (zuflucht / "notizen.txt").string() + "\". " + fall.beim_speichern);
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_EQ(inhalt_von("notizen (2).txt"), "");
         EXPECT_EQ(notizentext_von(zuflucht / "notizen.txt"),
@@ -538,13 +559,19 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
         ASSERT_TRUE(lege_notizen_an("notizen.txt", "vom anderen Fenster"));
         const std::string alt = inhalt_von("notizen.txt");
         tippe(f, QString(5000, QLatin1Char('n')));
-        const std::string grund =
-            "Die Notizen in \"notizen.txt\" wurden seit dem Laden außerhalb dieses Fensters geändert und "
-            "bleiben, wie sie sind. Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
-            "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben. Die Datei \"" +
-            (fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano" / "notizen.txt").string() +
+        const std::string zu_gross =
             "\" konnte nicht gespeichert werden. Die Datei wäre größer als die erlaubte Dateigröße. Es wurde "
-            "nichts geschrieben. Die Notizen dieses Fensters wurden nicht gespeichert.";
+            "nichts geschrieben.";
+        // The data folder's last-resort place takes no file either, so a folder of its own in the temporary
+        // folder is tried last.
+        const std::string grund =
+            "Die Notizen dieses Fensters wurden nicht gespeichert. Die Notizen in \"notizen.txt\" wurden "
+            "seit "
+            "dem Laden außerhalb dieses Fensters geändert und bleiben, wie sie sind. Die Datei \"notizen "
+            "(2).txt" +
+            zu_gross + " Die Datei \"" +
+            (fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano" / "notizen.txt").string() + zu_gross +
+            " Die Datei \"" + (fs::path(std::getenv("TMPDIR"))).string() + "/zalvano-";
         std::string fehlerausgabe;
         {
             const Dateigroessengrenze grenze(4096);
@@ -558,18 +585,27 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
                 fehlerausgabe = testing::internal::GetCapturedStderr();
             }
         }
+        const std::string letzter = "/notizen.txt" + zu_gross;
+        const auto erwarte = [&](const std::string& gesagt, const std::string& danach) {
+            EXPECT_EQ(gesagt.rfind(grund, 0), 0u) << gesagt;
+            const std::size_t stelle = gesagt.rfind(letzter);
+            ASSERT_NE(stelle, std::string::npos) << gesagt;
+            EXPECT_EQ(gesagt.substr(stelle + letzter.size()), danach) << gesagt;
+        };
         if (weg == beim_ende) {
             // while ending no box, the reason on stderr
             EXPECT_TRUE(meldungen.empty());
-            EXPECT_EQ(fehlerausgabe, grund + "\n");
+            erwarte(fehlerausgabe, "\n");
         } else if (weg == beim_tippen) {
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-            EXPECT_EQ(zeile(f), grund +
-                                    " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen "
-                                    "und beim Beenden erneut.");
+            erwarte(zeile(f),
+                    " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim "
+                    "Beenden erneut.");
         } else {
             ASSERT_EQ(meldungen.size(), 1u);
-            EXPECT_EQ(meldungen[0].rfind(grund + " Das Fenster bleibt offen", 0), 0u) << meldungen[0];
+            erwarte(meldungen[0],
+                    " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache "
+                    "beheben können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.");
         }
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_FALSE(fs::exists("notizen (2).txt"));
@@ -599,8 +635,8 @@ TEST_F(NotizenSichern, GeschuetztesLeerzeichenBleibt)
     EXPECT_TRUE(meldungen.empty());
 }
 
-// A pause save that failed leaves the notes marked as edited: the close, as the line promised, tries again,
-// and saves once the cause is gone.
+// A pause save that no place took (a file-size limit binds every file) leaves the notes marked as edited:
+// the close, as the line promised, tries again, and saves once the cause is gone.
 TEST_F(NotizenSichern, MisslungenesPausenspeichernHoltDasEndeNach)
 {
     const struct
@@ -617,14 +653,19 @@ TEST_F(NotizenSichern, MisslungenesPausenspeichernHoltDasEndeNach)
             fs::remove_all(e.path());
         meldungen.clear();
         lege_an("notizen.txt", "alt");
-        fs::permissions("notizen.txt", fs::perms::owner_read);
         Form1_Zalvano& f = oeffne();
         tippe(f, " neu");
-        f.speichere_notizen();
-        EXPECT_EQ(zeile(f).rfind("Die Datei \"notizen.txt\" konnte nicht gespeichert werden.", 0), 0u)
+        {
+            const Dateigroessengrenze grenze(8);
+            f.speichere_notizen();
+        }
+        EXPECT_EQ(
+            zeile(f).rfind("Die Notizen dieses Fensters wurden nicht gespeichert. Die Datei \"notizen.txt\" "
+                           "konnte nicht gespeichert werden.",
+                           0),
+            0u)
             << zeile(f);
         EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
-        fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::owner_write);
         testing::internal::CaptureStderr();
         weg.beende(f);
         testing::internal::GetCapturedStderr();
@@ -843,10 +884,10 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
         const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 128 + fall.signal);
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-        const std::string zeile = "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. " +
-                                  std::string(fall.grund) +
-                                  " Sie bleibt, wie sie war. Die Notizen dieses Fensters stehen in "
-                                  "\"notizen (2).txt\".\n";
+        const std::string zeile = "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Datei "
+                                  "\"notizen.txt\" konnte nicht "
+                                  "gespeichert werden. " +
+                                  std::string(fall.grund) + " Sie bleibt, wie sie war.\n";
         const std::size_t stelle = fehlerausgabe.find(zeile);
         EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
         EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
@@ -923,8 +964,8 @@ TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
                     fall.lege_an();
                 };
                 const std::string grund =
-                    "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. An ihrer "
-                    "Stelle steht keine normale Datei, sondern " +
+                    "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Datei \"notizen.txt\" "
+                    "konnte nicht gespeichert werden. An ihrer Stelle steht keine normale Datei, sondern " +
                     std::string(fall.was) + " Sie bleibt, wie sie war.";
                 if (weg == pause) {
                     Form1_Zalvano& f = oeffne();
@@ -933,13 +974,12 @@ TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
                     tippe(f, " getippt");
                     f.speichere_notizen();
                     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-                    EXPECT_EQ(zeile(f), grund +
-                                            " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten "
-                                            "Tippen und beim Beenden erneut.");
+                    // Nothing here can mend it: beside it at once, as at the end.
+                    EXPECT_EQ(zeile(f), grund);
                     EXPECT_EQ(f.rtb_notizen->GetText(), vorher + " getippt");
-                    EXPECT_FALSE(fs::exists(fs::symlink_status("notizen (2).txt")));
+                    EXPECT_EQ(notizentext_von("notizen (2).txt"), vorher + " getippt");
                     EXPECT_EQ(fs::symlink_status("notizen.txt").type(), art);
-                    testing::internal::CaptureStderr(); // the end moves the notes aside and says so
+                    testing::internal::CaptureStderr();
                     loesche_hauptfenster();
                     testing::internal::GetCapturedStderr();
                     continue;
@@ -954,8 +994,7 @@ TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
                 const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
                 EXPECT_EQ(code, 128 + SIGTERM);
                 EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-                const std::string zeile =
-                    grund + " Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n";
+                const std::string zeile = grund + "\n";
                 const std::size_t stelle = fehlerausgabe.find(zeile);
                 EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
                 EXPECT_EQ(fehlerausgabe.find(zeile, stelle + 1), std::string::npos) << fehlerausgabe;
@@ -1244,12 +1283,12 @@ TEST_F(NotizenSichern, MisslungenesAusweichenSagtWarum)
             f.speichere_notizen();
         }
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-        EXPECT_EQ(
-            zeile(f).rfind(std::string(fall.warum) +
-                               " Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
-                               "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben.",
-                           0),
-            0u)
+        EXPECT_EQ(zeile(f).rfind(
+                      "Die Notizen dieses Fensters wurden nicht gespeichert. " + std::string(fall.warum) +
+                          " Die Datei \"notizen (2).txt\" konnte nicht gespeichert werden. Die Datei "
+                          "wäre größer als die erlaubte Dateigröße. Es wurde nichts geschrieben.",
+                      0),
+                  0u)
             << zeile(f);
         EXPECT_EQ(inhalt_von("notizen.txt"), alt);
         EXPECT_FALSE(fs::exists("notizen (2).txt"));
@@ -1266,12 +1305,12 @@ namespace {
 std::string meldung_anderes_verzeichnis(const fs::path& verzeichnis, bool angelegt,
                                         const char* ziel = "notizen.txt", const std::string& grund = "")
 {
-    return "Das Verzeichnis \"" + verzeichnis.string() + "\", in dem das Programm arbeitet, " +
+    return "Die Notizen dieses Fensters stehen in \"" + (verzeichnis / ziel).string() +
+           "\". Das Verzeichnis \"" + verzeichnis.string() + "\", in dem das Programm arbeitet, " +
            (angelegt
                 ? "bestand nicht mehr und wurde neu angelegt."
                 : "wurde seit dem Start durch ein anderes ersetzt; das Programm arbeitet nun in diesem.") +
-           (grund.empty() ? "" : " " + grund) + " Die Notizen dieses Fensters stehen in \"" +
-           (verzeichnis / ziel).string() + "\".";
+           (grund.empty() ? "" : " " + grund);
 }
 
 std::string meldung_neues_verzeichnis(const fs::path& verzeichnis)
@@ -1349,8 +1388,8 @@ TEST_F(NotizenSichern, UnbrauchbaresArbeitsverzeichnisGibtDieNotizenDerZuflucht)
             fs::create_directories(ordner);
             fs::current_path(ordner);
             lege_an("notizen.txt", "vom Start");
-            const std::string erwartet = fall.satz + " Die Notizen dieses Fensters stehen in \"" +
-                                         (zuflucht / "notizen.txt").string() + "\".";
+            const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
+                                         (zuflucht / "notizen.txt").string() + "\". " + fall.satz;
             bool eingerichtet = true;
             std::string angezeigt, fehlerausgabe;
             if (weg == signal) {

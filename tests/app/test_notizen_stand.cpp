@@ -131,7 +131,7 @@ TEST_F(NotizenStand, ZufluchtWirdGesagtBisDerBenutzerEsWeiss)
         f.speichere_notizen();
         zeilen.push_back(zeile(f));
     }
-    EXPECT_EQ(zeilen, (std::vector<std::string>{stick_fehlt() + " " + stehen_in(datei), stehen_in(datei),
+    EXPECT_EQ(zeilen, (std::vector<std::string>{stehen_in(datei) + " " + stick_fehlt(), stehen_in(datei),
                                                 stehen_in(datei)}));
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     EXPECT_EQ(namen_in(zuflucht), (std::vector<std::string>{"notizen (2).txt", "notizen.txt"}));
@@ -178,14 +178,13 @@ TEST_F(NotizenStand, EntfernteZufluchtWirdNeuAngelegtUndGesagt)
         meldungen.clear();
         richte_stick_ein();
         const std::string erwartet =
-            "Der Ordner \"" + zuflucht.string() +
-            "\", in dem die Notizen dieses Fensters standen, bestand nicht mehr und wurde neu angelegt. " +
-            stehen_in(zuflucht / "notizen.txt");
+            stehen_in(zuflucht / "notizen.txt") + " Der Ordner \"" + zuflucht.string() +
+            "\", in dem die Notizen dieses Fensters standen, bestand nicht mehr und wurde neu angelegt.";
         const auto entferne_und_tippe = [&](Form1_Zalvano& f) {
             fs::remove_all(hier / "oben");
             tippe(f, " eins");
             f.speichere_notizen();
-            EXPECT_EQ(zeile(f), stick_fehlt() + " " + stehen_in(zuflucht / "notizen.txt"));
+            EXPECT_EQ(zeile(f), stehen_in(zuflucht / "notizen.txt") + " " + stick_fehlt());
             fs::remove_all(zuflucht);
             tippe(f, " zwei");
         };
@@ -218,22 +217,30 @@ TEST_F(NotizenStand, EntfernteZufluchtWirdNeuAngelegtUndGesagt)
     }
 }
 
-// Read-only notes, a failed pause, a close the box refuses, a second close that ends without them: the end
-// says that this window's notes were not saved, as the user chose, not that they will be saved again.
+// Notes no place takes (a file-size limit binds every file), a failed pause, a close the box refuses, a
+// second close that ends without them: the end says that this window's notes were not saved, as the user
+// chose, not that they will be saved again.
 TEST_F(NotizenStand, ZweitesSchliessenOhneNotizenSagtDasEndeWahr)
 {
     lege_an("notizen.txt", "alt");
-    fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::group_read);
+    // Room for what the end writes to standard error, not for the notes.
+    const Dateigroessengrenze grenze(160);
     Form1_Zalvano& f = oeffne();
-    tippe(f, "Wichtig");
+    tippe(f, QString(200, QLatin1Char('W')));
     f.speichere_notizen();
-    const std::string misslungen = "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
-                                   "schreibgeschützt. Sie bleibt, wie sie war.";
-    EXPECT_EQ(zeile(f), misslungen + bleiben_im_fenster);
+    const std::string misslungen =
+        "Die Notizen dieses Fensters wurden nicht gespeichert. Die Datei \"notizen.txt\" konnte nicht "
+        "gespeichert werden. Die Datei wäre größer als die erlaubte Dateigröße. Sie bleibt, wie sie war.";
+    EXPECT_EQ(zeile(f).rfind(misslungen, 0), 0u) << zeile(f);
+    EXPECT_TRUE(zeile(f).ends_with(bleiben_im_fenster)) << zeile(f);
     EXPECT_EQ(schliesse(f), "");
     ASSERT_TRUE(f.IsValid());
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].rfind(misslungen + " Das Fenster bleibt offen", 0), 0u) << meldungen[0];
+    EXPECT_EQ(meldungen[0].rfind(misslungen, 0), 0u) << meldungen[0];
+    EXPECT_TRUE(meldungen[0].ends_with(" Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die "
+                                       "Ursache beheben können. Schließen Sie es noch einmal, um ohne die "
+                                       "Notizen zu beenden."))
+        << meldungen[0];
     EXPECT_EQ(schliesse(f),
               "Die Notizen dieses Fensters wurden nicht gespeichert: das Fenster wurde ohne sie "
               "geschlossen.\n");
@@ -270,7 +277,7 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
             EXPECT_EQ(starte_programm_lauf(), 128 + SIGTERM);
             // Qt's own warnings may come first.
             gesagt = testing::internal::GetCapturedStderr();
-            gesagt.erase(0, std::min(gesagt.size(), gesagt.find(stick_fehlt())));
+            gesagt.erase(0, std::min(gesagt.size(), gesagt.find(nicht_gespeichert)));
             danach = "\n";
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         } else {
@@ -291,9 +298,10 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
             }
             loesche_hauptfenster();
         }
-        // First what stands at the folder's path; why no last-resort folder took them is another sentence.
-        EXPECT_EQ(gesagt.rfind(stick_fehlt() + " ", 0), 0u) << gesagt;
-        EXPECT_TRUE(gesagt.ends_with(" " + nicht_gespeichert + danach)) << gesagt;
+        // First that they were not saved, then what stands at the folder's path; why no last-resort folder
+        // took them is another sentence.
+        EXPECT_EQ(gesagt.rfind(nicht_gespeichert + " " + stick_fehlt() + " ", 0), 0u) << gesagt;
+        EXPECT_TRUE(gesagt.ends_with(danach)) << gesagt;
         EXPECT_EQ(gesagt.find("stehen in"), std::string::npos) << gesagt;
     }
 }
@@ -316,9 +324,8 @@ TEST_F(NotizenStand, LesefehlerGehoertZumAltenVerzeichnis)
     fs::remove_all(ordner);
     tippe(*f, "Neues");
     f->speichere_notizen();
-    EXPECT_EQ(zeile(*f), "Das Verzeichnis \"" + ordner.string() +
-                             "\", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt. " +
-                             stehen_in(ordner / "notizen.txt"));
+    EXPECT_EQ(zeile(*f), stehen_in(ordner / "notizen.txt") + " Das Verzeichnis \"" + ordner.string() +
+                             "\", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt.");
     EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
     EXPECT_EQ(notizentext_von(ordner / "notizen.txt"), "Neues");
     EXPECT_EQ(meldungen.size(), 1u);
@@ -381,7 +388,7 @@ TEST_F(NotizenStand, NachDemSignalNenntDerStartDieZufluchtEinmal)
         EXPECT_EQ(starte_programm_lauf(), 128 + SIGTERM);
         const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
         const fs::path datei = zuflucht / "notizen.txt";
-        EXPECT_NE(fehlerausgabe.find(stehen_in(datei) + "\n"), std::string::npos) << fehlerausgabe;
+        EXPECT_NE(fehlerausgabe.find(stehen_in(datei) + " "), std::string::npos) << fehlerausgabe;
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
 
         fs::current_path(hier);

@@ -190,7 +190,7 @@ void NotizenStandUnterX::pruefe(const Stick& stick)
         fs::remove_all(stick.weg);
     }
     tippe_mit_pause(" eins");
-    EXPECT_EQ(zeile_wenn(*f, datei, "vom Stick eins"), stick.satz + " " + stehen_in(datei));
+    EXPECT_EQ(zeile_wenn(*f, datei, "vom Stick eins"), stehen_in(datei) + " " + stick.satz);
     tippe_mit_pause(" zwei");
     EXPECT_EQ(zeile_wenn(*f, datei, "vom Stick eins zwei"), stehen_in(datei));
     tippe_mit_pause(" drei");

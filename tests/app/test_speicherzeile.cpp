@@ -79,10 +79,11 @@ TEST_F(Speicherzeile, ZeigtJedesMisslingenBisDieselbeDateiGespeichertIst)
     ASSERT_TRUE(t->oeffne(1, "Dreieck gleichseitig - Fläche"));
     EXPECT_EQ(t->meldungen(), "") << "a box for a save the user did not ask for";
     const std::string notizen = fenster().speicherzeile_notizen, verlauf = fenster().speicherzeile_verlauf;
-    EXPECT_EQ(notizen,
-              "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
-              "schreibgeschützt. Sie bleibt, wie sie war. Die Notizen bleiben im Fenster; gespeichert "
-              "wird beim nächsten Tippen und beim Beenden erneut.");
+    // A read-only notizen.txt sends the notes beside it at once: the line says where, then why.
+    const std::string stehen_in = "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".";
+    EXPECT_EQ(notizen, stehen_in +
+                           " Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
+                           "schreibgeschützt. Sie bleibt, wie sie war.");
     EXPECT_EQ(verlauf, "Die Datei \"zalv_log.log\" konnte nicht gespeichert werden. Die Datei ist "
                        "schreibgeschützt. Sie bleibt, wie sie war.");
     // Each on a line of its own, all of it shown.
@@ -91,29 +92,29 @@ TEST_F(Speicherzeile, ZeigtJedesMisslingenBisDieselbeDateiGespeichertIst)
     EXPECT_EQ(fenster().label_speicherzeile->GetText(), notizen + "\n" + verlauf);
     EXPECT_EQ(QString::fromStdString(gezeigt()).replace(u'\n', u' ').toStdString(), notizen + " " + verlauf);
 
-    // Failing again the same way: it stands as it is, still no box.
+    // Failing again the same way: the history's stands as it is, the notes' says where they are, still no
+    // box.
     tippe_notizen_mit_pause("d");
     t->tippe(1, "3");
-    EXPECT_EQ(fenster().text_der_speicherzeile(), notizen + "\n" + verlauf);
+    EXPECT_EQ(fenster().text_der_speicherzeile(), stehen_in + "\n" + verlauf);
     EXPECT_EQ(t->meldungen(), "");
 
-    // A save of the notes succeeds: their text goes, the history's stays.
+    // The notes stay in the file they went to, and the line keeps saying so; the history's stays.
     schuetze(datei_notizen, false);
     tippe_notizen_mit_pause("e");
-    EXPECT_EQ(fenster().text_der_speicherzeile(), verlauf);
-    EXPECT_EQ(gezeigt(), verlauf);
+    EXPECT_EQ(fenster().text_der_speicherzeile(), stehen_in + "\n" + verlauf);
     EXPECT_TRUE(zeile_gezeigt());
 
-    // The history's next save succeeds: nothing fails, nothing shown.
+    // The history's next save succeeds: its text goes.
     schuetze(datei_verlauf, false);
     t->tippe(1, "4");
-    EXPECT_EQ(fenster().text_der_speicherzeile(), "");
-    EXPECT_FALSE(zeile_gezeigt());
+    EXPECT_EQ(fenster().text_der_speicherzeile(), stehen_in);
+    EXPECT_EQ(gezeigt(), stehen_in);
 
     // A new failure is told again.
     schuetze(datei_verlauf, true);
     t->tippe(1, "5");
-    EXPECT_EQ(fenster().text_der_speicherzeile(), verlauf);
+    EXPECT_EQ(fenster().text_der_speicherzeile(), stehen_in + "\n" + verlauf);
     EXPECT_TRUE(zeile_gezeigt());
     EXPECT_EQ(t->meldungen(), "");
 }
@@ -238,10 +239,9 @@ TEST_F(Speicherzeile, SatzZumVerzeichnisGehtWennDieNotizenEsNeuAnlegen)
         "Es wurde nichts geschrieben.");
     tippe_notizen_mit_pause("a");
     EXPECT_EQ(fenster().label_speicherzeile->GetText(),
-              "Das Verzeichnis \"" + ordner.string() +
-                  "\", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt. Die Notizen "
-                  "dieses Fensters stehen in \"" +
-                  (ordner / "notizen.txt").string() + "\".");
+              "Die Notizen dieses Fensters stehen in \"" + (ordner / "notizen.txt").string() +
+                  "\". Das Verzeichnis \"" + ordner.string() +
+                  "\", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt.");
     const std::vector<Verlaufseintrag> verlauf = lese_verlauf(ordner / datei_verlauf);
     ASSERT_EQ(verlauf.size(), 1u);
     EXPECT_EQ(verlauf[0].name, formel);
@@ -270,10 +270,10 @@ TEST_F(Speicherzeile, BeimBlaetternGehtDerSatzZumAltenVerzeichnis)
     fs::create_directory(ordner);
     tippe_notizen_mit_pause("a");
     EXPECT_EQ(fenster().label_speicherzeile->GetText(),
-              "Das Verzeichnis \"" + ordner.string() +
+              "Die Notizen dieses Fensters stehen in \"" + (ordner / "notizen.txt").string() +
+                  "\". Das Verzeichnis \"" + ordner.string() +
                   "\", in dem das Programm arbeitet, wurde seit dem Start durch ein anderes ersetzt; das "
-                  "Programm arbeitet nun in diesem. Die Notizen dieses Fensters stehen in \"" +
-                  (ordner / "notizen.txt").string() + "\".");
+                  "Programm arbeitet nun in diesem.");
     EXPECT_FALSE(fs::exists(ordner / datei_verlauf)) << "browsing writes no history";
 }
 

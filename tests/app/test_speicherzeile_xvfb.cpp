@@ -150,13 +150,13 @@ TEST_F(SpeicherzeileUnterX, KeineTasteGehtVerlorenUndDieZeileSagtWasMisslang)
         EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front();
         EXPECT_EQ(klick.klicks, 1);
         EXPECT_TRUE(klick.zeile_beim_klick);
-        // What the line says is so: the file, and why; it stayed as it was, the notes are in the window.
+        // What the line says is so: the read-only file stayed as it was, the notes went beside it at the
+        // first pause, and every later pause says where they are.
         EXPECT_TRUE(f->label_speicherzeile->GetVisible());
         const std::string zeile = f->label_speicherzeile->GetDisplayText();
-        EXPECT_NE(zeile.find("\"notizen.txt\" konnte nicht gespeichert werden"), std::string::npos) << zeile;
-        EXPECT_NE(zeile.find("schreibgeschützt"), std::string::npos) << zeile;
-        EXPECT_NE(zeile.find("Die Notizen bleiben im Fenster"), std::string::npos) << zeile;
+        EXPECT_EQ(zeile, "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".");
         EXPECT_EQ(inhalt_von("notizen.txt"), "");
+        EXPECT_TRUE(fs::exists("notizen (2).txt"));
 
         fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::owner_write);
         loesche_hauptfenster();

@@ -381,7 +381,7 @@ TEST_F(StickUnterX, GezogenerStickMitEinAusgabefehler)
     EXPECT_EQ(zeile(*f), "");
 
     ASSERT_EQ(stick.ziehe(Abzug::ein_ausgabefehler), "");
-    // At every pause while the notes are elsewhere.
+    // Where the notes are, at every pause while they are elsewhere; why, at the first.
     std::string text = "vom Stick eins";
     for (const char* weiter : {" zwei", " drei"}) {
         SCOPED_TRACE(weiter);
@@ -394,8 +394,12 @@ TEST_F(StickUnterX, GezogenerStickMitEinAusgabefehler)
             pause_und_speichern_ms);
         EXPECT_EQ(notizentext_von(zuflucht), text);
         const std::string z = zeile(*f);
-        EXPECT_TRUE(beginnt_mit(z, stehen_in(zuflucht) + " ")) << z;
-        EXPECT_TRUE(enthaelt(z, nicht_zu_erreichen(platz.ordner))) << z;
+        if (text.ends_with(" zwei")) {
+            EXPECT_TRUE(beginnt_mit(z, stehen_in(zuflucht) + " ")) << z;
+            EXPECT_TRUE(enthaelt(z, nicht_zu_erreichen(platz.ordner))) << z;
+        } else {
+            EXPECT_EQ(z, stehen_in(zuflucht));
+        }
         for (const char* falsch : {"konnte nicht gelesen werden", "kein freier Dateiname",
                                    "gespeichert wird beim nächsten Tippen"})
             EXPECT_FALSE(enthaelt(z, falsch)) << z;

@@ -269,9 +269,9 @@ TEST_F(Zuflucht, UnbrauchbarerDatenordnerGibtDieNotizenEinemEigenenTemporaerenOr
             EXPECT_EQ(inhalt_von(ordner), "eine Datei");
             if (fall.satz.empty()) {
                 const fs::path zuflucht = hier / "heim" / ".local" / "share" / "zalvano";
-                const std::string erwartet = arbeitsverzeichnis +
-                                             " Die Notizen dieses Fensters stehen in \"" +
-                                             (zuflucht / "notizen.txt").string() + "\".";
+                const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
+                                             (zuflucht / "notizen.txt").string() + "\". " +
+                                             arbeitsverzeichnis;
                 if (weg == Weg::pause) {
                     EXPECT_EQ(gesagt, erwartet);
                 } else {
@@ -299,9 +299,9 @@ TEST_F(Zuflucht, UnbrauchbarerDatenordnerGibtDieNotizenEinemEigenenTemporaerenOr
             EXPECT_TRUE(S_ISDIR(info.st_mode));
             EXPECT_EQ(info.st_mode & 07777, 0700u);
             EXPECT_EQ(info.st_uid, fall.ohne_eintrag ? benutzer_ohne_eintrag : ::geteuid());
-            const std::string erwartet = arbeitsverzeichnis + " " + fall.satz +
-                                         " Die Notizen dieses Fensters stehen in \"" +
-                                         (temporaer / "notizen.txt").string() + "\".";
+            const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
+                                         (temporaer / "notizen.txt").string() + "\". " + arbeitsverzeichnis +
+                                         " " + fall.satz;
             if (weg == Weg::pause) {
                 EXPECT_EQ(gesagt, erwartet);
             } else {
@@ -346,12 +346,11 @@ TEST_F(Zuflucht, ArbeitsverzeichnisDasEinAnderesFensterEbenAnlegte)
             weg, [&] { fs::remove_all(ordner); }, [&] { anderes.legt_an(ordner); });
         EXPECT_EQ(angelegt_vom_anderen_fenster, 1);
         const std::string erwartet =
-            "Das Verzeichnis \"" + ordner.string() +
+            "Die Notizen dieses Fensters stehen in \"" + (ordner / "notizen (2).txt").string() +
+            "\". Das Verzeichnis \"" + ordner.string() +
             "\", in dem das Programm arbeitet, wurde seit dem Start durch ein anderes ersetzt; das Programm "
             "arbeitet nun in diesem. Was darin unter \"notizen.txt\" steht, hat dieses Fenster nicht "
-            "geladen; es "
-            "bleibt, wie es ist. Die Notizen dieses Fensters stehen in \"" +
-            (ordner / "notizen (2).txt").string() + "\".";
+            "geladen; es bleibt, wie es ist.";
         if (weg == Weg::pause) {
             EXPECT_EQ(gesagt, erwartet);
         } else {
@@ -385,11 +384,11 @@ TEST_F(Zuflucht, DateiAnDerStelleDesOrdnersDarueber)
             lege_an(oben, "eine Datei");
         });
         const std::string erwartet =
-            "Das Verzeichnis \"" + ordner.string() +
+            "Die Notizen dieses Fensters stehen in \"" + (zuflucht / "notizen.txt").string() +
+            "\". Das Verzeichnis \"" + ordner.string() +
             "\", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. An der "
             "Stelle des Verzeichnisses \"" +
-            oben.string() + "\" darüber steht jetzt eine Datei. Die Notizen dieses Fensters stehen in \"" +
-            (zuflucht / "notizen.txt").string() + "\".";
+            oben.string() + "\" darüber steht jetzt eine Datei.";
         if (weg == Weg::pause) {
             EXPECT_EQ(gesagt, erwartet);
         } else {
@@ -462,16 +461,14 @@ TEST_F(Zuflucht, KetteVonLinksAnDerStelleDerNotizen)
                 fs::create_symlink(i == 44 ? std::string("ende") : "glied" + std::to_string(i + 1),
                                    i == 0 ? std::string("notizen.txt") : "glied" + std::to_string(i));
         });
+        // At a pause as at the end the notes move aside, as for anything else that is not a regular file.
+        const std::string erwartet = "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". " + grund;
         if (weg == Weg::pause) {
-            // What the line adds about the notes still in the window is the window's.
-            EXPECT_EQ(gesagt.rfind(grund + " ", 0), 0u) << gesagt;
+            EXPECT_EQ(gesagt, erwartet);
         } else {
-            // At the end the notes move aside, as for anything else that is not a regular file.
-            EXPECT_NE(gesagt.find(grund + " Die Notizen dieses Fensters stehen in \"notizen (2).txt\".\n"),
-                      std::string::npos)
-                << gesagt;
-            EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
+            EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
         }
+        EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
         EXPECT_EQ(gesagt.find("im Kreis"), std::string::npos) << gesagt;
         EXPECT_EQ(inhalt_von("ende"), "am Ende der Kette");
         EXPECT_EQ(fs::read_symlink("notizen.txt"), "glied1");

@@ -46,49 +46,50 @@ TEST(Ablageort, NachEinemMisslingen)
     const Schreibfehler schreibgeschuetzt{Art::schreibgeschuetzt}, fifo{Art::keine_normale_datei, 0, S_IFIFO},
         verweigert{Art::ersetzen_verweigert}, voll{Art::system, ENOSPC}, ohne_recht{Art::system, EACCES},
         verzeichnis_weg{Art::system, ENOENT}, kein_verzeichnis{Art::system, ENOTDIR},
+        ein_ausgabe{Art::system, EIO}, getrennt{Art::system, ENOTCONN}, nur_lesbar{Art::system, EROFS},
         kein_name{Art::kein_freier_name};
     const struct
     {
         Ablageort ort;
         Schreibfehler fehler;
-        bool beim_ende;
         Ablageort danach;
     } faelle[] = {
-        // What the user can mend is told at a pause and moved aside at the end.
-        {Ablageort::datei, schreibgeschuetzt, false, Ablageort::nirgends},
-        {Ablageort::datei, schreibgeschuetzt, true, Ablageort::daneben},
-        {Ablageort::datei, fifo, false, Ablageort::nirgends},
-        {Ablageort::datei, fifo, true, Ablageort::daneben},
-        {Ablageort::datei, voll, false, Ablageort::nirgends},
-        {Ablageort::datei, voll, true, Ablageort::daneben},
-        {Ablageort::datei, ohne_recht, true, Ablageort::daneben},
-        // What nobody in this window can mend moves at once.
-        {Ablageort::datei, verweigert, false, Ablageort::daneben},
-        {Ablageort::datei, verweigert, true, Ablageort::daneben},
-        {Ablageort::datei, verzeichnis_weg, false, Ablageort::zuflucht},
-        {Ablageort::datei, kein_verzeichnis, true, Ablageort::zuflucht},
-        // Where nothing beside the file takes them, the last-resort folder does; after it nothing is left.
-        {Ablageort::daneben, kein_name, false, Ablageort::zuflucht},
-        {Ablageort::daneben, voll, true, Ablageort::zuflucht},
-        {Ablageort::zuflucht, voll, true, Ablageort::nirgends},
-        {Ablageort::zuflucht, ohne_recht, false, Ablageort::nirgends},
+        // What lies in the file itself goes beside it, at a pause as at the end.
+        {Ablageort::datei, schreibgeschuetzt, Ablageort::daneben},
+        {Ablageort::datei, fifo, Ablageort::daneben},
+        {Ablageort::datei, verweigert, Ablageort::daneben},
+        // What lies in the folder: nothing beside the file would take them either.
+        {Ablageort::datei, voll, Ablageort::zuflucht},
+        {Ablageort::datei, ohne_recht, Ablageort::zuflucht},
+        {Ablageort::datei, verzeichnis_weg, Ablageort::zuflucht},
+        {Ablageort::datei, kein_verzeichnis, Ablageort::zuflucht},
+        {Ablageort::datei, ein_ausgabe, Ablageort::zuflucht},
+        {Ablageort::datei, getrennt, Ablageort::zuflucht},
+        {Ablageort::datei, nur_lesbar, Ablageort::zuflucht},
+        // Where nothing beside the file takes them, the last-resort folder does, then a folder of the
+        // user's own in the temporary folder; after it nothing is left.
+        {Ablageort::daneben, kein_name, Ablageort::zuflucht},
+        {Ablageort::daneben, voll, Ablageort::zuflucht},
+        {Ablageort::zuflucht, voll, Ablageort::temporaer},
+        {Ablageort::zuflucht, ohne_recht, Ablageort::temporaer},
+        {Ablageort::temporaer, voll, Ablageort::nirgends},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message()
                      << static_cast<int>(fall.ort) << " " << static_cast<int>(fall.fehler.art) << " "
-                     << fall.fehler.fehlernummer << " " << fall.beim_ende);
-        EXPECT_EQ(naechster_ablageort(fall.ort, fall.fehler, fall.beim_ende), fall.danach);
+                     << fall.fehler.fehlernummer);
+        EXPECT_EQ(naechster_ablageort(fall.ort, fall.fehler), fall.danach);
     }
 }
 
-// Notes already in the last-resort folder have nothing beside them but that folder, and it is tried once a
-// save: otherwise every save there would make another file, or a failing one would loop.
+// Notes already in the last-resort folder have nothing beside them but that folder; and where the
+// last-resort folder was already one in the temporary folder, none is left after it.
 TEST(Ablageort, InDerZuflucht)
 {
     const struct
     {
         Ablageort ort;
-        bool in_zuflucht, zuflucht_versucht;
+        bool in_zuflucht, temporaer_versucht;
         Ablageort moeglich;
     } faelle[] = {
         {Ablageort::datei, false, false, Ablageort::datei},
@@ -96,15 +97,15 @@ TEST(Ablageort, InDerZuflucht)
         {Ablageort::zuflucht, false, false, Ablageort::zuflucht},
         {Ablageort::datei, true, false, Ablageort::datei},
         {Ablageort::daneben, true, false, Ablageort::zuflucht},
-        {Ablageort::daneben, true, true, Ablageort::nirgends},
-        {Ablageort::zuflucht, false, true, Ablageort::nirgends},
+        {Ablageort::temporaer, false, false, Ablageort::temporaer},
+        {Ablageort::temporaer, true, true, Ablageort::nirgends},
         {Ablageort::datei, false, true, Ablageort::datei},
         {Ablageort::nirgends, true, false, Ablageort::nirgends},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(fall.ort) << " " << fall.in_zuflucht << " "
-                                        << fall.zuflucht_versucht);
-        EXPECT_EQ(moeglicher_ablageort(fall.ort, fall.in_zuflucht, fall.zuflucht_versucht), fall.moeglich);
+                                        << fall.temporaer_versucht);
+        EXPECT_EQ(moeglicher_ablageort(fall.ort, fall.in_zuflucht, fall.temporaer_versucht), fall.moeglich);
     }
 }
 
@@ -551,8 +552,9 @@ TEST(Ablage, VerweigertesErsetzenWeichtDanebenAus)
         EXPECT_EQ(ergebnis, Notizenablage::Ergebnis::ausgewichen);
         EXPECT_EQ(
             beschreibe_notizenspeichern(ablage, ergebnis),
-            "Die Datei \"./notizen.txt\" konnte nicht gespeichert werden. " + fall.satz +
-                " Sie bleibt, wie sie war. Die Notizen dieses Fensters stehen in \"./notizen (2).txt\".");
+            "Die Notizen dieses Fensters stehen in \"./notizen (2).txt\". Die Datei \"./notizen.txt\" konnte "
+            "nicht gespeichert werden. " +
+                fall.satz + " Sie bleibt, wie sie war.");
         EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
         EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
         fs::remove("notizen.txt");
@@ -573,11 +575,10 @@ TEST(Ablage, VerweigertesErsetzenWeichtDanebenAus)
         Notizenablage ablage("./notizen.txt");
         ablage.lade();
         const Notizenablage::Ergebnis ergebnis = ablage.speichere("vom Start getippt");
-        const std::string erwartet = "Die Datei \"./notizen.txt\" konnte nicht gespeichert werden. Sie "
-                                     "gehört einem anderen Benutzer, und in "
-                                     "ihrem Verzeichnis darf nur der Besitzer einer Datei sie ersetzen. Sie "
-                                     "bleibt, wie sie war. Die Notizen "
-                                     "dieses Fensters stehen in \"./notizen (2).txt\".";
+        const std::string erwartet = "Die Notizen dieses Fensters stehen in \"./notizen (2).txt\". Die Datei "
+                                     "\"./notizen.txt\" konnte nicht gespeichert werden. Sie gehört einem "
+                                     "anderen Benutzer, und in ihrem Verzeichnis darf nur der Besitzer einer "
+                                     "Datei sie ersetzen. Sie bleibt, wie sie war.";
         ::_exit(ergebnis == Notizenablage::Ergebnis::ausgewichen &&
                         beschreibe_notizenspeichern(ablage, ergebnis) == erwartet
                     ? 0
@@ -605,8 +606,6 @@ TEST(Ablage, ErsetztNachDemLaden)
     {
         const char* name;
         std::function<void()> ersetze;
-        bool beim_ende;
-        Notizenablage::Ergebnis ergebnis;
         std::string satz;
     } faelle[] = {
         {"unlesbare_kopie",
@@ -616,19 +615,14 @@ TEST(Ablage, ErsetztNachDemLaden)
              fs::permissions("kopie", fs::perms::none);
              fs::rename("kopie", "notizen.txt");
          },
-         false, Notizenablage::Ergebnis::ausgewichen,
-         "Die Notizen in \"notizen.txt\" können nicht gelesen werden und bleiben, wie sie sind. Die Notizen "
-         "dieses Fensters stehen in \"notizen (2).txt\"."},
-        {"links_im_kreis_pause", lege_links_im_kreis_an, false, Notizenablage::Ergebnis::misslungen,
-         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. An ihrer Stelle steht keine normale "
-         "Datei, "
-         "sondern ein symbolischer Link, der im Kreis auf sich zurückführt. Sie bleibt, wie sie war."},
-        {"links_im_kreis_ende", lege_links_im_kreis_an, true, Notizenablage::Ergebnis::ausgewichen,
-         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. An ihrer Stelle steht keine normale "
-         "Datei, "
-         "sondern ein symbolischer Link, der im Kreis auf sich zurückführt. Sie bleibt, wie sie war. Die "
-         "Notizen "
-         "dieses Fensters stehen in \"notizen (2).txt\"."},
+         "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Notizen in \"notizen.txt\" können "
+         "nicht gelesen werden und bleiben, wie sie sind."},
+        // At a pause as at the end: nothing here can mend it, so the notes go beside it at once.
+        {"links_im_kreis", lege_links_im_kreis_an,
+         "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Datei \"notizen.txt\" konnte nicht "
+         "gespeichert werden. An ihrer Stelle steht keine normale Datei, sondern ein symbolischer Link, der "
+         "im "
+         "Kreis auf sich zurückführt. Sie bleibt, wie sie war."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -639,12 +633,10 @@ TEST(Ablage, ErsetztNachDemLaden)
         ablage.lade();
         fall.ersetze();
         const OhneRechteUmgehung ohne_root;
-        const Notizenablage::Ergebnis ergebnis = ablage.speichere("vom Start getippt", fall.beim_ende);
-        EXPECT_EQ(ergebnis, fall.ergebnis);
+        const Notizenablage::Ergebnis ergebnis = ablage.speichere("vom Start getippt");
+        EXPECT_EQ(ergebnis, Notizenablage::Ergebnis::ausgewichen);
         EXPECT_EQ(beschreibe_notizenspeichern(ablage, ergebnis), fall.satz);
-        if (ergebnis == Notizenablage::Ergebnis::ausgewichen) {
-            EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
-        }
+        EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt");
     }
 }
 

@@ -29,7 +29,8 @@ class ZvArbeitsverzeichnis : public testing::EmptyTestEventListener
         daten_ = verzeichnis_.string() + "-daten";
         tmp_ = verzeichnis_.string() + "-tmp";
         std::filesystem::create_directory(tmp_);
-        std::filesystem::permissions(tmp_, std::filesystem::perms::owner_all);
+        // Wie /tmp: auch ein Test, der das Programm als anderer Benutzer laufen lässt, legt dort an.
+        std::filesystem::permissions(tmp_, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
         setenv("XDG_DATA_HOME", daten_.c_str(), 1);
         setenv("TMPDIR", tmp_.c_str(), 1);
         std::filesystem::current_path(verzeichnis_);
