@@ -37,19 +37,28 @@ struct Aktuelles
     bool weg() const { return (erreichbar && info.st_nlink == 0) || unerreichbar(); }
 };
 
-// Ob das Dateisystem des Geräts noch eingehängt ist (das Feld "major:minor" in /proc/self/mountinfo). Ohne
-// lesbare Tabelle gilt es als eingehängt, wie es ohne sie immer galt.
+// Ob das aktuelle Verzeichnis noch in einem eingehängten Dateisystem liegt: seine Einhängung (statx, seit
+// Linux 5.8) im ersten Feld von /proc/self/mountinfo, sonst sein Gerät im dritten ("major:minor"). Die
+// Einhängung gilt auch für die Unterbände von btrfs, deren Gerätenummer die Tabelle nicht nennt. Ohne lesbare
+// Tabelle gilt es als eingehängt, wie es ohne sie immer galt.
 bool ist_eingehaengt(dev_t geraet)
 {
+    struct statx hier
+    {
+    };
+    const bool mit_kennung = ::statx(AT_FDCWD, ".", AT_NO_AUTOMOUNT, STATX_MNT_ID, &hier) == 0 &&
+                             (hier.stx_mask & STATX_MNT_ID) != 0;
     std::ifstream tabelle("/proc/self/mountinfo");
     if (!tabelle) return true;
     std::string zeile;
-    // "36 35 98:0 /wurzel /einhängepunkt ...": das dritte Feld.
+    // "36 35 98:0 /wurzel /einhängepunkt ...".
+    unsigned long long kennung = 0;
     unsigned haupt = 0, neben = 0;
-    while (std::getline(tabelle, zeile))
-        if (std::sscanf(zeile.c_str(), "%*u %*u %u:%u", &haupt, &neben) == 2 && haupt == major(geraet) &&
-            neben == minor(geraet))
+    while (std::getline(tabelle, zeile)) {
+        if (std::sscanf(zeile.c_str(), "%llu %*u %u:%u", &kennung, &haupt, &neben) != 3) continue;
+        if (mit_kennung ? kennung == hier.stx_mnt_id : haupt == major(geraet) && neben == minor(geraet))
             return true;
+    }
     return false;
 }
 
