@@ -13,18 +13,25 @@ constexpr WColor farbe_rahmen{212, 208, 200}; // the system colour of an active 
 constexpr int notizen_pause_ms = 2000;
 } // namespace
 
+// Read at every key: while a save runs beside, the values read last hold. Only the options window writes
+// them, and it closes once its write is done.
 void Form1_Zalvano::lese_kommastellen()
 {
+    const auto dateischicht = versuche_dateischicht();
+    if (!dateischicht.owns_lock()) return;
     const Kommastellen k = ::lese_kommastellen(datei_einstellungen);
     kommastellen_parameter = k.parameter;
     kommastellen_ergebnis = k.ergebnis;
 }
 void Form1_Zalvano::lese_soundeinstellung()
 {
+    const auto dateischicht = versuche_dateischicht();
+    if (!dateischicht.owns_lock()) return;
     soundeffekt = ::lese_soundeinstellung(datei_einstellungen);
 }
 void Form1_Zalvano::lese_farbeinstellung()
 {
+    const auto dateischicht = sperre_dateischicht();
     farbmodus = ::lese_farbeinstellung(datei_einstellungen);
 }
 
@@ -75,13 +82,17 @@ void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zuflu
 bool Form1_Zalvano::merke_notizaenderung(WObject*, WEventData*)
 {
     notizen_bearbeitet = true;
-    notizenablage.merke_aenderung();
+    notizen_getippt = true;
     notizen_zeitgeber.Start();
     return false;
 }
 
 std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen(bool beim_ende)
 {
+    // Closing and the end wait for the save handed on at the last pause; then nothing else writes.
+    warte_auf_hintergrund();
+    const auto dateischicht = sperre_dateischicht();
+    if (notizen_getippt.exchange(false)) notizenablage.merke_aenderung();
     // Notes never loaded (a start-up that ended early) are not the user's, and untouched notes are not
     // written at all: a file another program wrote keeps its formatting and encoding.
     if (!rtb_notizen || !notizen_geladen || !notizen_bearbeitet) return std::nullopt;
@@ -89,6 +100,11 @@ std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen(bool beim_
     const Notizenablage::Ergebnis ergebnis = notizenablage.speichere(rtb_notizen->GetText(), beim_ende);
     if (ergebnis != Notizenablage::Ergebnis::misslungen) notizen_bearbeitet = false;
     return ergebnis;
+}
+
+void Form1_Zalvano::warte_auf_hintergrund()
+{
+    hintergrund.warte_bis_fertig();
 }
 
 std::string Form1_Zalvano::bericht_der_notizen(std::optional<Notizenablage::Ergebnis> ergebnis) const
@@ -100,14 +116,30 @@ std::string Form1_Zalvano::bericht_der_notizen(std::optional<Notizenablage::Erge
 
 void Form1_Zalvano::speichere_notizen()
 {
-    const auto ergebnis = sichere_notizen();
-    if (!ergebnis) return;
-    // Saved again after every pause in typing, not asked for: the line tells it and never takes a key.
-    std::string text = bericht_der_notizen(ergebnis);
-    if (*ergebnis == Notizenablage::Ergebnis::misslungen)
-        text +=
-            " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim Beenden erneut.";
-    melde_in_speicherzeile(Speicherquelle::notizen, text);
+    if (!rtb_notizen || !notizen_geladen || !notizen_bearbeitet) return;
+    notizen_zeitgeber.Stop();
+    notizen_bearbeitet = false;
+    const unsigned auftrag = ++notizen_auftraege;
+    // Written and synced beside the window's thread, so typing goes on; a newer pause's text takes the place
+    // of one not yet begun. The notes' record is the job's until it is done.
+    hintergrund.gib_auf("notizen", "notizen", [this, auftrag, inhalt = rtb_notizen->GetText()] {
+        if (notizen_getippt.exchange(false)) notizenablage.merke_aenderung();
+        const Notizenablage::Ergebnis ergebnis = notizenablage.speichere(inhalt);
+        // Saved again after every pause in typing, not asked for: the line tells it and never takes a key.
+        std::string text = bericht_der_notizen(ergebnis);
+        if (ergebnis == Notizenablage::Ergebnis::misslungen)
+            text += " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim Beenden "
+                    "erneut.";
+        const bool verlauf_anderswo = verlaufsdatei.verzeichnis_gewechselt();
+        return [this, auftrag, ergebnis, text, verlauf_anderswo] {
+            if (ergebnis == Notizenablage::Ergebnis::misslungen && auftrag == notizen_auftraege)
+                notizen_bearbeitet = true;
+            melde_in_speicherzeile(Speicherquelle::notizen, text);
+            // Once the notes' save made the working folder again (or went into the one now at its path),
+            // what the line says of the history's old folder may no longer be true.
+            if (verlauf_anderswo) erneuere_verlaufszeile();
+        };
+    });
 }
 
 bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()

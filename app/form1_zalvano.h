@@ -2,11 +2,13 @@
 // The main window object: every control of the main window, the four small windows, the three picture
 // libraries and the calculation state that the framework, the dispatchers and every formula share.
 #include "dialogs/kleine_fenster.h"
+#include "files/hintergrund.h"
 #include "files/notizen.h"
 #include "files/verlauf.h"
 #include "pictures/bildbibliotheken.h"
 #include "wclass/wclass.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,6 +140,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     bool verlauf_aufzeichnen = true;
     int verlauf_eintrag = 0;
     Verlaufsdatei verlaufsdatei; // "zalv_log.log" of the working folder, and what its line has told
+    // The entry the history's writes go to, kept by the background's jobs: one opened after a key waits for
+    // the entry made before it. verlauf_eintrag follows it as their results arrive.
+    int geschriebener_verlaufseintrag = 0;
 
     // Set when the start-up must end the program (work area too small): the exit code travels back to
     // the run driver instead of ending the process from inside the window's construction.
@@ -151,6 +156,10 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // The file the start-up message named for notes whose own file cannot be read.
     std::filesystem::path ausweichdatei_angekuendigt;
     WTimer notizen_zeitgeber; // saves shortly after typing pauses
+    // Typed since the last save was handed on: the notes' record learns it beside the window's thread.
+    std::atomic<bool> notizen_getippt{false};
+    // The pause's saves handed on so far: only the latest one's failure leaves the notes to save again.
+    unsigned notizen_auftraege = 0;
     // True while a recalculation runs: no event starts another one inside it.
     bool in_neuberechnung = false;
     // Recalculations run so far (for tests: a typed key recalculates twice, a refused one once).
@@ -200,6 +209,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Under the notes box, once that has its place.
     void platziere_speicherzeile();
     std::string speicherzeile_notizen, speicherzeile_verlauf;
+    // Until every save handed on is done and its result told: closing, a signal, a history step and tests.
+    void warte_auf_hintergrund();
 
     // Start-up
     bool initialisiere_hauptfenster(WObject* quelle, WEventData* daten);
@@ -363,12 +374,17 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void stelle_wieder_her(const std::vector<Verlaufseintrag>& verlauf, const Schrittbeginn& beginn);
     void lege_verlaufseintrag_an();
     void aktualisiere_verlaufseintrag();
+    std::vector<Verlaufseintrag> lies_verlauf_nach_dem_speichern();
 
     // Reset and printing
     bool setze_eingaben_zurueck(WObject* quelle, WEventData* daten);
     bool starte_druck(WObject* quelle, WEventData* daten);
     // The page the print button prints, from what the window shows now.
     WDruckseite baue_druckseite();
+
+    // Notes, history and settings are written beside the window's thread. Last, so it goes first: its jobs
+    // use the members above.
+    Hintergrundauftraege hintergrund;
 
   private:
     void erzeuge_steuerelemente();

@@ -286,6 +286,7 @@ bool Form2_ZVoptionen::initialisiere_optionen()
 
 void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& datei)
 {
+    const auto dateischicht = sperre_dateischicht();
     // The decimals the program computes with, from the same reader: OK then stores no other value.
     const Kommastellen stellen = lese_kommastellen(datei);
     textb_nachkomma_parameter->SetText(std::to_string(stellen.parameter));
@@ -309,14 +310,19 @@ void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& 
 
 bool Form2_ZVoptionen::schreibe_einstellungen_optionen(const std::filesystem::path& datei)
 {
+    const auto dateischicht = sperre_dateischicht();
+    return schreibe_ini_werte(datei, einstellungswerte());
+}
+
+std::vector<Iniwert> Form2_ZVoptionen::einstellungswerte() const
+{
     const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
     // One read and one atomic write; the file ends as five single writes in this order would leave it.
-    return schreibe_ini_werte(
-        datei, {{abschnitt_komma, schluessel_parameter + textb_nachkomma_parameter->GetText()},
-                {abschnitt_komma, schluessel_ergebnis + textb_nachkomma_ergebnis->GetText()},
-                {abschnitt_sound, schluessel_effekt + zahl(checkbox_sound->GetChecked())},
-                {abschnitt_color, schluessel_color + zahl(checkbox_color_color->GetChecked())},
-                {abschnitt_sprache, schluessel_deutsch + zahl(checkbox_sprache_deutsch->GetChecked())}});
+    return {{abschnitt_komma, schluessel_parameter + textb_nachkomma_parameter->GetText()},
+            {abschnitt_komma, schluessel_ergebnis + textb_nachkomma_ergebnis->GetText()},
+            {abschnitt_sound, schluessel_effekt + zahl(checkbox_sound->GetChecked())},
+            {abschnitt_color, schluessel_color + zahl(checkbox_color_color->GetChecked())},
+            {abschnitt_sprache, schluessel_deutsch + zahl(checkbox_sprache_deutsch->GetChecked())}};
 }
 
 void Form2_ZVoptionen::lese_farbeinstellung_optionen()
@@ -396,14 +402,22 @@ bool Form2_ZVoptionen::waehle_englisch(WObject*, WEventData*)
 bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
 {
     // Only while both boxes are filled, however the handler is reached: no empty value reaches the file.
-    if (!cb_ok->GetEnabled()) return false;
-    // A settings file that cannot be written is told, and the window stays open to try again.
-    if (!schreibe_einstellungen_optionen(::datei_einstellungen)) {
-        WMessageBox::Message(this, beschreibe_speicherfehler(::datei_einstellungen),
-                             Texttabelle::titel_fehler, MBError);
-        return false;
-    }
-    Close();
+    if (!cb_ok->GetEnabled() || speichert_) return false;
+    speichert_ = true;
+    // Written beside the window's thread; a settings file that cannot be written is told, and the window
+    // stays open to try again.
+    hintergrund_.gib_auf("einstellungen", "", [this, werte = einstellungswerte()] {
+        const bool gespeichert = schreibe_ini_werte(::datei_einstellungen, werte);
+        return [this, gespeichert,
+                meldung = gespeichert ? "" : beschreibe_speicherfehler(::datei_einstellungen)] {
+            speichert_ = false;
+            if (!gespeichert) {
+                WMessageBox::Message(this, meldung, Texttabelle::titel_fehler, MBError);
+                return;
+            }
+            Close();
+        };
+    });
     return false;
 }
 

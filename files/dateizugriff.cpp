@@ -7,11 +7,14 @@
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <mutex>
+#include <pthread.h>
 #include <random>
 #include <set>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -310,20 +313,110 @@ Dateistand lies_dateistand(const std::filesystem::path& datei)
             static_cast<long long>(info.st_mtim.tv_nsec)};
 }
 
+namespace {
+
+constexpr std::chrono::milliseconds sperrfrist{500};
+
+std::mutex abgelaufene_mutex;
+std::set<std::pair<dev_t, ino_t>> abgelaufene_ordner;
+
+enum class Sperrversuch { erhalten, belegt, ohne_sperre };
+
+Sperrversuch versuche_sperre(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Sperrversuch::erhalten;
+    return errno == EWOULDBLOCK ? Sperrversuch::belegt : Sperrversuch::ohne_sperre;
+}
+
+void unterbreche_warten(int) {}
+
+// Unterbricht ein blockierendes flock dieses Fadens: ein eigenes Echtzeitsignal, ohne SA_RESTART.
+int wartesignal()
+{
+    static const int signal = [] {
+        const int s = SIGRTMIN + 2;
+        struct sigaction aktion
+        {
+        };
+        aktion.sa_handler = unterbreche_warten;
+        sigemptyset(&aktion.sa_mask);
+        aktion.sa_flags = 0;
+        sigaction(s, &aktion, nullptr);
+        return s;
+    }();
+    return signal;
+}
+
+// Ein blockierendes flock mit Frist: wer wartet, bekommt die Sperre, sobald sie frei wird, auch wenn ein
+// anderer sie immer wieder nimmt; gezählte Versuche verpassten jede Lücke zwischen zwei Speichern.
+Sperrversuch warte_auf_sperre(int fd, std::chrono::milliseconds frist)
+{
+    if (const Sperrversuch sofort = versuche_sperre(fd); sofort != Sperrversuch::belegt) return sofort;
+    const int signal = wartesignal();
+    struct sigevent ereignis
+    {
+    };
+    ereignis.sigev_notify = SIGEV_THREAD_ID;
+    ereignis.sigev_signo = signal;
+    ereignis._sigev_un._tid = ::gettid();
+    timer_t zeitgeber{};
+    if (::timer_create(CLOCK_MONOTONIC, &ereignis, &zeitgeber) != 0) return Sperrversuch::belegt;
+    sigset_t nur_dieses, vorher;
+    sigemptyset(&nur_dieses);
+    sigaddset(&nur_dieses, signal);
+    pthread_sigmask(SIG_UNBLOCK, &nur_dieses, &vorher);
+    // Danach alle 10 ms wieder: ein Signal, das vor dem Eintritt in flock kam, lässt es nicht ewig warten.
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(frist).count();
+    const struct itimerspec takt
+    {
+        {0, 10'000'000}, { static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000) }
+    };
+    const auto ende = std::chrono::steady_clock::now() + frist;
+    ::timer_settime(zeitgeber, 0, &takt, nullptr);
+    Sperrversuch ergebnis = Sperrversuch::belegt;
+    for (;;) {
+        if (::flock(fd, LOCK_EX) == 0) {
+            ergebnis = Sperrversuch::erhalten;
+            break;
+        }
+        if (errno != EINTR) {
+            ergebnis = Sperrversuch::ohne_sperre;
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= ende) break;
+    }
+    ::timer_delete(zeitgeber);
+    pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+    return ergebnis;
+}
+
+} // namespace
+
 Verzeichnissperre::Verzeichnissperre(const std::filesystem::path& datei)
 {
     const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
     fd_ = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
-    // Eine Frist statt gezählter Pausen: ein langsamer Rechner schläft länger als verlangt.
-    const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    for (;;) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-        if (errno != EWOULDBLOCK && errno != EINTR) return;
-        if (std::chrono::steady_clock::now() >= frist) break;
-        ::usleep(1000);
+    struct stat info
+    {
+    };
+    const bool bekannt = ::fstat(fd_, &info) == 0;
+    const std::pair<dev_t, ino_t> ordner{info.st_dev, info.st_ino};
+    // Hielt ein anderer die Sperre schon einmal über die Frist, hängt er wohl: bis sie wieder zu haben war,
+    // wartet kein Speichern mehr auf ihn.
+    bool ohne_warten = false;
+    if (bekannt) {
+        const std::lock_guard lock(abgelaufene_mutex);
+        ohne_warten = abgelaufene_ordner.count(ordner) > 0;
     }
-    belegt_ = true;
+    const Sperrversuch versuch = ohne_warten ? versuche_sperre(fd_) : warte_auf_sperre(fd_, sperrfrist);
+    if (versuch == Sperrversuch::belegt) belegt_ = true;
+    if (!bekannt) return;
+    const std::lock_guard lock(abgelaufene_mutex);
+    if (belegt_)
+        abgelaufene_ordner.insert(ordner);
+    else
+        abgelaufene_ordner.erase(ordner);
 }
 
 Verzeichnissperre::~Verzeichnissperre()

@@ -116,7 +116,7 @@ TEST_F(NotizenStand, ZufluchtWirdGesagtBisDerBenutzerEsWeiss)
     std::vector<std::string> zeilen;
     for (const char* text : {" eins", " zwei", " drei"}) {
         tippe(f, text);
-        f.speichere_notizen();
+        pausiere(f);
         zeilen.push_back(zeile(f));
     }
     EXPECT_EQ(zeilen, (std::vector<std::string>{stick_fehlt() + " " + stehen_in(datei), stehen_in(datei),
@@ -172,7 +172,7 @@ TEST_F(NotizenStand, EntfernteZufluchtWirdNeuAngelegtUndGesagt)
         const auto entferne_und_tippe = [&](Form1_Zalvano& f) {
             fs::remove_all(hier / "oben");
             tippe(f, " eins");
-            f.speichere_notizen();
+            pausiere(f);
             EXPECT_EQ(zeile(f), stick_fehlt() + " " + stehen_in(zuflucht / "notizen.txt"));
             fs::remove_all(zuflucht);
             tippe(f, " zwei");
@@ -191,7 +191,7 @@ TEST_F(NotizenStand, EntfernteZufluchtWirdNeuAngelegtUndGesagt)
             Form1_Zalvano& f = oeffne();
             entferne_und_tippe(f);
             if (weg == pause) {
-                f.speichere_notizen();
+                pausiere(f);
                 EXPECT_EQ(zeile(f), erwartet);
                 EXPECT_TRUE(meldungen.empty()) << meldungen.front();
             } else {
@@ -214,7 +214,7 @@ TEST_F(NotizenStand, ZweitesSchliessenOhneNotizenSagtDasEndeWahr)
     fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::group_read);
     Form1_Zalvano& f = oeffne();
     tippe(f, "Wichtig");
-    f.speichere_notizen();
+    pausiere(f);
     const std::string misslungen = "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
                                    "schreibgeschützt. Sie bleibt, wie sie war.";
     EXPECT_EQ(zeile(f), misslungen + bleiben_im_fenster);
@@ -266,7 +266,7 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
             fs::remove_all(hier / "oben");
             tippe(f, " getippt");
             if (weg == pause) {
-                f.speichere_notizen();
+                pausiere(f);
                 gesagt = zeile(f);
                 danach = bleiben_im_fenster;
             } else {
@@ -304,7 +304,7 @@ TEST_F(NotizenStand, LesefehlerGehoertZumAltenVerzeichnis)
     ASSERT_EQ(meldungen.size(), 1u); // the start tells the unreadable notes
     fs::remove_all(ordner);
     tippe(*f, "Neues");
-    f->speichere_notizen();
+    pausiere(*f);
     EXPECT_EQ(zeile(*f), "Das Verzeichnis \"" + ordner.string() +
                              "\", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt. " +
                              stehen_in(ordner / "notizen.txt"));
