@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <map>
 #include <mutex>
 #include <pthread.h>
 #include <random>
@@ -14,6 +15,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <time.h>
 #include <unistd.h>
 #include <utility>
@@ -317,8 +319,14 @@ namespace {
 
 constexpr std::chrono::milliseconds sperrfrist{500};
 
-std::mutex abgelaufene_mutex;
-std::set<std::pair<dev_t, ino_t>> abgelaufene_ordner;
+// Was dieser Prozess je Verzeichnis von seiner Sperre weiß.
+struct Ordnerstand
+{
+    bool abgelaufen = false; // die letzte Wartezeit lief ab, seither war die Sperre nicht zu haben
+    std::chrono::steady_clock::time_point vortritt_bis{};
+};
+std::mutex ordner_mutex;
+std::map<std::pair<dev_t, ino_t>, Ordnerstand> ordnerstaende;
 
 enum class Sperrversuch { erhalten, belegt, ohne_sperre };
 
@@ -347,11 +355,10 @@ int wartesignal()
     return signal;
 }
 
-// Ein blockierendes flock mit Frist: wer wartet, bekommt die Sperre, sobald sie frei wird, auch wenn ein
-// anderer sie immer wieder nimmt; gezählte Versuche verpassten jede Lücke zwischen zwei Speichern.
+// Ein blockierendes flock mit Frist: wer wartet, bekommt die Sperre, sobald sie frei wird; Versuche im
+// Takt einer Millisekunde verpassten jede Lücke zwischen zwei Speichern eines anderen.
 Sperrversuch warte_auf_sperre(int fd, std::chrono::milliseconds frist)
 {
-    if (const Sperrversuch sofort = versuche_sperre(fd); sofort != Sperrversuch::belegt) return sofort;
     const int signal = wartesignal();
     struct sigevent ereignis
     {
@@ -400,28 +407,39 @@ Verzeichnissperre::Verzeichnissperre(const std::filesystem::path& datei)
     struct stat info
     {
     };
-    const bool bekannt = ::fstat(fd_, &info) == 0;
-    const std::pair<dev_t, ino_t> ordner{info.st_dev, info.st_ino};
+    bekannt_ = ::fstat(fd_, &info) == 0;
+    geraet_ = info.st_dev;
+    knoten_ = info.st_ino;
+    Ordnerstand stand;
+    if (bekannt_) {
+        const std::lock_guard lock(ordner_mutex);
+        stand = ordnerstaende[{info.st_dev, info.st_ino}];
+    }
+    // flock reiht Wartende nicht ein: wer gleich nach einem langen Speichern wieder sperrt, käme einem
+    // anderen Fenster, das darauf wartet, immer zuvor, bis dessen Frist abläuft.
+    std::this_thread::sleep_until(stand.vortritt_bis);
+    Sperrversuch versuch = versuche_sperre(fd_);
     // Hielt ein anderer die Sperre schon einmal über die Frist, hängt er wohl: bis sie wieder zu haben war,
     // wartet kein Speichern mehr auf ihn.
-    bool ohne_warten = false;
-    if (bekannt) {
-        const std::lock_guard lock(abgelaufene_mutex);
-        ohne_warten = abgelaufene_ordner.count(ordner) > 0;
-    }
-    const Sperrversuch versuch = ohne_warten ? versuche_sperre(fd_) : warte_auf_sperre(fd_, sperrfrist);
-    if (versuch == Sperrversuch::belegt) belegt_ = true;
-    if (!bekannt) return;
-    const std::lock_guard lock(abgelaufene_mutex);
-    if (belegt_)
-        abgelaufene_ordner.insert(ordner);
-    else
-        abgelaufene_ordner.erase(ordner);
+    if (versuch == Sperrversuch::belegt && !stand.abgelaufen) versuch = warte_auf_sperre(fd_, sperrfrist);
+    belegt_ = versuch == Sperrversuch::belegt;
+    gehalten_ = versuch == Sperrversuch::erhalten;
+    seit_ = std::chrono::steady_clock::now();
+    if (!bekannt_) return;
+    const std::lock_guard lock(ordner_mutex);
+    ordnerstaende[{info.st_dev, info.st_ino}].abgelaufen = belegt_;
 }
 
 Verzeichnissperre::~Verzeichnissperre()
 {
-    if (fd_ >= 0) ::close(fd_); // gibt die Sperre frei
+    if (fd_ < 0) return;
+    ::close(fd_); // gibt die Sperre frei
+    if (!gehalten_ || !bekannt_) return;
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (jetzt - seit_ < std::chrono::milliseconds(1)) return;
+    const std::lock_guard lock(ordner_mutex);
+    ordnerstaende[{static_cast<dev_t>(geraet_), static_cast<ino_t>(knoten_)}].vortritt_bis =
+        jetzt + std::chrono::milliseconds(2);
 }
 
 namespace {
