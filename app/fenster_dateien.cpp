@@ -49,8 +49,18 @@ void Form1_Zalvano::setze_farbschema(int modus)
 
 void Form1_Zalvano::aktualisiere_farben()
 {
-    lese_farbeinstellung();
-    setze_farbschema(farbmodus);
+    // At every activation: while a save runs beside, the colour is read after it, not waited for.
+    if (const auto dateischicht = versuche_dateischicht(); dateischicht.owns_lock()) {
+        farbmodus = ::lese_farbeinstellung(datei_einstellungen);
+        setze_farbschema(farbmodus);
+        return;
+    }
+    hintergrund.gib_auf("farben", "farben", [this] {
+        return [this, modus = ::lese_farbeinstellung(datei_einstellungen)] {
+            farbmodus = modus;
+            setze_farbschema(modus);
+        };
+    });
 }
 
 void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zufluchtsordner)

@@ -195,9 +195,10 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     std::string bericht_der_notizen(std::optional<Notizenablage::Ergebnis> ergebnis) const;
     bool speichere_notizen_vor_dem_schliessen();
     bool merke_notizaenderung(WObject* quelle, WEventData* daten);
-    // A save the user did not ask for (the notes at a pause, the history) tells its failure in a line of the
-    // main window that never takes the keyboard: a box there would take keys typed after a hesitation. The
-    // text stands until a save of the same file succeeds, which passes an empty text.
+    // A save the user did not ask for (the notes at a pause, the history) tells its failure, and where the
+    // notes are while they are not in their own file, in a line of the main window that never takes the
+    // keyboard: a box there would take keys typed after a hesitation. The text stands until the next result
+    // of the same file says otherwise (empty: nothing to tell).
     enum class Speicherquelle { notizen, verlauf };
     void melde_in_speicherzeile(Speicherquelle quelle, const std::string& text);
     // While the line tells a failed save of the history: saved once more where the program works now, or,

@@ -97,8 +97,11 @@ Faden& faden()
                        [] {
                            Faden& k = faden();
                            new (&k.m) std::mutex;
+                           new (&k.neu) std::condition_variable;
+                           new (&k.fertig) std::condition_variable;
                            new (&dateischicht) std::mutex;
                            k.warteschlange.clear();
+                           k.ergebnisse.clear();
                            k.laeuft = k.gestartet = k.zustellung_unterwegs = false;
                        });
         return neu;

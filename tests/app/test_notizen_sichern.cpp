@@ -1769,6 +1769,7 @@ TEST_F(NotizenSichern, VerlaufUndEinstellungenImNeuenArbeitsverzeichnis)
         Form2_ZVoptionen& o = *t.fenster().fenster_optionen;
         EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), "4");
         QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+        t.warte();
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
