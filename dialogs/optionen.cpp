@@ -286,21 +286,24 @@ bool Form2_ZVoptionen::initialisiere_optionen()
 
 void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& datei)
 {
-    const auto dateischicht = sperre_dateischicht();
-    // The decimals the program computes with, from the same reader: OK then stores no other value.
-    const Kommastellen stellen = lese_kommastellen(datei);
+    Kommastellen stellen;
+    std::string effekt, farbe, sprache;
+    {
+        const auto dateischicht = sperre_dateischicht();
+        // The decimals the program computes with, from the same reader: OK then stores no other value.
+        stellen = lese_kommastellen(datei);
+        effekt = lese_ini_wert(datei, abschnitt_sound, schluessel_effekt);
+        farbe = lese_ini_wert(datei, abschnitt_color, schluessel_color);
+        sprache = lese_ini_wert(datei, abschnitt_sprache, schluessel_deutsch);
+    }
     textb_nachkomma_parameter->SetText(std::to_string(stellen.parameter));
     textb_nachkomma_ergebnis->SetText(std::to_string(stellen.ergebnis));
-
-    const std::string effekt = lese_ini_wert(datei, abschnitt_sound, schluessel_effekt);
     checkbox_sound->SetChecked(effekt.empty() || lies_ganzzahl(effekt) != 0);
 
-    const std::string farbe = lese_ini_wert(datei, abschnitt_color, schluessel_color);
     const bool design = farbe.empty() || lies_ganzzahl(farbe) == 1;
     checkbox_color_color->SetChecked(design);
     checkbox_color_standard->SetChecked(!design);
 
-    const std::string sprache = lese_ini_wert(datei, abschnitt_sprache, schluessel_deutsch);
     const bool deutsch = sprache.empty() || lies_ganzzahl(sprache) == 1;
     checkbox_sprache_deutsch->SetChecked(deutsch);
     checkbox_sprache_englisch->SetChecked(!deutsch);

@@ -355,8 +355,23 @@ int wartesignal()
     return signal;
 }
 
+// Ob sich im Verzeichnis etwas tat: wer dort unter der Sperre speichert, legt Dateien an und benennt um.
+bool veraendert(int fd, struct stat& zuletzt)
+{
+    struct stat jetzt
+    {
+    };
+    if (::fstat(fd, &jetzt) != 0) return false;
+    const bool anders =
+        jetzt.st_mtim.tv_sec != zuletzt.st_mtim.tv_sec || jetzt.st_mtim.tv_nsec != zuletzt.st_mtim.tv_nsec ||
+        jetzt.st_ctim.tv_sec != zuletzt.st_ctim.tv_sec || jetzt.st_ctim.tv_nsec != zuletzt.st_ctim.tv_nsec;
+    zuletzt = jetzt;
+    return anders;
+}
+
 // Ein blockierendes flock mit Frist: wer wartet, bekommt die Sperre, sobald sie frei wird; Versuche im
-// Takt einer Millisekunde verpassten jede Lücke zwischen zwei Speichern eines anderen.
+// Takt einer Millisekunde verpassten jede Lücke zwischen zwei Speichern eines anderen. Die Frist gilt einem,
+// der hängt: solange im Verzeichnis gespeichert wird, beginnt sie neu, höchstens bis zur zehnfachen.
 Sperrversuch warte_auf_sperre(int fd, std::chrono::milliseconds frist)
 {
     const int signal = wartesignal();
@@ -372,13 +387,18 @@ Sperrversuch warte_auf_sperre(int fd, std::chrono::milliseconds frist)
     sigemptyset(&nur_dieses);
     sigaddset(&nur_dieses, signal);
     pthread_sigmask(SIG_UNBLOCK, &nur_dieses, &vorher);
-    // Danach alle 10 ms wieder: ein Signal, das vor dem Eintritt in flock kam, lässt es nicht ewig warten.
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(frist).count();
+    // Alle 10 ms: so sieht das Warten, ob sich im Verzeichnis etwas tut, und ein Signal, das vor dem Eintritt
+    // in flock kam, lässt es nicht ewig warten.
     const struct itimerspec takt
     {
-        {0, 10'000'000}, { static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000) }
+        {0, 10'000'000}, { 0, 10'000'000 }
     };
-    const auto ende = std::chrono::steady_clock::now() + frist;
+    struct stat stand
+    {
+    };
+    veraendert(fd, stand);
+    const auto beginn = std::chrono::steady_clock::now();
+    auto ende = beginn + frist;
     ::timer_settime(zeitgeber, 0, &takt, nullptr);
     Sperrversuch ergebnis = Sperrversuch::belegt;
     for (;;) {
@@ -390,7 +410,9 @@ Sperrversuch warte_auf_sperre(int fd, std::chrono::milliseconds frist)
             ergebnis = Sperrversuch::ohne_sperre;
             break;
         }
-        if (std::chrono::steady_clock::now() >= ende) break;
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (veraendert(fd, stand)) ende = std::min(jetzt + frist, beginn + 10 * frist);
+        if (jetzt >= ende) break;
     }
     ::timer_delete(zeitgeber);
     pthread_sigmask(SIG_SETMASK, &vorher, nullptr);

@@ -75,12 +75,13 @@ Dateistand lies_dateistand(const std::filesystem::path& datei);
 
 // Solange sie besteht, hält sie eine Sperre (flock) auf das Verzeichnis der Datei: wer seine Datei unter
 // ihr vergleicht, schreibt und umbenennt, sieht, was ein anderer Prozess vorher unter ihr geschrieben hat.
-// Ein Verzeichnis statt einer Sperrdatei daneben, damit nichts liegen bleibt. Wartet blockierend, höchstens
-// eine halbe Sekunde: so bekommt sie, wer wartet, auch während ein anderer sie immer wieder nimmt. Lief die
-// Frist für ein Verzeichnis einmal ab, wartet keine Sperre dort mehr, bis sie wieder zu haben war. Nach einem
-// langen Halten (ein Speichern mit fsync) sperrt dieser Prozess dasselbe Verzeichnis erst nach einer kurzen
-// Pause wieder: so kommt ein wartendes Fenster zum Zug. Kennt das Dateisystem kein flock, geht es ohne Sperre
-// weiter.
+// Ein Verzeichnis statt einer Sperrdatei daneben, damit nichts liegen bleibt. Wartet blockierend, bis eine
+// halbe Sekunde lang im Verzeichnis nichts mehr geschah (ein anderes Fenster, das dort speichert, hängt
+// nicht; höchstens fünf Sekunden): so bekommt sie, wer wartet, auch während andere sie immer wieder nehmen.
+// Lief die Frist für ein Verzeichnis einmal ab, wartet keine Sperre dort mehr, bis sie wieder zu haben war.
+// Nach einem langen Halten (ein Speichern mit fsync) sperrt dieser Prozess dasselbe Verzeichnis erst nach
+// einer kurzen Pause wieder: so kommt ein wartendes Fenster zum Zug. Kennt das Dateisystem kein flock, geht
+// es ohne Sperre weiter.
 class Verzeichnissperre
 {
   public:

@@ -150,10 +150,11 @@ TEST_F(HintergrundUnterX, TastenWaehrendEinesLangsamenSpeicherns)
     EXPECT_EQ(t->fenster().rtb_notizen->GetText(), erwartet);
     EXPECT_GE(uhr.tasten(), 15u);
     EXPECT_LE(uhr.groesste_verspaetung_ms(), 100) << "a key waited for the save";
-    // The next pause saves the whole text; the line has nothing to tell.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lies_rtf(inhalt_von("notizen.txt")) == erwartet; }, 15000))
-        << inhalt_von("notizen.txt");
     EXPECT_EQ(zeile(), "");
+    // "Beenden" while the pause's save still syncs: closing waits for it, then saves the latest text.
+    t->fenster().menue_beenden->Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lies_rtf(inhalt_von("notizen.txt")), erwartet) << inhalt_von("notizen.txt");
 }
 
 // Another program holds the folder's lock and does not let go. The notes' save waits for it half a second,

@@ -129,6 +129,7 @@ class NotizenStandUnterX : public testing::Test
     {
         (void)QTest::qWaitFor([&] { return lade_notizen_text(datei) == text; }, 8000);
         EXPECT_EQ(lade_notizen_text(datei), text);
+        f.warte_auf_hintergrund();
         return f.label_speicherzeile->GetVisible() ? f.text_der_speicherzeile() : "";
     }
     std::vector<std::string> schliesse(Form1_Zalvano& f)
