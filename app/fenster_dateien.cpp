@@ -13,18 +13,25 @@ constexpr WColor farbe_rahmen{212, 208, 200}; // the system colour of an active 
 constexpr int notizen_pause_ms = 2000;
 } // namespace
 
+// Read at every key: while a save runs beside, the values read last hold. Only the options window writes
+// them, and it closes once its write is done.
 void Form1_Zalvano::lese_kommastellen()
 {
+    const auto dateischicht = versuche_dateischicht();
+    if (!dateischicht.owns_lock()) return;
     const Kommastellen k = ::lese_kommastellen(datei_einstellungen);
     kommastellen_parameter = k.parameter;
     kommastellen_ergebnis = k.ergebnis;
 }
 void Form1_Zalvano::lese_soundeinstellung()
 {
+    const auto dateischicht = versuche_dateischicht();
+    if (!dateischicht.owns_lock()) return;
     soundeffekt = ::lese_soundeinstellung(datei_einstellungen);
 }
 void Form1_Zalvano::lese_farbeinstellung()
 {
+    const auto dateischicht = sperre_dateischicht();
     farbmodus = ::lese_farbeinstellung(datei_einstellungen);
 }
 
@@ -42,8 +49,18 @@ void Form1_Zalvano::setze_farbschema(int modus)
 
 void Form1_Zalvano::aktualisiere_farben()
 {
-    lese_farbeinstellung();
-    setze_farbschema(farbmodus);
+    // At every activation: while a save runs beside, the colour is read after it, not waited for.
+    if (const auto dateischicht = versuche_dateischicht(); dateischicht.owns_lock()) {
+        farbmodus = ::lese_farbeinstellung(datei_einstellungen);
+        setze_farbschema(farbmodus);
+        return;
+    }
+    hintergrund.gib_auf("farben", "farben", [this] {
+        return [this, modus = ::lese_farbeinstellung(datei_einstellungen)] {
+            farbmodus = modus;
+            setze_farbschema(modus);
+        };
+    });
 }
 
 void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zufluchtsordner)
@@ -73,13 +90,18 @@ void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zuflu
 
 bool Form1_Zalvano::merke_notizaenderung(WObject*, WEventData*)
 {
-    notizenablage.merke_aenderung();
+    // The notes' record belongs to a save running beside: the key is passed on, and the next save takes it.
+    notizen_getippt = true;
     notizen_zeitgeber.Start();
     return false;
 }
 
 std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen()
 {
+    // Closing and the end wait for the save handed on at the last pause; then nothing else writes.
+    warte_auf_hintergrund();
+    const auto dateischicht = sperre_dateischicht();
+    if (notizen_getippt.exchange(false)) notizenablage.merke_aenderung();
     // Notes never loaded (a start-up that ended early) are not the user's, and untouched notes are not
     // written at all: a file another program wrote keeps its formatting and encoding.
     if (!rtb_notizen || !notizen_geladen || !notizenablage.bearbeitet()) return std::nullopt;
@@ -87,13 +109,31 @@ std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen()
     return notizenablage.speichere(rtb_notizen->GetText());
 }
 
+void Form1_Zalvano::warte_auf_hintergrund()
+{
+    hintergrund.warte_bis_fertig();
+}
+
 void Form1_Zalvano::speichere_notizen()
 {
-    const auto ergebnis = sichere_notizen();
-    if (!ergebnis) return;
-    // Saved again after every pause in typing, not asked for: the line tells it and never takes a key.
-    melde_in_speicherzeile(Speicherquelle::notizen,
-                           beschreibe_notizen(notizenablage, ergebnis, Anlass::pause));
+    if (!rtb_notizen || !notizen_geladen) return;
+    notizen_zeitgeber.Stop();
+    // Written and synced beside the window's thread, so typing goes on; a newer pause's text takes the place
+    // of one not yet begun. The notes' record is the job's until it is done.
+    hintergrund.gib_auf("notizen", "notizen", [this, inhalt = rtb_notizen->GetText()] {
+        if (notizen_getippt.exchange(false)) notizenablage.merke_aenderung();
+        if (!notizenablage.bearbeitet()) return Hintergrundauftraege::Ergebnis();
+        const Notizenablage::Ergebnis ergebnis = notizenablage.speichere(inhalt);
+        // Saved again after every pause in typing, not asked for: the line tells it and never takes a key.
+        const std::string text = beschreibe_notizen(notizenablage, ergebnis, Anlass::pause);
+        const bool verlauf_anderswo = verlaufsdatei.verzeichnis_gewechselt();
+        return Hintergrundauftraege::Ergebnis([this, text, verlauf_anderswo] {
+            melde_in_speicherzeile(Speicherquelle::notizen, text);
+            // Once the notes' save made the working folder again (or went into the one now at its path),
+            // what the line says of the history's old folder may no longer be true.
+            if (verlauf_anderswo) erneuere_verlaufszeile();
+        });
+    });
 }
 
 bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()

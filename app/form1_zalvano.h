@@ -2,11 +2,13 @@
 // The main window object: every control of the main window, the four small windows, the three picture
 // libraries and the calculation state that the framework, the dispatchers and every formula share.
 #include "dialogs/kleine_fenster.h"
+#include "files/hintergrund.h"
 #include "files/notizen.h"
 #include "files/verlauf.h"
 #include "pictures/bildbibliotheken.h"
 #include "wclass/wclass.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,6 +140,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     bool verlauf_aufzeichnen = true;
     int verlauf_eintrag = 0;
     Verlaufsdatei verlaufsdatei; // "zalv_log.log" of the working folder, and what its line has told
+    // The entry the history's writes go to, kept by the background's jobs: one opened after a key waits for
+    // the entry made before it. verlauf_eintrag follows it as their results arrive.
+    int geschriebener_verlaufseintrag = 0;
 
     // Set when the start-up must end the program (work area too small): the exit code travels back to
     // the run driver instead of ending the process from inside the window's construction.
@@ -148,6 +153,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // line, the close's box, the end and the next start say it.
     Notizenablage notizenablage;
     WTimer notizen_zeitgeber; // saves shortly after typing pauses
+    // Typed since the last save was handed on: the notes' record learns it beside the window's thread.
+    std::atomic<bool> notizen_getippt{false};
     // True while a recalculation runs: no event starts another one inside it.
     bool in_neuberechnung = false;
     // Recalculations run so far (for tests: a typed key recalculates twice, a refused one once).
@@ -182,9 +189,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     bool speichere_notizen_vor_dem_schliessen();
     bool merke_notizaenderung(WObject* quelle, WEventData* daten);
     // A save the user did not ask for (the notes at a pause, the history) tells its failure, and where the
-    // notes are while not in their own file, in a line of the main window that never takes the keyboard: a
-    // box there would take keys typed after a hesitation. The text stands until a save of the same source
-    // has nothing to tell, which passes an empty text.
+    // notes are while they are not in their own file, in a line of the main window that never takes the
+    // keyboard: a box there would take keys typed after a hesitation. The text stands until the next result
+    // of the same file says otherwise (empty: nothing to tell).
     enum class Speicherquelle { notizen, verlauf };
     void melde_in_speicherzeile(Speicherquelle quelle, const std::string& text);
     // While the line tells a failed save of the history: saved once more where the program works now, or,
@@ -196,6 +203,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // Under the notes box, once that has its place.
     void platziere_speicherzeile();
     std::string speicherzeile_notizen, speicherzeile_verlauf;
+    // Until every save handed on is done and its result told: closing, a signal, a history step and tests.
+    void warte_auf_hintergrund();
 
     // Start-up
     bool initialisiere_hauptfenster(WObject* quelle, WEventData* daten);
@@ -359,12 +368,17 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void stelle_wieder_her(const std::vector<Verlaufseintrag>& verlauf, const Schrittbeginn& beginn);
     void lege_verlaufseintrag_an();
     void aktualisiere_verlaufseintrag();
+    std::vector<Verlaufseintrag> lies_verlauf_nach_dem_speichern();
 
     // Reset and printing
     bool setze_eingaben_zurueck(WObject* quelle, WEventData* daten);
     bool starte_druck(WObject* quelle, WEventData* daten);
     // The page the print button prints, from what the window shows now.
     WDruckseite baue_druckseite();
+
+    // Notes, history and settings are written beside the window's thread. Last, so it goes first: its jobs
+    // use the members above.
+    Hintergrundauftraege hintergrund;
 
   private:
     void erzeuge_steuerelemente();

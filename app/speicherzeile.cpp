@@ -1,5 +1,5 @@
-// The line of the main window that tells what became of a save the user did not ask for: a failure, or where
-// the notes are while not in their own file.
+// The line of the main window that tells what became of a save the user did not ask for: a failure, and
+// where the notes are while they are not in their own file.
 #include "app/form1_zalvano.h"
 
 namespace {
@@ -9,10 +9,6 @@ constexpr int zeilen = 3;                 // what the room under the notes box h
 
 void Form1_Zalvano::melde_in_speicherzeile(Speicherquelle quelle, const std::string& text)
 {
-    // A sentence about a folder goes when it is no longer true: once the notes' save has made the working
-    // folder again (or gone into the one now at its path), the history is saved there as well, and its
-    // line tells how that went instead of what became of the old folder.
-    if (quelle == Speicherquelle::notizen && verlaufsdatei.verzeichnis_gewechselt()) erneuere_verlaufszeile();
     std::string& eigener = quelle == Speicherquelle::notizen ? speicherzeile_notizen : speicherzeile_verlauf;
     // The history clears its text at every key: an unchanged line is not laid out again.
     if (eigener == text) return;
@@ -25,6 +21,8 @@ void Form1_Zalvano::melde_in_speicherzeile(Speicherquelle quelle, const std::str
 
 void Form1_Zalvano::erneuere_verlaufszeile()
 {
+    // A sentence about a folder goes when it is no longer true: the history is saved where the program
+    // works now, and its line tells how that went instead of what became of the old folder.
     if (speicherzeile_verlauf.empty()) return;
     if (verlauf_aufzeichnen) {
         aktualisiere_verlaufseintrag();
@@ -32,9 +30,12 @@ void Form1_Zalvano::erneuere_verlaufszeile()
     }
     // Browsing the history writes nothing: no save is pending, and the failed one may have been in the old
     // folder.
-    verlaufsdatei.verwerfe_satz_zum_alten_verzeichnis();
-    if (const std::optional<std::string>& text = verlaufsdatei.zeilentext())
-        melde_in_speicherzeile(Speicherquelle::verlauf, *text);
+    hintergrund.gib_auf("verlauf", "", [this] {
+        verlaufsdatei.verwerfe_satz_zum_alten_verzeichnis();
+        return [this, text = verlaufsdatei.zeilentext()] {
+            if (text) melde_in_speicherzeile(Speicherquelle::verlauf, *text);
+        };
+    });
 }
 
 std::string Form1_Zalvano::text_der_speicherzeile() const

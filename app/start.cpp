@@ -65,8 +65,10 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     zeige_liste_mathematik(quelle, daten);
     markiere_startzeit("Liste Mathematik");
 
-    // The program's files stay at this folder's path, whatever becomes of the folder while it runs.
+    // The program's files stay at this folder's path, whatever becomes of the folder while it runs. Saves
+    // run beside the window's thread and tell their results on it.
     lege_arbeitsverzeichnis_fest();
+    setze_zusteller([](std::function<void()> ergebnis) { WExeApplication::Post(std::move(ergebnis)); });
     // Temporary files an aborted save of an earlier run left behind go first, those of the notes' fallback
     // files too.
     const auto ausweichname = [](std::string_view name) { return ist_ausweichname(datei_notizen, name); };

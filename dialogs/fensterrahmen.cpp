@@ -2,10 +2,12 @@
 #include "files/dateinamen.h"
 
 #include "files/einstellungen.h"
+#include "files/hintergrund.h"
 #include "framework/texte/texttabelle.h"
 
 int lese_farbmodus()
 {
+    const auto dateischicht = sperre_dateischicht();
     return lese_farbeinstellung(::datei_einstellungen);
 }
 

@@ -286,20 +286,24 @@ bool Form2_ZVoptionen::initialisiere_optionen()
 
 void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& datei)
 {
-    // The decimals the program computes with, from the same reader: OK then stores no other value.
-    const Kommastellen stellen = lese_kommastellen(datei);
+    Kommastellen stellen;
+    std::string effekt, farbe, sprache;
+    {
+        const auto dateischicht = sperre_dateischicht();
+        // The decimals the program computes with, from the same reader: OK then stores no other value.
+        stellen = lese_kommastellen(datei);
+        effekt = lese_ini_wert(datei, abschnitt_sound, schluessel_effekt);
+        farbe = lese_ini_wert(datei, abschnitt_color, schluessel_color);
+        sprache = lese_ini_wert(datei, abschnitt_sprache, schluessel_deutsch);
+    }
     textb_nachkomma_parameter->SetText(std::to_string(stellen.parameter));
     textb_nachkomma_ergebnis->SetText(std::to_string(stellen.ergebnis));
-
-    const std::string effekt = lese_ini_wert(datei, abschnitt_sound, schluessel_effekt);
     checkbox_sound->SetChecked(effekt.empty() || lies_ganzzahl(effekt) != 0);
 
-    const std::string farbe = lese_ini_wert(datei, abschnitt_color, schluessel_color);
     const bool design = farbe.empty() || lies_ganzzahl(farbe) == 1;
     checkbox_color_color->SetChecked(design);
     checkbox_color_standard->SetChecked(!design);
 
-    const std::string sprache = lese_ini_wert(datei, abschnitt_sprache, schluessel_deutsch);
     const bool deutsch = sprache.empty() || lies_ganzzahl(sprache) == 1;
     checkbox_sprache_deutsch->SetChecked(deutsch);
     checkbox_sprache_englisch->SetChecked(!deutsch);
@@ -309,14 +313,19 @@ void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& 
 
 bool Form2_ZVoptionen::schreibe_einstellungen_optionen(const std::filesystem::path& datei)
 {
+    const auto dateischicht = sperre_dateischicht();
+    return schreibe_ini_werte(datei, einstellungswerte());
+}
+
+std::vector<Iniwert> Form2_ZVoptionen::einstellungswerte() const
+{
     const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
     // One read and one atomic write; the file ends as five single writes in this order would leave it.
-    return schreibe_ini_werte(
-        datei, {{abschnitt_komma, schluessel_parameter + textb_nachkomma_parameter->GetText()},
-                {abschnitt_komma, schluessel_ergebnis + textb_nachkomma_ergebnis->GetText()},
-                {abschnitt_sound, schluessel_effekt + zahl(checkbox_sound->GetChecked())},
-                {abschnitt_color, schluessel_color + zahl(checkbox_color_color->GetChecked())},
-                {abschnitt_sprache, schluessel_deutsch + zahl(checkbox_sprache_deutsch->GetChecked())}});
+    return {{abschnitt_komma, schluessel_parameter + textb_nachkomma_parameter->GetText()},
+            {abschnitt_komma, schluessel_ergebnis + textb_nachkomma_ergebnis->GetText()},
+            {abschnitt_sound, schluessel_effekt + zahl(checkbox_sound->GetChecked())},
+            {abschnitt_color, schluessel_color + zahl(checkbox_color_color->GetChecked())},
+            {abschnitt_sprache, schluessel_deutsch + zahl(checkbox_sprache_deutsch->GetChecked())}};
 }
 
 void Form2_ZVoptionen::lese_farbeinstellung_optionen()
@@ -396,14 +405,22 @@ bool Form2_ZVoptionen::waehle_englisch(WObject*, WEventData*)
 bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
 {
     // Only while both boxes are filled, however the handler is reached: no empty value reaches the file.
-    if (!cb_ok->GetEnabled()) return false;
-    // A settings file that cannot be written is told, and the window stays open to try again.
-    if (!schreibe_einstellungen_optionen(::datei_einstellungen)) {
-        WMessageBox::Message(this, beschreibe_speicherfehler(::datei_einstellungen),
-                             Texttabelle::titel_fehler, MBError);
-        return false;
-    }
-    Close();
+    if (!cb_ok->GetEnabled() || speichert_) return false;
+    speichert_ = true;
+    // Written beside the window's thread; a settings file that cannot be written is told, and the window
+    // stays open to try again.
+    hintergrund_.gib_auf("einstellungen", "", [this, werte = einstellungswerte()] {
+        const bool gespeichert = schreibe_ini_werte(::datei_einstellungen, werte);
+        return [this, gespeichert,
+                meldung = gespeichert ? "" : beschreibe_speicherfehler(::datei_einstellungen)] {
+            speichert_ = false;
+            if (!gespeichert) {
+                WMessageBox::Message(this, meldung, Texttabelle::titel_fehler, MBError);
+                return;
+            }
+            Close();
+        };
+    });
     return false;
 }
 

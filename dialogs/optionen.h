@@ -1,5 +1,7 @@
 #pragma once
 // The options window: decimal places, sound, colour design and language; the only writer of "zalv.ini".
+#include "files/hintergrund.h"
+#include "files/zeilenliste.h"
 #include "wclass/wcheckbox.h"
 #include "wclass/wclass.h"
 #include "wclass/wmodelessdialog.h"
@@ -8,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class __Form2_ZVoptionen_Base : public WModelessDialog
 {
@@ -57,6 +60,10 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     int farbmodus = 1;
 
   private:
+    // OK's write runs beside the window's thread; the window closes once it is done.
+    bool speichert_ = false;
+    Hintergrundauftraege hintergrund_;
+    std::vector<Iniwert> einstellungswerte() const;
     void erzeuge_steuerelemente_optionen();
     void verbinde_ereignisse_optionen(bool verbinden);
     bool initialisiere_optionen();

@@ -7,36 +7,46 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-// The history is rewritten at every key: a failure is told once, not per key, in the window's line, where
-// it stands until a save succeeds.
-void melde_verlauf(Form1_Zalvano& f)
-{
-    if (const std::optional<std::string>& text = f.verlaufsdatei.zeilentext())
-        f.melde_in_speicherzeile(Form1_Zalvano::Speicherquelle::verlauf, *text);
-}
-} // namespace
-
+// The history is rewritten at every key, beside the window's thread: the entry's number is the jobs' own
+// (geschriebener_verlaufseintrag), and the window learns it with each result. A failure is told once, not
+// per key, in the window's line, where it stands until a save succeeds.
 void Form1_Zalvano::lege_verlaufseintrag_an()
 {
-    const NeuerVerlaufseintrag neu = verlaufsdatei.lege_eintrag_an(fachgruppe, formelname, gewaehlte_option);
-    verlauf_eintrag = neu.verlauf_eintrag;
     verlauf_aufzeichnen = true;
-    cb_zurueck->SetEnabled(neu.zurueck_moeglich);
     cb_vor->SetEnabled(false);
-    melde_verlauf(*this);
+    hintergrund.gib_auf(
+        "verlauf", "", [this, gruppe = fachgruppe, name = formelname, option = gewaehlte_option] {
+            const NeuerVerlaufseintrag neu = verlaufsdatei.lege_eintrag_an(gruppe, name, option);
+            geschriebener_verlaufseintrag = neu.verlauf_eintrag;
+            return [this, neu, text = verlaufsdatei.zeilentext()] {
+                verlauf_eintrag = neu.verlauf_eintrag;
+                cb_zurueck->SetEnabled(neu.zurueck_moeglich);
+                if (text) melde_in_speicherzeile(Speicherquelle::verlauf, *text);
+            };
+        });
 }
 
 void Form1_Zalvano::aktualisiere_verlaufseintrag()
 {
     if (!verlauf_aufzeichnen) return;
     Parametertexte texte;
-    for (int k = 1; k <= 7; ++k)
-        if (parameterbox(k)->GetVisible()) texte[static_cast<size_t>(k - 1)] = parameterbox(k)->GetText();
-    verlauf_eintrag =
-        verlaufsdatei.aktualisiere_eintrag(verlauf_eintrag, fachgruppe, formelname, gewaehlte_option, texte)
-            .verlauf_eintrag;
-    melde_verlauf(*this);
+    std::string art = "aktualisiere " + std::to_string(fachgruppe) + " " + formelname + " ";
+    for (int k = 1; k <= 7; ++k) {
+        const bool sichtbar = parameterbox(k)->GetVisible();
+        if (sichtbar) texte[static_cast<size_t>(k - 1)] = parameterbox(k)->GetText();
+        art += sichtbar ? '1' : '0';
+    }
+    // A newer text of the same entry and boxes writes all the older one would.
+    hintergrund.gib_auf(
+        "verlauf", art, [this, gruppe = fachgruppe, name = formelname, option = gewaehlte_option, texte] {
+            geschriebener_verlaufseintrag =
+                verlaufsdatei.aktualisiere_eintrag(geschriebener_verlaufseintrag, gruppe, name, option, texte)
+                    .verlauf_eintrag;
+            return [this, n = geschriebener_verlaufseintrag, text = verlaufsdatei.zeilentext()] {
+                verlauf_eintrag = n;
+                if (text) melde_in_speicherzeile(Speicherquelle::verlauf, *text);
+            };
+        });
 }
 
 namespace {
@@ -68,12 +78,20 @@ bool nennt_formel_zwischen(const std::vector<Verlaufseintrag>& verlauf, int von,
 
 } // namespace
 
+// A step reads what every key before it wrote, in the folder the program works in now.
+std::vector<Verlaufseintrag> Form1_Zalvano::lies_verlauf_nach_dem_speichern()
+{
+    erneuere_verlaufszeile();
+    warte_auf_hintergrund();
+    const auto dateischicht = sperre_dateischicht();
+    return verlaufsdatei.lese();
+}
+
 // A damaged entry is applied not at all: a step goes on to the next entry that opens its formula. When none
 // is left in that direction, the panel shows again what it showed before the click.
 bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 {
-    erneuere_verlaufszeile();
-    const std::vector<Verlaufseintrag> verlauf = verlaufsdatei.lese();
+    const std::vector<Verlaufseintrag> verlauf = lies_verlauf_nach_dem_speichern();
     const int anzahl = static_cast<int>(verlauf.size());
     const int start = verlauf_aufzeichnen ? anzahl : verlauf_eintrag;
     const Schrittbeginn beginn{start, verlauf_eintrag, verlauf_aufzeichnen};
@@ -94,8 +112,7 @@ bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 
 bool Form1_Zalvano::blaettere_vor(WObject*, WEventData*)
 {
-    erneuere_verlaufszeile();
-    const std::vector<Verlaufseintrag> verlauf = verlaufsdatei.lese();
+    const std::vector<Verlaufseintrag> verlauf = lies_verlauf_nach_dem_speichern();
     const int anzahl = static_cast<int>(verlauf.size());
     const Schrittbeginn beginn{verlauf_eintrag, verlauf_eintrag, verlauf_aufzeichnen};
     bool geoeffnet = false;

@@ -7,11 +7,16 @@
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <map>
+#include <mutex>
+#include <pthread.h>
 #include <random>
 #include <set>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -310,25 +315,153 @@ Dateistand lies_dateistand(const std::filesystem::path& datei)
             static_cast<long long>(info.st_mtim.tv_nsec)};
 }
 
+namespace {
+
+constexpr std::chrono::milliseconds sperrfrist{500};
+
+// Was dieser Prozess je Verzeichnis von seiner Sperre weiß.
+struct Ordnerstand
+{
+    bool abgelaufen = false; // die letzte Wartezeit lief ab, seither war die Sperre nicht zu haben
+    std::chrono::steady_clock::time_point vortritt_bis{};
+};
+std::mutex ordner_mutex;
+std::map<std::pair<dev_t, ino_t>, Ordnerstand> ordnerstaende;
+
+enum class Sperrversuch { erhalten, belegt, ohne_sperre };
+
+Sperrversuch versuche_sperre(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Sperrversuch::erhalten;
+    return errno == EWOULDBLOCK ? Sperrversuch::belegt : Sperrversuch::ohne_sperre;
+}
+
+void unterbreche_warten(int) {}
+
+// Unterbricht ein blockierendes flock dieses Fadens: ein eigenes Echtzeitsignal, ohne SA_RESTART.
+int wartesignal()
+{
+    static const int signal = [] {
+        const int s = SIGRTMIN + 2;
+        struct sigaction aktion
+        {
+        };
+        aktion.sa_handler = unterbreche_warten;
+        sigemptyset(&aktion.sa_mask);
+        aktion.sa_flags = 0;
+        sigaction(s, &aktion, nullptr);
+        return s;
+    }();
+    return signal;
+}
+
+// Ob sich im Verzeichnis etwas tat: wer dort unter der Sperre speichert, legt Dateien an und benennt um.
+bool veraendert(int fd, struct stat& zuletzt)
+{
+    struct stat jetzt
+    {
+    };
+    if (::fstat(fd, &jetzt) != 0) return false;
+    const bool anders =
+        jetzt.st_mtim.tv_sec != zuletzt.st_mtim.tv_sec || jetzt.st_mtim.tv_nsec != zuletzt.st_mtim.tv_nsec ||
+        jetzt.st_ctim.tv_sec != zuletzt.st_ctim.tv_sec || jetzt.st_ctim.tv_nsec != zuletzt.st_ctim.tv_nsec;
+    zuletzt = jetzt;
+    return anders;
+}
+
+// Ein blockierendes flock mit Frist: wer wartet, bekommt die Sperre, sobald sie frei wird; Versuche im
+// Takt einer Millisekunde verpassten jede Lücke zwischen zwei Speichern eines anderen. Die Frist gilt einem,
+// der hängt: solange im Verzeichnis gespeichert wird, beginnt sie neu, höchstens bis zur zehnfachen.
+Sperrversuch warte_auf_sperre(int fd, std::chrono::milliseconds frist)
+{
+    const int signal = wartesignal();
+    struct sigevent ereignis
+    {
+    };
+    ereignis.sigev_notify = SIGEV_THREAD_ID;
+    ereignis.sigev_signo = signal;
+    ereignis._sigev_un._tid = ::gettid();
+    timer_t zeitgeber{};
+    if (::timer_create(CLOCK_MONOTONIC, &ereignis, &zeitgeber) != 0) return Sperrversuch::belegt;
+    sigset_t nur_dieses, vorher;
+    sigemptyset(&nur_dieses);
+    sigaddset(&nur_dieses, signal);
+    pthread_sigmask(SIG_UNBLOCK, &nur_dieses, &vorher);
+    // Alle 10 ms: so sieht das Warten, ob sich im Verzeichnis etwas tut, und ein Signal, das vor dem Eintritt
+    // in flock kam, lässt es nicht ewig warten.
+    const struct itimerspec takt
+    {
+        {0, 10'000'000}, { 0, 10'000'000 }
+    };
+    struct stat stand
+    {
+    };
+    veraendert(fd, stand);
+    const auto beginn = std::chrono::steady_clock::now();
+    auto ende = beginn + frist;
+    ::timer_settime(zeitgeber, 0, &takt, nullptr);
+    Sperrversuch ergebnis = Sperrversuch::belegt;
+    for (;;) {
+        if (::flock(fd, LOCK_EX) == 0) {
+            ergebnis = Sperrversuch::erhalten;
+            break;
+        }
+        if (errno != EINTR) {
+            ergebnis = Sperrversuch::ohne_sperre;
+            break;
+        }
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (veraendert(fd, stand)) ende = std::min(jetzt + frist, beginn + 10 * frist);
+        if (jetzt >= ende) break;
+    }
+    ::timer_delete(zeitgeber);
+    pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+    return ergebnis;
+}
+
+} // namespace
+
 Verzeichnissperre::Verzeichnissperre(const std::filesystem::path& datei)
 {
     const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
     fd_ = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
-    // Eine Frist statt gezählter Pausen: ein langsamer Rechner schläft länger als verlangt.
-    const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    for (;;) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-        if (errno != EWOULDBLOCK && errno != EINTR) return;
-        if (std::chrono::steady_clock::now() >= frist) break;
-        ::usleep(1000);
+    struct stat info
+    {
+    };
+    bekannt_ = ::fstat(fd_, &info) == 0;
+    geraet_ = info.st_dev;
+    knoten_ = info.st_ino;
+    Ordnerstand stand;
+    if (bekannt_) {
+        const std::lock_guard lock(ordner_mutex);
+        stand = ordnerstaende[{info.st_dev, info.st_ino}];
     }
-    belegt_ = true;
+    // flock reiht Wartende nicht ein: wer gleich nach einem langen Speichern wieder sperrt, käme einem
+    // anderen Fenster, das darauf wartet, immer zuvor, bis dessen Frist abläuft.
+    std::this_thread::sleep_until(stand.vortritt_bis);
+    Sperrversuch versuch = versuche_sperre(fd_);
+    // Hielt ein anderer die Sperre schon einmal über die Frist, hängt er wohl: bis sie wieder zu haben war,
+    // wartet kein Speichern mehr auf ihn.
+    if (versuch == Sperrversuch::belegt && !stand.abgelaufen) versuch = warte_auf_sperre(fd_, sperrfrist);
+    belegt_ = versuch == Sperrversuch::belegt;
+    gehalten_ = versuch == Sperrversuch::erhalten;
+    seit_ = std::chrono::steady_clock::now();
+    if (!bekannt_) return;
+    const std::lock_guard lock(ordner_mutex);
+    ordnerstaende[{info.st_dev, info.st_ino}].abgelaufen = belegt_;
 }
 
 Verzeichnissperre::~Verzeichnissperre()
 {
-    if (fd_ >= 0) ::close(fd_); // gibt die Sperre frei
+    if (fd_ < 0) return;
+    ::close(fd_); // gibt die Sperre frei
+    if (!gehalten_ || !bekannt_) return;
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (jetzt - seit_ < std::chrono::milliseconds(1)) return;
+    const std::lock_guard lock(ordner_mutex);
+    ordnerstaende[{static_cast<dev_t>(geraet_), static_cast<ino_t>(knoten_)}].vortritt_bis =
+        jetzt + std::chrono::milliseconds(2);
 }
 
 namespace {

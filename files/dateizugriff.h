@@ -1,6 +1,7 @@
 #pragma once
 // Ganze Dateien lesen und ersetzen, Bytes unverändert, und warum es misslang (errno, Schreibfehler); die
 // Sätze dazu stehen in files/speichermeldung.h.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -74,8 +75,13 @@ Dateistand lies_dateistand(const std::filesystem::path& datei);
 
 // Solange sie besteht, hält sie eine Sperre (flock) auf das Verzeichnis der Datei: wer seine Datei unter
 // ihr vergleicht, schreibt und umbenennt, sieht, was ein anderer Prozess vorher unter ihr geschrieben hat.
-// Ein Verzeichnis statt einer Sperrdatei daneben, damit nichts liegen bleibt. Wartet höchstens eine halbe
-// Sekunde (gemessen, nicht gezählt). Kennt das Dateisystem kein flock, geht es ohne Sperre weiter.
+// Ein Verzeichnis statt einer Sperrdatei daneben, damit nichts liegen bleibt. Wartet blockierend, bis eine
+// halbe Sekunde lang im Verzeichnis nichts mehr geschah (ein anderes Fenster, das dort speichert, hängt
+// nicht; höchstens fünf Sekunden): so bekommt sie, wer wartet, auch während andere sie immer wieder nehmen.
+// Lief die Frist für ein Verzeichnis einmal ab, wartet keine Sperre dort mehr, bis sie wieder zu haben war.
+// Nach einem langen Halten (ein Speichern mit fsync) sperrt dieser Prozess dasselbe Verzeichnis erst nach
+// einer kurzen Pause wieder: so kommt ein wartendes Fenster zum Zug. Kennt das Dateisystem kein flock, geht
+// es ohne Sperre weiter.
 class Verzeichnissperre
 {
   public:
@@ -88,7 +94,9 @@ class Verzeichnissperre
 
   private:
     int fd_ = -1;
-    bool belegt_ = false;
+    bool belegt_ = false, gehalten_ = false, bekannt_ = false;
+    unsigned long long geraet_ = 0, knoten_ = 0;
+    std::chrono::steady_clock::time_point seit_{};
 };
 
 // Entfernt die temporären Dateien, die ein abgebrochenes Speichern der Datei in ihrem Verzeichnis

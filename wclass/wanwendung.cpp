@@ -196,3 +196,8 @@ void WExeApplication::ProcessEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
+void WExeApplication::Post(std::function<void()> fn)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}

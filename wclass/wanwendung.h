@@ -15,6 +15,9 @@ class WExeApplication : public WEventGenerator
     static void Quit(int exitCode);
     // Handles pending events (tests, repaint during the picture change).
     static void ProcessEvents();
+    // Runs fn on the user-interface thread from the message loop; callable from any thread. Without an
+    // application object, nothing runs.
+    static void Post(std::function<void()> fn);
 
     // Runs when the program is ended from outside, so nothing typed is lost: on SIGTERM, SIGHUP and SIGINT
     // on the user-interface thread, after which the message loop ends with 128 + the signal number; and

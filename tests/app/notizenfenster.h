@@ -43,6 +43,14 @@ inline std::vector<std::string> namen_in(const std::filesystem::path& verzeichni
     return namen;
 }
 
+// A pause in typing: the save handed on, then waited for, with its result told, as the user sees it a
+// moment later.
+inline void pausiere(Form1_Zalvano& f)
+{
+    f.speichere_notizen();
+    f.warte_auf_hintergrund();
+}
+
 class Notizenfenster : public testing::Test
 {
   protected:

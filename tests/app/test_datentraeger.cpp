@@ -215,10 +215,10 @@ TEST_F(Datentraeger, JederFehlerDesOrdnersGibtDieNotizenSofortDerZuflucht)
         {
             const VersagenderOrdner stick(ordner, fall.fehlernummer, fall.jeder_zugriff);
             tippe(f, " eins");
-            f.speichere_notizen();
+            pausiere(f);
             EXPECT_EQ(zeile(f), stehen_in(datei) + " " + grund);
             tippe(f, " zwei");
-            f.speichere_notizen();
+            pausiere(f);
             EXPECT_EQ(zeile(f), stehen_in(datei));
             tippe(f, " drei");
             EXPECT_EQ(schliesse(f), "");
@@ -244,7 +244,7 @@ TEST_F(Datentraeger, NameDanebenLaesstSichNichtFeststellen)
     {
         const VersagenderOrdner nachbar(ordner / "notizen (2).txt", EIO, true);
         tippe(f, " getippt");
-        f.speichere_notizen();
+        pausiere(f);
     }
     const fs::path datei = zuflucht / "notizen.txt";
     EXPECT_EQ(zeile(f), stehen_in(datei) +
@@ -283,7 +283,7 @@ TEST_F(Datentraeger, LangerPfadVerdecktDieDateiNicht)
     Form1_Zalvano& f = oeffne();
     fs::remove_all(hier / "stick");
     tippe(f, " getippt");
-    f.speichere_notizen();
+    pausiere(f);
     const fs::path datei = zuflucht / "notizen.txt";
     EXPECT_EQ(zeile(f).rfind(stehen_in(datei) + " Das Verzeichnis \"" + ordner.string() + "\"", 0), 0u)
         << zeile(f);
@@ -313,12 +313,12 @@ TEST_F(Datentraeger, AbgehaengtesDateisystemGiltAlsEntfernt)
         lege_an("notizen.txt", "{\\rtf1 vom Stick}\r\n");
         Form1_Zalvano& f = oeffne();
         tippe(f, " eins");
-        f.speichere_notizen();
+        pausiere(f);
         ASSERT_EQ(zeile(f), "");
         ASSERT_EQ(::umount2(ordner.c_str(), MNT_DETACH), 0);
         if (!einhaengepunkt_bleibt) fs::remove(ordner);
         tippe(f, " zwei");
-        f.speichere_notizen();
+        pausiere(f);
         EXPECT_EQ(zeile(f), stehen_in(ordner / "notizen.txt") + " " + nicht_zu_erreichen(ordner));
         EXPECT_EQ(notizen_in(ordner / "notizen.txt"), "vom Stick eins zwei");
         loesche_hauptfenster();
@@ -333,19 +333,19 @@ TEST_F(Datentraeger, WiederEingesteckterStickIstDieEigeneDatei)
     const fs::path ordner = richte_stick_ein();
     Form1_Zalvano& f = oeffne();
     tippe(f, " eins");
-    f.speichere_notizen();
+    pausiere(f);
     ASSERT_EQ(zeile(f), "");
     const std::string zuletzt = inhalt_von("notizen.txt");
     fs::remove_all(hier / "stick"); // pulled: the folder above went too, so nothing is made again there
     tippe(f, " zwei");
-    f.speichere_notizen();
+    pausiere(f);
     const fs::path kopie = zuflucht / "notizen.txt";
     ASSERT_EQ(zeile(f).rfind(stehen_in(kopie), 0), 0u) << zeile(f);
 
     fs::create_directories(ordner);
     lege_an(ordner / "notizen.txt", zuletzt);
     tippe(f, " drei");
-    f.speichere_notizen();
+    pausiere(f);
     EXPECT_EQ(zeile(f),
               "Die Notizen dieses Fensters stehen wieder in \"" + (ordner / "notizen.txt").string() + "\".");
     EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
@@ -353,7 +353,7 @@ TEST_F(Datentraeger, WiederEingesteckterStickIstDieEigeneDatei)
     EXPECT_EQ(notizen_in(kopie), "vom Stick eins zwei");
     EXPECT_EQ(lies_ausweichvermerk(inhalt_von(kopie), "notizen.txt"), Ausweichvermerk::gesehen);
     tippe(f, " vier");
-    f.speichere_notizen();
+    pausiere(f);
     EXPECT_EQ(zeile(f), "");
     EXPECT_EQ(schliesse(f), "");
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
@@ -372,12 +372,12 @@ TEST_F(Datentraeger, DatenordnerDurchEineDateiErsetzt)
     Form1_Zalvano& f = oeffne();
     fs::remove_all(hier / "stick");
     tippe(f, " eins");
-    f.speichere_notizen();
+    pausiere(f);
     ASSERT_EQ(zeile(f).rfind(stehen_in(zuflucht / "notizen.txt"), 0), 0u) << zeile(f);
     fs::remove_all(zuflucht);
     lege_an(zuflucht, "eine Datei");
     tippe(f, " zwei");
-    f.speichere_notizen();
+    pausiere(f);
     const fs::path temporaer = einziger_temporaerer(tmp);
     ASSERT_FALSE(temporaer.empty()) << zeile(f);
     EXPECT_EQ(
@@ -447,7 +447,7 @@ TEST_F(Datentraeger, TemporaererOrdnerVonAnderemUebernommen)
     Form1_Zalvano& f = oeffne();
     fs::remove_all(hier / "stick");
     tippe(f, " eins");
-    f.speichere_notizen();
+    pausiere(f);
     const fs::path erster = einziger_temporaerer(tmp);
     ASSERT_FALSE(erster.empty()) << zeile(f);
     ASSERT_EQ(zeile(f).rfind(stehen_in(erster / "notizen.txt"), 0), 0u) << zeile(f);
@@ -456,7 +456,7 @@ TEST_F(Datentraeger, TemporaererOrdnerVonAnderemUebernommen)
     ASSERT_EQ(::chown(erster.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(erster.c_str(), 0777), 0);
     tippe(f, " zwei");
-    f.speichere_notizen();
+    pausiere(f);
     EXPECT_TRUE(namen_in(erster).empty());
     fs::path neuer;
     for (const std::string& name : namen_in(tmp))

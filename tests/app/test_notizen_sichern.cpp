@@ -236,7 +236,7 @@ TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
     std::string nach_der_pause;
     QTimer::singleShot(0, [&] {
         tippe(*hauptfenster, QString(5000, QLatin1Char('n')));
-        hauptfenster->speichere_notizen();
+        pausiere(*hauptfenster);
         nach_der_pause = zeile(*hauptfenster);
         WExeApplication::Quit(0);
     });
@@ -403,7 +403,7 @@ TEST_F(NotizenSichern, UnlesbareNotizenWerdenNieUeberschrieben)
         EXPECT_EQ(meldungen, std::vector<std::string>{beim_start});
         EXPECT_EQ(f->rtb_notizen->GetText(), "");
         tippe(*f, "Neues");
-        f->speichere_notizen();
+        pausiere(*f);
         const std::string stehen_in = "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".";
         EXPECT_EQ(zeile(*f), stehen_in);
         tippe(*f, " und mehr");
@@ -456,7 +456,7 @@ TEST_F(NotizenSichern, FremdeSperreWeichtEinmalAus)
     std::vector<std::string> zeilen;
     for (const char* text : {" eins", " zwei", " drei"}) {
         tippe(f, text);
-        f.speichere_notizen();
+        pausiere(f);
         zeilen.push_back(zeile(f));
     }
     EXPECT_EQ(inhalt_von("notizen.txt"), "vom Start");
@@ -530,7 +530,7 @@ TEST_F(NotizenSichern, KeinFreierNameWirdGesagt)
             if (fall.grund == sperre) {
                 ASSERT_TRUE(anderer.emplace().gehalten());
             }
-            f->speichere_notizen();
+            pausiere(*f);
         }
         EXPECT_EQ(meldungen, fall.grund == unlesbar ? std::vector<std::string>{start_unlesbar}
                                                     : std::vector<std::string>{});
@@ -578,7 +578,7 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
             if (weg == beim_schliessen) {
                 schliesse(f);
             } else if (weg == beim_tippen) {
-                f.speichere_notizen();
+                pausiere(f);
             } else {
                 testing::internal::CaptureStderr();
                 f.speichere_notizen_beim_ende();
@@ -657,7 +657,7 @@ TEST_F(NotizenSichern, MisslungenesPausenspeichernHoltDasEndeNach)
         tippe(f, " neu");
         {
             const Dateigroessengrenze grenze(8);
-            f.speichere_notizen();
+            pausiere(f);
         }
         EXPECT_EQ(
             zeile(f).rfind("Die Notizen dieses Fensters wurden nicht gespeichert. Die Datei \"notizen.txt\" "
@@ -721,7 +721,7 @@ TEST_F(NotizenSichern, UngesehenesAusweichenWirdBeimEndeUndBeimStartGenannt)
         QTimer::singleShot(0, [] {
             tippe(*hauptfenster, " getippt");
             ::raise(SIGTERM); // arrives while the pause save waits for the lock
-            hauptfenster->speichere_notizen();
+            pausiere(*hauptfenster);
         });
         testing::internal::CaptureStderr();
         code = starte_programm_lauf();
@@ -972,7 +972,7 @@ TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
                     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
                     ersetze();
                     tippe(f, " getippt");
-                    f.speichere_notizen();
+                    pausiere(f);
                     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
                     // Nothing here can mend it: beside it at once, as at the end.
                     EXPECT_EQ(zeile(f), grund);
@@ -1034,7 +1034,7 @@ TEST_F(NotizenSichern, AusweichenWirdBeimNaechstenStartEinmalGenannt)
                 ASSERT_TRUE(lege_notizen_an("notizen.txt", "vom anderen Fenster"));
             }
             tippe(f, " getippt");
-            f.speichere_notizen();
+            pausiere(f);
         }
         ASSERT_NE(zeile(f).find("\"notizen (2).txt\""), std::string::npos) << zeile(f);
         testing::internal::CaptureStderr();
@@ -1146,12 +1146,12 @@ TEST_F(NotizenSichern, GleicherInhaltUnterNeuemKnotenIstKeineAenderung)
         std::string erwartet = "vom Start";
         if (fall.erst_speichern) {
             tippe(f, " eins");
-            f.speichere_notizen();
+            pausiere(f);
             erwartet += " eins";
         }
         fall.ersetze();
         tippe(f, " zwei");
-        f.speichere_notizen();
+        pausiere(f);
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         EXPECT_EQ(notizentext_von("notizen.txt"), erwartet + " zwei");
         EXPECT_FALSE(fs::exists("notizen (2).txt"));
@@ -1174,7 +1174,7 @@ TEST_F(NotizenSichern, EntfernteDateiEntstehtNeuUnterIhremNamen)
             const FremdeVerzeichnissperre anderer;
             ASSERT_TRUE(anderer.gehalten());
             tippe(f, " eins");
-            f.speichere_notizen();
+            pausiere(f);
             ASSERT_NE(zeile(f), "");
             ASSERT_TRUE(fs::remove("notizen (2).txt"));
         } else {
@@ -1182,7 +1182,7 @@ TEST_F(NotizenSichern, EntfernteDateiEntstehtNeuUnterIhremNamen)
             ASSERT_TRUE(fs::remove("notizen.txt"));
         }
         tippe(f, " zwei");
-        f.speichere_notizen();
+        pausiere(f);
         EXPECT_EQ(zeile(f),
                   fall == notizen ? "" : "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".");
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
@@ -1280,7 +1280,7 @@ TEST_F(NotizenSichern, MisslungenesAusweichenSagtWarum)
                 ASSERT_TRUE(anderer.emplace().gehalten());
             }
             const Dateigroessengrenze grenze(4096);
-            f.speichere_notizen();
+            pausiere(f);
         }
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         EXPECT_EQ(zeile(f).rfind(
@@ -1411,7 +1411,7 @@ TEST_F(NotizenSichern, UnbrauchbaresArbeitsverzeichnisGibtDieNotizenDerZuflucht)
                 if (!fall.belege(hier / fall.entfernt)) break;
                 tippe(f, " getippt");
                 if (weg == pause) {
-                    f.speichere_notizen();
+                    pausiere(f);
                     EXPECT_EQ(zeile(f), erwartet);
                     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
                 } else {
@@ -1435,7 +1435,7 @@ TEST_F(NotizenSichern, UnbrauchbaresArbeitsverzeichnisGibtDieNotizenDerZuflucht)
             fs::remove_all(hier / fall.entfernt);
             fs::create_directories(ordner);
             tippe(f, " wieder");
-            f.speichere_notizen();
+            pausiere(f);
             EXPECT_EQ(zeile(f), meldung_anderes_verzeichnis(ordner, false));
             EXPECT_EQ(notizentext_von(ordner / "notizen.txt"), "vom Start getippt wieder");
             loesche_hauptfenster();
@@ -1470,6 +1470,7 @@ TEST_F(NotizenSichern, VerlaufseintragImErsetztenVerzeichnisGanz)
     fs::remove_all(ordner);
     fs::create_directory(ordner);
     t.fenster().lege_verlaufseintrag_an();
+    t.warte();
     EXPECT_EQ(lese_verlaufseintrag(1, ordner / "zalv_log.log").name, prozent)
         << inhalt_von(ordner / "zalv_log.log");
     fs::current_path(hier);
@@ -1509,7 +1510,7 @@ TEST_F(NotizenSichern, SignalLegtEntferntesArbeitsverzeichnisNeuAn)
             fs::remove_all(fall.entfernt);
             tippe(*hauptfenster, " getippt");
             ::raise(fall.signal);
-            if (fall.pause_davor) hauptfenster->speichere_notizen();
+            if (fall.pause_davor) pausiere(*hauptfenster);
             nach_der_pause = hauptfenster->text_der_speicherzeile();
         });
         testing::internal::CaptureStderr();
@@ -1709,7 +1710,7 @@ TEST_F(NotizenSichern, ZweiProzesseImEntferntenArbeitsverzeichnis)
     if (geladen) {
         fs::remove_all(ordner);
         tippe(f, " vom ersten");
-        f.speichere_notizen();
+        pausiere(f);
     }
     EXPECT_EQ(::write(los[1], &zeichen, 1), 1);
     ::close(bereit[0]);
@@ -1755,7 +1756,7 @@ TEST_F(NotizenSichern, NeuAngelegtesArbeitsverzeichnisBehaeltRechteUndGruppe)
         Form1_Zalvano& f = oeffne();
         fs::remove_all(ordner);
         tippe(f, "Notiz");
-        f.speichere_notizen();
+        pausiere(f);
         EXPECT_EQ(zeile(f), meldung_neues_verzeichnis(ordner));
         struct stat info
         {
@@ -1791,7 +1792,7 @@ TEST_F(NotizenSichern, VerlaufUndEinstellungenImNeuenArbeitsverzeichnis)
         fs::remove_all(ordner);
         if (angelegt) {
             tippe(t.fenster(), "Notiz");
-            t.fenster().speichere_notizen();
+            pausiere(t.fenster());
         } else {
             fs::create_directory(ordner);
         }
@@ -1808,6 +1809,7 @@ TEST_F(NotizenSichern, VerlaufUndEinstellungenImNeuenArbeitsverzeichnis)
         Form2_ZVoptionen& o = *t.fenster().fenster_optionen;
         EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), "4");
         QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+        t.warte();
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

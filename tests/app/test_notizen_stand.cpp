@@ -128,7 +128,7 @@ TEST_F(NotizenStand, ZufluchtWirdGesagtBisDerBenutzerEsWeiss)
     std::vector<std::string> zeilen;
     for (const char* text : {" eins", " zwei", " drei"}) {
         tippe(f, text);
-        f.speichere_notizen();
+        pausiere(f);
         zeilen.push_back(zeile(f));
     }
     EXPECT_EQ(zeilen, (std::vector<std::string>{stehen_in(datei) + " " + stick_fehlt(), stehen_in(datei),
@@ -183,7 +183,7 @@ TEST_F(NotizenStand, EntfernteZufluchtWirdNeuAngelegtUndGesagt)
         const auto entferne_und_tippe = [&](Form1_Zalvano& f) {
             fs::remove_all(hier / "oben");
             tippe(f, " eins");
-            f.speichere_notizen();
+            pausiere(f);
             EXPECT_EQ(zeile(f), stehen_in(zuflucht / "notizen.txt") + " " + stick_fehlt());
             fs::remove_all(zuflucht);
             tippe(f, " zwei");
@@ -202,7 +202,7 @@ TEST_F(NotizenStand, EntfernteZufluchtWirdNeuAngelegtUndGesagt)
             Form1_Zalvano& f = oeffne();
             entferne_und_tippe(f);
             if (weg == pause) {
-                f.speichere_notizen();
+                pausiere(f);
                 EXPECT_EQ(zeile(f), erwartet);
                 EXPECT_TRUE(meldungen.empty()) << meldungen.front();
             } else {
@@ -227,7 +227,7 @@ TEST_F(NotizenStand, ZweitesSchliessenOhneNotizenSagtDasEndeWahr)
     const Dateigroessengrenze grenze(160);
     Form1_Zalvano& f = oeffne();
     tippe(f, QString(200, QLatin1Char('W')));
-    f.speichere_notizen();
+    pausiere(f);
     const std::string misslungen =
         "Die Notizen dieses Fensters wurden nicht gespeichert. Die Datei \"notizen.txt\" konnte nicht "
         "gespeichert werden. Die Datei wäre größer als die erlaubte Dateigröße. Sie bleibt, wie sie war.";
@@ -285,7 +285,7 @@ TEST_F(NotizenStand, KeinOrtNimmtDieNotizen)
             fs::remove_all(hier / "oben");
             tippe(f, " getippt");
             if (weg == pause) {
-                f.speichere_notizen();
+                pausiere(f);
                 gesagt = zeile(f);
                 danach = bleiben_im_fenster;
             } else {
@@ -323,7 +323,7 @@ TEST_F(NotizenStand, LesefehlerGehoertZumAltenVerzeichnis)
     ASSERT_EQ(meldungen.size(), 1u); // the start tells the unreadable notes
     fs::remove_all(ordner);
     tippe(*f, "Neues");
-    f->speichere_notizen();
+    pausiere(*f);
     EXPECT_EQ(zeile(*f), stehen_in(ordner / "notizen.txt") + " Das Verzeichnis \"" + ordner.string() +
                              "\", in dem das Programm arbeitet, bestand nicht mehr und wurde neu angelegt.");
     EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});

@@ -129,6 +129,7 @@ class NotizenStandUnterX : public testing::Test
     {
         (void)QTest::qWaitFor([&] { return notizentext_von(datei) == text; }, 8000);
         EXPECT_EQ(notizentext_von(datei), text);
+        f.warte_auf_hintergrund();
         return f.label_speicherzeile->GetVisible() ? f.text_der_speicherzeile() : "";
     }
     std::vector<std::string> schliesse(Form1_Zalvano& f)

@@ -68,6 +68,7 @@ class Speicherzeile : public testing::Test
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
         fenster().speichere_notizen();
+        fenster().warte_auf_hintergrund();
     }
 };
 

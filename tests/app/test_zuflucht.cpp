@@ -103,7 +103,7 @@ class Zuflucht : public Notizenfenster
             vorher();
             tippe(f, " getippt");
             if (vor_dem_speichern) vor_dem_speichern();
-            f.speichere_notizen();
+            pausiere(f);
             const std::string zeile = f.text_der_speicherzeile();
             if (danach) danach();
             loesche_hauptfenster();

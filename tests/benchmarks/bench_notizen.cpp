@@ -1,6 +1,7 @@
 // The notes box with notes of a hostile shape: one word without a blank, the same length in words of seven
 // letters, and nothing but line breaks. Start-up until the notes are laid out and the save at the end; a
-// paste, and one key behind it. Each grows linearly with the notes, a long word no faster than words.
+// paste, and one key behind it. Each grows linearly with the notes, a long word no faster than words. A pause
+// in typing: the window's thread hands the notes on, the save runs beside it.
 // Counter heap_je_zeichen: heap in use after the start, per character of the notes.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
@@ -88,8 +89,42 @@ void einfuegen_und_taste(benchmark::State& state, Art art, bool nur_taste)
     state.SetComplexityN(state.range(0));
 }
 
+// A pause in typing, for notes of n characters: what it costs the window's thread, which only hands the
+// text on (nur_uebergabe), and the whole save beside it until its result is told.
+void pause_im_tippen(benchmark::State& state, bool nur_uebergabe)
+{
+    vorbereiten();
+    schreibe_notizen("");
+    Form1_Zalvano* f = erzeuge_hauptfenster();
+    const std::string text = notizen(woerter, state.range(0));
+    long n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f->warte_auf_hintergrund();
+        f->rtb_notizen->SetText(text + std::to_string(++n));
+        f->notizen_getippt = true; // as a key in the box leaves it
+        state.ResumeTiming();
+        f->speichere_notizen();
+        if (!nur_uebergabe) f->warte_auf_hintergrund();
+    }
+    f->warte_auf_hintergrund();
+    f->Destroy();
+    loesche_hauptfenster();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
+// Each hand-off is followed by a real save outside the timing: a fixed count keeps the run short.
+BENCHMARK_CAPTURE(pause_im_tippen, uebergabe, true)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(pause_im_tippen, speichern_daneben, false)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start_und_ende, langes_wort, wort)
     ->Arg(30000)
     ->Arg(100000)

@@ -33,9 +33,10 @@ class MitHauptfenster : public testing::Test
         setze_arbeitsbereich_fuer_tests(std::nullopt);
     }
 
-    // Close requests are posted: let the message loop deliver them.
+    // Close requests are posted: let the message loop deliver them, after the saves running beside.
     static void verarbeite()
     {
+        if (hauptfenster) hauptfenster->warte_auf_hintergrund();
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

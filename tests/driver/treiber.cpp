@@ -125,17 +125,20 @@ bool Treiber::oeffne(int gruppe, const std::string& name)
     const QPoint p = ansicht->visualRect(m).center();
     QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, {}, p);
+    warte();
     return true;
 }
 
 void Treiber::option(int k)
 {
     if (WOptionButton* b = fenster().optionsbutton(k)) b->Click();
+    warte();
 }
 
 void Treiber::vorzeichen(bool plus)
 {
     (plus ? fenster().optb_vorzeichen_plus : fenster().optb_vorzeichen_minus)->Click();
+    warte();
 }
 
 void Treiber::tippe(int k, const std::string& text)
@@ -146,6 +149,7 @@ void Treiber::tippe(int k, const std::string& text)
     QTest::keyClick(w, Qt::Key_End);
     for (QChar c : QString::fromUtf8(text.c_str()))
         tippe_zeichen(w, c);
+    warte();
 }
 
 void Treiber::leere(int k)
@@ -158,6 +162,7 @@ void Treiber::leere(int k)
     QTest::keyClick(w, Qt::Key_End);
     for (int n = zeichenzahl(box->GetText()); n > 0; --n)
         QTest::keyClick(w, Qt::Key_Backspace);
+    warte();
 }
 
 void Treiber::ersetze(int k, const std::string& text)
@@ -172,14 +177,22 @@ void Treiber::ersetze(int k, const std::string& text)
 void Treiber::zurueck()
 {
     fenster().cb_zurueck->Click();
+    warte();
 }
 void Treiber::vor()
 {
     fenster().cb_vor->Click();
+    warte();
 }
 void Treiber::zuruecksetzen()
 {
     fenster().cb_reset->Click();
+    warte();
+}
+
+void Treiber::warte()
+{
+    fenster().warte_auf_hintergrund();
 }
 
 void Treiber::einstellung(const std::string& abschnitt, const std::string& schluessel,

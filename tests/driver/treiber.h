@@ -32,6 +32,9 @@ class Treiber
     void zurueck();
     void vor();
     void zuruecksetzen();
+    // Until the saves handed on beside the window's thread are done and their results told; every command
+    // above ends with it, so what follows reads the files as they were left.
+    void warte();
     void einstellung(const std::string& abschnitt, const std::string& schluessel, const std::string& wert);
     // Clicks "Berechnung drucken" with the print dialog answered by a PDF file; true when it was written.
     bool drucke(const std::string& datei);

@@ -1,6 +1,8 @@
 #pragma once
 // Für Tests, die eine volle Platte, fehlende Rechte, einen abgestürzten Prozess oder einen Socket an Stelle
 // einer Datei nachstellen.
+#include "files/hintergrund.h"
+
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -42,8 +44,10 @@ class Dateigroessengrenze
     bool gelesen_ = false, gesetzt_ = false;
 };
 
-// Solange sie besteht, gelten Dateirechte auch für root: dieser Faden verliert die Fähigkeiten, sie zu
-// übergehen (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), so wie ein gewöhnlicher Benutzer sie nie hat.
+// Solange sie besteht, gelten Dateirechte auch für root: dieser Faden und der, der daneben speichert
+// (files/hintergrund.h), verlieren die Fähigkeiten, sie zu übergehen (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH),
+// so wie ein gewöhnlicher Benutzer sie nie hat. Fähigkeiten gelten je Faden: ohne den daneben speicherte eine
+// Pause weiter mit ihnen.
 class OhneRechteUmgehung
 {
   public:
@@ -54,16 +58,28 @@ class OhneRechteUmgehung
         __user_cap_data_struct ohne[2] = {vorher_[0], vorher_[1]};
         for (const int faehigkeit : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
             ohne[0].effective &= ~(1u << faehigkeit);
-        ::syscall(SYS_capset, &kopf_, ohne);
+        setze_ueberall(ohne);
     }
     ~OhneRechteUmgehung()
     {
-        if (gelesen_) ::syscall(SYS_capset, &kopf_, vorher_);
+        if (gelesen_) setze_ueberall(vorher_);
     }
     OhneRechteUmgehung(const OhneRechteUmgehung&) = delete;
     OhneRechteUmgehung& operator=(const OhneRechteUmgehung&) = delete;
 
   private:
+    void setze_ueberall(const __user_cap_data_struct (&daten)[2])
+    {
+        ::syscall(SYS_capset, &kopf_, daten);
+        Hintergrundauftraege daneben;
+        daneben.gib_auf("rechte", "", [kopf = kopf_, a = daten[0], b = daten[1]]() mutable {
+            __user_cap_data_struct beide[2] = {a, b};
+            ::syscall(SYS_capset, &kopf, beide);
+            return Hintergrundauftraege::Ergebnis();
+        });
+        daneben.warte_bis_fertig();
+    }
+
     __user_cap_header_struct kopf_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct vorher_[2]{};
     bool gelesen_ = false;

@@ -39,6 +39,7 @@ void fuege_ein(Treiber& t, int k, const std::string& text)
     QWidget* w = qwidget(*t.fenster().parameterbox(k));
     QTest::keyClick(w, Qt::Key_End);
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    t.warte();
 }
 
 bool vorzeichenwahl_sichtbar(Treiber& t)

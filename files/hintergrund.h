@@ -1,0 +1,44 @@
+#pragma once
+// Speichern neben dem Faden des Fensters: Notizen, Verlauf und Einstellungen warten dort auf fsync und auf
+// die Verzeichnissperre, nie eine Taste. Alle Fenster teilen einen Faden, so überschneiden sich zwei
+// Speichern nie; die Ergebnisse laufen danach auf dem Faden des Fensters.
+#include <functional>
+#include <mutex>
+#include <string>
+
+// Die eine Sperre der Dateischicht: das aktuelle Verzeichnis gilt dem ganzen Prozess, und die Dateischicht
+// wechselt es (files/arbeitsverzeichnis.h). Der Hintergrund hält sie für je einen Auftrag; wer daneben
+// Dateien der Dateischicht liest oder schreibt, hält sie auch.
+std::unique_lock<std::mutex> sperre_dateischicht();
+// Ohne zu warten: owns_lock() ist false, solange ein Auftrag läuft.
+std::unique_lock<std::mutex> versuche_dateischicht();
+
+// Wie ein Ergebnis auf den Faden des Fensters kommt (von jedem Faden aus aufrufbar); ohne Zusteller erst mit
+// warte_bis_fertig.
+void setze_zusteller(std::function<void(std::function<void()>)> zusteller);
+
+// Die Aufträge eines Fensters. Ein Auftrag läuft im Hintergrund unter der Sperre der Dateischicht und gibt
+// zurück, was danach auf dem Faden des Fensters läuft (leer: nichts).
+class Hintergrundauftraege
+{
+  public:
+    using Ergebnis = std::function<void()>;
+    using Auftrag = std::function<Ergebnis()>;
+
+    Hintergrundauftraege();
+    // Wartet, bis die Aufträge gelaufen sind (was sie speichern, ist des Benutzers); ihre Ergebnisse
+    // verfallen mit dem Fenster.
+    ~Hintergrundauftraege();
+    Hintergrundauftraege(const Hintergrundauftraege&) = delete;
+    Hintergrundauftraege& operator=(const Hintergrundauftraege&) = delete;
+
+    // Aufträge laufen in ihrer Reihenfolge. Der neueste gewinnt: wartet der letzte noch nicht begonnene
+    // Auftrag derselben familie mit derselben, nicht leeren art, tritt dieser an seine Stelle.
+    void gib_auf(const std::string& familie, const std::string& art, Auftrag auftrag);
+    // Wartet, bis kein Auftrag mehr wartet oder läuft, und lässt die Ergebnisse laufen, auch die Aufträge,
+    // die diese aufgeben: Schließen, Signal und Tests sehen danach, was gespeichert ist.
+    void warte_bis_fertig();
+
+  private:
+    unsigned long long kennung_;
+};

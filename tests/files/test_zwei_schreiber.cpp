@@ -1,0 +1,72 @@
+// Two windows write settings at the same time, each a process of its own, on a disk whose fsync takes a
+// few milliseconds (a stick): each waits for the other's lock and gets it, so no value is lost to the other's
+// rewrite, however often that one takes the lock again.
+#include "files/dateinamen.h"
+#include "files/zeilenliste.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <dlfcn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern "C" int fsync(int fd)
+{
+    static const auto echt = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    return echt(fd);
+}
+
+namespace {
+
+constexpr int je_fenster = 200;
+
+std::string schluessel(int i)
+{
+    return "wert" + std::to_string(i) + "=";
+}
+
+// The options window's write: one read and one atomic write under the folder's lock.
+int schreibe_alle(const std::string& abschnitt)
+{
+    int misslungen = 0;
+    for (int i = 0; i < je_fenster; ++i)
+        if (!schreibe_ini_werte(datei_einstellungen, {{abschnitt, schluessel(i) + abschnitt}})) ++misslungen;
+    return misslungen;
+}
+
+TEST(ZweiSchreiber, zwei_prozesse_verlieren_keinen_wert)
+{
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    pid_t kinder[2] = {};
+    const char* abschnitte[2] = {"[A]", "[B]"};
+    for (int k = 0; k < 2; ++k) {
+        kinder[k] = ::fork();
+        ASSERT_GE(kinder[k], 0);
+        if (kinder[k] == 0) {
+            // Both start together, once both are there.
+            char c;
+            ::close(rohr[1]);
+            [[maybe_unused]] const ssize_t n = ::read(rohr[0], &c, 1);
+            ::_exit(schreibe_alle(abschnitte[k]) == 0 ? 0 : 1);
+        }
+    }
+    ::close(rohr[0]);
+    ::close(rohr[1]);
+    for (const pid_t kind : kinder) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+    }
+    int verloren = 0;
+    for (const std::string abschnitt : {"[A]", "[B]"})
+        for (int i = 0; i < je_fenster; ++i)
+            if (lese_ini_wert(datei_einstellungen, abschnitt, schluessel(i)) != abschnitt) ++verloren;
+    EXPECT_EQ(verloren, 0) << "of " << 2 * je_fenster;
+}
+
+} // namespace
