@@ -92,11 +92,7 @@ class Tastenuhr : public QObject
 // would.
 bool tippe_unter_x(const QStringList& ablauf)
 {
-    QProcess xdotool;
-    xdotool.start("xdotool", ablauf);
-    if (!xdotool.waitForStarted(10000)) return false;
-    return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 60000) &&
-           xdotool.exitCode() == 0;
+    return xdotool(ablauf, 60000).empty();
 }
 
 QStringList tippfolge(const QString& text)

@@ -103,12 +103,8 @@ class NotizenStandUnterX : public testing::Test
     {
         Form1_Zalvano* f = erzeuge_hauptfenster();
         if (!f) return nullptr;
-        QWidget* notizen = qwidget(*f->rtb_notizen);
-        notizen->window()->activateWindow();
-        if (!QTest::qWaitForWindowActive(notizen->window())) return nullptr;
-        const QPoint zeiger = notizen->mapToGlobal(QPoint(notizen->width() / 2, notizen->height() - 20));
-        ort_ = {QString::number(zeiger.x()), QString::number(zeiger.y())};
-        return f;
+        ort_ = zeiger_in(qwidget(*f->rtb_notizen));
+        return ort_.isEmpty() ? nullptr : f;
     }
     // A click into the notes, the text typed, then a rest longer than the pause that saves.
     void tippe_mit_pause(const QString& text)
@@ -118,11 +114,7 @@ class NotizenStandUnterX : public testing::Test
                << "--delay"
                << "40" << tasten(text) << "sleep"
                << "2.6";
-        QProcess xdotool;
-        xdotool.start("xdotool", ablauf);
-        ASSERT_TRUE(xdotool.waitForStarted(10000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 30000));
-        ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+        ASSERT_EQ(xdotool(ablauf), "");
     }
     // Waits until the file holds the notes, then what the line says.
     std::string zeile_wenn(Form1_Zalvano& f, const fs::path& datei, const std::string& text)

@@ -285,12 +285,8 @@ class StickUnterX : public testing::Test
     {
         Form1_Zalvano* f = erzeuge_hauptfenster();
         if (!f) return nullptr;
-        QWidget* notizen = qwidget(*f->rtb_notizen);
-        notizen->window()->activateWindow();
-        if (!QTest::qWaitForWindowActive(notizen->window())) return nullptr;
-        const QPoint zeiger = notizen->mapToGlobal(QPoint(notizen->width() / 2, notizen->height() - 20));
-        ort_ = {QString::number(zeiger.x()), QString::number(zeiger.y())};
-        return f;
+        ort_ = zeiger_in(qwidget(*f->rtb_notizen));
+        return ort_.isEmpty() ? nullptr : f;
     }
     // A click into the notes, then the keys (as xdotool names them); the pause that saves comes after.
     void druecke(const QStringList& tasten_danach)
@@ -299,11 +295,7 @@ class StickUnterX : public testing::Test
         ablauf << "key"
                << "--delay"
                << "40" << tasten_danach;
-        QProcess xdotool;
-        xdotool.start("xdotool", ablauf);
-        ASSERT_TRUE(xdotool.waitForStarted(10000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 30000));
-        ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+        ASSERT_EQ(xdotool(ablauf), "");
     }
     void tippe(const QString& text) { druecke(tasten(text)); }
     // What the line under the notes shows.

@@ -6,11 +6,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPointer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -107,6 +109,32 @@ inline QStringList tasten(const QString& text)
             t << QString(c);
     }
     return t;
+}
+
+// The box's window made active, and where xdotool rests the pointer in the box: across its middle, 20 pixels
+// above its lower edge, below the lines it holds, so a click there puts the caret at the end. Empty where the
+// window does not become active.
+inline QStringList zeiger_in(QWidget* feld)
+{
+    feld->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(feld->window())) return {};
+    const QPoint zeiger = feld->mapToGlobal(QPoint(feld->width() / 2, feld->height() - 20));
+    return {QString::number(zeiger.x()), QString::number(zeiger.y())};
+}
+
+// xdotool with these arguments, run to its end within grenze_ms while the window's thread goes on serving
+// events: "" where it ran, else what went wrong.
+inline std::string xdotool(const QStringList& ablauf, int grenze_ms = 30000)
+{
+    QProcess prozess;
+    prozess.start("xdotool", ablauf);
+    if (!prozess.waitForStarted(10000)) return "xdotool startet nicht";
+    if (!QTest::qWaitFor([&] { return prozess.state() == QProcess::NotRunning; }, grenze_ms)) {
+        prozess.kill();
+        prozess.waitForFinished(5000);
+        return "xdotool endet nicht";
+    }
+    return prozess.exitCode() == 0 ? "" : "xdotool: " + prozess.readAllStandardError().toStdString();
 }
 
 } // namespace unter_x
