@@ -1,9 +1,9 @@
 // Start-up of the main window: work area, placement, left panel, settings and notes, idle panel, captions.
 #include "app/form1_zalvano.h"
 #include "files/arbeitsverzeichnis.h"
-#include "files/zuflucht.h"
 #include "files/dateizugriff.h"
 #include "files/notizen.h"
+#include "files/zuflucht.h"
 #include "framework/texte/texttabelle.h"
 
 namespace T = Texttabelle;

@@ -380,9 +380,7 @@ TEST_F(StickUnterX, GezogenerStickMitEinAusgabefehler)
         text += weiter;
         tippe(weiter);
         (void)warte_bis(
-            [&] {
-                return notizentext_von(zuflucht) == text && beginnt_mit(zeile(*f), stehen_in(zuflucht));
-            },
+            [&] { return notizentext_von(zuflucht) == text && beginnt_mit(zeile(*f), stehen_in(zuflucht)); },
             pause_und_speichern_ms);
         EXPECT_EQ(notizentext_von(zuflucht), text);
         const std::string z = zeile(*f);
