@@ -273,7 +273,7 @@ std::string satz_des_ordners(const Ordnerworte& worte, const std::filesystem::pa
                     ? "Im " + worte.nominativ + " darüber fehlt das Schreibrecht."
                     : "Im " + worte.nominativ + " " + in_anfuehrungszeichen(lage.hindernis) +
                           " fehlt das Schreibrecht.";
-    } else if (lage.fehlernummer == ENOENT || lage.fehlernummer == ENOTDIR) {
+    } else if (ordner_fehlt(lage.fehlernummer)) {
         grund = worte.oben_fehlt;
     } else {
         grund = beschreibe_schreibfehler({Schreibfehler::Art::system, lage.fehlernummer});
