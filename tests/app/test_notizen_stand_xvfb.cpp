@@ -109,12 +109,7 @@ class NotizenStandUnterX : public testing::Test
     // A click into the notes, the text typed, then a rest longer than the pause that saves.
     void tippe_mit_pause(const QString& text)
     {
-        QStringList ablauf = QStringList{"mousemove"} + ort_ + QStringList{"click", "1", "sleep", "0.2"};
-        ablauf << "key"
-               << "--delay"
-               << "40" << tasten(text) << "sleep"
-               << "2.6";
-        ASSERT_EQ(xdotool(ablauf), "");
+        ASSERT_EQ(xdotool(klick_und_tasten(ort_, tasten(text)) + QStringList{"sleep", "2.6"}), "");
     }
     // Waits until the file holds the notes, then what the line says.
     std::string zeile_wenn(Form1_Zalvano& f, const fs::path& datei, const std::string& text)

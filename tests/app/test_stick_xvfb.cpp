@@ -291,11 +291,7 @@ class StickUnterX : public testing::Test
     // A click into the notes, then the keys (as xdotool names them); the pause that saves comes after.
     void druecke(const QStringList& tasten_danach)
     {
-        QStringList ablauf = QStringList{"mousemove"} + ort_ + QStringList{"click", "1", "sleep", "0.2"};
-        ablauf << "key"
-               << "--delay"
-               << "40" << tasten_danach;
-        ASSERT_EQ(xdotool(ablauf), "");
+        ASSERT_EQ(xdotool(klick_und_tasten(ort_, tasten_danach)), "");
     }
     void tippe(const QString& text) { druecke(tasten(text)); }
     // What the line under the notes shows.

@@ -122,6 +122,13 @@ inline QStringList zeiger_in(QWidget* feld)
     return {QString::number(zeiger.x()), QString::number(zeiger.y())};
 }
 
+// For xdotool: a click where the pointer rests (ort, from zeiger_in), then the keys, 40 ms apart.
+inline QStringList klick_und_tasten(const QStringList& ort, const QStringList& tasten)
+{
+    return QStringList{"mousemove"} + ort +
+           QStringList{"click", "1", "sleep", "0.2", "key", "--delay", "40"} + tasten;
+}
+
 // xdotool with these arguments, run to its end within grenze_ms while the window's thread goes on serving
 // events: "" where it ran, else what went wrong.
 inline std::string xdotool(const QStringList& ablauf, int grenze_ms = 30000)
