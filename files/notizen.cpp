@@ -5,7 +5,6 @@
 #include "files/dateizugriff.h"
 #include "wclass/kodierung/rtf.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -13,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 std::string Notizenablage::mit_vermerk(std::string rtf, const std::filesystem::path& ausweichdatei) const
 {
@@ -91,8 +89,9 @@ std::string Notizenablage::lade()
     lesefehler_ = 0;
     const bool gelesen = lies_datei(datei_, inhalt, &lesefehler_);
     stand_ = stand_von(vorher, inhalt);
-    eigene_inhalte_.clear();
-    if (gelesen) eigene_inhalte_.push_back(stand_);
+    geladener_inhalt_.reset();
+    geschriebener_inhalt_.reset();
+    if (gelesen) geladener_inhalt_ = stand_;
     struct stat info
     {
     };
@@ -204,9 +203,10 @@ void Notizenablage::erkenne_eigene_datei()
     std::string inhalt;
     if (!jetzt.vorhanden || !lies_datei(datei_, inhalt)) return;
     const Inhaltsstand gelesen = stand_von(jetzt, inhalt);
-    if (std::none_of(eigene_inhalte_.begin(), eigene_inhalte_.end(),
-                     [&](const Inhaltsstand& eigener) { return eigener.gleicher_inhalt(gelesen); }))
-        return;
+    const auto gleich = [&](const std::optional<Inhaltsstand>& eigener) {
+        return eigener && eigener->gleicher_inhalt(gelesen);
+    };
+    if (!gleich(geladener_inhalt_) && !gleich(geschriebener_inhalt_)) return;
     stand_ = gelesen;
     schritte_.wieder_eigen = true;
 }
@@ -314,8 +314,7 @@ Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::st
             ziel_ == datei_ ? schreibe_rtf(text) : mit_vermerk(schreibe_rtf(text), ziel_);
         if (!schreibe_datei_atomar(ziel_, inhalt)) return Ergebnis::misslungen;
         stand_ = stand_von(lies_dateistand(ziel_), inhalt);
-        if (ziel_ == datei_ && (eigene_inhalte_.empty() || !eigene_inhalte_.back().gleicher_inhalt(stand_)))
-            eigene_inhalte_.push_back(stand_);
+        if (ziel_ == datei_) geschriebener_inhalt_ = stand_;
         return Ergebnis::gespeichert;
     }
     case Ablageort::daneben:

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Die Notizen eines Fensters und ihre Datei. Eine Datei, deren Inhalt seit dem Lesen ein anderes Fenster oder
 // Programm geändert hat, die sich nicht lesen ließ oder deren Verzeichnissperre ein anderes Programm über die
@@ -167,10 +166,10 @@ class Notizenablage
     // Die Zahl der Wechsel des Arbeitsverzeichnisses, als das Ziel zuletzt gelesen oder geschrieben wurde.
     unsigned bekannter_wechsel_ = 0, wechsel_beim_laden_ = 0;
     Verzeichniswechsel verzeichniswechsel_ = Verzeichniswechsel::keiner;
-    // Das Ziel; jeder Inhalt, den dieses Fenster in seiner eigenen Datei las oder schrieb; und die Kopie
-    // anderswo, die es vor dem letzten Wechsel des Verzeichnisses schrieb.
+    // Das Ziel; was dieses Fenster in seiner eigenen Datei las und was es zuletzt in sie schrieb; und die
+    // Kopie anderswo, die es vor dem letzten Wechsel des Verzeichnisses schrieb.
     Inhaltsstand stand_;
-    std::vector<Inhaltsstand> eigene_inhalte_;
+    std::optional<Inhaltsstand> geladener_inhalt_, geschriebener_inhalt_;
     std::filesystem::path ueberholt_;
     Inhaltsstand stand_des_ueberholten_;
     int lesefehler_ = 0;
