@@ -258,8 +258,13 @@ TEST_F(Sperre, umschreiben_nie_neben_einem_der_speichert)
         const std::string seine = temporaere_datei(1);
         if (speichert) lege_datei_an(seine, "[A]\r\nwert=noch nicht umbenannt\r\n");
         {
-            const Halter anderer;
+            // Past the limit's cap he lets go (8 s): a wait without the cap ends there, with the lock.
+            Halter anderer;
             ASSERT_TRUE(anderer.gehalten());
+            const Dauer ab = jetzt - anfang;
+            bei_jedem_takt = [&](Dauer seit) {
+                if (seit >= ab + 8s) anderer.gib_frei();
+            };
             const bool gespeichert = schreibe_ini_wert(datei_einstellungen, "[B]", "wert=von diesem");
             EXPECT_EQ(gespeichert, !speichert);
             if (speichert) {
@@ -268,6 +273,7 @@ TEST_F(Sperre, umschreiben_nie_neben_einem_der_speichert)
             } else {
                 EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[B]", "wert="), "von diesem");
             }
+            bei_jedem_takt = nullptr;
         }
         ::unlink(seine.c_str());
         // With the lock free again it writes, whatever the waits before found.
