@@ -1,6 +1,6 @@
 // Two windows write settings at the same time, each a process of its own, on a disk whose fsync takes a
-// few milliseconds (a stick): each waits for the other's lock and gets it, so no value is lost to the other's
-// rewrite, however often that one takes the lock again.
+// few milliseconds (a stick) or much longer (a slow one): each waits for the other's lock and gets it, so no
+// value is lost to the other's rewrite, however often that one takes the lock again.
 #include "files/dateinamen.h"
 #include "files/zeilenliste.h"
 
