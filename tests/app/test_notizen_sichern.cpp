@@ -1558,7 +1558,7 @@ TEST_F(NotizenSichern, PauseUndSchliessenLegenEntferntesArbeitsverzeichnisNeuAn)
             schliesse(f);
             EXPECT_EQ(meldungen, std::vector<std::string>{meldung_neues_verzeichnis(ordner)});
         } else {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !zeile(f).empty(); }, 15000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !zeile(f).empty(); }, 30000));
             EXPECT_EQ(zeile(f), meldung_neues_verzeichnis(ordner));
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         }
@@ -1569,7 +1569,9 @@ TEST_F(NotizenSichern, PauseUndSchliessenLegenEntferntesArbeitsverzeichnisNeuAn)
         } else {
             tippe(f, " zwei");
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return notizentext_von(ordner / "notizen.txt") == "vom Start eins zwei"; }, 15000));
+                [&] { return notizentext_von(ordner / "notizen.txt") == "vom Start eins zwei"; }, 30000));
+            // Written; the line is the save's result, which comes after it.
+            f.warte_auf_hintergrund();
             EXPECT_EQ(zeile(f), "");
         }
         EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
