@@ -65,12 +65,18 @@ class Notizenfenster : public testing::Test
     void TearDown() override
     {
         loesche_hauptfenster();
+        // The windows a later one took the main window's place from are the test's too.
+        while (!ersetzte().empty()) {
+            delete ersetzte().back();
+            ersetzte().pop_back();
+        }
         QCoreApplication::processEvents();
         WMessageBox::SetAbfang(nullptr);
         setze_arbeitsbereich_fuer_tests(std::nullopt);
     }
     static Form1_Zalvano& oeffne()
     {
+        behalte_hauptfenster();
         Form1_Zalvano* f = erzeuge_hauptfenster();
         if (!f) throw std::runtime_error("kein Hauptfenster");
         return *f;
@@ -96,6 +102,21 @@ class Notizenfenster : public testing::Test
     {
         char name[] = "zalvano";
         char* argv[] = {name, nullptr};
+        behalte_hauptfenster();
         return anwendung.Execute(1, argv);
+    }
+
+  private:
+    // A new main window takes the place of the one open before, which the test may still use: it is deleted
+    // at the end of the test.
+    static std::vector<Form1_Zalvano*>& ersetzte()
+    {
+        static std::vector<Form1_Zalvano*> fenster;
+        return fenster;
+    }
+    static void behalte_hauptfenster()
+    {
+        if (hauptfenster) ersetzte().push_back(hauptfenster);
+        hauptfenster = nullptr;
     }
 };
