@@ -189,7 +189,6 @@ class Programm
                 return a.code == 0 && !fenster_.isEmpty();
             },
             20000);
-        QTest::qWait(500); // the window takes input once it is shown
     }
     ~Programm()
     {
@@ -202,16 +201,23 @@ class Programm
 
     pid_t pid() const { return static_cast<pid_t>(prozess_.processId()); }
     const QString& fenster() const { return fenster_; }
-    // As the user: a click into the notes box, then the keys.
-    void tippe(const QString& text) const
+    // As the user: a click into the notes box, which holds vorher, then the keys; true once the window has
+    // handled them.
+    bool tippe(const QString& vorher, const QString& text) const
     {
-        // Where the notes box is in the main window, in the window's own coordinates.
-        stick::fuehre_aus("xdotool", {"mousemove", "--window", fenster_, "225", "645", "click", "1"});
-        stick::fuehre_aus("xdotool", {"windowfocus", "--sync", fenster_});
-        QTest::qWait(200);
+        // Clicked again while the notes box does not have the keyboard: a window just shown may miss a click.
+        bool im_notizfeld = false;
+        for (int versuch = 0; versuch < 10 && !im_notizfeld; ++versuch) {
+            // Where the notes box is in the main window, in the window's own coordinates.
+            stick::fuehre_aus("xdotool", {"mousemove", "--window", fenster_, "225", "645", "click", "1"});
+            stick::fuehre_aus("xdotool", {"windowfocus", "--sync", fenster_});
+            im_notizfeld = notizfeld_haelt(vorher, 3000);
+        }
+        if (!im_notizfeld) return false;
         const stick::Ausgang a =
             stick::fuehre_aus("xdotool", QStringList{"key", "--delay", "40"} + tasten(text));
         EXPECT_EQ(a.code, 0) << a.fehler;
+        return notizfeld_haelt(vorher + text);
     }
     bool warte_auf_ende(int ms) { return prozess_.waitForFinished(ms); }
 
@@ -559,8 +565,8 @@ TEST_F(StickUnterX, DatenordnerOhneSchreibrechtBeimSignal)
     Programm programm(o.ordner, fehlerausgabe);
     ASSERT_FALSE(programm.fenster().isEmpty()) << inhalt_von(fehlerausgabe);
     fs::remove_all(o.oben);
-    programm.tippe(" getippt");
-    QTest::qWait(300); // the window takes the keys; the pause is 2 s
+    // The signal once the window has the keys, before the pause (2 s) ends.
+    ASSERT_TRUE(programm.tippe("vom Start", " getippt")) << inhalt_von(fehlerausgabe);
     ASSERT_EQ(::kill(programm.pid(), SIGTERM), 0);
     EXPECT_TRUE(programm.warte_auf_ende(1000)) << "endete nicht binnen einer Sekunde";
 
