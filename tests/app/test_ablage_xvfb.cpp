@@ -348,8 +348,10 @@ TEST_F(AblageUnterX, FremdeDateiImGeteiltenVerzeichnis)
     }
 }
 
-// Two and three windows in one working directory, removed, then ended together by a signal, many times:
-// every window's text is on disk, in the directory made anew at the path or beside the other's notes.
+// Two and three windows in one working directory, removed, then typed into and ended together by a signal,
+// many times: every window's text is on disk, in the directory made anew at the path or beside the other's
+// notes. Removed before the keys: a pause that saves in the old directory before it goes would take the text
+// with it, and on a busy machine the typing into the later windows may outlast the first one's pause.
 TEST_F(AblageUnterX, MehrereFensterImEntferntenVerzeichnisEndenZugleich)
 {
     for (const int anzahl : {2, 3}) {
@@ -366,12 +368,12 @@ TEST_F(AblageUnterX, MehrereFensterImEntferntenVerzeichnisEndenZugleich)
                 fenster.push_back(starte(ordner, daten, std::nullopt, k));
                 ASSERT_FALSE(fenster.back().id.empty());
             }
+            fs::remove_all(ordner);
             for (int k = 1; k <= anzahl; ++k) {
                 EXPECT_TRUE(tippe(fenster[static_cast<std::size_t>(k - 1)], "vom Start",
                                   " Fenster " + std::to_string(k)));
                 erwartet.push_back("vom Start Fenster " + std::to_string(k));
             }
-            fs::remove_all(ordner);
             for (const Fenster& f : fenster)
                 ::kill(f.pid, SIGTERM);
             for (const Fenster& f : fenster)
