@@ -81,13 +81,17 @@ class Notizenfenster : public testing::Test
         if (!f) throw std::runtime_error("kein Hauptfenster");
         return *f;
     }
-    // As the user types: at the end of what the box holds.
+    // As the user types: at the end of what the box holds; a line break with Enter.
     static void tippe(Form1_Zalvano& f, const QString& text)
     {
         QWidget* w = qwidget(*f.rtb_notizen);
         w->setFocus();
         QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
         for (const QChar c : text) {
+            if (c == u'\n') {
+                QTest::keyClick(w, Qt::Key_Return);
+                continue;
+            }
             // QTest's own key clicks know only ASCII.
             QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
