@@ -207,8 +207,7 @@ std::string satz_des_wechsels(const Notizenablage& ablage)
     if (ablage.verzeichniswechsel() == Wechsel::unerreichbar)
         return "Unter dem Pfad " + in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses()) +
                " steht jetzt ein anderes Verzeichnis als das, in dem das Programm startete: dessen "
-               "Datenträger "
-               "wurde entfernt oder versagt. Das Programm arbeitet nun in diesem.";
+               "Datenträger wurde entfernt oder versagt. Das Programm arbeitet nun in diesem.";
     return anfang_zum_arbeitsverzeichnis() +
            (ablage.verzeichniswechsel() == Wechsel::neu_angelegt
                 ? "bestand nicht mehr und wurde neu angelegt."
