@@ -1,6 +1,7 @@
 // Start-up of the main window: work area, placement, left panel, settings and notes, idle panel, captions.
 #include "app/form1_zalvano.h"
 #include "files/arbeitsverzeichnis.h"
+#include "files/ausweichfunde.h"
 #include "files/dateizugriff.h"
 #include "files/notizen.h"
 #include "files/zuflucht.h"
@@ -70,17 +71,23 @@ bool Form1_Zalvano::initialisiere_hauptfenster(WObject* quelle, WEventData* date
     lege_arbeitsverzeichnis_fest();
     setze_zusteller([](std::function<void()> ergebnis) { WExeApplication::Post(std::move(ergebnis)); });
     // Temporary files an aborted save of an earlier run left behind go first, those of the notes' fallback
-    // files too.
+    // files too. A whole notes text among them that their file lacks is the newest text of a save that did
+    // not finish: it becomes a fallback file first, and where that fails no notes' temporary file goes.
     const auto ausweichname = [](std::string_view name) { return ist_ausweichname(datei_notizen, name); };
-    const std::filesystem::path dateien[] = {datei_einstellungen, datei_notizen, datei_verlauf};
-    entferne_verwaiste_temporaere_dateien(dateien, ausweichname);
+    const auto raeume_auf = [&](const std::filesystem::path& notizen, bool in_zuflucht,
+                                std::vector<std::filesystem::path> dateien) {
+        const bool bewahrt = bewahre_abgebrochenes_speichern(notizen, in_zuflucht);
+        if (bewahrt) dateien.push_back(notizen);
+        if (!dateien.empty())
+            entferne_verwaiste_temporaere_dateien(dateien, bewahrt ? ausweichname
+                                                                   : std::function<bool(std::string_view)>());
+    };
+    raeume_auf(datei_notizen, false, {datei_einstellungen, datei_verlauf});
     // Also where the notes of any folder went as a last resort: nobody else cleans it. Looked up once, for
     // the notes' start too: it reads the temporary folder.
     const std::vector<std::filesystem::path> zufluchtsordner = zufluchtsordner_des_benutzers();
-    for (const std::filesystem::path& ordner : zufluchtsordner) {
-        const std::filesystem::path in_der_zuflucht[] = {ordner / datei_notizen};
-        entferne_verwaiste_temporaere_dateien(in_der_zuflucht, ausweichname);
-    }
+    for (const std::filesystem::path& ordner : zufluchtsordner)
+        raeume_auf(ordner / datei_notizen, true, {});
     lese_kommastellen();
     lese_soundeinstellung();
     lese_farbeinstellung();

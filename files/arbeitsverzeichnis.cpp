@@ -169,7 +169,9 @@ Verzeichnislage pruefe(bool hinein, bool anlegen)
         return lage;
     };
     if (fehlernummer != ENOENT) return mit_grund({Art::unzugaenglich, 0, fehlernummer});
-    if (!anlegen) return mit_grund({Art::nichts});
+    // Ging sein Dateisystem weg (ein gezogener Stick), führt der Pfad nun auf ein anderes, die Platte
+    // darunter: dort entsteht es nie neu, sonst lägen die Notizen unter dem Stick, sobald er wieder steckt.
+    if (!anlegen || unerreichbar) return mit_grund({Art::nichts});
     // mkdir legt nur das eine Verzeichnis an, nie eines darüber, und nie dort, wo etwas steht (auch kein
     // Link ins Leere); zunächst nur für den Benutzer, bis es die alten Rechte hat.
     if (::mkdir(startpfad.c_str(), 0700) != 0) {

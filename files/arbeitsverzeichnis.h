@@ -31,7 +31,8 @@ struct Verzeichnislage
     unsigned dateiart = 0;
     int fehlernummer = 0; // bei nichts: warum keines entstand (0: nicht versucht); bei unzugaenglich: errno
     // bei nichts: ein Ordner darüber, an dem das Anlegen scheiterte, weil dort kein Verzeichnis steht (dann
-    // mit dateiart) oder weil in ihm das Schreibrecht fehlt; leer, wo es sich nicht an einem festmachen lässt
+    // mit dateiart) oder weil in ihm das Schreibrecht fehlt oder sein Dateisystem nur lesbar ist; leer, wo es
+    // sich nicht an einem festmachen lässt
     std::filesystem::path hindernis;
     // Das aktuelle Verzeichnis erreicht kein Pfad mehr: sein Dateisystem ist abgehängt (ein gezogener Stick,
     // umount -l), oder jeder Zugriff scheitert (EIO, ENOTCONN, ESTALE). Es gilt als entfernt, nicht als
@@ -41,12 +42,13 @@ struct Verzeichnislage
 };
 
 // Steht unter dem Pfad beim Start nicht mehr das aktuelle Verzeichnis, sondern ein anderes Verzeichnis des
-// Benutzers (kein Link), wechselt es dorthin. Steht dort nichts und ist das aktuelle weg (entfernt, oder kein
-// Pfad erreicht es mehr: Verzeichnislage::unerreichbar), legt es mit
-// anlegen dort ein neues an, mit Besitzer, Gruppe und Rechten des alten, soweit der Prozess sie setzen darf:
-// nur dieses eine Verzeichnis, nie eines darüber; legt ein anderer Prozess es zugleich an, geht es in
-// dessen. Sonst bleibt das aktuelle: ein nur verschobenes Verzeichnis hat noch einen Namen, unter dem seine
-// Dateien weiter stehen. Gibt zurück, was nun unter dem Pfad steht.
+// Benutzers (kein Link), wechselt es dorthin. Steht dort nichts und wurde das aktuelle entfernt, auf einem
+// Dateisystem, das noch eingehängt ist, legt es mit anlegen dort ein neues an, mit Besitzer, Gruppe und
+// Rechten des alten, soweit der Prozess sie setzen darf: nur dieses eine Verzeichnis, nie eines darüber; legt
+// ein anderer Prozess es zugleich an, geht es in dessen. Eines, das kein Pfad mehr erreicht
+// (Verzeichnislage::unerreichbar), entsteht nie neu: sein Pfad führt nun auf ein anderes Dateisystem. Sonst
+// bleibt das aktuelle: ein nur verschobenes Verzeichnis hat noch einen Namen, unter dem seine Dateien weiter
+// stehen. Gibt zurück, was nun unter dem Pfad steht.
 Verzeichnislage betrete_arbeitsverzeichnis(bool anlegen = false);
 // Was unter dem Pfad steht, ohne etwas zu wechseln oder anzulegen.
 Verzeichnislage sieh_arbeitsverzeichnis_an();

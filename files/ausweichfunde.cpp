@@ -8,13 +8,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// Was dieser Start aus abgebrochenem Speichern rettete: die neue Ausweichdatei und wohin jenes ging.
+std::vector<std::pair<std::filesystem::path, std::filesystem::path>> gerettete;
 
 std::pair<time_t, long> zeit_von(const struct stat& info)
 {
@@ -94,9 +99,15 @@ void suche_vermerkte(const Vermerkte& suche, std::vector<std::pair<int, Ausweich
         if (!lies_ende(pfad, laengster_ausweichvermerk(name, suche.hier), inhalt) || !zu_nennen(inhalt) ||
             !lies_datei(pfad, inhalt) || !zu_nennen(inhalt))
             continue;
-        // Hält sie, was das Notizfeld ohnehin zeigt, stehen in ihr keine anderen Notizen.
-        if (lies_rtf(inhalt) == suche.geladen) continue;
-        funde.push_back({basis_selbst ? 1 : nummer_von(basis, name), Ausweichfund{pfad, neuer}});
+        // Steht ihr ganzer Text in dem, was das Notizfeld ohnehin zeigt, stehen in ihr keine anderen Notizen.
+        if (steht_ganz_in(lies_rtf(inhalt), suche.geladen)) {
+            vermerke_gesehen(pfad);
+            continue;
+        }
+        Ausweichfund fund{pfad, neuer, {}};
+        for (const auto& [datei, abgebrochen_in] : gerettete)
+            if (datei == pfad) fund.abgebrochen_in = abgebrochen_in;
+        funde.push_back({basis_selbst ? 1 : nummer_von(basis, name), std::move(fund)});
     }
     std::stable_sort(funde.begin(), funde.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -141,4 +152,144 @@ void vermerke_gesehen(const std::filesystem::path& ausweichdatei)
     // Misslingt es, nennt der nächste Start sie noch einmal: das ist wahr, nur nicht nötig.
     if (const std::optional<std::string> gesehen = als_gesehen_vermerkt(std::move(inhalt)))
         schreibe_datei_atomar(ausweichdatei, *gesehen);
+}
+
+bool steht_ganz_in(std::string_view kopie, std::string_view text)
+{
+    // Boyer-Moore: linear in der Länge der Notizen, auch bei langen Wiederholungen.
+    return kopie.empty() ||
+           (kopie.size() <= text.size() &&
+            std::search(text.begin(), text.end(), std::boyer_moore_searcher(kopie.begin(), kopie.end())) !=
+                text.end());
+}
+
+namespace {
+
+constexpr std::string_view dokumentende = "}\r\n";
+
+// Ob inhalt ein ganzes RTF-Dokument ist: die Gruppe, mit der es beginnt, schließt sich am Ende, hinter ihr
+// steht nur noch ein Zeilenende. Ein Schreiben, das mittendrin abbrach, schließt sie nie.
+bool ist_ganzes_dokument(std::string_view inhalt)
+{
+    if (!inhalt.starts_with("{\\rtf")) return false;
+    long tiefe = 0;
+    for (std::size_t i = 0; i < inhalt.size(); ++i) {
+        if (inhalt[i] == '\\')
+            ++i;
+        else if (inhalt[i] == '{')
+            ++tiefe;
+        else if (inhalt[i] == '}' && --tiefe == 0)
+            return inhalt.find_first_not_of("\r\n", i + 1) == std::string_view::npos;
+    }
+    return false;
+}
+
+// Der Text der Notizen in datei; keiner, wo sie sich nicht lesen lässt.
+std::optional<std::string> notizen_in(const std::filesystem::path& datei)
+{
+    std::string inhalt;
+    if (!lies_datei(datei, inhalt)) return std::nullopt;
+    return lies_rtf(ohne_ausweichvermerk(inhalt));
+}
+
+struct Abgebrochenes
+{
+    std::filesystem::path temporaer, ziel;
+};
+
+// Die verwaisten temporären Dateien eines Speicherns der Datei oder einer ihrer Ausweichdateien.
+std::vector<Abgebrochenes> verwaiste_von(const std::filesystem::path& datei)
+{
+    std::vector<Abgebrochenes> gefunden;
+    const std::filesystem::path oben = datei.parent_path();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(oben.empty() ? "." : oben, ec), ende;
+    for (; !ec && it != ende; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() < 2 || name[0] != '.') continue;
+        // ".notizen (2).txt.tmp<pid>-...": der Name davor ist die Datei, in die das Speichern ging.
+        for (std::size_t i = name.find(".tmp", 1); i != std::string::npos; i = name.find(".tmp", i + 1)) {
+            const std::string ziel = name.substr(1, i - 1);
+            if ((ziel != datei.filename().string() && !ist_ausweichname(datei, ziel)) ||
+                !ist_verwaiste_temporaere_datei(name, oben / ziel))
+                continue;
+            struct stat info
+            {
+            };
+            if (::lstat((oben / name).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                info.st_uid == ::geteuid())
+                gefunden.push_back({oben / name, oben / ziel});
+            break;
+        }
+    }
+    return gefunden;
+}
+
+// Schreibt rtf als neue Ausweichdatei neben datei (in der Zuflucht zuerst als datei selbst), mit dem
+// Vermerk, der herkunft nennt, und der Änderungszeit zeit. Ihr Pfad; leer, wo keine entstand.
+std::filesystem::path lege_ausweichdatei_an(const std::filesystem::path& datei, bool in_zuflucht,
+                                            const std::string& rtf, const std::filesystem::path& herkunft,
+                                            const struct timespec& zeit)
+{
+    for (int k = in_zuflucht ? erste_nummer - 1 : erste_nummer; k <= letzte_nummer; ++k) {
+        const std::filesystem::path name = k < erste_nummer ? datei : nachbardatei(datei, k);
+        struct stat info
+        {
+        };
+        if (::lstat(name.c_str(), &info) == 0) continue;
+        if (errno != ENOENT) return {};
+        if (!schreibe_neue_datei(name, mit_ausweichvermerk(rtf, name, herkunft))) {
+            if (letzter_schreibfehler().art == Schreibfehler::Art::kein_freier_name) continue;
+            return {};
+        }
+        // So nennt der Start sie nur "neuer", wo ihr Text nach der Datei entstand.
+        const struct timespec zeiten[2] = {zeit, zeit};
+        ::utimensat(AT_FDCWD, name.c_str(), zeiten, AT_SYMLINK_NOFOLLOW);
+        return name;
+    }
+    return {};
+}
+
+} // namespace
+
+bool bewahre_abgebrochenes_speichern(const std::filesystem::path& datei, bool in_zuflucht)
+{
+    betrete_arbeitsverzeichnis_fuer(datei);
+    const std::vector<Abgebrochenes> verwaiste = verwaiste_von(datei);
+    if (verwaiste.empty()) return true;
+    // Unter der Sperre: ein zweites Fenster, das zugleich startet, rettet denselben Text nicht noch einmal.
+    const Verzeichnissperre sperre(datei);
+    bool bewahrt = true;
+    for (const Abgebrochenes& a : verwaiste) {
+        std::string inhalt;
+        int fehlernummer = 0;
+        struct stat info
+        {
+        };
+        if (!lies_datei(a.temporaer, inhalt, &fehlernummer) || ::stat(a.temporaer.c_str(), &info) != 0) {
+            // Schon fort (ein anderer Start rettete sie), sonst lässt sich nicht sagen, was sie hält.
+            if (fehlernummer != ENOENT) bewahrt = false;
+            continue;
+        }
+        if (!ist_ganzes_dokument(inhalt)) continue;
+        const std::string text = lies_rtf(ohne_ausweichvermerk(inhalt));
+        const auto steht_in = [&text](const std::filesystem::path& d) {
+            const std::optional<std::string> dort = notizen_in(d);
+            return dort && steht_ganz_in(text, *dort);
+        };
+        if (steht_in(a.ziel) || (!in_zuflucht && steht_in(datei))) continue;
+        std::string rtf = ohne_ausweichvermerk(inhalt);
+        if (!rtf.ends_with(dokumentende)) rtf = rtf.substr(0, rtf.find_last_not_of("\r\n") + 1) + "\r\n";
+        const std::filesystem::path herkunft =
+            in_zuflucht ? herkunft_des_vermerks(inhalt) : herkunft_der_datei(datei);
+        const std::filesystem::path neu =
+            lege_ausweichdatei_an(datei, in_zuflucht, rtf, herkunft, info.st_mtim);
+        if (neu.empty()) {
+            bewahrt = false;
+            continue;
+        }
+        gerettete.emplace_back(neu, a.ziel);
+        ::unlink(a.temporaer.c_str());
+    }
+    return bewahrt;
 }

@@ -719,3 +719,8 @@ int entferne_verwaiste_temporaere_dateien(const std::filesystem::path& datei)
 {
     return entferne_verwaiste_temporaere_dateien(std::span(&datei, 1));
 }
+
+bool ist_verwaiste_temporaere_datei(const std::string& name, const std::filesystem::path& datei)
+{
+    return ist_verwaist(name, temporaerer_praefix(datei));
+}

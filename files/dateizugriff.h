@@ -159,3 +159,7 @@ void setze_sperruhr(Sperruhr uhr);
 int entferne_verwaiste_temporaere_dateien(std::span<const std::filesystem::path> dateien,
                                           const std::function<bool(std::string_view)>& familie = {});
 int entferne_verwaiste_temporaere_dateien(const std::filesystem::path& datei);
+
+// Ob name eine temporäre Datei ist, die ein abgebrochenes Speichern von datei in deren Verzeichnis
+// hinterließ: eine unserer, deren Prozess nicht mehr läuft.
+bool ist_verwaiste_temporaere_datei(const std::string& name, const std::filesystem::path& datei);

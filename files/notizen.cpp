@@ -162,12 +162,12 @@ Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text)
         bekannter_wechsel_ = arbeitsverzeichniswechsel().anzahl;
         bearbeitet_ = false;
     }
-    schritte_.wieder_eigen = schritte_.wieder_eigen && ergebnis == Ergebnis::gespeichert && ziel_ == datei_;
-    if (schritte_.wieder_eigen) {
+    const bool in_eigener = ergebnis == Ergebnis::gespeichert && ziel_ == datei_;
+    schritte_.wieder_eigen = schritte_.wieder_eigen && in_eigener;
+    if (schritte_.wieder_eigen)
         // Wieder in ihrer Datei, wo der Benutzer sie sucht: danach ist nichts mehr zu sagen.
         wechsel_beim_laden_ = bekannter_wechsel_;
-        vermerke_ueberholte_kopie();
-    }
+    if (in_eigener) vermerke_ueberholte_kopie(text);
     setze_stand(ergebnis);
     return ergebnis;
 }
@@ -211,16 +211,24 @@ void Notizenablage::erkenne_eigene_datei()
     schritte_.wieder_eigen = true;
 }
 
-// Die Kopie anderswo hält nur, was nun auch in der eigenen Datei steht: der nächste Start nennt sie nicht
-// mehr. Nur, solange sie hält, was dieses Fenster dort schrieb; gelöscht wird nichts.
-void Notizenablage::vermerke_ueberholte_kopie()
+// Die Kopie anderswo hält nur, was nun auch in der eigenen Datei steht (text, eben dorthin gespeichert): der
+// nächste Start nennt sie nicht mehr. Wieder in der eigenen Datei, wenn sie noch hält, was dieses Fenster
+// dort schrieb; sonst, sobald ihr ganzer Text in der eigenen Datei steht. Gelöscht wird nichts.
+void Notizenablage::vermerke_ueberholte_kopie(const std::string& text)
 {
     if (ueberholt_.empty()) return;
     std::string inhalt;
-    if (lies_datei(ueberholt_, inhalt) &&
-        stand_von(lies_dateistand(ueberholt_), inhalt).gleicher_inhalt(stand_des_ueberholten_))
+    if (!lies_datei(ueberholt_, inhalt) ||
+        lies_ausweichvermerk(inhalt, ueberholt_.filename().string()) != Ausweichvermerk::ungesehen) {
+        ueberholt_.clear();
+        return;
+    }
+    if ((schritte_.wieder_eigen &&
+         stand_von(lies_dateistand(ueberholt_), inhalt).gleicher_inhalt(stand_des_ueberholten_)) ||
+        steht_ganz_in(lies_rtf(inhalt), vereinheitliche_zeilenenden(text))) {
         vermerke_gesehen(ueberholt_);
-    ueberholt_.clear();
+        ueberholt_.clear();
+    }
 }
 
 // Warum das Ziel unberührt bleiben muss, wenn es das muss. Wer die Sperre noch hält, schreibt die Datei
@@ -303,6 +311,14 @@ void Notizenablage::verlasse_ziel(Ausweichgrund grund)
     if (schritte_.grund) return;
     schritte_.grund = grund;
     schritte_.verlassen = ziel_;
+    struct stat info
+    {
+    };
+    schritte_.verlassen_fehlte = ::lstat(ziel_.c_str(), &info) != 0 && errno == ENOENT;
+    if (grund == Ausweichgrund::zuflucht_fremd && ::lstat(ziel_.parent_path().c_str(), &info) == 0)
+        schritte_.fremd = S_ISLNK(info.st_mode)        ? Schritte::Fremd::link
+                          : info.st_uid != ::geteuid() ? Schritte::Fremd::anderer_benutzer
+                                                       : Schritte::Fremd::nicht_nur_fuer_ihn;
 }
 
 Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::string& text)

@@ -21,13 +21,13 @@
 // speichern, das zweite die Änderung des ersten. Eine Datei, die seit dem Lesen entfernt wurde, entsteht neu
 // unter ihrem Namen: da ist nichts, was bleiben müsste. Liegt sie im Arbeitsverzeichnis, gilt beim Speichern
 // das Verzeichnis, das jetzt unter dessen Pfad beim Start steht (files/arbeitsverzeichnis.h), ein entferntes
-// entsteht dort neu. Was in einem anderen Verzeichnis als dem vorigen unter den Namen steht, hat dieses
-// Fenster nie gelesen: es bleibt, und die Notizen weichen daneben aus, außer es hält genau, was dieses
-// Fenster in seiner Datei las oder schrieb (ein Stick, wieder eingesteckt): dann ist es wieder ihre. Kann im
-// Verzeichnis nichts die Notizen nehmen, gehen sie in eine neue Datei im Ordner der letzten Zuflucht, und
-// dorthin jedes weitere Speichern, solange er taugt. Wohin, entscheiden erster_ablageort und
-// naechster_ablageort (files/ablageort.h), für die Pause, das Schließen und das Ende gleich; wo sie danach
-// stehen, hält stand(), und jede Meldung sagt es von dort.
+// entsteht dort neu, eines, dessen Dateisystem wegging, nie. Was in einem anderen Verzeichnis als dem vorigen
+// unter den Namen steht, hat dieses Fenster nie gelesen: es bleibt, und die Notizen weichen daneben aus,
+// außer es hält genau, was dieses Fenster in seiner Datei las oder schrieb (ein Stick, wieder eingesteckt):
+// dann ist es wieder ihre. Kann im Verzeichnis nichts die Notizen nehmen, gehen sie in eine neue Datei im
+// Ordner der letzten Zuflucht, und dorthin jedes weitere Speichern, solange er taugt. Wohin, entscheiden
+// erster_ablageort und naechster_ablageort (files/ablageort.h), für die Pause, das Schließen und das Ende
+// gleich; wo sie danach stehen, hält stand(), und jede Meldung sagt es von dort.
 class Notizenablage
 {
   public:
@@ -98,6 +98,11 @@ class Notizenablage
         std::optional<Ausweichgrund> grund;
         std::filesystem::path verlassen;
         Schreibfehler schreibfehler;
+        // Ob unter dem Namen der verlassenen Datei nichts stand: eine, die es noch nicht gab, bleibt nicht.
+        bool verlassen_fehlte = false;
+        // Bei zuflucht_fremd: was an der Stelle ihres Ordners steht.
+        enum class Fremd { link, anderer_benutzer, nicht_nur_fuer_ihn };
+        Fremd fremd = Fremd::link;
         // Ein Versuch daneben, der misslang: welche Datei und warum.
         std::filesystem::path misslungen;
         Schreibfehler fehler;
@@ -120,9 +125,9 @@ class Notizenablage
 
     // Ob das letzte Speichern in einem anderen Arbeitsverzeichnis geschah als das Laden oder das vorige
     // gelungene Speichern: in einem, das das Programm neu anlegte, weil das alte entfernt worden war, in
-    // einem, das es unter dem Pfad vorfand (das Programm arbeitet nun in ihm), oder in einem von beiden,
-    // weil kein Pfad das alte mehr erreichte. Bis ein Speichern dort gelingt, gilt der Wechsel als noch
-    // nicht gesagt.
+    // einem, das es unter dem Pfad vorfand (das Programm arbeitet nun in ihm), oder in einem, das es dort
+    // vorfand, weil kein Pfad das alte mehr erreichte (ein solches legt es nie neu an). Bis ein Speichern
+    // dort gelingt, gilt der Wechsel als noch nicht gesagt.
     enum class Verzeichniswechsel { keiner, neu_angelegt, ersetzt, unerreichbar };
     Verzeichniswechsel verzeichniswechsel() const { return verzeichniswechsel_; }
     // Ob das Programm seit dem Laden in einem anderen Arbeitsverzeichnis arbeitet: wer es startete, steht
@@ -158,7 +163,7 @@ class Notizenablage
     Ergebnis speichere_im_zufluchtsordner(const std::string& text);
     bool lege_neue_datei_an(const std::filesystem::path& basis, const std::string& text);
     void verlasse_ziel(Ausweichgrund grund);
-    void vermerke_ueberholte_kopie();
+    void vermerke_ueberholte_kopie(const std::string& text);
     // Der Vermerk, mit dem eine Ausweichdatei geschrieben wird: ihr Name und das Verzeichnis der Datei.
     std::string mit_vermerk(std::string rtf, const std::filesystem::path& ausweichdatei) const;
 

@@ -14,10 +14,25 @@ std::string in_anfuehrungszeichen(const std::filesystem::path& datei)
     return "\"" + datei.string() + "\"";
 }
 
+// Das Dateisystem, auf dem ordner liegt, ist nur lesbar eingehängt.
+std::string nur_lesbar(const std::filesystem::path& ordner)
+{
+    return "Das Dateisystem des Ordners " + in_anfuehrungszeichen(ordner) + " ist nur lesbar eingehängt.";
+}
+
 // Eine Datei im Arbeitsverzeichnis, deren Verzeichnis fehlt: was unter dem Startpfad steht, nicht eine
 // Vermutung.
 std::string grund_des_schreibfehlers(const std::filesystem::path& datei, const Schreibfehler& fehler)
 {
+    // Welches Dateisystem: in einer Meldung stehen oft zwei.
+    if (fehler.art == Schreibfehler::Art::system && fehler.fehlernummer == EROFS) {
+        std::error_code ec;
+        const std::filesystem::path ordner =
+            datei.parent_path().empty() && !startpfad_des_arbeitsverzeichnisses().empty()
+                ? startpfad_des_arbeitsverzeichnisses()
+                : std::filesystem::absolute(datei, ec).parent_path();
+        return nur_lesbar(ordner);
+    }
     const bool verzeichnis_fehlt =
         fehler.art == Schreibfehler::Art::system && ordner_fehlt(fehler.fehlernummer);
     if (verzeichnis_fehlt && datei.parent_path().empty() && !startpfad_des_arbeitsverzeichnisses().empty()) {
@@ -90,6 +105,33 @@ std::string an_der_stelle(const std::string& wo, const Verzeichnislage& lage)
     return anfang + was_dort_steht(lage.dateiart) + "; das Programm benutzt " + pronomen + " nicht.";
 }
 
+// Ob der Ordner der Zuflucht, in dem die Notizen standen, kein Verzeichnis mehr erreicht und derselbe ist,
+// den das Speichern als Zuflucht im Datenordner wieder anlegen wollte.
+bool ist_der_verlassene_zufluchtsordner(const Notizenablage::Schritte& v)
+{
+    return v.grund == Notizenablage::Ausweichgrund::zuflucht_entfernt && v.zuflucht_versucht &&
+           v.schreibfehler.fehlernummer == ENOTDIR && !v.zuflucht_ordner.erster.empty() &&
+           v.zuflucht_ordner.erster == v.verlassen.parent_path();
+}
+
+// Dann sagt ein Satz, was an seiner Stelle oder darüber jetzt steht und dass er darum nicht zu erreichen
+// ist, nicht zwei. Leer, wo es nicht dieser Ordner ist oder sich nichts nennen lässt.
+std::string satz_des_ersetzten_zufluchtsordners(const Notizenablage::Schritte& v)
+{
+    if (!ist_der_verlassene_zufluchtsordner(v)) return {};
+    const Verzeichnislage& lage = v.zuflucht_ordner.lage_des_ersten;
+    const std::string z = in_anfuehrungszeichen(v.zuflucht_ordner.erster);
+    if (lage.art == Verzeichnislage::Art::keine_verzeichnis)
+        return an_der_stelle("des Ordners " + z + ", in dem die Notizen dieses Fensters standen, steht jetzt",
+                             lage);
+    if (lage.art == Verzeichnislage::Art::nichts && !lage.hindernis.empty() && lage.dateiart != 0)
+        return anfang_zur_zuflucht(v.zuflucht_ordner.erster) +
+               "ist nicht mehr zu erreichen: an der Stelle des Ordners " +
+               in_anfuehrungszeichen(lage.hindernis) + " darüber steht jetzt " +
+               was_dort_steht(lage.dateiart) + ".";
+    return {};
+}
+
 // Warum die Datei, die das Fenster hielt, unberührt blieb: je Grund ein Satz, wo immer er gesagt wird.
 std::string satz_des_grundes(const Notizenablage& ablage)
 {
@@ -102,6 +144,10 @@ std::string satz_des_grundes(const Notizenablage& ablage)
     case Notizenablage::Ausweichgrund::unlesbar:
         return "Die Notizen in " + datei + " können nicht gelesen werden und bleiben, wie sie sind.";
     case Notizenablage::Ausweichgrund::gesperrt:
+        if (v.verlassen_fehlte)
+            return "Eine Datei " + datei +
+                   " gibt es noch nicht, und das Programm legt sie nicht an: ein anderes Programm speichert "
+                   "gerade in ihrem Verzeichnis (es hält dessen Sperre länger als eine halbe Sekunde).";
         return "Die Notizen in " + datei +
                " bleiben, wie sie sind: ein anderes Programm speichert gerade in ihrem Verzeichnis (es hält "
                "dessen Sperre länger als eine halbe Sekunde).";
@@ -122,14 +168,22 @@ std::string satz_des_grundes(const Notizenablage& ablage)
         if (v.zuflucht_ordner.ordner == ordner && v.schreibfehler.fehlernummer == ENOENT)
             return anfang + "bestand nicht mehr und wurde neu angelegt.";
         if (v.schreibfehler.fehlernummer == ENOENT) return anfang + "besteht nicht mehr.";
-        if (v.schreibfehler.fehlernummer == ENOTDIR)
+        if (v.schreibfehler.fehlernummer == ENOTDIR) {
+            if (const std::string dort = satz_des_ersetzten_zufluchtsordners(v); !dort.empty()) return dort;
             return anfang + "ist nicht mehr zu erreichen: ein Teil seines Pfades ist kein Verzeichnis.";
+        }
         return anfang + nicht_zu_erreichen;
     }
-    case Notizenablage::Ausweichgrund::zuflucht_fremd:
-        return "An der Stelle des Ordners " + in_anfuehrungszeichen(v.verlassen.parent_path()) +
-               ", in dem die Notizen dieses Fensters standen, steht jetzt etwas, das nicht nur Ihnen gehört; "
-               "das Programm benutzt es nicht.";
+    case Notizenablage::Ausweichgrund::zuflucht_fremd: {
+        using Fremd = Notizenablage::Schritte::Fremd;
+        const std::string anfang = "An der Stelle des Ordners " +
+                                   in_anfuehrungszeichen(v.verlassen.parent_path()) +
+                                   ", in dem die Notizen dieses Fensters standen, steht jetzt ";
+        if (v.fremd == Fremd::link) return anfang + "ein symbolischer Link; das Programm folgt ihm nicht.";
+        if (v.fremd == Fremd::anderer_benutzer)
+            return anfang + "ein Verzeichnis eines anderen Benutzers; das Programm benutzt es nicht.";
+        return anfang + "ein Verzeichnis, das nicht nur Ihnen offensteht; das Programm benutzt es nicht.";
+    }
     }
     return {};
 }
@@ -148,9 +202,14 @@ constexpr const char* nicht_gespeichert = "Die Notizen dieses Fensters wurden ni
 std::string satz_des_wechsels(const Notizenablage& ablage)
 {
     using Wechsel = Notizenablage::Verzeichniswechsel;
+    // Das verlassene erreicht kein Pfad mehr, das unter dem Pfad nahm die Notizen eben: von jenem ist die
+    // Rede, nicht von diesem.
+    if (ablage.verzeichniswechsel() == Wechsel::unerreichbar)
+        return "Unter dem Pfad " + in_anfuehrungszeichen(startpfad_des_arbeitsverzeichnisses()) +
+               " steht jetzt ein anderes Verzeichnis als das, in dem das Programm startete: dessen "
+               "Datenträger wurde entfernt oder versagt. Das Programm arbeitet nun in diesem.";
     return anfang_zum_arbeitsverzeichnis() +
-           (ablage.verzeichniswechsel() == Wechsel::unerreichbar ? nicht_zu_erreichen
-            : ablage.verzeichniswechsel() == Wechsel::neu_angelegt
+           (ablage.verzeichniswechsel() == Wechsel::neu_angelegt
                 ? "bestand nicht mehr und wurde neu angelegt."
                 : "wurde seit dem Start durch ein anderes ersetzt; das Programm arbeitet nun in diesem.");
 }
@@ -277,6 +336,9 @@ std::string satz_des_ordners(const Ordnerworte& worte, const std::filesystem::pa
                           " fehlt das Schreibrecht.";
     } else if (ordner_fehlt(lage.fehlernummer)) {
         grund = worte.oben_fehlt;
+    } else if (lage.fehlernummer == EROFS) {
+        // Angelegt werden sollte er im Ordner darüber.
+        grund = nur_lesbar(lage.hindernis.empty() ? pfad.parent_path() : lage.hindernis);
     } else {
         grund = beschreibe_schreibfehler({Schreibfehler::Art::system, lage.fehlernummer});
     }
@@ -404,9 +466,11 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
     // letzte nicht.
     if (!v.datenordner_datei.empty())
         haenge_an(text, beschreibe_speicherfehler(v.datenordner_datei, v.datenordner_fehler));
-    if (ergebnis == Ergebnis::ausgewichen)
-        haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
-    else
+    // Was an der Stelle des Ordners steht, in dem sie standen, sagte schon der Grund.
+    if (ergebnis == Ergebnis::ausgewichen) {
+        if (satz_des_ersetzten_zufluchtsordners(v).empty())
+            haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
+    } else if (!v.zuflucht_ordner.ordner.empty() || satz_des_ersetzten_zufluchtsordners(v).empty())
         haenge_an(text, satz_der_zuflucht(v.zuflucht_ordner, v.zuflucht_datei, v.zuflucht_fehler));
     return text;
 }
@@ -440,14 +504,17 @@ std::string beschreibe_ausweichdatei_beim_start(const Notizenablage& ablage, con
             ? " Das Notizfeld ist leer: " + datei + " ist ein symbolischer Link, dessen Ziel es nicht gibt."
         : ablage.beim_laden_vorhanden() ? " Das Notizfeld ist leer: " + datei + " kann nicht gelesen werden."
                                         : " Das Notizfeld ist leer: " + datei + " gibt es nicht.";
-    if (!ablage.beim_laden_gelesen())
-        return "Notizen stehen in " + ausweich + ": dorthin ist ein früheres Speichern ausgewichen." + feld;
+    // Wie sie dorthin kamen: ausgewichen, oder von diesem Start aus einem Speichern gerettet, das abbrach.
+    const std::string woher =
+        fund.abgebrochen_in.empty()
+            ? "dorthin ist ein früheres Speichern ausgewichen."
+            : "ein früheres Speichern in " + in_anfuehrungszeichen(fund.abgebrochen_in) +
+                  " wurde nicht fertig, und das Programm hat seinen Text beim Start dorthin gerettet.";
+    if (!ablage.beim_laden_gelesen()) return "Notizen stehen in " + ausweich + ": " + woher + feld;
     if (fund.neuer)
-        return "Neuere Notizen als die in " + datei + " stehen in " + ausweich +
-               ": dorthin ist ein früheres Speichern ausgewichen." + feld;
-    return "Notizen, die nicht in " + datei + " gespeichert wurden, stehen in " + ausweich +
-           ": dorthin ist ein früheres Speichern ausgewichen. " + datei + " wurde danach noch geändert." +
-           feld;
+        return "Neuere Notizen als die in " + datei + " stehen in " + ausweich + ": " + woher + feld;
+    return "Notizen, die nicht in " + datei + " gespeichert wurden, stehen in " + ausweich + ": " + woher +
+           " " + datei + " wurde danach noch geändert." + feld;
 }
 
 std::string beschreibe_unlesbare_notizen(const Notizenablage& ablage,

@@ -66,13 +66,15 @@ Verzeichnislage lege_an(const std::filesystem::path& ordner)
         if (errno != ENOENT) return {Art::unzugaenglich, 0, errno};
         if (::mkdir(teil.c_str(), 0777) == 0 || errno == EEXIST) continue;
         const int fehler = errno;
-        if (fehler == EACCES || fehler == EPERM) return {Art::nichts, 0, fehler, teil.parent_path()};
+        if (fehler == EACCES || fehler == EPERM || fehler == EROFS)
+            return {Art::nichts, 0, fehler, teil.parent_path()};
         if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(ordner, fehler);
         return {Art::nichts, 0, fehler};
     }
     if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) {
         const int fehler = errno;
-        if (fehler == EACCES || fehler == EPERM) return {Art::nichts, 0, fehler, ordner.parent_path()};
+        if (fehler == EACCES || fehler == EPERM || fehler == EROFS)
+            return {Art::nichts, 0, fehler, ordner.parent_path()};
         if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(ordner, fehler);
         return {Art::nichts, 0, fehler};
     }

@@ -190,9 +190,8 @@ TEST_F(Datentraeger, JederFehlerDesOrdnersGibtDieNotizenSofortDerZuflucht)
         {EIO, true, "S1"},
         {ENOTCONN, true, "S1"},
         {EROFS, false,
-         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Dateisystem ist nur lesbar "
-         "eingehängt. "
-         "Sie bleibt, wie sie war."},
+         "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Dateisystem des Ordners \"ORDNER\" "
+         "ist nur lesbar eingehängt. Sie bleibt, wie sie war."},
         {ENOSPC, false,
          "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Der Datenträger ist voll. Sie bleibt, "
          "wie "
@@ -209,7 +208,9 @@ TEST_F(Datentraeger, JederFehlerDesOrdnersGibtDieNotizenSofortDerZuflucht)
         meldungen.clear();
         const fs::path ordner = richte_stick_ein();
         const std::string vom_stick = inhalt_von("notizen.txt");
-        const std::string grund = fall.grund == "S1" ? nicht_zu_erreichen(ordner) : fall.grund;
+        std::string grund = fall.grund == "S1" ? nicht_zu_erreichen(ordner) : fall.grund;
+        if (const std::size_t stelle = grund.find("ORDNER"); stelle != std::string::npos)
+            grund.replace(stelle, 6, ordner.string());
         const fs::path datei = zuflucht / "notizen.txt";
         Form1_Zalvano& f = oeffne();
         {
@@ -295,8 +296,9 @@ TEST_F(Datentraeger, LangerPfadVerdecktDieDateiNicht)
 
 // A tmpfs lazily unmounted (the desktop after a stick is pulled), its mount point kept or removed: no path
 // reaches the folder any more, so it counts as gone, not as moved. The notes go to what now stands at the
-// path (the mount point's own folder, or one made again there), and the line says the folder cannot be
-// reached.
+// path (the mount point's own folder, and the line says it is not the one the program started in), or,
+// where nothing stands there, to the last-resort folder: a folder whose filesystem went away is never made
+// again on the disk below, and the line says the folder cannot be reached.
 TEST_F(Datentraeger, AbgehaengtesDateisystemGiltAlsEntfernt)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: mounts a tmpfs";
@@ -319,8 +321,17 @@ TEST_F(Datentraeger, AbgehaengtesDateisystemGiltAlsEntfernt)
         if (!einhaengepunkt_bleibt) fs::remove(ordner);
         tippe(f, " zwei");
         pausiere(f);
-        EXPECT_EQ(zeile(f), stehen_in(ordner / "notizen.txt") + " " + nicht_zu_erreichen(ordner));
-        EXPECT_EQ(notizen_in(ordner / "notizen.txt"), "vom Stick eins zwei");
+        if (einhaengepunkt_bleibt) {
+            EXPECT_EQ(zeile(f), stehen_in(ordner / "notizen.txt") + " Unter dem Pfad \"" + ordner.string() +
+                                    "\" steht jetzt ein anderes Verzeichnis als das, in dem das Programm "
+                                    "startete: dessen Datenträger wurde entfernt oder versagt. Das Programm "
+                                    "arbeitet nun in diesem.");
+            EXPECT_EQ(notizen_in(ordner / "notizen.txt"), "vom Stick eins zwei");
+        } else {
+            EXPECT_EQ(zeile(f), stehen_in(zuflucht / "notizen.txt") + " " + nicht_zu_erreichen(ordner));
+            EXPECT_EQ(notizen_in(zuflucht / "notizen.txt"), "vom Stick eins zwei");
+            EXPECT_FALSE(fs::exists(ordner));
+        }
         loesche_hauptfenster();
     }
 }
@@ -380,13 +391,10 @@ TEST_F(Datentraeger, DatenordnerDurchEineDateiErsetzt)
     pausiere(f);
     const fs::path temporaer = einziger_temporaerer(tmp);
     ASSERT_FALSE(temporaer.empty()) << zeile(f);
-    EXPECT_EQ(
-        zeile(f).rfind(stehen_in(temporaer / "notizen.txt") + " Der Ordner \"" + zuflucht.string() +
-                           "\", in dem die Notizen dieses Fensters standen, ist nicht mehr zu erreichen: "
-                           "ein Teil seines Pfades ist kein Verzeichnis.",
-                       0),
-        0u)
-        << zeile(f);
+    EXPECT_EQ(zeile(f), stehen_in(temporaer / "notizen.txt") + " An der Stelle des Ordners \"" +
+                            zuflucht.string() +
+                            "\", in dem die Notizen dieses Fensters standen, steht jetzt eine Datei; das "
+                            "Programm benutzt sie nicht.");
     EXPECT_EQ(zeile(f).find("können nicht gelesen werden"), std::string::npos) << zeile(f);
     EXPECT_EQ(notizen_in(temporaer / "notizen.txt"), "vom Stick eins zwei");
     EXPECT_EQ(inhalt_von(zuflucht), "eine Datei");

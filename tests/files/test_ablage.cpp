@@ -290,8 +290,10 @@ TEST(Ablageort, SatzDesOrdnersDenDasProgrammNichtAnlegenKonnte)
          daten + "Im Ordner \"/oben\" fehlt das Schreibrecht."},
         {{L::nichts, 0, ENOSPC}, arbeit + "Der Datenträger ist voll.", daten + "Der Datenträger ist voll."},
         {{L::nichts, 0, EROFS},
-         arbeit + "Das Dateisystem ist nur lesbar eingehängt.",
-         daten + "Das Dateisystem ist nur lesbar eingehängt."},
+         arbeit + "Das Dateisystem des Ordners \"" +
+             startpfad_des_arbeitsverzeichnisses().parent_path().string() + "\" ist nur lesbar eingehängt.",
+         daten + "Das Dateisystem des Ordners \"" + erster.parent_path().string() +
+             "\" ist nur lesbar eingehängt."},
         {{L::unzugaenglich, 0, EIO},
          arbeit_unbestimmt + "Beim Lesen trat ein Ein-/Ausgabefehler auf.",
          daten_unbestimmt + "Beim Lesen trat ein Ein-/Ausgabefehler auf."},
