@@ -190,7 +190,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void verbinde_ereignistabellen(bool anhaengen);
     bool lade_hauptfenster(WForm* parent);
 
-    // Settings, notes and colours of the main window (each reader re-reads "zalv.ini")
+    // Settings, notes and colours of the main window (each reader takes "zalv.ini" as it holds in this
+    // process now, lese_geltende_einstellungen)
     void lese_kommastellen();
     void lese_soundeinstellung();
     void lese_farbeinstellung();
