@@ -76,22 +76,33 @@ void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zuflu
 
 bool Form1_Zalvano::merke_notizaenderung(WObject*, WEventData*)
 {
-    // The notes' record belongs to a save running beside: the key is passed on, and the next save takes it.
-    notizen_getippt = true;
+    // Counted only: the next save hands the count on with its text.
+    ++notizen_aenderungen;
     notizen_zeitgeber.Start();
     return false;
 }
 
+void Form1_Zalvano::melde_notizaenderungen(unsigned long long bis)
+{
+    // Under the file layer's lock: a job beside and the window's close or end both tell the record.
+    if (bis <= notizen_gemeldet) return;
+    notizen_gemeldet = bis;
+    notizenablage.merke_aenderung();
+}
+
 std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen()
 {
-    // Closing and the end wait for the save handed on at the last pause; then nothing else writes.
+    // Closing and the end wait for the save handed on at the last pause, and no pause hands on another
+    // while they read: afterwards the notes' record is this thread's alone (only a notes job touches it
+    // beside, and only this thread hands one on). What the window shows is saved if it holds a change the
+    // record was not told of, or if the record still counts an edit as unsaved.
     warte_auf_hintergrund();
+    notizen_zeitgeber.Stop();
     const auto dateischicht = sperre_dateischicht();
-    if (notizen_getippt.exchange(false)) notizenablage.merke_aenderung();
+    melde_notizaenderungen(notizen_aenderungen);
     // Notes never loaded (a start-up that ended early) are not the user's, and untouched notes are not
     // written at all: a file another program wrote keeps its formatting and encoding.
     if (!rtb_notizen || !notizen_geladen || !notizenablage.bearbeitet()) return std::nullopt;
-    notizen_zeitgeber.Stop();
     return notizenablage.speichere(rtb_notizen->GetText());
 }
 
@@ -105,9 +116,11 @@ void Form1_Zalvano::speichere_notizen()
     if (!rtb_notizen || !notizen_geladen) return;
     notizen_zeitgeber.Stop();
     // Written and synced beside the window's thread, so typing goes on; a newer pause's text takes the place
-    // of one not yet begun. The notes' record is the job's until it is done.
-    hintergrund.gib_auf("notizen", "notizen", [this, inhalt = rtb_notizen->GetText()] {
-        if (notizen_getippt.exchange(false)) notizenablage.merke_aenderung();
+    // of one not yet begun, and its count covers every change of the one it replaces. Text and count are
+    // of this moment: a key after it is an edit for the next save.
+    const unsigned long long aenderungen = notizen_aenderungen;
+    hintergrund.gib_auf("notizen", "notizen", [this, inhalt = rtb_notizen->GetText(), aenderungen] {
+        melde_notizaenderungen(aenderungen);
         if (!notizenablage.bearbeitet()) return Hintergrundauftraege::Ergebnis();
         const Notizenablage::Ergebnis ergebnis = notizenablage.speichere(inhalt);
         // Saved again after every pause in typing, not asked for: the line tells it and never takes a key.
@@ -124,6 +137,8 @@ void Form1_Zalvano::speichere_notizen()
 
 bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
 {
+    // The record is read and marked without the lock, safe only by the wait in sichere_notizen: no job
+    // touches it until this thread hands on the next pause's, and the box below takes the keys meanwhile.
     const auto ergebnis = sichere_notizen();
     if (notizenablage.stand() == Notizenablage::Stand::nirgends) {
         if (notizenablage.stand_gesagt()) {
@@ -150,7 +165,9 @@ void Form1_Zalvano::sichere_notizen_beim_ende()
 {
     // No box while the program ends: nobody could answer it, and it would keep the process alive. So what
     // became of the notes goes to stderr, after one try: a teardown after a signal does not try again.
-    // Without a save of its own, the end tells where the notes are, unless the close's box told it.
+    // Without a save of its own, the end tells where the notes are, unless the close's box told it. The
+    // record is read after sichere_notizen without the lock, safe by its wait: the timer is stopped, so no
+    // job touches it any more.
     const auto ergebnis = sichere_notizen();
     const std::string text = ergebnis || !notizenablage.stand_gesagt()
                                  ? beschreibe_notizen(notizenablage, ergebnis, Anlass::ende)

@@ -8,7 +8,6 @@
 #include "pictures/bildbibliotheken.h"
 #include "wclass/wclass.h"
 
-#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -171,8 +170,13 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // line, the close's box, the end and the next start say it.
     Notizenablage notizenablage;
     WTimer notizen_zeitgeber; // saves shortly after typing pauses
-    // Typed since the last save was handed on: the notes' record learns it beside the window's thread.
-    std::atomic<bool> notizen_getippt{false};
+    // Changes typed into the notes box, counted on the window's thread: a save hands on the count of the
+    // text it takes, and the notes' record learns of an edit from a count newer than the last one it was
+    // told of (notizen_gemeldet, under the file layer's lock). So a key after a pause took its text is
+    // an edit for the next save, never one booked as saved by a save that lacks it.
+    unsigned long long notizen_aenderungen = 0;
+    unsigned long long notizen_gemeldet = 0;
+    void melde_notizaenderungen(unsigned long long bis);
     // True while a recalculation runs: no event starts another one inside it.
     bool in_neuberechnung = false;
     // Recalculations run so far (for tests: a typed key recalculates twice, a refused one once).

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <map>
@@ -12,6 +13,7 @@
 #include <pthread.h>
 #include <random>
 #include <set>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -24,6 +26,42 @@
 namespace {
 
 thread_local Schreibfehler letzter_fehler;
+
+// Wie viele Fäden dieses Prozesses gerade eine temporäre Datei schreiben, bis zum Umbenennen: eine eigene
+// temporäre Datei im Verzeichnis zeigt dann ein Speichern, auf das eine Sperre wartet.
+std::atomic<int> laufende_schreiben{0};
+
+class Schreibvorgang
+{
+  public:
+    Schreibvorgang() { ++laufende_schreiben; }
+    ~Schreibvorgang() { --laufende_schreiben; }
+    Schreibvorgang(const Schreibvorgang&) = delete;
+    Schreibvorgang& operator=(const Schreibvorgang&) = delete;
+};
+
+// Die Verzeichnissperren, die dieser Faden hält, mit ihrem Verzeichnis.
+struct GehalteneSperre
+{
+    dev_t geraet;
+    ino_t knoten;
+    Verzeichnissperre* sperre;
+};
+thread_local std::vector<GehalteneSperre> gehaltene_sperren;
+
+// Nach dem Umbenennen: vergleichen, schreiben und umbenennen sind getan.
+void gib_sperre_frei_fuer(const std::filesystem::path& datei)
+{
+    if (gehaltene_sperren.empty()) return;
+    const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
+    struct stat info
+    {
+    };
+    if (::stat(verzeichnis.c_str(), &info) != 0) return;
+    const std::vector<GehalteneSperre> jetzt = gehaltene_sperren;
+    for (const GehalteneSperre& g : jetzt)
+        if (g.geraet == info.st_dev && g.knoten == info.st_ino) g.sperre->gib_frei();
+}
 
 bool scheitere(Schreibfehler::Art art, int fehlernummer = 0)
 {
@@ -161,12 +199,23 @@ bool schreibe_temporaere_datei(const std::filesystem::path& datei, const std::st
     return scheitere(Schreibfehler::Art::system, fehler);
 }
 
-// Damit auch der neue Verzeichniseintrag einen Absturz übersteht.
-void synchronisiere_verzeichnis(const std::filesystem::path& datei)
+// Damit auch der neue Verzeichniseintrag einen Absturz übersteht; false (errno) heißt, er ist vielleicht
+// nicht auf dem Datenträger (ein gezogener Stick: EIO). Ein Verzeichnis ohne Leserecht lässt sich nicht
+// öffnen, eines, dessen Dateisystem kein fsync kennt, nicht synchronisieren: das misslingt nicht.
+bool synchronisiere_verzeichnis(const std::filesystem::path& datei)
 {
     const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
     Dateideskriptor dir(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
+    if (dir.get() < 0) return errno == EACCES;
+    return ::fsync(dir.get()) == 0 || errno == EINVAL;
+}
+
+// Der Name steht schon mit dem neuen Inhalt, nur sein Verzeichnis ist nicht synchronisiert.
+bool scheitere_nach_umbenennen(int fehlernummer)
+{
+    letzter_fehler = {Schreibfehler::Art::system, fehlernummer};
+    letzter_fehler.umbenannt = true;
+    return false;
 }
 
 } // namespace
@@ -246,26 +295,34 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
                                     : scheitere(Schreibfehler::Art::system, errno);
     }
 
-    std::filesystem::path temp;
-    if (!schreibe_temporaere_datei(datei, inhalt, dauerhaft, vorhanden ? &alt : nullptr, temp)) return false;
-    if (::rename(temp.c_str(), datei.c_str()) != 0) {
-        const int fehler = errno;
-        ::unlink(temp.c_str());
-        if (fehler == EPERM && vorhanden) return scheitere_an_verweigerung(datei, alt);
-        return scheitere(Schreibfehler::Art::system, fehler);
+    {
+        const Schreibvorgang vorgang;
+        std::filesystem::path temp;
+        if (!schreibe_temporaere_datei(datei, inhalt, dauerhaft, vorhanden ? &alt : nullptr, temp))
+            return false;
+        if (::rename(temp.c_str(), datei.c_str()) != 0) {
+            const int fehler = errno;
+            ::unlink(temp.c_str());
+            if (fehler == EPERM && vorhanden) return scheitere_an_verweigerung(datei, alt);
+            return scheitere(Schreibfehler::Art::system, fehler);
+        }
     }
-    if (dauerhaft) synchronisiere_verzeichnis(datei);
+    gib_sperre_frei_fuer(datei);
+    if (dauerhaft && !synchronisiere_verzeichnis(datei)) return scheitere_nach_umbenennen(errno);
     return true;
 }
 
-bool schreibe_neue_datei(const std::filesystem::path& name, const std::string& inhalt)
+namespace {
+
+// Legt den Namen mit dem ganzen Inhalt an; danach steht keine temporäre Datei mehr.
+bool lege_namen_an(const std::filesystem::path& name, const std::string& inhalt)
 {
+    const Schreibvorgang vorgang;
     std::filesystem::path temp;
     if (!schreibe_temporaere_datei(name, inhalt, true, nullptr, temp)) return false;
     // link() legt den Namen nur an, wo keiner ist, und gleich mit dem ganzen Inhalt.
     if (::link(temp.c_str(), name.c_str()) == 0) {
         ::unlink(temp.c_str());
-        synchronisiere_verzeichnis(name);
         return true;
     }
     // Ein Dateisystem ohne harte Links (FAT): der Name wird leer belegt und dann ersetzt.
@@ -273,10 +330,7 @@ bool schreibe_neue_datei(const std::filesystem::path& name, const std::string& i
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);
-            if (::rename(temp.c_str(), name.c_str()) == 0) {
-                synchronisiere_verzeichnis(name);
-                return true;
-            }
+            if (::rename(temp.c_str(), name.c_str()) == 0) return true;
             const int fehler = errno;
             ::unlink(name.c_str());
             errno = fehler;
@@ -289,6 +343,16 @@ bool schreibe_neue_datei(const std::filesystem::path& name, const std::string& i
     else
         scheitere(Schreibfehler::Art::system, fehler);
     return false;
+}
+
+} // namespace
+
+bool schreibe_neue_datei(const std::filesystem::path& name, const std::string& inhalt)
+{
+    if (!lege_namen_an(name, inhalt)) return false;
+    gib_sperre_frei_fuer(name);
+    if (!synchronisiere_verzeichnis(name)) return scheitere_nach_umbenennen(errno);
+    return true;
 }
 
 Schreibfehler letzter_schreibfehler()
@@ -318,22 +382,112 @@ Dateistand lies_dateistand(const std::filesystem::path& datei)
 namespace {
 
 constexpr std::chrono::milliseconds sperrfrist{500};
+// Solange der Halter speichert, beginnt die Frist neu, doch höchstens bis zu so vielen Fristen.
+constexpr int sperrgrenze = 10;
+
+Sperruhr sperruhr;
+
+std::chrono::steady_clock::time_point uhrzeit()
+{
+    return sperruhr.jetzt ? sperruhr.jetzt() : std::chrono::steady_clock::now();
+}
+
+void schlafe(std::chrono::steady_clock::duration dauer)
+{
+    if (sperruhr.schlafe)
+        sperruhr.schlafe(dauer);
+    else
+        std::this_thread::sleep_for(dauer);
+}
+
+// Wann sich das Verzeichnis zuletzt änderte: wer dort unter der Sperre speichert, legt Dateien an und
+// benennt um.
+struct Verzeichniszeit
+{
+    long long geaendert_s = 0, geaendert_ns = 0, status_s = 0, status_ns = 0;
+    bool operator==(const Verzeichniszeit&) const = default;
+};
+
+Verzeichniszeit zeit_von(int fd)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0) return {};
+    return {info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+}
 
 // Was dieser Prozess je Verzeichnis von seiner Sperre weiß.
 struct Ordnerstand
 {
-    bool abgelaufen = false; // die letzte Wartezeit lief ab, seither war die Sperre nicht zu haben
+    // Zuletzt ging eine Sperre an einem untätigen Halter vorbei, seither war sie nicht zu haben; danach: wie
+    // das Verzeichnis nach ihr stand, mit dem, was dieser Prozess ohne die Sperre dort schrieb.
+    bool vergeblich = false;
+    Verzeichniszeit danach;
     std::chrono::steady_clock::time_point vortritt_bis{};
 };
 std::mutex ordner_mutex;
 std::map<std::pair<dev_t, ino_t>, Ordnerstand> ordnerstaende;
 
-enum class Sperrversuch { erhalten, belegt, ohne_sperre };
+enum class Sperrversuch { erhalten, belegt, untaetig, speichert_noch, ohne_sperre };
 
 Sperrversuch versuche_sperre(int fd)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Sperrversuch::erhalten;
     return errno == EWOULDBLOCK ? Sperrversuch::belegt : Sperrversuch::ohne_sperre;
+}
+
+// ".zalv.ini.tmp<pid>-<zufall>-<zähler>" eines lebenden Prozesses außer diesem: er schreibt sie gerade,
+// denn wer fertig ist oder scheitert, benennt sie um oder entfernt sie. Die dieses Prozesses zählen nur,
+// solange einer seiner Fäden schreibt.
+bool ist_temporaere_eines_schreibenden(std::string_view name)
+{
+    const std::size_t tmp = name.rfind(".tmp");
+    if (name.size() < 2 || name[0] != '.' || tmp == std::string_view::npos || tmp == 0) return false;
+    std::string_view rest = name.substr(tmp + 4);
+    const auto lies_zahl = [&rest](long long& zahl) {
+        std::size_t i = 0;
+        zahl = 0;
+        for (; i < rest.size() && i < 12 && rest[i] >= '0' && rest[i] <= '9'; ++i)
+            zahl = zahl * 10 + (rest[i] - '0');
+        rest.remove_prefix(i);
+        return i > 0;
+    };
+    long long pid = 0, zahl = 0;
+    if (!lies_zahl(pid) || !rest.starts_with('-')) return false;
+    rest.remove_prefix(1);
+    if (!lies_zahl(zahl) || !rest.starts_with('-')) return false;
+    rest.remove_prefix(1);
+    if (!lies_zahl(zahl) || !rest.empty() || pid <= 0 || pid > 0x7fffffff) return false;
+    const auto prozess = static_cast<pid_t>(pid);
+    if (prozess == ::getpid()) return laufende_schreiben.load() > 0;
+    return ::kill(prozess, 0) == 0 || errno == EPERM;
+}
+
+bool temporaere_datei_eines_schreibenden(int verzeichnis)
+{
+    const int fd = ::openat(verzeichnis, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return false;
+    }
+    bool gefunden = false;
+    while (const dirent* eintrag = ::readdir(d))
+        if (ist_temporaere_eines_schreibenden(eintrag->d_name)) {
+            gefunden = true;
+            break;
+        }
+    ::closedir(d);
+    return gefunden;
+}
+
+// Ob der Halter gerade speichert, soweit ein Blick es zeigt: seit zuletzt tat sich etwas im Verzeichnis,
+// oder seine temporäre Datei steht darin.
+bool speichert_gerade(int fd, const Verzeichniszeit& zuletzt)
+{
+    return zeit_von(fd) != zuletzt || temporaere_datei_eines_schreibenden(fd);
 }
 
 void unterbreche_warten(int) {}
@@ -355,24 +509,10 @@ int wartesignal()
     return signal;
 }
 
-// Ob sich im Verzeichnis etwas tat: wer dort unter der Sperre speichert, legt Dateien an und benennt um.
-bool veraendert(int fd, struct stat& zuletzt)
-{
-    struct stat jetzt
-    {
-    };
-    if (::fstat(fd, &jetzt) != 0) return false;
-    const bool anders =
-        jetzt.st_mtim.tv_sec != zuletzt.st_mtim.tv_sec || jetzt.st_mtim.tv_nsec != zuletzt.st_mtim.tv_nsec ||
-        jetzt.st_ctim.tv_sec != zuletzt.st_ctim.tv_sec || jetzt.st_ctim.tv_nsec != zuletzt.st_ctim.tv_nsec;
-    zuletzt = jetzt;
-    return anders;
-}
-
 // Ein blockierendes flock mit Frist: wer wartet, bekommt die Sperre, sobald sie frei wird; Versuche im
-// Takt einer Millisekunde verpassten jede Lücke zwischen zwei Speichern eines anderen. Die Frist gilt einem,
-// der hängt: solange im Verzeichnis gespeichert wird, beginnt sie neu, höchstens bis zur zehnfachen.
-Sperrversuch warte_auf_sperre(int fd, std::chrono::milliseconds frist)
+// Takt einer Millisekunde verpassten jede Lücke zwischen zwei Speichern eines anderen. Ob der Halter
+// speichert, zeigt das Verzeichnis; entscheide_sperrwarten sagt, wie lange darauf gewartet wird.
+Sperrversuch warte_auf_sperre(int fd, Verzeichnissperre::Hergang& hergang)
 {
     const int signal = wartesignal();
     struct sigevent ereignis
@@ -382,7 +522,7 @@ Sperrversuch warte_auf_sperre(int fd, std::chrono::milliseconds frist)
     ereignis.sigev_signo = signal;
     ereignis._sigev_un._tid = ::gettid();
     timer_t zeitgeber{};
-    if (::timer_create(CLOCK_MONOTONIC, &ereignis, &zeitgeber) != 0) return Sperrversuch::belegt;
+    if (::timer_create(CLOCK_MONOTONIC, &ereignis, &zeitgeber) != 0) return Sperrversuch::untaetig;
     sigset_t nur_dieses, vorher;
     sigemptyset(&nur_dieses);
     sigaddset(&nur_dieses, signal);
@@ -393,14 +533,11 @@ Sperrversuch warte_auf_sperre(int fd, std::chrono::milliseconds frist)
     {
         {0, 10'000'000}, { 0, 10'000'000 }
     };
-    struct stat stand
-    {
-    };
-    veraendert(fd, stand);
-    const auto beginn = std::chrono::steady_clock::now();
-    auto ende = beginn + frist;
+    Verzeichniszeit stand = zeit_von(fd);
+    const auto beginn = uhrzeit();
+    auto jetzt = beginn, zuletzt_taetig = beginn;
     ::timer_settime(zeitgeber, 0, &takt, nullptr);
-    Sperrversuch ergebnis = Sperrversuch::belegt;
+    Sperrversuch ergebnis = Sperrversuch::untaetig;
     for (;;) {
         if (::flock(fd, LOCK_EX) == 0) {
             ergebnis = Sperrversuch::erhalten;
@@ -410,16 +547,37 @@ Sperrversuch warte_auf_sperre(int fd, std::chrono::milliseconds frist)
             ergebnis = Sperrversuch::ohne_sperre;
             break;
         }
-        const auto jetzt = std::chrono::steady_clock::now();
-        if (veraendert(fd, stand)) ende = std::min(jetzt + frist, beginn + 10 * frist);
-        if (jetzt >= ende) break;
+        jetzt = uhrzeit();
+        const Verzeichniszeit neu = zeit_von(fd);
+        const bool veraendert = neu != stand;
+        stand = neu;
+        if (veraendert || temporaere_datei_eines_schreibenden(fd)) zuletzt_taetig = jetzt;
+        const Sperrwarten warten = entscheide_sperrwarten(beginn, jetzt, zuletzt_taetig);
+        if (warten == Sperrwarten::weiter) continue;
+        ergebnis = warten == Sperrwarten::untaetig ? Sperrversuch::untaetig : Sperrversuch::speichert_noch;
+        break;
     }
     ::timer_delete(zeitgeber);
     pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+    hergang.wartezeit = jetzt - beginn;
     return ergebnis;
 }
 
 } // namespace
+
+Sperrwarten entscheide_sperrwarten(std::chrono::steady_clock::time_point beginn,
+                                   std::chrono::steady_clock::time_point jetzt,
+                                   std::chrono::steady_clock::time_point zuletzt_taetig)
+{
+    if (jetzt - zuletzt_taetig >= sperrfrist) return Sperrwarten::untaetig;
+    if (jetzt - beginn >= sperrgrenze * sperrfrist) return Sperrwarten::speichert_noch;
+    return Sperrwarten::weiter;
+}
+
+void setze_sperruhr(Sperruhr uhr)
+{
+    sperruhr = std::move(uhr);
+}
 
 Verzeichnissperre::Verzeichnissperre(const std::filesystem::path& datei)
 {
@@ -437,31 +595,63 @@ Verzeichnissperre::Verzeichnissperre(const std::filesystem::path& datei)
         const std::lock_guard lock(ordner_mutex);
         stand = ordnerstaende[{info.st_dev, info.st_ino}];
     }
+    hergang_.vermerkt = stand.vergeblich;
     // flock reiht Wartende nicht ein: wer gleich nach einem langen Speichern wieder sperrt, käme einem
     // anderen Fenster, das darauf wartet, immer zuvor, bis dessen Frist abläuft.
-    std::this_thread::sleep_until(stand.vortritt_bis);
+    if (stand.vortritt_bis != std::chrono::steady_clock::time_point{}) {
+        if (const auto jetzt = uhrzeit(); jetzt < stand.vortritt_bis) {
+            schlafe(stand.vortritt_bis - jetzt);
+            hergang_.vortritt = true;
+        }
+    }
     Sperrversuch versuch = versuche_sperre(fd_);
-    // Hielt ein anderer die Sperre schon einmal über die Frist, hängt er wohl: bis sie wieder zu haben war,
-    // wartet kein Speichern mehr auf ihn.
-    if (versuch == Sperrversuch::belegt && !stand.abgelaufen) versuch = warte_auf_sperre(fd_, sperrfrist);
-    belegt_ = versuch == Sperrversuch::belegt;
+    if (versuch == Sperrversuch::belegt) {
+        // Wartete hier schon eine vergeblich auf ihn und tut er noch immer nichts, wartet keine mehr.
+        if (stand.vergeblich && !speichert_gerade(fd_, stand.danach)) {
+            versuch = Sperrversuch::untaetig;
+        } else {
+            hergang_.gewartet = true;
+            versuch = warte_auf_sperre(fd_, hergang_);
+        }
+    }
     gehalten_ = versuch == Sperrversuch::erhalten;
-    seit_ = std::chrono::steady_clock::now();
+    belegt_ = versuch == Sperrversuch::untaetig || versuch == Sperrversuch::speichert_noch;
+    speichert_noch_ = versuch == Sperrversuch::speichert_noch;
+    hergang_.erhalten = gehalten_;
+    hergang_.untaetig = versuch == Sperrversuch::untaetig;
+    seit_ = uhrzeit();
     if (!bekannt_) return;
+    if (gehalten_) gehaltene_sperren.push_back({info.st_dev, info.st_ino, this});
     const std::lock_guard lock(ordner_mutex);
-    ordnerstaende[{info.st_dev, info.st_ino}].abgelaufen = belegt_;
+    Ordnerstand& neu = ordnerstaende[{info.st_dev, info.st_ino}];
+    if (gehalten_) neu.vergeblich = false;
+    if (hergang_.untaetig) neu.vergeblich = true;
+}
+
+void Verzeichnissperre::gib_frei()
+{
+    if (!gehalten_) return;
+    gehalten_ = false;
+    ::flock(fd_, LOCK_UN);
+    std::erase_if(gehaltene_sperren, [this](const GehalteneSperre& g) { return g.sperre == this; });
+    if (!bekannt_) return;
+    const auto jetzt = uhrzeit();
+    if (jetzt - seit_ < std::chrono::milliseconds(1)) return;
+    const std::lock_guard lock(ordner_mutex);
+    ordnerstaende[{static_cast<dev_t>(geraet_), static_cast<ino_t>(knoten_)}].vortritt_bis =
+        jetzt + std::chrono::milliseconds(2);
 }
 
 Verzeichnissperre::~Verzeichnissperre()
 {
     if (fd_ < 0) return;
-    ::close(fd_); // gibt die Sperre frei
-    if (!gehalten_ || !bekannt_) return;
-    const auto jetzt = std::chrono::steady_clock::now();
-    if (jetzt - seit_ < std::chrono::milliseconds(1)) return;
-    const std::lock_guard lock(ordner_mutex);
-    ordnerstaende[{static_cast<dev_t>(geraet_), static_cast<ino_t>(knoten_)}].vortritt_bis =
-        jetzt + std::chrono::milliseconds(2);
+    gib_frei();
+    if (belegt_ && bekannt_) {
+        const Verzeichniszeit danach = zeit_von(fd_);
+        const std::lock_guard lock(ordner_mutex);
+        ordnerstaende[{static_cast<dev_t>(geraet_), static_cast<ino_t>(knoten_)}].danach = danach;
+    }
+    ::close(fd_);
 }
 
 namespace {

@@ -18,7 +18,17 @@ std::unique_lock<std::mutex> versuche_dateischicht();
 void setze_zusteller(std::function<void(std::function<void()>)> zusteller);
 
 // Die Aufträge eines Fensters. Ein Auftrag läuft im Hintergrund unter der Sperre der Dateischicht und gibt
-// zurück, was danach auf dem Faden des Fensters läuft (leer: nichts).
+// zurück, was danach auf dem Faden des Fensters läuft (leer: nichts). Die Übergabe, für jeden Auftrag gleich:
+// - Mit sich nimmt ein Auftrag Kopien, auf dem Faden des Fensters in einem Augenblick gemacht: ein
+//   Speichern der Notizen ihren Text und die Zahl der Änderungen bis zu ihm. Eine Taste danach gehört dem
+//   nächsten Speichern. Steuerelemente des Fensters liest er nie.
+// - Anfassen darf er nur, was unter der Sperre der Dateischicht steht: die Dateien und was das Fenster über
+//   sie festhält (Notizenablage, Verlaufsdatei). Das Fenster liest und ändert das nur unter derselben
+//   Sperre, oder nach warte_bis_fertig, solange es keinen neuen Auftrag aufgibt.
+// - Sein Ergebnis läuft auf dem Faden des Fensters, nur solange dessen Aufträge leben, und sagt, was es
+//   sagt, nur dem Fenster und der Öffnung eines Fensters, die den Auftrag aufgab. Ein Meldungsfenster
+//   öffnet es nie, während das Programm endet (WExeApplication::IsEnding): WMessageBox::Message schreibt
+//   dann auf die Fehlerausgabe.
 class Hintergrundauftraege
 {
   public:
@@ -33,7 +43,8 @@ class Hintergrundauftraege
     Hintergrundauftraege& operator=(const Hintergrundauftraege&) = delete;
 
     // Aufträge laufen in ihrer Reihenfolge. Der neueste gewinnt: wartet der letzte noch nicht begonnene
-    // Auftrag derselben familie mit derselben, nicht leeren art, tritt dieser an seine Stelle.
+    // Auftrag derselben familie mit derselben, nicht leeren art, tritt dieser an seine Stelle. Was er
+    // mitnimmt, umfasst dann, was der ersetzte trug (bei den Notizen zählt er dessen Änderungen mit).
     void gib_auf(const std::string& familie, const std::string& art, Auftrag auftrag);
     // Wartet, bis kein Auftrag mehr wartet oder läuft, und lässt die Ergebnisse laufen, auch die Aufträge,
     // die diese aufgeben: Schließen, Signal und Tests sehen danach, was gespeichert ist.

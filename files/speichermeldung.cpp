@@ -192,6 +192,8 @@ std::string beschreibe_speicherfehler(const std::filesystem::path& datei, const 
     std::string text = "Die Datei " + in_anfuehrungszeichen(datei) + " konnte nicht gespeichert werden.";
     const std::string grund = grund_des_schreibfehlers(datei, fehler);
     if (!grund.empty()) text += " " + grund;
+    if (fehler.umbenannt)
+        return text + " Ihr neuer Inhalt steht schon unter ihrem Namen; ob er dort bleibt, ist ungewiss.";
     // Eine Ausweichdatei, die nie entstand, oder ein gelöschtes Arbeitsverzeichnis: da blieb nichts.
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(datei, ec)))
@@ -602,6 +604,8 @@ std::string beschreibe_schreibfehler(const Schreibfehler& f)
         return beschreibe_verweigerung(f.verweigerung);
     case Schreibfehler::Art::kein_freier_name:
         return "Unter diesem Namen steht schon etwas, und eine neue Datei schreibt das Programm nie darüber.";
+    case Schreibfehler::Art::gesperrt:
+        return "Ein anderes Programm speichert gerade in ihrem Verzeichnis und gab dessen Sperre nicht frei.";
     case Schreibfehler::Art::system:
         break;
     }

@@ -194,6 +194,11 @@ Zeilenlistenaenderung::Zeilenlistenaenderung(const std::filesystem::path& datei)
 
 bool Zeilenlistenaenderung::speichere(bool dauerhaft) const
 {
+    // Ohne die Sperre überschriebe es, was ihr Halter eben speichert.
+    if (sperre_.speichert_noch()) {
+        setze_schreibfehler({Schreibfehler::Art::gesperrt});
+        return false;
+    }
     return schreibe_datei_atomar(datei_, liste.als_bytes(), dauerhaft);
 }
 

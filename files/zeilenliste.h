@@ -65,8 +65,9 @@ class Zeilenliste
 // Lesen, Ändern und Zurückschreiben einer Datei, vom Lesen bis zum Umbenennen unter der Verzeichnissperre:
 // was ein anderes Fenster zugleich in dieselbe Datei schreibt, geht so nicht verloren. Das
 // Arbeitsverzeichnis wird einmal betreten, vor der Sperre, damit Sperre, Lesen und Schreiben dasselbe
-// Verzeichnis meinen. Hält ein anderer die Sperre länger als ihre Wartezeit, geht es ohne sie weiter: ein
-// hängendes Programm hält Verlauf und Einstellungen nicht an.
+// Verzeichnis meinen. Hält ein anderer die Sperre und tut nichts, geht es nach ihrer Frist ohne sie weiter:
+// ein hängendes Programm hält Verlauf und Einstellungen nicht an. Speichert er noch, als das Warten an seine
+// Grenze kam, schreibt speichere nicht (Schreibfehler::Art::gesperrt).
 class Zeilenlistenaenderung
 {
   public:
@@ -78,7 +79,8 @@ class Zeilenlistenaenderung
     // Ob die Datei gelesen wurde, und ihre Bytes dabei (leer, wenn nicht).
     bool gelesen() const { return gelesen_; }
     const std::string& gelesene_bytes() const { return gelesen_bytes_; }
-    // Schreibt die Liste atomar zurück (schreibe_datei_atomar).
+    // Schreibt die Liste atomar zurück (schreibe_datei_atomar); nie ohne die Sperre, solange ihr Halter
+    // speichert.
     bool speichere(bool dauerhaft = true) const;
 
   private:

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -76,6 +77,7 @@ Hilfsfaden lies_schriftenliste_vor()
 
 std::function<void()> ende_handler;
 bool schleife_laeuft = false;
+std::atomic<bool> endet{false};
 int signalrohr[2] = {-1, -1};
 
 void merke_signal(int signal)
@@ -90,6 +92,7 @@ void merke_signal(int signal)
 void rufe_ende_handler()
 {
     if (!ende_handler) return;
+    endet = true;
     const std::function<void()> h = ende_handler; // the handler may remove itself
     h();
 }
@@ -157,9 +160,15 @@ void WExeApplication::SetEndingHandler(std::function<void()> handler)
     if (static_cast<bool>(ende_handler) != vorher) setze_endesignale(static_cast<bool>(ende_handler));
 }
 
+bool WExeApplication::IsEnding()
+{
+    return endet;
+}
+
 int WExeApplication::Execute(int argc, char** argv)
 {
     markiere_startzeit("main");
+    endet = false;
     static int argc_kopie = 0;
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) {
@@ -178,6 +187,7 @@ int WExeApplication::Execute(int argc, char** argv)
     RaiseEvent(StartEvent, &d);
     if (!d.abort) RaiseEvent(RunEvent, &d);
     RaiseEvent(EndEvent, &d);
+    endet = false; // the next run (a test's) begins as any
     return d.exitCode;
 }
 

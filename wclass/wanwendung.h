@@ -24,4 +24,8 @@ class WExeApplication : public WEventGenerator
     // when the process exits while the message loop runs (Qt ends it so when the display connection is
     // lost). nullptr removes it.
     static void SetEndingHandler(std::function<void()> handler);
+    // From the moment the ending handler is called until Execute returns (for good, when the process
+    // exits): nobody could answer a box then, and it would keep the process alive, so WMessageBox::Message
+    // writes its text to standard error instead. Callable from any thread.
+    static bool IsEnding();
 };

@@ -1,6 +1,7 @@
 #include "wclass/wdialoge.h"
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/qt/wmaler_qt.h"
+#include "wclass/wanwendung.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -26,6 +28,10 @@ void WMessageBox::SetAbfang(Abfang abfang)
 
 void WMessageBox::Message(WForm* owner, const WString& text, const WString& titel, WMessageBoxIcon icon)
 {
+    if (WExeApplication::IsEnding()) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
     if (nachrichtenabfang) {
         nachrichtenabfang(text, titel, icon);
         return;

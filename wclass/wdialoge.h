@@ -18,7 +18,8 @@ class WMessageBox
   public:
     // owner may be nullptr. Modal: returns when the user has closed the box, which takes the keyboard as it
     // appears. So only what the user asked for (or the start) opens one; a save the user did not ask for
-    // tells its failure in a WMessageLine of the window instead.
+    // tells its failure in a WMessageLine of the window instead. While the program ends
+    // (WExeApplication::IsEnding) no box opens, the test seam's included: the text goes to standard error.
     static void Message(WForm* owner, const WString& text, const WString& titel, WMessageBoxIcon icon);
 
     // Test seam: while set, messages go here instead of a real box.

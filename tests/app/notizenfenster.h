@@ -65,23 +65,33 @@ class Notizenfenster : public testing::Test
     void TearDown() override
     {
         loesche_hauptfenster();
+        // The windows a later one took the main window's place from are the test's too.
+        while (!ersetzte().empty()) {
+            delete ersetzte().back();
+            ersetzte().pop_back();
+        }
         QCoreApplication::processEvents();
         WMessageBox::SetAbfang(nullptr);
         setze_arbeitsbereich_fuer_tests(std::nullopt);
     }
     static Form1_Zalvano& oeffne()
     {
+        behalte_hauptfenster();
         Form1_Zalvano* f = erzeuge_hauptfenster();
         if (!f) throw std::runtime_error("kein Hauptfenster");
         return *f;
     }
-    // As the user types: at the end of what the box holds.
+    // As the user types: at the end of what the box holds; a line break with Enter.
     static void tippe(Form1_Zalvano& f, const QString& text)
     {
         QWidget* w = qwidget(*f.rtb_notizen);
         w->setFocus();
         QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
         for (const QChar c : text) {
+            if (c == u'\n') {
+                QTest::keyClick(w, Qt::Key_Return);
+                continue;
+            }
             // QTest's own key clicks know only ASCII.
             QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
@@ -96,6 +106,21 @@ class Notizenfenster : public testing::Test
     {
         char name[] = "zalvano";
         char* argv[] = {name, nullptr};
+        behalte_hauptfenster();
         return anwendung.Execute(1, argv);
+    }
+
+  private:
+    // A new main window takes the place of the one open before, which the test may still use: it is deleted
+    // at the end of the test.
+    static std::vector<Form1_Zalvano*>& ersetzte()
+    {
+        static std::vector<Form1_Zalvano*> fenster;
+        return fenster;
+    }
+    static void behalte_hauptfenster()
+    {
+        if (hauptfenster) ersetzte().push_back(hauptfenster);
+        hauptfenster = nullptr;
     }
 };

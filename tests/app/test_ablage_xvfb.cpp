@@ -2,6 +2,7 @@
 // notes box clicked and typed into with xdotool, and the working directory's path taken by something the
 // program cannot use, or the directory removed under two or three windows that a signal ends together (as at
 // logout). At a pause, at "Beenden" and at a signal every typed text lands in a file.
+#include "tests/app/unter_x.h"
 #include "tests/gemeinsam/notizentext.h"
 
 #include <gtest/gtest.h>
@@ -112,20 +113,26 @@ Fenster starte(const fs::path& ordner, const fs::path& daten, std::optional<uid_
     // setpriv runs the program in its own process: the window belongs to the same pid.
     f.id = fuehre_aus({"xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
                        std::to_string(f.pid), "--name", "Zalvano"});
-    schlafe(500); // the window takes input once it is shown
     return f;
 }
 
-// As the user: a click into the notes box, then the keys.
-void tippe(const Fenster& f, const std::string& text)
+// As the user: a click into the notes box, which holds vorher, then the keys; true once the window has
+// handled them.
+bool tippe(const Fenster& f, const std::string& vorher, const std::string& text)
 {
-    fuehre_aus({"xdotool", "windowraise", f.id});
-    fuehre_aus({"xdotool", "mousemove", "--window", f.id, std::to_string(notizfeld_x),
-                std::to_string(notizfeld_y), "click", "1"});
-    // Without a window manager the keyboard stays with the window that had it: it goes to this one.
-    fuehre_aus({"xdotool", "windowfocus", "--sync", f.id});
-    schlafe(200);
+    // Clicked again while the notes box does not have the keyboard: a window just shown may miss a click.
+    bool im_notizfeld = false;
+    for (int versuch = 0; versuch < 10 && !im_notizfeld; ++versuch) {
+        fuehre_aus({"xdotool", "windowraise", f.id});
+        fuehre_aus({"xdotool", "mousemove", "--window", f.id, std::to_string(notizfeld_x),
+                    std::to_string(notizfeld_y), "click", "1"});
+        // Without a window manager the keyboard stays with the window that had it: it goes to this one.
+        fuehre_aus({"xdotool", "windowfocus", "--sync", f.id});
+        im_notizfeld = unter_x::notizfeld_haelt(QString::fromStdString(vorher), 3000);
+    }
+    if (!im_notizfeld) return false;
     fuehre_aus({"xdotool", "type", "--delay", "20", text});
+    return unter_x::notizfeld_haelt(QString::fromStdString(vorher + text));
 }
 
 // Whether the process ended within the time; its exit status then.
@@ -291,7 +298,7 @@ TEST_F(AblageUnterX, UnbrauchbaresArbeitsverzeichnis)
                 beende_hart(f);
                 GTEST_SKIP() << "only root gives a folder away";
             }
-            tippe(f, " getippt");
+            EXPECT_TRUE(tippe(f, "vom Start", " getippt"));
             beende(f, weg, daten / "zalvano" / "notizen.txt", "vom Start getippt");
             if (weg == Weg::signal) {
                 EXPECT_NE(inhalt_von(f.fehlerausgabe)
@@ -328,7 +335,7 @@ TEST_F(AblageUnterX, FremdeDateiImGeteiltenVerzeichnis)
         ASSERT_EQ(::chmod((ordner / "notizen.txt").c_str(), 0666), 0);
         const Fenster f = starte(ordner, daten, niemand);
         ASSERT_FALSE(f.id.empty());
-        tippe(f, " getippt");
+        EXPECT_TRUE(tippe(f, "vom Start", " getippt"));
         beende(f, weg, ordner / "notizen (2).txt", "vom Start getippt");
         EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "vom Start");
         if (weg == Weg::signal) {
@@ -341,8 +348,10 @@ TEST_F(AblageUnterX, FremdeDateiImGeteiltenVerzeichnis)
     }
 }
 
-// Two and three windows in one working directory, removed, then ended together by a signal, many times:
-// every window's text is on disk, in the directory made anew at the path or beside the other's notes.
+// Two and three windows in one working directory, removed, then typed into and ended together by a signal,
+// many times: every window's text is on disk, in the directory made anew at the path or beside the other's
+// notes. Removed before the keys: a pause that saves in the old directory before it goes would take the text
+// with it, and on a busy machine the typing into the later windows may outlast the first one's pause.
 TEST_F(AblageUnterX, MehrereFensterImEntferntenVerzeichnisEndenZugleich)
 {
     for (const int anzahl : {2, 3}) {
@@ -359,11 +368,12 @@ TEST_F(AblageUnterX, MehrereFensterImEntferntenVerzeichnisEndenZugleich)
                 fenster.push_back(starte(ordner, daten, std::nullopt, k));
                 ASSERT_FALSE(fenster.back().id.empty());
             }
+            fs::remove_all(ordner);
             for (int k = 1; k <= anzahl; ++k) {
-                tippe(fenster[static_cast<std::size_t>(k - 1)], " Fenster " + std::to_string(k));
+                EXPECT_TRUE(tippe(fenster[static_cast<std::size_t>(k - 1)], "vom Start",
+                                  " Fenster " + std::to_string(k)));
                 erwartet.push_back("vom Start Fenster " + std::to_string(k));
             }
-            fs::remove_all(ordner);
             for (const Fenster& f : fenster)
                 ::kill(f.pid, SIGTERM);
             for (const Fenster& f : fenster)

@@ -138,7 +138,7 @@ bool chromium(const std::string& argumente, const std::string& ausgabe)
     std::filesystem::remove_all(profil);
     std::filesystem::create_directories(profil);
     const std::string aufruf =
-        "timeout 90 /usr/bin/chromium --headless --no-sandbox --disable-gpu --disable-quic "
+        "timeout 240 /usr/bin/chromium --headless --no-sandbox --disable-gpu --disable-quic "
         "--no-first-run --disable-background-networking --disable-component-update --disable-dev-shm-usage "
         "--disable-sync --user-data-dir=" +
         profil.string() + " " + argumente + " >" + ausgabe + " 2>chromium.log";

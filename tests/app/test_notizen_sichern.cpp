@@ -46,6 +46,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Notes larger than a file-size limit of 4096 bytes lets through, typed in lines: in one line of that length
+// every key lays out the whole line again, which on a busy machine takes minutes.
+const QString zu_gross_fuer_die_grenze = [] {
+    QString text;
+    for (int zeile = 0; zeile < 100; ++zeile)
+        text += QString(49, QLatin1Char('n')) + QLatin1Char('\n');
+    return text;
+}();
+
 class NotizenSichern : public Notizenfenster
 {
   protected:
@@ -235,7 +244,7 @@ TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
     std::string nach_der_pause;
     QTimer::singleShot(0, [&] {
-        tippe(*hauptfenster, QString(5000, QLatin1Char('n')));
+        tippe(*hauptfenster, zu_gross_fuer_die_grenze);
         pausiere(*hauptfenster);
         nach_der_pause = zeile(*hauptfenster);
         WExeApplication::Quit(0);
@@ -558,7 +567,7 @@ TEST_F(NotizenSichern, MisslungenesAusweichenNenntDieAusweichdatei)
         Form1_Zalvano& f = oeffne();
         ASSERT_TRUE(lege_notizen_an("notizen.txt", "vom anderen Fenster"));
         const std::string alt = inhalt_von("notizen.txt");
-        tippe(f, QString(5000, QLatin1Char('n')));
+        tippe(f, zu_gross_fuer_die_grenze);
         const std::string zu_gross =
             "\" konnte nicht gespeichert werden. Die Datei wäre größer als die erlaubte Dateigröße. Es wurde "
             "nichts geschrieben.";
@@ -1273,7 +1282,7 @@ TEST_F(NotizenSichern, MisslungenesAusweichenSagtWarum)
             ASSERT_TRUE(lege_notizen_an("notizen.txt", "vom anderen Fenster"));
         }
         const std::string alt = inhalt_von("notizen.txt");
-        tippe(f, QString(5000, QLatin1Char('n')));
+        tippe(f, zu_gross_fuer_die_grenze);
         {
             std::optional<FremdeVerzeichnissperre> anderer;
             if (fall.sperre) {
@@ -1558,7 +1567,7 @@ TEST_F(NotizenSichern, PauseUndSchliessenLegenEntferntesArbeitsverzeichnisNeuAn)
             schliesse(f);
             EXPECT_EQ(meldungen, std::vector<std::string>{meldung_neues_verzeichnis(ordner)});
         } else {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !zeile(f).empty(); }, 15000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !zeile(f).empty(); }, 30000));
             EXPECT_EQ(zeile(f), meldung_neues_verzeichnis(ordner));
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         }
@@ -1569,7 +1578,9 @@ TEST_F(NotizenSichern, PauseUndSchliessenLegenEntferntesArbeitsverzeichnisNeuAn)
         } else {
             tippe(f, " zwei");
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return notizentext_von(ordner / "notizen.txt") == "vom Start eins zwei"; }, 15000));
+                [&] { return notizentext_von(ordner / "notizen.txt") == "vom Start eins zwei"; }, 30000));
+            // Written; the line is the save's result, which comes after it.
+            f.warte_auf_hintergrund();
             EXPECT_EQ(zeile(f), "");
         }
         EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});

@@ -114,7 +114,7 @@ class NotizenStandUnterX : public testing::Test
     // Waits until the file holds the notes, then what the line says.
     std::string zeile_wenn(Form1_Zalvano& f, const fs::path& datei, const std::string& text)
     {
-        (void)QTest::qWaitFor([&] { return notizentext_von(datei) == text; }, 8000);
+        (void)QTest::qWaitFor([&] { return notizentext_von(datei) == text; }, 30000);
         EXPECT_EQ(notizentext_von(datei), text);
         f.warte_auf_hintergrund();
         return f.label_speicherzeile->GetVisible() ? f.text_der_speicherzeile() : "";

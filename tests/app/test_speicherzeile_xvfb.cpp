@@ -4,6 +4,7 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "tests/app/unter_x.h"
+#include "wclass/kodierung/rtf.h"
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/wplattform.h"
 
@@ -111,13 +112,12 @@ TEST_F(SpeicherzeileUnterX, KeineTasteGehtVerlorenUndDieZeileSagtWasMisslang)
         const QPoint zeiger = notizen->mapToGlobal(QPoint(notizen->width() / 2, notizen->height() - 20));
         const QStringList ort{QString::number(zeiger.x()), QString::number(zeiger.y())};
 
-        QStringList ablauf = QStringList{"mousemove"} + ort + QStringList{"sleep", "0.2"};
-        ablauf << "key"
-               << "--delay"
-               << "40"
-               << "A"
-               << "sleep"
-               << "2.6";
+        // "A", then a rest longer than the pause that saves; the click comes once that save has failed and
+        // the line shows.
+        const QStringList vor_dem_klick =
+            QStringList{"mousemove"} + ort +
+            QStringList{"sleep", "0.2", "key", "--delay", "40", "A", "sleep", "2.6"};
+        QStringList ablauf;
         ablauf << "mousemove" << ort << "click"
                << "1"
                << "sleep"
@@ -138,13 +138,20 @@ TEST_F(SpeicherzeileUnterX, KeineTasteGehtVerlorenUndDieZeileSagtWasMisslang)
 
         Meldungszaehler meldungen;
         Klickbeobachter klick(*notizen, *f->label_speicherzeile);
+        ASSERT_EQ(unter_x::xdotool(vor_dem_klick), "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f->label_speicherzeile->GetVisible(); }, 30000))
+            << "the save at the pause after \"A\" told nothing";
         QProcess xdotool;
         QObject::connect(&xdotool, &QProcess::finished, &meldungen, [&] { meldungen.schliesse_offene(); });
         xdotool.start("xdotool", ablauf);
         ASSERT_TRUE(xdotool.waitForStarted(10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 60000));
         ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
-        (void)QTest::qWaitFor([&] { return f->rtb_notizen->GetText() == erwartet.toStdString(); }, 2000);
+        (void)QTest::qWaitFor([&] { return f->rtb_notizen->GetText() == erwartet.toStdString(); }, 20000);
+        // The pause after the last key saves all of it; its result, which sets the line, comes after.
+        (void)QTest::qWaitFor(
+            [&] { return lies_rtf(inhalt_von("notizen (2).txt")) == erwartet.toStdString(); }, 30000);
+        f->warte_auf_hintergrund();
 
         EXPECT_EQ(f->rtb_notizen->GetText(), erwartet.toStdString());
         EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front();
@@ -156,7 +163,7 @@ TEST_F(SpeicherzeileUnterX, KeineTasteGehtVerlorenUndDieZeileSagtWasMisslang)
         const std::string zeile = f->label_speicherzeile->GetDisplayText();
         EXPECT_EQ(zeile, "Die Notizen dieses Fensters stehen in \"notizen (2).txt\".");
         EXPECT_EQ(inhalt_von("notizen.txt"), "");
-        EXPECT_TRUE(fs::exists("notizen (2).txt"));
+        EXPECT_EQ(lies_rtf(inhalt_von("notizen (2).txt")), erwartet.toStdString());
 
         fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::owner_write);
         loesche_hauptfenster();

@@ -161,8 +161,8 @@ bool warte_bis(const std::function<bool()>& bedingung, int ms)
 {
     return QTest::qWaitFor(bedingung, ms);
 }
-// The pause that saves is 2 s; a save on a slow disk takes a while after it.
-constexpr int pause_und_speichern_ms = 10000;
+// The pause that saves is 2 s; a save on a slow disk of a busy machine takes a while after it.
+constexpr int pause_und_speichern_ms = 30000;
 
 // The real program in a process of its own, as nobody (a signal ends it, not this test); killed at the end of
 // the test if it still runs.
@@ -189,7 +189,6 @@ class Programm
                 return a.code == 0 && !fenster_.isEmpty();
             },
             20000);
-        QTest::qWait(500); // the window takes input once it is shown
     }
     ~Programm()
     {
@@ -202,16 +201,23 @@ class Programm
 
     pid_t pid() const { return static_cast<pid_t>(prozess_.processId()); }
     const QString& fenster() const { return fenster_; }
-    // As the user: a click into the notes box, then the keys.
-    void tippe(const QString& text) const
+    // As the user: a click into the notes box, which holds vorher, then the keys; true once the window has
+    // handled them.
+    bool tippe(const QString& vorher, const QString& text) const
     {
-        // Where the notes box is in the main window, in the window's own coordinates.
-        stick::fuehre_aus("xdotool", {"mousemove", "--window", fenster_, "225", "645", "click", "1"});
-        stick::fuehre_aus("xdotool", {"windowfocus", "--sync", fenster_});
-        QTest::qWait(200);
+        // Clicked again while the notes box does not have the keyboard: a window just shown may miss a click.
+        bool im_notizfeld = false;
+        for (int versuch = 0; versuch < 10 && !im_notizfeld; ++versuch) {
+            // Where the notes box is in the main window, in the window's own coordinates.
+            stick::fuehre_aus("xdotool", {"mousemove", "--window", fenster_, "225", "645", "click", "1"});
+            stick::fuehre_aus("xdotool", {"windowfocus", "--sync", fenster_});
+            im_notizfeld = notizfeld_haelt(vorher, 3000);
+        }
+        if (!im_notizfeld) return false;
         const stick::Ausgang a =
             stick::fuehre_aus("xdotool", QStringList{"key", "--delay", "40"} + tasten(text));
         EXPECT_EQ(a.code, 0) << a.fehler;
+        return notizfeld_haelt(vorher + text);
     }
     bool warte_auf_ende(int ms) { return prozess_.waitForFinished(ms); }
 
@@ -299,6 +305,19 @@ class StickUnterX : public testing::Test
     {
         return f.label_speicherzeile->GetVisible() ? f.label_speicherzeile->GetText() : "";
     }
+    // The line once the pause's save is done: it has written when gespeichert holds, and its result, which
+    // sets the line, comes after that on the window's thread. Until then the line is the last pause's.
+    static std::string zeile_nach_dem_speichern(Form1_Zalvano& f, const std::function<bool()>& gespeichert)
+    {
+        (void)warte_bis(gespeichert, pause_und_speichern_ms);
+        f.warte_auf_hintergrund();
+        return zeile(f);
+    }
+    static std::string zeile_nach_dem_speichern(Form1_Zalvano& f, const fs::path& datei,
+                                                const std::string& text)
+    {
+        return zeile_nach_dem_speichern(f, [&] { return notizentext_von(datei) == text; });
+    }
     // "Beenden" with Ctrl+Q, as the user ends the program: the boxes it showed. It has ended when the
     // window has gone.
     std::vector<std::string> beende_mit_strg_q(Form1_Zalvano& f)
@@ -363,10 +382,8 @@ TEST_F(StickUnterX, GezogenerStickMitEinAusgabefehler)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(meldungen_.texte.empty()) << meldungen_.texte.front();
     tippe(" eins");
-    (void)warte_bis([&] { return notizentext_von(platz.ordner / "notizen.txt") == "vom Stick eins"; },
-                    pause_und_speichern_ms);
+    EXPECT_EQ(zeile_nach_dem_speichern(*f, platz.ordner / "notizen.txt", "vom Stick eins"), "");
     ASSERT_EQ(notizentext_von(platz.ordner / "notizen.txt"), "vom Stick eins");
-    EXPECT_EQ(zeile(*f), "");
 
     ASSERT_EQ(stick.ziehe(Abzug::ein_ausgabefehler), "");
     // Where the notes are, at every pause while they are elsewhere; why, at the first.
@@ -375,11 +392,8 @@ TEST_F(StickUnterX, GezogenerStickMitEinAusgabefehler)
         SCOPED_TRACE(weiter);
         text += weiter;
         tippe(weiter);
-        (void)warte_bis(
-            [&] { return notizentext_von(zuflucht) == text && beginnt_mit(zeile(*f), stehen_in(zuflucht)); },
-            pause_und_speichern_ms);
+        const std::string z = zeile_nach_dem_speichern(*f, zuflucht, text);
         EXPECT_EQ(notizentext_von(zuflucht), text);
-        const std::string z = zeile(*f);
         if (text.ends_with(" zwei")) {
             EXPECT_TRUE(beginnt_mit(z, stehen_in(zuflucht) + " ")) << z;
             EXPECT_TRUE(enthaelt(z, nicht_zu_erreichen(platz.ordner))) << z;
@@ -433,10 +447,8 @@ TEST_F(StickUnterX, StickZurueckgesteckt)
             Form1_Zalvano* f = oeffne();
             ASSERT_NE(f, nullptr);
             tippe(" eins");
-            (void)warte_bis([&] { return notizentext_von(datei) == "vom Stick eins"; },
-                            pause_und_speichern_ms);
+            EXPECT_EQ(zeile_nach_dem_speichern(*f, datei, "vom Stick eins"), "");
             ASSERT_EQ(notizentext_von(datei), "vom Stick eins");
-            EXPECT_EQ(zeile(*f), "");
             {
                 // What the stick holds when it is pulled comes back with it.
                 const AlsRoot root;
@@ -445,14 +457,9 @@ TEST_F(StickUnterX, StickZurueckgesteckt)
             }
             ASSERT_EQ(stick.ziehe(abzug), "");
             tippe(" zwei");
-            (void)warte_bis(
-                [&] {
-                    return notizentext_von(zuflucht) == "vom Stick eins zwei" &&
-                           beginnt_mit(zeile(*f), stehen_in(zuflucht));
-                },
-                pause_und_speichern_ms);
+            const std::string nach_dem_ziehen = zeile_nach_dem_speichern(*f, zuflucht, "vom Stick eins zwei");
             EXPECT_EQ(notizentext_von(zuflucht), "vom Stick eins zwei");
-            EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(zuflucht))) << zeile(*f);
+            EXPECT_TRUE(beginnt_mit(nach_dem_ziehen, stehen_in(zuflucht))) << nach_dem_ziehen;
 
             {
                 const AlsRoot root;
@@ -461,22 +468,12 @@ TEST_F(StickUnterX, StickZurueckgesteckt)
             }
             ASSERT_EQ(notizentext_von(datei), "vom Stick eins");
             tippe(" drei");
-            (void)warte_bis(
-                [&] {
-                    return notizentext_von(datei) == "vom Stick eins zwei drei" &&
-                           zeile(*f) == stehen_wieder_in(datei);
-                },
-                pause_und_speichern_ms);
+            EXPECT_EQ(zeile_nach_dem_speichern(*f, datei, "vom Stick eins zwei drei"),
+                      stehen_wieder_in(datei));
             EXPECT_EQ(notizentext_von(datei), "vom Stick eins zwei drei");
-            EXPECT_EQ(zeile(*f), stehen_wieder_in(datei));
             tippe(" vier");
-            (void)warte_bis(
-                [&] {
-                    return notizentext_von(datei) == "vom Stick eins zwei drei vier" && zeile(*f).empty();
-                },
-                pause_und_speichern_ms);
+            EXPECT_EQ(zeile_nach_dem_speichern(*f, datei, "vom Stick eins zwei drei vier"), "");
             EXPECT_EQ(notizentext_von(datei), "vom Stick eins zwei drei vier");
-            EXPECT_EQ(zeile(*f), "");
 
             EXPECT_EQ(beende_mit_strg_q(*f), std::vector<std::string>{});
             EXPECT_FALSE(f->IsValid()) << "Beenden beendet nicht";
@@ -518,17 +515,14 @@ TEST_F(StickUnterX, TemporaererOrdnerVonAnderemUebernommen)
         fs::remove_all(o.oben);
     }
     tippe(" eins");
-    (void)warte_bis(
-        [&] {
-            const fs::path d = notizen_im_temporaeren_ordner(tmp_);
-            return !d.empty() && notizentext_von(d) == "vom Start eins" &&
-                   beginnt_mit(zeile(*f), stehen_in(d));
-        },
-        pause_und_speichern_ms);
+    const std::string nach_eins = zeile_nach_dem_speichern(*f, [&] {
+        const fs::path d = notizen_im_temporaeren_ordner(tmp_);
+        return !d.empty() && notizentext_von(d) == "vom Start eins";
+    });
     const fs::path erste = notizen_im_temporaeren_ordner(tmp_);
-    ASSERT_FALSE(erste.empty()) << zeile(*f);
+    ASSERT_FALSE(erste.empty()) << nach_eins;
     EXPECT_EQ(notizentext_von(erste), "vom Start eins");
-    EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(erste))) << zeile(*f);
+    EXPECT_TRUE(beginnt_mit(nach_eins, stehen_in(erste))) << nach_eins;
 
     const fs::path uebernommen = erste.parent_path();
     {
@@ -539,18 +533,15 @@ TEST_F(StickUnterX, TemporaererOrdnerVonAnderemUebernommen)
         fs::permissions(uebernommen, fs::perms::all);
     }
     tippe(" zwei");
-    (void)warte_bis(
-        [&] {
-            const fs::path d = notizen_im_temporaeren_ordner(tmp_, uebernommen);
-            return !d.empty() && notizentext_von(d) == "vom Start eins zwei" &&
-                   beginnt_mit(zeile(*f), stehen_in(d));
-        },
-        pause_und_speichern_ms);
-    EXPECT_EQ(notizdateien_in(uebernommen), std::vector<fs::path>{}) << zeile(*f);
+    const std::string nach_zwei = zeile_nach_dem_speichern(*f, [&] {
+        const fs::path d = notizen_im_temporaeren_ordner(tmp_, uebernommen);
+        return !d.empty() && notizentext_von(d) == "vom Start eins zwei";
+    });
+    EXPECT_EQ(notizdateien_in(uebernommen), std::vector<fs::path>{}) << nach_zwei;
     const fs::path neue = notizen_im_temporaeren_ordner(tmp_, uebernommen);
-    ASSERT_FALSE(neue.empty()) << zeile(*f);
+    ASSERT_FALSE(neue.empty()) << nach_zwei;
     EXPECT_EQ(notizentext_von(neue), "vom Start eins zwei");
-    EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(neue))) << zeile(*f);
+    EXPECT_TRUE(beginnt_mit(nach_zwei, stehen_in(neue))) << nach_zwei;
     pruefe_eigenen_ordner(neue.parent_path());
 }
 
@@ -574,8 +565,8 @@ TEST_F(StickUnterX, DatenordnerOhneSchreibrechtBeimSignal)
     Programm programm(o.ordner, fehlerausgabe);
     ASSERT_FALSE(programm.fenster().isEmpty()) << inhalt_von(fehlerausgabe);
     fs::remove_all(o.oben);
-    programm.tippe(" getippt");
-    QTest::qWait(300); // the window takes the keys; the pause is 2 s
+    // The signal once the window has the keys, before the pause (2 s) ends.
+    ASSERT_TRUE(programm.tippe("vom Start", " getippt")) << inhalt_von(fehlerausgabe);
     ASSERT_EQ(::kill(programm.pid(), SIGTERM), 0);
     EXPECT_TRUE(programm.warte_auf_ende(1000)) << "endete nicht binnen einer Sekunde";
 
@@ -613,29 +604,20 @@ TEST_F(StickUnterX, DatenordnerDurchDateiErsetzt)
                 fs::remove_all(o.oben);
             }
             tippe(" eins");
-            (void)warte_bis(
-                [&] {
-                    return notizentext_von(zuflucht) == "vom Start eins" &&
-                           beginnt_mit(zeile(*f), stehen_in(zuflucht));
-                },
-                pause_und_speichern_ms);
+            const std::string nach_eins = zeile_nach_dem_speichern(*f, zuflucht, "vom Start eins");
             ASSERT_EQ(notizentext_von(zuflucht), "vom Start eins");
-            EXPECT_TRUE(beginnt_mit(zeile(*f), stehen_in(zuflucht))) << zeile(*f);
+            EXPECT_TRUE(beginnt_mit(nach_eins, stehen_in(zuflucht))) << nach_eins;
 
             fs::remove_all(ersetzt);
             lege_an(ersetzt, "eine Datei");
             tippe(" zwei");
-            (void)warte_bis(
-                [&] {
-                    const fs::path d = notizen_im_temporaeren_ordner(tmp_);
-                    return !d.empty() && notizentext_von(d) == "vom Start eins zwei" &&
-                           beginnt_mit(zeile(*f), stehen_in(d));
-                },
-                pause_und_speichern_ms);
+            const std::string z = zeile_nach_dem_speichern(*f, [&] {
+                const fs::path d = notizen_im_temporaeren_ordner(tmp_);
+                return !d.empty() && notizentext_von(d) == "vom Start eins zwei";
+            });
             const fs::path neue = notizen_im_temporaeren_ordner(tmp_);
-            ASSERT_FALSE(neue.empty()) << zeile(*f);
+            ASSERT_FALSE(neue.empty()) << z;
             EXPECT_EQ(notizentext_von(neue), "vom Start eins zwei");
-            const std::string z = zeile(*f);
             EXPECT_TRUE(beginnt_mit(z, stehen_in(neue))) << z;
             EXPECT_FALSE(enthaelt(z, "können nicht gelesen werden")) << z;
             EXPECT_EQ(inhalt_von(ersetzt), "eine Datei");

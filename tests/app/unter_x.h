@@ -2,6 +2,7 @@
 // What the tests under a real X server share (run by unter_xvfb.sh): a window manager whose focus rule
 // matters, the boxes the program shows, and keys as xdotool names them.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -142,6 +143,23 @@ inline std::string xdotool(const QStringList& ablauf, int grenze_ms = 30000)
         return "xdotool endet nicht";
     }
     return prozess.exitCode() == 0 ? "" : "xdotool: " + prozess.readAllStandardError().toStdString();
+}
+
+// What the X selection PRIMARY holds. Its owner answers in turn, after the events it had before the ask.
+inline QString auswahl()
+{
+    QCoreApplication::processEvents();
+    return QGuiApplication::clipboard()->text(QClipboard::Selection);
+}
+
+// Whether the notes box of another program, where the keyboard is, holds text, every key pressed before
+// handled: Ctrl+A there selects all the box holds, and the program hands that over once it got to it.
+// Ctrl+End then leaves the caret at the end, with nothing selected.
+inline bool notizfeld_haelt(const QString& text, int grenze_ms = 30000)
+{
+    if (!xdotool({"key", "ctrl+a"}).empty()) return false;
+    const bool haelt = QTest::qWaitFor([&] { return auswahl() == text; }, grenze_ms);
+    return xdotool({"key", "ctrl+End"}).empty() && haelt;
 }
 
 } // namespace unter_x

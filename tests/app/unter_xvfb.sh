@@ -22,5 +22,10 @@ export DISPLAY=":$(head -n1 "$arbeit/anzeige")"
 setxkbmap -layout de
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb QT_IM_MODULE=compose
+# No session bus: Qt's accessibility bridge and its menus look one up, and without an address libdbus forks
+# a bus of its own (dbus-launch), which hangs under the address sanitizer. A socket that does not exist
+# fails at once, for the programs the tests start too.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$arbeit/kein-bus"
+unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/fremde_lecks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$@"

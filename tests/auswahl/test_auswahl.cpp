@@ -46,15 +46,19 @@ TEST_F(Auswahl, LeertasteOeffnetNurMitAuswahl)
     t.fenster().cb_mathematik->Click();
     // Without a selected line the space key opens nothing and leaves no history entry.
     f.lb_mathematik->SetSelected(-1);
+    // The history is written beside the window: each count waits for what the key handed on.
     QTest::keyClick(qwidget(*f.lb_mathematik), Qt::Key_Space);
+    t.warte();
     EXPECT_EQ(f.formelname, "");
     EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 0);
     for (int i = 0; i < f.lb_mathematik->GetCount(); ++i)
         if (f.lb_mathematik->GetString(i) == prozent) f.lb_mathematik->SetSelected(i);
     QTest::keyClick(qwidget(*f.lb_mathematik), Qt::Key_Space);
+    t.warte();
     EXPECT_EQ(f.formelname, prozent);
     EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 1);
     QTest::keyClick(qwidget(*f.lb_mathematik), Qt::Key_Return); // any other key does nothing
+    t.warte();
     EXPECT_EQ(zaehle_verlaufseintraege(datei_verlauf), 1);
 }
 

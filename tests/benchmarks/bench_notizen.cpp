@@ -102,7 +102,7 @@ void pause_im_tippen(benchmark::State& state, bool nur_uebergabe)
         state.PauseTiming();
         f->warte_auf_hintergrund();
         f->rtb_notizen->SetText(text + std::to_string(++n));
-        f->notizen_getippt = true; // as a key in the box leaves it
+        ++f->notizen_aenderungen; // as a key in the box counts it
         state.ResumeTiming();
         f->speichere_notizen();
         if (!nur_uebergabe) f->warte_auf_hintergrund();

@@ -1,6 +1,6 @@
 // Two windows write settings at the same time, each a process of its own, on a disk whose fsync takes a
-// few milliseconds (a stick): each waits for the other's lock and gets it, so no value is lost to the other's
-// rewrite, however often that one takes the lock again.
+// few milliseconds (a stick) or much longer (a slow one): each waits for the other's lock and gets it, so no
+// value is lost to the other's rewrite, however often that one takes the lock again.
 #include "files/dateinamen.h"
 #include "files/zeilenliste.h"
 
@@ -8,21 +8,25 @@
 
 #include <chrono>
 #include <dlfcn.h>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+namespace {
+// How long every fsync takes, on the disk the test makes.
+std::chrono::milliseconds fsync_dauer{3};
+} // namespace
+
 extern "C" int fsync(int fd)
 {
     static const auto echt = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    std::this_thread::sleep_for(fsync_dauer);
     return echt(fd);
 }
 
 namespace {
-
-constexpr int je_fenster = 200;
 
 std::string schluessel(int i)
 {
@@ -30,7 +34,7 @@ std::string schluessel(int i)
 }
 
 // The options window's write: one read and one atomic write under the folder's lock.
-int schreibe_alle(const std::string& abschnitt)
+int schreibe_alle(const std::string& abschnitt, int je_fenster)
 {
     int misslungen = 0;
     for (int i = 0; i < je_fenster; ++i)
@@ -38,7 +42,8 @@ int schreibe_alle(const std::string& abschnitt)
     return misslungen;
 }
 
-TEST(ZweiSchreiber, zwei_prozesse_verlieren_keinen_wert)
+// Two processes, started together, each writing je_fenster values of its own: none fails, none is lost.
+void schreibe_zu_zweit(int je_fenster)
 {
     int rohr[2];
     ASSERT_EQ(::pipe(rohr), 0);
@@ -52,7 +57,7 @@ TEST(ZweiSchreiber, zwei_prozesse_verlieren_keinen_wert)
             char c;
             ::close(rohr[1]);
             [[maybe_unused]] const ssize_t n = ::read(rohr[0], &c, 1);
-            ::_exit(schreibe_alle(abschnitte[k]) == 0 ? 0 : 1);
+            ::_exit(schreibe_alle(abschnitte[k], je_fenster) == 0 ? 0 : 1);
         }
     }
     ::close(rohr[0]);
@@ -67,6 +72,29 @@ TEST(ZweiSchreiber, zwei_prozesse_verlieren_keinen_wert)
         for (int i = 0; i < je_fenster; ++i)
             if (lese_ini_wert(datei_einstellungen, abschnitt, schluessel(i)) != abschnitt) ++verloren;
     EXPECT_EQ(verloren, 0) << "of " << 2 * je_fenster;
+}
+
+TEST(ZweiSchreiber, zwei_prozesse_verlieren_keinen_wert)
+{
+    schreibe_zu_zweit(200);
+}
+
+// A slow stick: every fsync takes 0.3 s or 1.5 s, so the holder's folder does not change for that long while
+// he saves. The other waits for him all the same, never rewrites without the lock, and neither write fails.
+TEST(ZweiSchreiber, langsames_fsync_verliert_keinen_wert)
+{
+    const struct
+    {
+        std::chrono::milliseconds dauer;
+        int je_fenster;
+    } faelle[] = {{std::chrono::milliseconds(300), 8}, {std::chrono::milliseconds(1500), 3}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.dauer.count());
+        std::filesystem::remove(datei_einstellungen);
+        fsync_dauer = fall.dauer;
+        schreibe_zu_zweit(fall.je_fenster);
+        fsync_dauer = std::chrono::milliseconds(3);
+    }
 }
 
 } // namespace
