@@ -13,26 +13,21 @@ constexpr WColor farbe_rahmen{212, 208, 200}; // the system colour of an active 
 constexpr int notizen_pause_ms = 2000;
 } // namespace
 
-// Read at every key: while a save runs beside, the values read last hold. Only the options window writes
-// them, and it closes once its write is done.
+// Read at every key, never waiting for a save beside: what this process wrote holds at once, what another
+// program wrote once no save runs.
 void Form1_Zalvano::lese_kommastellen()
 {
-    const auto dateischicht = versuche_dateischicht();
-    if (!dateischicht.owns_lock()) return;
-    const Kommastellen k = ::lese_kommastellen(datei_einstellungen);
+    const Kommastellen k = kommastellen_aus(lese_geltende_einstellungen(datei_einstellungen));
     kommastellen_parameter = k.parameter;
     kommastellen_ergebnis = k.ergebnis;
 }
 void Form1_Zalvano::lese_soundeinstellung()
 {
-    const auto dateischicht = versuche_dateischicht();
-    if (!dateischicht.owns_lock()) return;
-    soundeffekt = ::lese_soundeinstellung(datei_einstellungen);
+    soundeffekt = soundeinstellung_aus(lese_geltende_einstellungen(datei_einstellungen));
 }
 void Form1_Zalvano::lese_farbeinstellung()
 {
-    const auto dateischicht = sperre_dateischicht();
-    farbmodus = ::lese_farbeinstellung(datei_einstellungen);
+    farbmodus = farbeinstellung_aus(lese_geltende_einstellungen(datei_einstellungen));
 }
 
 void Form1_Zalvano::setze_farbschema(int modus)
@@ -49,18 +44,9 @@ void Form1_Zalvano::setze_farbschema(int modus)
 
 void Form1_Zalvano::aktualisiere_farben()
 {
-    // At every activation: while a save runs beside, the colour is read after it, not waited for.
-    if (const auto dateischicht = versuche_dateischicht(); dateischicht.owns_lock()) {
-        farbmodus = ::lese_farbeinstellung(datei_einstellungen);
-        setze_farbschema(farbmodus);
-        return;
-    }
-    hintergrund.gib_auf("farben", "farben", [this] {
-        return [this, modus = ::lese_farbeinstellung(datei_einstellungen)] {
-            farbmodus = modus;
-            setze_farbschema(modus);
-        };
-    });
+    // At every activation, as the settings hold in this process now.
+    lese_farbeinstellung();
+    setze_farbschema(farbmodus);
 }
 
 void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zufluchtsordner)

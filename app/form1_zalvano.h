@@ -142,6 +142,24 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // The entry the history's writes go to, kept by the background's jobs: one opened after a key waits for
     // the entry made before it. verlauf_eintrag follows it as their results arrive.
     int geschriebener_verlaufseintrag = 0;
+    // "<<" and ">>" wait for no save: they see the history as its file holds it, or, while a save runs, as
+    // the last finished job of this window left it, each with the changes handed over since applied in
+    // memory, in their order. The last change whose job ran, kept by the jobs like the entry above (both
+    // read only under the file layer's lock).
+    unsigned long long verlauf_ausgefuehrt = 0;
+    struct Verlaufsuebergabe
+    {
+        unsigned long long nummer;
+        unsigned schritt; // verlauf_schritte at the hand-over
+        std::string art;
+        Verlaufsaenderung aenderung;
+    };
+    std::vector<Verlaufsuebergabe> verlauf_uebergeben; // handed over, its result not yet arrived
+    unsigned long long verlauf_uebergaben = 0;
+    std::optional<std::string> verlauf_stand; // the file's bytes after the last job whose result arrived
+    int verlauf_stand_eintrag = 0;            // geschriebener_verlaufseintrag after it
+    // Steps taken: a result handed over before a step leaves the entry and buttons the step set.
+    unsigned verlauf_schritte = 0;
 
     // Set when the start-up must end the program (work area too small): the exit code travels back to
     // the run driver instead of ending the process from inside the window's construction.
@@ -176,7 +194,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void verbinde_ereignistabellen(bool anhaengen);
     bool lade_hauptfenster(WForm* parent);
 
-    // Settings, notes and colours of the main window (each reader re-reads "zalv.ini")
+    // Settings, notes and colours of the main window (each reader takes "zalv.ini" as it holds in this
+    // process now, lese_geltende_einstellungen)
     void lese_kommastellen();
     void lese_soundeinstellung();
     void lese_farbeinstellung();
@@ -372,7 +391,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void stelle_wieder_her(const std::vector<Verlaufseintrag>& verlauf, const Schrittbeginn& beginn);
     void lege_verlaufseintrag_an();
     void aktualisiere_verlaufseintrag();
-    std::vector<Verlaufseintrag> lies_verlauf_nach_dem_speichern();
+    unsigned long long merke_verlaufsaenderung(const std::string& art, Verlaufsaenderung aenderung);
+    void nimm_verlaufsstand(unsigned long long nummer, const std::optional<std::string>& stand, int eintrag);
+    std::vector<Verlaufseintrag> lies_verlauf_ohne_warten();
 
     // Reset and printing
     bool setze_eingaben_zurueck(WObject* quelle, WEventData* daten);

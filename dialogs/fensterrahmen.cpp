@@ -2,13 +2,11 @@
 #include "files/dateinamen.h"
 
 #include "files/einstellungen.h"
-#include "files/hintergrund.h"
 #include "framework/texte/texttabelle.h"
 
 int lese_farbmodus()
 {
-    const auto dateischicht = sperre_dateischicht();
-    return lese_farbeinstellung(::datei_einstellungen);
+    return farbeinstellung_aus(lese_geltende_einstellungen(::datei_einstellungen));
 }
 
 bool setze_fensterfarbe(WForm& fenster, int farbmodus)

@@ -197,6 +197,8 @@ bool Form2_ZVoptionen::behandle_erzeugen_optionen(WObject*, WEventData*)
     SetIcon(100);
     SetFont("8.Verdana.Bold");
     SetName("Form2_ZVoptionen");
+    ++oeffnung_;
+    speichert_ = false;
     erzeuge_steuerelemente_optionen();
     verbinde_ereignisse_optionen(true);
     setze_tabreihenfolge_optionen();
@@ -286,16 +288,13 @@ bool Form2_ZVoptionen::initialisiere_optionen()
 
 void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& datei)
 {
-    Kommastellen stellen;
-    std::string effekt, farbe, sprache;
-    {
-        const auto dateischicht = sperre_dateischicht();
-        // The decimals the program computes with, from the same reader: OK then stores no other value.
-        stellen = lese_kommastellen(datei);
-        effekt = lese_ini_wert(datei, abschnitt_sound, schluessel_effekt);
-        farbe = lese_ini_wert(datei, abschnitt_color, schluessel_color);
-        sprache = lese_ini_wert(datei, abschnitt_sprache, schluessel_deutsch);
-    }
+    // As the settings hold in this process now, without waiting for a save beside; the decimals from the
+    // reader the program computes with: OK then stores no other value.
+    const Zeilenliste liste = lese_geltende_einstellungen(datei);
+    const Kommastellen stellen = kommastellen_aus(liste);
+    const std::string effekt = liste.lese_wert(abschnitt_sound, schluessel_effekt);
+    const std::string farbe = liste.lese_wert(abschnitt_color, schluessel_color);
+    const std::string sprache = liste.lese_wert(abschnitt_sprache, schluessel_deutsch);
     textb_nachkomma_parameter->SetText(std::to_string(stellen.parameter));
     textb_nachkomma_ergebnis->SetText(std::to_string(stellen.ergebnis));
     checkbox_sound->SetChecked(effekt.empty() || lies_ganzzahl(effekt) != 0);
@@ -313,8 +312,9 @@ void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& 
 
 bool Form2_ZVoptionen::schreibe_einstellungen_optionen(const std::filesystem::path& datei)
 {
+    const unsigned long long vormerkung = merke_einstellungen_vor(datei, einstellungswerte());
     const auto dateischicht = sperre_dateischicht();
-    return schreibe_ini_werte(datei, einstellungswerte());
+    return speichere_vorgemerkte_einstellungen(vormerkung);
 }
 
 std::vector<Iniwert> Form2_ZVoptionen::einstellungswerte() const
@@ -407,12 +407,15 @@ bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
     // Only while both boxes are filled, however the handler is reached: no empty value reaches the file.
     if (!cb_ok->GetEnabled() || speichert_) return false;
     speichert_ = true;
-    // Written beside the window's thread; a settings file that cannot be written is told, and the window
-    // stays open to try again.
-    hintergrund_.gib_auf("einstellungen", "", [this, werte = einstellungswerte()] {
-        const bool gespeichert = schreibe_ini_werte(::datei_einstellungen, werte);
-        return [this, gespeichert,
+    // Written beside the window's thread; the values hold in this process from now on. A settings file that
+    // cannot be written is told, and the window stays open to try again; only the opening that asked hears
+    // of it: a window closed meanwhile has nothing left to try in, and one opened again is not closed.
+    const unsigned long long vormerkung = merke_einstellungen_vor(::datei_einstellungen, einstellungswerte());
+    hintergrund_.gib_auf("einstellungen", "", [this, vormerkung, oeffnung = oeffnung_] {
+        const bool gespeichert = speichere_vorgemerkte_einstellungen(vormerkung);
+        return [this, gespeichert, oeffnung,
                 meldung = gespeichert ? "" : beschreibe_speicherfehler(::datei_einstellungen)] {
+            if (oeffnung != oeffnung_ || !IsValid()) return;
             speichert_ = false;
             if (!gespeichert) {
                 WMessageBox::Message(this, meldung, Texttabelle::titel_fehler, MBError);

@@ -60,8 +60,10 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     int farbmodus = 1;
 
   private:
-    // OK's write runs beside the window's thread; the window closes once it is done.
+    // OK's write runs beside the window's thread; the window closes once it is done. Each opening counts
+    // anew: a result tells only the opening whose OK handed over its write.
     bool speichert_ = false;
+    unsigned long long oeffnung_ = 0;
     Hintergrundauftraege hintergrund_;
     std::vector<Iniwert> einstellungswerte() const;
     void erzeuge_steuerelemente_optionen();

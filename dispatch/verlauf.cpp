@@ -9,18 +9,28 @@
 
 // The history is rewritten at every key, beside the window's thread: the entry's number is the jobs' own
 // (geschriebener_verlaufseintrag), and the window learns it with each result. A failure is told once, not
-// per key, in the window's line, where it stands until a save succeeds.
+// per key, in the window's line, where it stands until a save succeeds. Each change is also kept until its
+// result arrives, so that a step sees it without waiting for the save.
 void Form1_Zalvano::lege_verlaufseintrag_an()
 {
     verlauf_aufzeichnen = true;
     cb_vor->SetEnabled(false);
+    const unsigned long long nummer =
+        merke_verlaufsaenderung("", {true, fachgruppe, formelname, gewaehlte_option, {}});
     hintergrund.gib_auf(
-        "verlauf", "", [this, gruppe = fachgruppe, name = formelname, option = gewaehlte_option] {
+        "verlauf", "",
+        [this, nummer, schritt = verlauf_schritte, gruppe = fachgruppe, name = formelname,
+         option = gewaehlte_option] {
             const NeuerVerlaufseintrag neu = verlaufsdatei.lege_eintrag_an(gruppe, name, option);
             geschriebener_verlaufseintrag = neu.verlauf_eintrag;
-            return [this, neu, text = verlaufsdatei.zeilentext()] {
-                verlauf_eintrag = neu.verlauf_eintrag;
-                cb_zurueck->SetEnabled(neu.zurueck_moeglich);
+            verlauf_ausgefuehrt = nummer;
+            return [this, nummer, schritt, n = neu.verlauf_eintrag, zurueck_moeglich = neu.zurueck_moeglich,
+                    stand = verlaufsdatei.stand(), text = verlaufsdatei.zeilentext()] {
+                nimm_verlaufsstand(nummer, stand, n);
+                if (schritt == verlauf_schritte) {
+                    verlauf_eintrag = n;
+                    cb_zurueck->SetEnabled(zurueck_moeglich);
+                }
                 if (text) melde_in_speicherzeile(Speicherquelle::verlauf, *text);
             };
         });
@@ -36,17 +46,48 @@ void Form1_Zalvano::aktualisiere_verlaufseintrag()
         if (sichtbar) texte[static_cast<size_t>(k - 1)] = parameterbox(k)->GetText();
         art += sichtbar ? '1' : '0';
     }
+    const unsigned long long nummer =
+        merke_verlaufsaenderung(art, {false, fachgruppe, formelname, gewaehlte_option, texte});
     // A newer text of the same entry and boxes writes all the older one would.
     hintergrund.gib_auf(
-        "verlauf", art, [this, gruppe = fachgruppe, name = formelname, option = gewaehlte_option, texte] {
+        "verlauf", art,
+        [this, nummer, schritt = verlauf_schritte, gruppe = fachgruppe, name = formelname,
+         option = gewaehlte_option, texte] {
             geschriebener_verlaufseintrag =
                 verlaufsdatei.aktualisiere_eintrag(geschriebener_verlaufseintrag, gruppe, name, option, texte)
                     .verlauf_eintrag;
-            return [this, n = geschriebener_verlaufseintrag, text = verlaufsdatei.zeilentext()] {
-                verlauf_eintrag = n;
+            verlauf_ausgefuehrt = nummer;
+            return [this, nummer, schritt, n = geschriebener_verlaufseintrag, stand = verlaufsdatei.stand(),
+                    text = verlaufsdatei.zeilentext()] {
+                nimm_verlaufsstand(nummer, stand, n);
+                if (schritt == verlauf_schritte) verlauf_eintrag = n;
                 if (text) melde_in_speicherzeile(Speicherquelle::verlauf, *text);
             };
         });
+}
+
+unsigned long long Form1_Zalvano::merke_verlaufsaenderung(const std::string& art, Verlaufsaenderung aenderung)
+{
+    const unsigned long long nummer = ++verlauf_uebergaben;
+    // As the jobs do: the newer update of the same entry and boxes writes all the older would, so the list
+    // of a long save stays short.
+    if (!art.empty() && !verlauf_uebergeben.empty() && verlauf_uebergeben.back().art == art &&
+        verlauf_uebergeben.back().schritt == verlauf_schritte) {
+        verlauf_uebergeben.back().nummer = nummer;
+        verlauf_uebergeben.back().aenderung = std::move(aenderung);
+        return nummer;
+    }
+    verlauf_uebergeben.push_back({nummer, verlauf_schritte, art, std::move(aenderung)});
+    return nummer;
+}
+
+void Form1_Zalvano::nimm_verlaufsstand(unsigned long long nummer, const std::optional<std::string>& stand,
+                                       int eintrag)
+{
+    // Results arrive in the order of their jobs.
+    if (stand) verlauf_stand = *stand;
+    verlauf_stand_eintrag = eintrag;
+    std::erase_if(verlauf_uebergeben, [&](const Verlaufsuebergabe& u) { return u.nummer <= nummer; });
 }
 
 namespace {
@@ -78,20 +119,45 @@ bool nennt_formel_zwischen(const std::vector<Verlaufseintrag>& verlauf, int von,
 
 } // namespace
 
-// A step reads what every key before it wrote, in the folder the program works in now.
-std::vector<Verlaufseintrag> Form1_Zalvano::lies_verlauf_nach_dem_speichern()
+// A step shows what every key before it wrote, in the folder the program works in now, without waiting for
+// a save: the file as it stands when no save runs (so other windows' entries show), else as the last job of
+// this window left it; on top, the changes whose jobs have not run, in their order. Once the saves are done,
+// the file holds the same.
+std::vector<Verlaufseintrag> Form1_Zalvano::lies_verlauf_ohne_warten()
 {
     erneuere_verlaufszeile();
-    warte_auf_hintergrund();
-    const auto dateischicht = sperre_dateischicht();
-    return verlaufsdatei.lese();
+    std::optional<Zeilenliste> liste;
+    int eintrag = 0;
+    unsigned long long ausgefuehrt = 0;
+    if (const auto dateischicht = versuche_dateischicht(); dateischicht.owns_lock()) {
+        liste = verlaufsdatei.lese_liste();
+        eintrag = geschriebener_verlaufseintrag;
+        ausgefuehrt = verlauf_ausgefuehrt;
+    } else if (verlauf_stand) {
+        liste = Zeilenliste::aus_bytes(*verlauf_stand);
+        eintrag = verlauf_stand_eintrag;
+    } else {
+        // Before the first result of its history the window knows nothing of the list but the file; the
+        // buttons stay off until that result, so only a call from elsewhere waits here.
+        warte_auf_hintergrund();
+        ++verlauf_schritte;
+        const auto dateischicht = sperre_dateischicht();
+        return verlaufsdatei.lese();
+    }
+    for (const Verlaufsuebergabe& u : verlauf_uebergeben)
+        if (u.nummer > ausgefuehrt) eintrag = wende_verlaufsaenderung_an(*liste, eintrag, u.aenderung);
+    // What the results still on their way will set, as they set it before the step.
+    if (!verlauf_uebergeben.empty() && verlauf_uebergeben.back().schritt == verlauf_schritte)
+        verlauf_eintrag = eintrag;
+    ++verlauf_schritte;
+    return lese_verlauf(*liste);
 }
 
 // A damaged entry is applied not at all: a step goes on to the next entry that opens its formula. When none
 // is left in that direction, the panel shows again what it showed before the click.
 bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 {
-    const std::vector<Verlaufseintrag> verlauf = lies_verlauf_nach_dem_speichern();
+    const std::vector<Verlaufseintrag> verlauf = lies_verlauf_ohne_warten();
     const int anzahl = static_cast<int>(verlauf.size());
     const int start = verlauf_aufzeichnen ? anzahl : verlauf_eintrag;
     const Schrittbeginn beginn{start, verlauf_eintrag, verlauf_aufzeichnen};
@@ -112,7 +178,7 @@ bool Form1_Zalvano::blaettere_zurueck(WObject*, WEventData*)
 
 bool Form1_Zalvano::blaettere_vor(WObject*, WEventData*)
 {
-    const std::vector<Verlaufseintrag> verlauf = lies_verlauf_nach_dem_speichern();
+    const std::vector<Verlaufseintrag> verlauf = lies_verlauf_ohne_warten();
     const int anzahl = static_cast<int>(verlauf.size());
     const Schrittbeginn beginn{verlauf_eintrag, verlauf_eintrag, verlauf_aufzeichnen};
     bool geoeffnet = false;

@@ -1,9 +1,14 @@
 #include "files/einstellungen.h"
 
+#include "files/hintergrund.h"
 #include "files/zeilenliste.h"
 
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -43,6 +48,11 @@ Kommastellen lese_kommastellen(const std::filesystem::path& datei)
 {
     Zeilenliste liste;
     liste.lade_zeilenliste(datei);
+    return kommastellen_aus(liste);
+}
+
+Kommastellen kommastellen_aus(const Zeilenliste& liste)
+{
     // Outside 0 to 10 the result text would stay empty for every formula, and the boxes would keep 14 places.
     const auto stellen = [&](std::string_view schluessel) {
         return std::clamp(lies_zahl_oder(liste, abschnitt_komma, schluessel, 2), 0, hoechste_kommastellen);
@@ -58,4 +68,104 @@ int lese_soundeinstellung(const std::filesystem::path& datei)
 int lese_farbeinstellung(const std::filesystem::path& datei)
 {
     return lies_einstellung(datei, abschnitt_color, schluessel_color, 1);
+}
+
+int soundeinstellung_aus(const Zeilenliste& liste)
+{
+    return lies_zahl_oder(liste, abschnitt_sound, schluessel_effekt, 1);
+}
+
+int farbeinstellung_aus(const Zeilenliste& liste)
+{
+    return lies_zahl_oder(liste, abschnitt_color, schluessel_color, 1);
+}
+
+namespace {
+
+struct Vormerkung
+{
+    unsigned long long nummer;
+    std::filesystem::path datei;
+    std::vector<Iniwert> werte;
+};
+
+// What this process knows of its settings files. Its lock is never held during I/O: a reader on the
+// window's thread waits for no disk.
+struct Einstellungsstand
+{
+    std::mutex m;
+    std::map<std::filesystem::path, Zeilenliste> zuletzt; // as last read or written
+    std::vector<Vormerkung> vorgemerkt;                   // in the order of their saves
+    unsigned long long naechste = 1;
+};
+
+Einstellungsstand& einstellungsstand()
+{
+    // Never destroyed: a window that goes only at the process's end still finds it.
+    static auto* stand = new Einstellungsstand;
+    return *stand;
+}
+
+} // namespace
+
+Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei)
+{
+    Einstellungsstand& stand = einstellungsstand();
+    std::optional<Zeilenliste> gelesen;
+    if (const auto dateischicht = versuche_dateischicht(); dateischicht.owns_lock()) {
+        gelesen.emplace();
+        gelesen->lade_zeilenliste(datei);
+    }
+    {
+        const std::lock_guard lock(stand.m);
+        const auto bekannt = stand.zuletzt.find(datei);
+        if (!gelesen && bekannt != stand.zuletzt.end()) gelesen = bekannt->second;
+    }
+    // Only before this process ever read the file (at start, no save has run yet) is there nothing else.
+    if (!gelesen) {
+        const auto dateischicht = sperre_dateischicht();
+        gelesen.emplace();
+        gelesen->lade_zeilenliste(datei);
+    }
+    Zeilenliste liste = std::move(*gelesen);
+    const std::lock_guard lock(stand.m);
+    stand.zuletzt.insert_or_assign(datei, liste);
+    for (const Vormerkung& v : stand.vorgemerkt)
+        if (v.datei == datei)
+            for (const Iniwert& wert : v.werte)
+                liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
+    return liste;
+}
+
+unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei, std::vector<Iniwert> werte)
+{
+    Einstellungsstand& stand = einstellungsstand();
+    const std::lock_guard lock(stand.m);
+    const unsigned long long nummer = stand.naechste++;
+    stand.vorgemerkt.push_back({nummer, datei, std::move(werte)});
+    return nummer;
+}
+
+bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung)
+{
+    Einstellungsstand& stand = einstellungsstand();
+    std::filesystem::path datei;
+    std::vector<Iniwert> werte;
+    {
+        const std::lock_guard lock(stand.m);
+        for (const Vormerkung& v : stand.vorgemerkt)
+            if (v.nummer == vormerkung) {
+                datei = v.datei;
+                werte = v.werte;
+            }
+    }
+    if (datei.empty()) return false;
+    const bool gespeichert = schreibe_ini_werte(datei, werte);
+    // Read back, not derived from the values: what holds now is what the disk holds.
+    Zeilenliste danach;
+    danach.lade_zeilenliste(datei);
+    const std::lock_guard lock(stand.m);
+    stand.zuletzt.insert_or_assign(datei, std::move(danach));
+    std::erase_if(stand.vorgemerkt, [&](const Vormerkung& v) { return v.nummer == vormerkung; });
+    return gespeichert;
 }

@@ -90,6 +90,27 @@ int haenge_eintrag_an(Zeilenliste& liste, int fachgruppe, std::string_view forme
     return n;
 }
 
+// Option and visible parameters into the formula's entry; where "[verlauf_eintrag]" is not its entry, a new,
+// whole one first. The number written to.
+int schreibe_eintrag(Zeilenliste& liste, int verlauf_eintrag, int fachgruppe, std::string_view formelname,
+                     int gewaehlte_option, const Parametertexte& parameter)
+{
+    std::string abschnitt = verlauf_abschnitt(verlauf_eintrag);
+    const int zeile = liste.suche_abschnitt(abschnitt);
+    const bool eigener =
+        zeile > 0 &&
+        lies_ganzzahl(liste.lese_zeilenwert(liste.suche_schluessel("Gruppe=", zeile))) == fachgruppe &&
+        liste.lese_zeilenwert(liste.suche_schluessel("Name=", zeile)) == formelname;
+    if (!eigener) {
+        verlauf_eintrag = haenge_eintrag_an(liste, fachgruppe, formelname, gewaehlte_option);
+        abschnitt = verlauf_abschnitt(verlauf_eintrag);
+    }
+    liste.schreibe_wert(abschnitt, "OButton=" + std::to_string(gewaehlte_option));
+    for (std::size_t i = 0; i < parameter.size(); ++i)
+        if (parameter[i]) liste.schreibe_wert(abschnitt, parameterschluessel(i) + *parameter[i]);
+    return verlauf_eintrag;
+}
+
 } // namespace
 
 NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view formelname,
@@ -99,7 +120,8 @@ NeuerVerlaufseintrag lege_verlaufseintrag_an(int fachgruppe, std::string_view fo
     const bool zurueck_moeglich = zaehle(aenderung.liste) > 0;
     const int n = haenge_eintrag_an(aenderung.liste, fachgruppe, formelname, gewaehlte_option);
     const bool gespeichert = aenderung.speichere(false);
-    return {n, zurueck_moeglich, gespeichert};
+    return {n, zurueck_moeglich, gespeichert,
+            gespeichert ? aenderung.liste.als_bytes() : aenderung.gelesene_bytes()};
 }
 
 AktualisierterVerlaufseintrag aktualisiere_verlaufseintrag(int verlauf_eintrag, int fachgruppe,
@@ -107,30 +129,30 @@ AktualisierterVerlaufseintrag aktualisiere_verlaufseintrag(int verlauf_eintrag, 
                                                            const Parametertexte& parameter,
                                                            const std::filesystem::path& datei)
 {
-    if (verlauf_eintrag < 1) return {verlauf_eintrag, false};
+    if (verlauf_eintrag < 1) return {verlauf_eintrag, false, std::nullopt};
     Zeilenlistenaenderung aenderung(datei);
     Zeilenliste& liste = aenderung.liste;
-    std::string abschnitt = verlauf_abschnitt(verlauf_eintrag);
-    const int zeile = liste.suche_abschnitt(abschnitt);
-    const bool eigener =
-        zeile > 0 &&
-        lies_ganzzahl(liste.lese_zeilenwert(liste.suche_schluessel("Gruppe=", zeile))) == fachgruppe &&
-        liste.lese_zeilenwert(liste.suche_schluessel("Name=", zeile)) == formelname;
     const int bisher = verlauf_eintrag;
-    if (!eigener) {
-        verlauf_eintrag = haenge_eintrag_an(liste, fachgruppe, formelname, gewaehlte_option);
-        abschnitt = verlauf_abschnitt(verlauf_eintrag);
-    }
-    liste.schreibe_wert(abschnitt, "OButton=" + std::to_string(gewaehlte_option));
-    for (std::size_t i = 0; i < parameter.size(); ++i)
-        if (parameter[i]) liste.schreibe_wert(abschnitt, parameterschluessel(i) + *parameter[i]);
+    verlauf_eintrag =
+        schreibe_eintrag(liste, verlauf_eintrag, fachgruppe, formelname, gewaehlte_option, parameter);
+    std::string bytes = liste.als_bytes();
     // Every key is recalculated twice (change, then release): the second rewrite would write the same bytes.
-    if (aenderung.gelesen() && liste.als_bytes() == aenderung.gelesene_bytes())
-        return {verlauf_eintrag, true};
+    if (aenderung.gelesen() && bytes == aenderung.gelesene_bytes())
+        return {verlauf_eintrag, true, std::move(bytes)};
     // Unwritten, the new entry is nowhere: the window keeps its own, which may stand again in the folder the
     // user puts back.
-    if (!aenderung.speichere(false)) return {bisher, false};
-    return {verlauf_eintrag, true};
+    if (!aenderung.speichere(false)) return {bisher, false, aenderung.gelesene_bytes()};
+    return {verlauf_eintrag, true, std::move(bytes)};
+}
+
+int wende_verlaufsaenderung_an(Zeilenliste& liste, int verlauf_eintrag, const Verlaufsaenderung& aenderung)
+{
+    if (aenderung.neuer_eintrag)
+        return haenge_eintrag_an(liste, aenderung.fachgruppe, aenderung.formelname,
+                                 aenderung.gewaehlte_option);
+    if (verlauf_eintrag < 1) return verlauf_eintrag;
+    return schreibe_eintrag(liste, verlauf_eintrag, aenderung.fachgruppe, aenderung.formelname,
+                            aenderung.gewaehlte_option, aenderung.parameter);
 }
 
 int zaehle_verlaufseintraege(const std::filesystem::path& datei)
@@ -169,6 +191,11 @@ std::vector<Verlaufseintrag> lese_verlauf(const std::filesystem::path& datei)
 {
     Zeilenliste liste;
     liste.lade_zeilenliste(datei);
+    return lese_verlauf(liste);
+}
+
+std::vector<Verlaufseintrag> lese_verlauf(const Zeilenliste& liste)
+{
     const std::vector<int> abschnittszeile = abschnittszeilen(liste);
     const int anzahl = zaehle(abschnittszeile);
     std::vector<int> eintrag_der_zeile(static_cast<std::size_t>(liste.anzahl()) + 1, 0);
@@ -207,6 +234,7 @@ NeuerVerlaufseintrag Verlaufsdatei::lege_eintrag_an(int fachgruppe, std::string_
 {
     const NeuerVerlaufseintrag neu =
         lege_verlaufseintrag_an(fachgruppe, formelname, gewaehlte_option, datei_);
+    stand_ = neu.stand;
     merke(neu.gespeichert);
     return neu;
 }
@@ -218,6 +246,7 @@ AktualisierterVerlaufseintrag Verlaufsdatei::aktualisiere_eintrag(int verlauf_ei
 {
     const AktualisierterVerlaufseintrag neu = aktualisiere_verlaufseintrag(
         verlauf_eintrag, fachgruppe, formelname, gewaehlte_option, parameter, datei_);
+    if (neu.stand) stand_ = neu.stand;
     if (neu.verlauf_eintrag >= 1)
         merke(neu.gespeichert);
     else
@@ -228,6 +257,13 @@ AktualisierterVerlaufseintrag Verlaufsdatei::aktualisiere_eintrag(int verlauf_ei
 std::vector<Verlaufseintrag> Verlaufsdatei::lese() const
 {
     return lese_verlauf(datei_);
+}
+
+Zeilenliste Verlaufsdatei::lese_liste() const
+{
+    Zeilenliste liste;
+    liste.lade_zeilenliste(datei_);
+    return liste;
 }
 
 void Verlaufsdatei::verwerfe_satz_zum_alten_verzeichnis()

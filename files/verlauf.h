@@ -3,6 +3,7 @@
 // Zeilen "Gruppe=", "Name=", "OButton=" und "Parameter1=" bis "Parameter7=".
 #include "files/dateinamen.h"
 #include "files/dateizugriff.h"
+#include "files/zeilenliste.h"
 
 #include <array>
 #include <filesystem>
@@ -25,6 +26,7 @@ struct NeuerVerlaufseintrag
     int verlauf_eintrag = 0;       // Nummer des neuen, nun aktuellen Eintrags
     bool zurueck_moeglich = false; // "<<" freigeben; ">>" ist nach einem neuen Eintrag immer gesperrt
     bool gespeichert = true;
+    std::optional<std::string> stand; // die Bytes der Datei danach, wie geschrieben oder gelesen
 };
 
 // Ein relativer Pfad ist die Datei im Arbeitsverzeichnis: jede Funktion betritt es selbst, was immer seit dem
@@ -40,6 +42,7 @@ struct AktualisierterVerlaufseintrag
 {
     int verlauf_eintrag = 0; // der Eintrag, der nun aufgezeichnet wird
     bool gespeichert = true;
+    std::optional<std::string> stand; // die Bytes der Datei danach; kein Wert, wo nichts gelesen wurde
 };
 // Schreibt Option und sichtbare Parameter in den Eintrag "[verlauf_eintrag]" der Formel (Fachgruppe und
 // Name). Ist "[verlauf_eintrag]" in der Datei nicht ihr Eintrag (die Datei steht in einem Verzeichnis, das
@@ -72,6 +75,23 @@ Verlaufseintrag lese_verlaufseintrag(int nummer, const std::filesystem::path& da
 
 // Die Einträge 1 bis zaehle_verlaufseintraege(), jeder wie lese_verlaufseintrag ihn gäbe, in einem Lesen.
 std::vector<Verlaufseintrag> lese_verlauf(const std::filesystem::path& datei);
+// Dieselben Einträge aus einer Liste im Speicher.
+std::vector<Verlaufseintrag> lese_verlauf(const Zeilenliste& liste);
+
+// Eine Änderung, wie ein Fenster sie dem Speichern übergibt: ein neuer Eintrag (lege_verlaufseintrag_an),
+// oder Option und sichtbare Parameter des Eintrags, an den der Verlauf schreibt (aktualisiere_...).
+struct Verlaufsaenderung
+{
+    bool neuer_eintrag = false;
+    int fachgruppe = 0;
+    std::string formelname;
+    int gewaehlte_option = 0;
+    Parametertexte parameter; // nur für die Aktualisierung
+};
+// Was die Änderung an der Datei täte, an einer Liste im Speicher, wie die Dateifunktionen oben es an ihrer
+// Liste tun; verlauf_eintrag ist der Eintrag, an den der Verlauf bisher schreibt. Gibt den zurück, an den er
+// danach schreibt (wie gespeichert).
+int wende_verlaufsaenderung_an(Zeilenliste& liste, int verlauf_eintrag, const Verlaufsaenderung& aenderung);
 
 // Der Verlauf eines Fensters: seine Datei und was das Fenster über ihr Misslingen schon sagte. Sie wird bei
 // jeder Taste neu geschrieben; ein Misslingen sagt sie einmal, nicht je Taste, und wieder erst nach einem
@@ -86,6 +106,9 @@ class Verlaufsdatei
                                                        std::string_view formelname, int gewaehlte_option,
                                                        const Parametertexte& parameter);
     std::vector<Verlaufseintrag> lese() const;
+    Zeilenliste lese_liste() const;
+    // Die Bytes der Datei, wie das letzte Anlegen oder Aktualisieren sie las oder schrieb; kein Wert davor.
+    const std::optional<std::string>& stand() const { return stand_; }
     // Für ein Fenster, das nichts zu speichern hat: arbeitet das Programm nun in einem anderen Verzeichnis
     // als beim misslungenen Speichern, ist, was die Zeile über das alte sagte, vorbei; zeilentext() ist dann
     // leer, sonst ohne Wert.
@@ -106,4 +129,5 @@ class Verlaufsdatei
     std::optional<Schreibfehler> gesagt_; // das Misslingen, das die Zeile sagt
     std::optional<std::string> zeilentext_;
     unsigned wechsel_ = 0; // arbeitsverzeichniswechsel().anzahl beim letzten Speichern
+    std::optional<std::string> stand_;
 };

@@ -320,6 +320,8 @@ TEST_F(Speicherzeile, BlaetternSagtVomVerlaufDesJetzigenVerzeichnisses)
         klicke(fenster().cb_vor);
         EXPECT_EQ(fenster().formelname, kreis);
         EXPECT_EQ(t->text(1), "3");
+        // The step waits for no save: the line changes with the result of the one it handed over.
+        t->warte();
         EXPECT_EQ(fenster().label_speicherzeile->GetText(), ersetzt ? "" : geschuetzt);
         EXPECT_EQ(zeile_gezeigt(), !ersetzt);
     }

@@ -1,0 +1,384 @@
+// A click while a save waits for the disk: the notes' fsync is held until the test lets it go, and the
+// window answers at once, "<<" and ">>" with what the saves will leave, the small windows with the settings
+// as they hold in this process, the decimals set by OK at the next key.
+#include "app/form1_zalvano.h"
+#include "dialogs/optionen.h"
+#include "files/dateinamen.h"
+#include "files/einstellungen.h"
+#include "files/verlauf.h"
+#include "tests/driver/treiber.h"
+#include "wclass/qt/wfenster_qt.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The next fsync of a notes file stops until freigeben(). Should a click wait for the held save (the window's
+// thread then never comes back to let it go), the guard lets it go after a while and says so.
+struct Halt
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool scharf = false; // the next fsync of a notes file stops
+    bool drin = false;   // a save waits inside fsync
+    bool frei = true;
+    bool vom_waechter = false;
+};
+Halt halt;
+
+bool ist_notizendatei(int fd)
+{
+    char ziel[4096];
+    const std::string verweis = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(verweis.c_str(), ziel, sizeof ziel - 1);
+    if (n <= 0) return false;
+    return fs::path(std::string(ziel, static_cast<std::size_t>(n))).filename().string().find("notizen") !=
+           std::string::npos;
+}
+
+} // namespace
+
+// The executable's own symbol comes first, for the program's calls too.
+extern "C" int fsync(int fd)
+{
+    static const auto echtes = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    if (ist_notizendatei(fd)) {
+        std::unique_lock lock(halt.m);
+        if (halt.scharf) {
+            halt.scharf = false;
+            halt.drin = true;
+            halt.cv.notify_all();
+            halt.cv.wait(lock, [] { return halt.frei; });
+            halt.drin = false;
+        }
+    }
+    return echtes(fd);
+}
+
+namespace {
+
+const std::string prozent = "Kaufmännisches Rechnen - Prozentrechnung";
+const std::string kreis = "Kreis - Fläche (Kreisfläche, gegeben: Kreisdurchmesser)";
+
+class KlickBeimSpeichern : public testing::Test
+{
+  protected:
+    std::optional<Treiber> t;
+    std::thread waechter;
+
+    // The window, started in the folder as it is then: it reads the settings once no save runs.
+    void starte() { t.emplace(); }
+    void SetUp() override {}
+    void TearDown() override
+    {
+        gib_frei();
+        if (waechter.joinable()) waechter.join();
+        if (t) t->warte();
+        t.reset();
+        std::error_code ec;
+        fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write, ec);
+    }
+    Form1_Zalvano& f() { return t->fenster(); }
+
+    // Types into the notes and hands over their save, which then waits inside fsync until gib_frei().
+    void halte_notizenspeichern()
+    {
+        {
+            const std::lock_guard lock(halt.m);
+            halt.scharf = true;
+            halt.frei = false;
+            halt.vom_waechter = false;
+        }
+        QWidget* w = qwidget(*f().rtb_notizen);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(w, " neu");
+        f().speichere_notizen();
+        std::unique_lock lock(halt.m);
+        ASSERT_TRUE(halt.cv.wait_for(lock, std::chrono::seconds(60), [] { return halt.drin; }))
+            << "the notes' save never reached fsync";
+        waechter = std::thread([] {
+            std::unique_lock w(halt.m);
+            if (!halt.cv.wait_for(w, std::chrono::seconds(20), [] { return halt.frei; })) {
+                halt.vom_waechter = true;
+                halt.frei = true;
+                halt.cv.notify_all();
+            }
+        });
+    }
+    static void gib_frei()
+    {
+        const std::lock_guard lock(halt.m);
+        halt.frei = true;
+        halt.cv.notify_all();
+    }
+    // The window answered while the save still waits: the test, not the guard, lets it go.
+    static bool haelt_noch()
+    {
+        const std::lock_guard lock(halt.m);
+        return halt.drin && !halt.vom_waechter;
+    }
+
+    // As Treiber::oeffne, without waiting for the saves.
+    void oeffne_ohne_warten(int gruppe, const std::string& name)
+    {
+        WCommandButton* knoepfe[6] = {f().cb_mathematik, f().cb_physik,   f().cb_chemie,
+                                      f().cb_informatik, f().cb_biologie, f().cb_beruf};
+        knoepfe[gruppe - 1]->Click();
+        WListBox* liste = f().fachliste(gruppe);
+        int index = -1;
+        for (int i = 0; i < liste->GetCount() && index < 0; ++i)
+            if (liste->GetString(i) == name) index = i;
+        ASSERT_GE(index, 0);
+        auto* ansicht = qobject_cast<QAbstractItemView*>(qwidget(*liste));
+        const QModelIndex m = ansicht->model()->index(index, 0);
+        const QPoint p = ansicht->visualRect(m).center();
+        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, {}, p);
+    }
+    // Keys at the end of box k, without waiting for the saves.
+    void tippe_ohne_warten(int k, const char* text)
+    {
+        QWidget* w = qwidget(*f().parameterbox(k));
+        QTest::keyClick(w, Qt::Key_End);
+        QTest::keyClicks(w, text);
+    }
+    // Two entries: percent (200, 15) and circle (10).
+    void lege_zwei_eintraege_an()
+    {
+        ASSERT_TRUE(t->oeffne(1, prozent));
+        t->tippe(1, "200");
+        t->tippe(2, "15");
+        ASSERT_TRUE(t->oeffne(1, kreis));
+        t->tippe(1, "10");
+        ASSERT_TRUE(f().cb_zurueck->GetEnabled());
+    }
+    // Delivers what is posted (a close request), without waiting for the saves.
+    static void verarbeite()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+};
+
+// "<<" and ">>" during the save show what they show after it: the entry before with its inputs, a key typed
+// and a formula opened meanwhile included; once the saves are done the file holds the same.
+TEST_F(KlickBeimSpeichern, ZurueckUndVorZeigenWasDieSpeichernHinterlassen)
+{
+    starte();
+    lege_zwei_eintraege_an();
+    ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
+    tippe_ohne_warten(1, "5"); // circle: 105, behind the held save
+
+    f().cb_zurueck->Click();
+    EXPECT_TRUE(haelt_noch());
+    EXPECT_EQ(f().formelname, prozent);
+    EXPECT_EQ(f().verlauf_eintrag, 1);
+    EXPECT_EQ(t->text(1), "200");
+    EXPECT_EQ(t->text(2), "15");
+    EXPECT_EQ(t->ergebnis(), "30,00");
+    EXPECT_FALSE(f().cb_zurueck->GetEnabled());
+    EXPECT_TRUE(f().cb_vor->GetEnabled());
+
+    f().cb_vor->Click();
+    EXPECT_TRUE(haelt_noch());
+    EXPECT_EQ(f().formelname, kreis);
+    EXPECT_EQ(f().verlauf_eintrag, 2);
+    EXPECT_EQ(t->text(1), "105");
+
+    // A third entry, its save behind the held one: "<<" goes to the circle before it.
+    ASSERT_NO_FATAL_FAILURE(oeffne_ohne_warten(1, prozent));
+    tippe_ohne_warten(1, "7");
+    f().cb_zurueck->Click();
+    EXPECT_TRUE(haelt_noch());
+    EXPECT_EQ(f().formelname, kreis);
+    EXPECT_EQ(f().verlauf_eintrag, 2);
+    EXPECT_EQ(t->text(1), "105");
+    EXPECT_TRUE(f().cb_vor->GetEnabled());
+
+    gib_frei();
+    t->warte();
+    EXPECT_EQ(f().verlauf_eintrag, 2) << "a result handed over before the step leaves the step's entry";
+    const std::vector<Verlaufseintrag> verlauf = lese_verlauf(datei_verlauf);
+    ASSERT_EQ(verlauf.size(), 3u);
+    EXPECT_EQ(verlauf[1].parameter[0], "105");
+    EXPECT_EQ(verlauf[2].name, prozent);
+    EXPECT_EQ(verlauf[2].parameter[0], "7");
+    t->vor();
+    EXPECT_EQ(f().formelname, prozent);
+    EXPECT_EQ(f().verlauf_eintrag, 3);
+    EXPECT_EQ(t->text(1), "7");
+}
+
+// The options open at once with the values of the file, and the keys typed for them go into their box, not
+// into the formula's.
+TEST_F(KlickBeimSpeichern, OptionenOeffnenSofortUndNehmenDieTasten)
+{
+    schreibe_ini_werte(datei_einstellungen,
+                       {{"[KOMMA]", "parameter=3"}, {"[KOMMA]", "ergebnis=4"}, {"[SOUND]", "effekt=0"}});
+    starte();
+    ASSERT_TRUE(t->oeffne(1, prozent));
+    QWidget* haupt = qwidget(f());
+    haupt->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(haupt));
+    qwidget(*f().parameterbox(1))->setFocus();
+    ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
+
+    f().zeige_optionen(nullptr, nullptr);
+    Form2_ZVoptionen& o = *f().fenster_optionen;
+    ASSERT_TRUE(o.IsValid());
+    EXPECT_TRUE(haelt_noch());
+    // As the window manager gives the new window the keyboard.
+    QApplication::setActiveWindow(qwidget(o));
+    EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "3");
+    EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), "4");
+    EXPECT_FALSE(o.checkbox_sound->GetChecked());
+    EXPECT_TRUE(o.checkbox_color_color->GetChecked());
+
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_EQ(fokus, qwidget(*o.textb_nachkomma_parameter));
+    QTest::keyClick(fokus, Qt::Key_Backspace);
+    QTest::keyClicks(fokus, "7");
+    EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "7");
+    EXPECT_EQ(t->text(1), "");
+}
+
+// The small windows open at once, in the colour this process set.
+TEST_F(KlickBeimSpeichern, KleineFensterOeffnenSofort)
+{
+    schreibe_ini_wert(datei_einstellungen, "[COLOR]", "color=0");
+    starte();
+    const struct
+    {
+        const char* name;
+        bool (Form1_Zalvano::*zeige)(WObject*, WEventData*);
+        WForm* (*fenster)(Form1_Zalvano&);
+    } faelle[] = {
+        {"Legende", &Form1_Zalvano::zeige_legende,
+         [](Form1_Zalvano& f) -> WForm* { return f.fenster_legende; }},
+        {"Hilfe", &Form1_Zalvano::zeige_hilfe, [](Form1_Zalvano& f) -> WForm* { return f.fenster_hilfe; }},
+        {"Info", &Form1_Zalvano::zeige_info, [](Form1_Zalvano& f) -> WForm* { return f.fenster_info; }},
+    };
+    ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        (f().*fall.zeige)(nullptr, nullptr);
+        WForm* fenster = fall.fenster(f());
+        ASSERT_TRUE(fenster->IsValid());
+        EXPECT_TRUE(haelt_noch());
+        const QColor c = qwidget(*fenster)->palette().color(QPalette::Window);
+        EXPECT_EQ((WColor{c.red(), c.green(), c.blue()}), (WColor{212, 208, 200}));
+        fenster->Close();
+        verarbeite();
+    }
+}
+
+// After OK the next key computes with the new decimals, while the save still waits. A save that fails takes
+// them back: the file's values hold again.
+TEST_F(KlickBeimSpeichern, KommastellenGeltenAbOk)
+{
+    for (const bool schreibbar : {true, false}) {
+        SCOPED_TRACE(schreibbar ? "zalv.ini schreibbar" : "zalv.ini schreibgeschützt");
+        t.reset();
+        std::error_code ec;
+        fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write, ec);
+        schreibe_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis=2");
+        if (!schreibbar) fs::permissions(datei_einstellungen, fs::perms::owner_read);
+        starte();
+        ASSERT_TRUE(t->oeffne(1, prozent));
+        t->tippe(1, "200");
+        f().zeige_optionen(nullptr, nullptr);
+        Form2_ZVoptionen& o = *f().fenster_optionen;
+        ASSERT_TRUE(o.IsValid());
+        QWidget* ergebnis = qwidget(*o.textb_nachkomma_ergebnis);
+        qobject_cast<QLineEdit*>(ergebnis)->selectAll();
+        QTest::keyClick(ergebnis, Qt::Key_Backspace);
+        QTest::keyClicks(ergebnis, "5");
+        ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
+
+        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+        tippe_ohne_warten(2, "15");
+        EXPECT_TRUE(haelt_noch());
+        EXPECT_EQ(t->ergebnis(), "30,00000");
+
+        gib_frei();
+        waechter.join();
+        t->warte();
+        verarbeite();
+        EXPECT_EQ(o.IsValid(), !schreibbar) << "a failed save leaves the window open to try again";
+        if (o.IsValid()) o.Close();
+        verarbeite();
+        t->tippe(2, "0");
+        EXPECT_EQ(t->ergebnis(), schreibbar ? "300,00000" : "300,00");
+    }
+}
+
+// The result of an earlier opening's OK tells that opening only: cancelled and opened again meanwhile, the
+// window stays open, and a save that failed shows no box in it; its own OK then closes it.
+TEST_F(KlickBeimSpeichern, ErgebnisGiltNurSeinerOeffnung)
+{
+    for (const bool schreibbar : {true, false}) {
+        SCOPED_TRACE(schreibbar ? "zalv.ini schreibbar" : "zalv.ini schreibgeschützt");
+        t.reset();
+        std::error_code ec;
+        fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write, ec);
+        schreibe_ini_wert(datei_einstellungen, "[KOMMA]", "parameter=2");
+        if (!schreibbar) fs::permissions(datei_einstellungen, fs::perms::owner_read);
+        starte();
+        f().zeige_optionen(nullptr, nullptr);
+        Form2_ZVoptionen& o = *f().fenster_optionen;
+        ASSERT_TRUE(o.IsValid());
+        QWidget* parameter = qwidget(*o.textb_nachkomma_parameter);
+        qobject_cast<QLineEdit*>(parameter)->selectAll();
+        QTest::keyClick(parameter, Qt::Key_Backspace);
+        QTest::keyClicks(parameter, "6");
+        ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
+        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+        QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
+        verarbeite();
+        ASSERT_FALSE(o.IsValid());
+
+        f().zeige_optionen(nullptr, nullptr);
+        ASSERT_TRUE(o.IsValid());
+        EXPECT_TRUE(haelt_noch());
+        EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "6") << "the values handed over hold already";
+
+        gib_frei();
+        waechter.join();
+        t->warte();
+        verarbeite();
+        EXPECT_TRUE(o.IsValid());
+        EXPECT_EQ(t->meldungen(), "");
+        EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "6");
+
+        if (!schreibbar) fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write);
+        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+        t->warte();
+        verarbeite();
+        EXPECT_FALSE(o.IsValid()) << "the new opening's own OK closes it";
+        EXPECT_EQ(lese_kommastellen(datei_einstellungen).parameter, 6);
+    }
+}
+
+} // namespace
