@@ -15,6 +15,9 @@ namespace {
 
 std::filesystem::path startpfad;
 Arbeitsverzeichniswechsel wechsel;
+// Ob das Verzeichnis beim Start die Wurzel seines Dateisystems war (der Stick selbst, nicht ein Ordner auf
+// ihm).
+bool start_war_wurzel = false;
 
 using Art = Verzeichnislage::Art;
 
@@ -60,6 +63,24 @@ bool ist_eingehaengt(dev_t geraet)
             return true;
     }
     return false;
+}
+
+// Ob pfad die Wurzel einer Einhängung ist (statx, seit Linux 5.8); sonst, ob sein Gerät ein anderes ist als
+// das des Ordners darüber.
+bool ist_wurzel_einer_einhaengung(const std::filesystem::path& pfad)
+{
+    struct statx info
+    {
+    };
+    if (::statx(AT_FDCWD, pfad.c_str(), AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &info) ==
+            0 &&
+        (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0)
+        return (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    struct stat hier
+    {
+    }, oben{};
+    return ::lstat(pfad.c_str(), &hier) == 0 && ::stat((pfad / "..").c_str(), &oben) == 0 &&
+           hier.st_dev != oben.st_dev;
 }
 
 bool Aktuelles::unerreichbar() const
@@ -115,6 +136,10 @@ Verzeichnislage lage_von(const Aktuelles& hier, const struct stat& dort, bool hi
         lage = {Art::keine_verzeichnis, static_cast<unsigned>(dort.st_mode & S_IFMT)};
     else if (dort.st_uid != ::geteuid())
         lage = {Art::fremdes_verzeichnis};
+    else if (unerreichbar && start_war_wurzel && !ist_wurzel_einer_einhaengung(startpfad))
+        // Der Stick war selbst das Verzeichnis: was nach dem Ziehen unter dem Pfad steht und keine Einhängung
+        // ist, ist der leere Einhängepunkt auf der Platte darunter, kein anderer Stick.
+        lage = {Art::nichts};
     else if (hinein)
         lage = wechsle_hinein(nullptr, unerreichbar);
     if (lage.art == Art::nutzbar) return lage;
@@ -194,6 +219,7 @@ void lege_arbeitsverzeichnis_fest()
     std::error_code ec;
     const std::filesystem::path pfad = std::filesystem::current_path(ec);
     startpfad = ec ? std::filesystem::path() : pfad;
+    start_war_wurzel = !startpfad.empty() && ist_wurzel_einer_einhaengung(startpfad);
 }
 
 const std::filesystem::path& startpfad_des_arbeitsverzeichnisses()

@@ -46,7 +46,9 @@ struct Verzeichnislage
 // Dateisystem, das noch eingehängt ist, legt es mit anlegen dort ein neues an, mit Besitzer, Gruppe und
 // Rechten des alten, soweit der Prozess sie setzen darf: nur dieses eine Verzeichnis, nie eines darüber; legt
 // ein anderer Prozess es zugleich an, geht es in dessen. Eines, das kein Pfad mehr erreicht
-// (Verzeichnislage::unerreichbar), entsteht nie neu: sein Pfad führt nun auf ein anderes Dateisystem. Sonst
+// (Verzeichnislage::unerreichbar), entsteht nie neu: sein Pfad führt nun auf ein anderes Dateisystem. War es
+// die Wurzel seines Dateisystems (der Stick selbst), gilt unter dem Pfad nur eine Einhängung als Verzeichnis,
+// nicht der leere Einhängepunkt darunter. Sonst
 // bleibt das aktuelle: ein nur verschobenes Verzeichnis hat noch einen Namen, unter dem seine Dateien weiter
 // stehen. Gibt zurück, was nun unter dem Pfad steht.
 Verzeichnislage betrete_arbeitsverzeichnis(bool anlegen = false);

@@ -145,6 +145,8 @@ void vermerke_gesehen(const std::filesystem::path& ausweichdatei)
 {
     betrete_arbeitsverzeichnis_fuer(ausweichdatei);
     const Verzeichnissperre sperre(ausweichdatei);
+    // Neben einem, der dort noch speichert, schreibt es nicht: der nächste Start nennt sie dann noch einmal.
+    if (sperre.speichert_noch()) return;
     std::string inhalt;
     if (!lies_datei(ausweichdatei, inhalt) ||
         lies_ausweichvermerk(inhalt, ausweichdatei.filename().string()) != Ausweichvermerk::ungesehen)

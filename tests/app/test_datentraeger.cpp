@@ -295,10 +295,10 @@ TEST_F(Datentraeger, LangerPfadVerdecktDieDateiNicht)
 }
 
 // A tmpfs lazily unmounted (the desktop after a stick is pulled), its mount point kept or removed: no path
-// reaches the folder any more, so it counts as gone, not as moved. The notes go to what now stands at the
-// path (the mount point's own folder, and the line says it is not the one the program started in), or,
-// where nothing stands there, to the last-resort folder: a folder whose filesystem went away is never made
-// again on the disk below, and the line says the folder cannot be reached.
+// reaches the folder any more, so it counts as gone, not as moved. The stick itself was the folder, so what
+// stands at the path afterwards is at most the empty mount point on the disk below, not another stick: the
+// notes go to the last-resort folder, nothing is made or written at the path, and the line says the folder
+// cannot be reached.
 TEST_F(Datentraeger, AbgehaengtesDateisystemGiltAlsEntfernt)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: mounts a tmpfs";
@@ -306,6 +306,7 @@ TEST_F(Datentraeger, AbgehaengtesDateisystemGiltAlsEntfernt)
         SCOPED_TRACE(einhaengepunkt_bleibt ? "Einhängepunkt bleibt" : "Einhängepunkt entfernt");
         fs::current_path(hier);
         fs::remove_all(hier / "stick");
+        fs::remove_all(zuflucht);
         meldungen.clear();
         const fs::path ordner = hier / "stick";
         fs::create_directory(ordner);
@@ -321,17 +322,12 @@ TEST_F(Datentraeger, AbgehaengtesDateisystemGiltAlsEntfernt)
         if (!einhaengepunkt_bleibt) fs::remove(ordner);
         tippe(f, " zwei");
         pausiere(f);
-        if (einhaengepunkt_bleibt) {
-            EXPECT_EQ(zeile(f), stehen_in(ordner / "notizen.txt") + " Unter dem Pfad \"" + ordner.string() +
-                                    "\" steht jetzt ein anderes Verzeichnis als das, in dem das Programm "
-                                    "startete: dessen Datenträger wurde entfernt oder versagt. Das Programm "
-                                    "arbeitet nun in diesem.");
-            EXPECT_EQ(notizen_in(ordner / "notizen.txt"), "vom Stick eins zwei");
-        } else {
-            EXPECT_EQ(zeile(f), stehen_in(zuflucht / "notizen.txt") + " " + nicht_zu_erreichen(ordner));
-            EXPECT_EQ(notizen_in(zuflucht / "notizen.txt"), "vom Stick eins zwei");
+        EXPECT_EQ(zeile(f), stehen_in(zuflucht / "notizen.txt") + " " + nicht_zu_erreichen(ordner));
+        EXPECT_EQ(notizen_in(zuflucht / "notizen.txt"), "vom Stick eins zwei");
+        if (einhaengepunkt_bleibt)
+            EXPECT_EQ(namen_in(ordner), std::vector<std::string>{}) << "auf der Platte darunter geschrieben";
+        else
             EXPECT_FALSE(fs::exists(ordner));
-        }
         loesche_hauptfenster();
     }
 }

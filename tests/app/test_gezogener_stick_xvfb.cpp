@@ -170,13 +170,15 @@ TEST_F(GezogenerStickUnterX, OrdnerEntstehtNichtAufDerPlatteDarunter)
     const struct
     {
         const char* name;
-        bool wurzel; // the stick's root is the working folder, and its mount point goes; else a folder on it
+        bool wurzel; // the stick's root is the working folder; else a folder on it
         Abzug abzug;
+        bool punkt_bleibt; // the mount point stays, empty, on the disk below (no desktop removed it)
     } faelle[] = {
-        {"wurzel_ausgabefehler", true, Abzug::ein_ausgabefehler},
-        {"wurzel_abgehaengt", true, Abzug::abgehaengt},
-        {"ordner_ausgabefehler", false, Abzug::ein_ausgabefehler},
-        {"ordner_abgehaengt", false, Abzug::abgehaengt},
+        {"wurzel_ausgabefehler", true, Abzug::ein_ausgabefehler, false},
+        {"wurzel_abgehaengt", true, Abzug::abgehaengt, false},
+        {"wurzel_punkt_bleibt", true, Abzug::abgehaengt, true},
+        {"ordner_ausgabefehler", false, Abzug::ein_ausgabefehler, true},
+        {"ordner_abgehaengt", false, Abzug::abgehaengt, true},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -219,7 +221,7 @@ TEST_F(GezogenerStickUnterX, OrdnerEntstehtNichtAufDerPlatteDarunter)
                 fs::copy_file(abbild, kopie);
                 ASSERT_EQ(stick.ziehe(fall.abzug), "");
                 // A mount point the desktop did not make stays, empty, on the disk below.
-                if (!fall.wurzel) {
+                if (fall.punkt_bleibt) {
                     fs::create_directory(einhaengepunkt);
                     gib_dem_programmbenutzer(einhaengepunkt);
                 }
@@ -233,9 +235,12 @@ TEST_F(GezogenerStickUnterX, OrdnerEntstehtNichtAufDerPlatteDarunter)
                 pause_und_speichern_ms);
             EXPECT_EQ(notizentext_von(zuflucht), "vom Stick eins zwei");
             EXPECT_EQ(zeile(*f), stehen_in(zuflucht) + " " + nicht_zu_erreichen(ordner));
-            EXPECT_FALSE(fs::exists(ordner)) << "auf der Platte darunter angelegt";
+            // The empty mount point is not the stick's folder, nor is a folder made in it.
+            if (!fall.wurzel || !fall.punkt_bleibt) {
+                EXPECT_FALSE(fs::exists(ordner)) << "auf der Platte darunter angelegt";
+            }
             EXPECT_EQ(namen_in(oben),
-                      fall.wurzel ? std::vector<std::string>{} : std::vector<std::string>{"stick"});
+                      fall.punkt_bleibt ? std::vector<std::string>{"stick"} : std::vector<std::string>{});
             EXPECT_EQ(namen_in(einhaengepunkt), std::vector<std::string>{});
 
             {
