@@ -8,6 +8,7 @@
 #include "pictures/bildbibliotheken.h"
 #include "wclass/wclass.h"
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,9 +144,12 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // the entry made before it. verlauf_eintrag follows it as their results arrive.
     int geschriebener_verlaufseintrag = 0;
     // "<<" and ">>" wait for no save: they see the history as its file holds it, or, while a save runs, as
-    // the last finished job of this window left it, each with the changes handed over since applied in
-    // memory, in their order. The last change whose job ran, kept by the jobs like the entry above (both
-    // read only under the file layer's lock).
+    // the last job of this window that ran left it, each with the changes handed over since applied in
+    // memory, in their order. What that job left, its entry and the number of its change, kept by the jobs
+    // under a small lock of their own that no I/O holds.
+    std::mutex verlauf_stand_mutex;
+    std::optional<std::string> verlauf_stand;
+    int verlauf_stand_eintrag = 0;
     unsigned long long verlauf_ausgefuehrt = 0;
     struct Verlaufsuebergabe
     {
@@ -156,8 +160,6 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     };
     std::vector<Verlaufsuebergabe> verlauf_uebergeben; // handed over, its result not yet arrived
     unsigned long long verlauf_uebergaben = 0;
-    std::optional<std::string> verlauf_stand; // the file's bytes after the last job whose result arrived
-    int verlauf_stand_eintrag = 0;            // geschriebener_verlaufseintrag after it
     // Steps taken: a result handed over before a step leaves the entry and buttons the step set.
     unsigned verlauf_schritte = 0;
 
@@ -392,7 +394,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void lege_verlaufseintrag_an();
     void aktualisiere_verlaufseintrag();
     unsigned long long merke_verlaufsaenderung(const std::string& art, Verlaufsaenderung aenderung);
-    void nimm_verlaufsstand(unsigned long long nummer, const std::optional<std::string>& stand, int eintrag);
+    void merke_verlaufsstand(unsigned long long nummer, bool gespeichert);
+    void vergiss_verlaufsaenderungen_bis(unsigned long long nummer);
     std::vector<Verlaufseintrag> lies_verlauf_ohne_warten();
 
     // Reset and printing

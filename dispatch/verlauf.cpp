@@ -23,10 +23,10 @@ void Form1_Zalvano::lege_verlaufseintrag_an()
          option = gewaehlte_option] {
             const NeuerVerlaufseintrag neu = verlaufsdatei.lege_eintrag_an(gruppe, name, option);
             geschriebener_verlaufseintrag = neu.verlauf_eintrag;
-            verlauf_ausgefuehrt = nummer;
+            merke_verlaufsstand(nummer, neu.gespeichert);
             return [this, nummer, schritt, n = neu.verlauf_eintrag, zurueck_moeglich = neu.zurueck_moeglich,
-                    stand = verlaufsdatei.stand(), text = verlaufsdatei.zeilentext()] {
-                nimm_verlaufsstand(nummer, stand, n);
+                    text = verlaufsdatei.zeilentext()] {
+                vergiss_verlaufsaenderungen_bis(nummer);
                 if (schritt == verlauf_schritte) {
                     verlauf_eintrag = n;
                     cb_zurueck->SetEnabled(zurueck_moeglich);
@@ -49,21 +49,21 @@ void Form1_Zalvano::aktualisiere_verlaufseintrag()
     const unsigned long long nummer =
         merke_verlaufsaenderung(art, {false, fachgruppe, formelname, gewaehlte_option, texte});
     // A newer text of the same entry and boxes writes all the older one would.
-    hintergrund.gib_auf(
-        "verlauf", art,
-        [this, nummer, schritt = verlauf_schritte, gruppe = fachgruppe, name = formelname,
-         option = gewaehlte_option, texte] {
-            geschriebener_verlaufseintrag =
-                verlaufsdatei.aktualisiere_eintrag(geschriebener_verlaufseintrag, gruppe, name, option, texte)
-                    .verlauf_eintrag;
-            verlauf_ausgefuehrt = nummer;
-            return [this, nummer, schritt, n = geschriebener_verlaufseintrag, stand = verlaufsdatei.stand(),
-                    text = verlaufsdatei.zeilentext()] {
-                nimm_verlaufsstand(nummer, stand, n);
-                if (schritt == verlauf_schritte) verlauf_eintrag = n;
-                if (text) melde_in_speicherzeile(Speicherquelle::verlauf, *text);
-            };
-        });
+    hintergrund.gib_auf("verlauf", art,
+                        [this, nummer, schritt = verlauf_schritte, gruppe = fachgruppe, name = formelname,
+                         option = gewaehlte_option, texte] {
+                            const AktualisierterVerlaufseintrag neu = verlaufsdatei.aktualisiere_eintrag(
+                                geschriebener_verlaufseintrag, gruppe, name, option, texte);
+                            geschriebener_verlaufseintrag = neu.verlauf_eintrag;
+                            // A number under 1 writes nothing, and nothing failed.
+                            merke_verlaufsstand(nummer, neu.gespeichert || neu.verlauf_eintrag < 1);
+                            return [this, nummer, schritt, n = geschriebener_verlaufseintrag,
+                                    text = verlaufsdatei.zeilentext()] {
+                                vergiss_verlaufsaenderungen_bis(nummer);
+                                if (schritt == verlauf_schritte) verlauf_eintrag = n;
+                                if (text) melde_in_speicherzeile(Speicherquelle::verlauf, *text);
+                            };
+                        });
 }
 
 unsigned long long Form1_Zalvano::merke_verlaufsaenderung(const std::string& art, Verlaufsaenderung aenderung)
@@ -81,12 +81,23 @@ unsigned long long Form1_Zalvano::merke_verlaufsaenderung(const std::string& art
     return nummer;
 }
 
-void Form1_Zalvano::nimm_verlaufsstand(unsigned long long nummer, const std::optional<std::string>& stand,
-                                       int eintrag)
+// In the job, right after its change: a step during a later save starts from what this one left on disk.
+// After a failed write the disk is in trouble (a folder gone, perhaps back already) and nothing in memory
+// says what it holds: then a step waits for the saves and reads the file, as it did before saves ran beside.
+void Form1_Zalvano::merke_verlaufsstand(unsigned long long nummer, bool gespeichert)
+{
+    const std::lock_guard lock(verlauf_stand_mutex);
+    if (!gespeichert)
+        verlauf_stand.reset();
+    else if (verlaufsdatei.stand())
+        verlauf_stand = verlaufsdatei.stand();
+    verlauf_stand_eintrag = geschriebener_verlaufseintrag;
+    verlauf_ausgefuehrt = nummer;
+}
+
+void Form1_Zalvano::vergiss_verlaufsaenderungen_bis(unsigned long long nummer)
 {
     // Results arrive in the order of their jobs.
-    if (stand) verlauf_stand = *stand;
-    verlauf_stand_eintrag = eintrag;
     std::erase_if(verlauf_uebergeben, [&](const Verlaufsuebergabe& u) { return u.nummer <= nummer; });
 }
 
@@ -133,12 +144,14 @@ std::vector<Verlaufseintrag> Form1_Zalvano::lies_verlauf_ohne_warten()
         liste = verlaufsdatei.lese_liste();
         eintrag = geschriebener_verlaufseintrag;
         ausgefuehrt = verlauf_ausgefuehrt;
-    } else if (verlauf_stand) {
+    } else if (const std::lock_guard lock(verlauf_stand_mutex); verlauf_stand) {
         liste = Zeilenliste::aus_bytes(*verlauf_stand);
         eintrag = verlauf_stand_eintrag;
+        ausgefuehrt = verlauf_ausgefuehrt;
     } else {
-        // Before the first result of its history the window knows nothing of the list but the file; the
-        // buttons stay off until that result, so only a call from elsewhere waits here.
+        // Before the first job of its history, or after one that failed, the window knows nothing of the list
+        // but the file: the buttons stay off until the first, so only a failing disk or a call from elsewhere
+        // waits here.
         warte_auf_hintergrund();
         ++verlauf_schritte;
         const auto dateischicht = sperre_dateischicht();
