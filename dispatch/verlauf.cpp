@@ -125,11 +125,13 @@ bool nennt_formel_zwischen(const std::vector<Verlaufseintrag>& verlauf, int von,
 // the file holds the same.
 std::vector<Verlaufseintrag> Form1_Zalvano::lies_verlauf_ohne_warten()
 {
+    // Taken before the line's save is handed over: its job then runs after the read, never in its place.
+    const auto dateischicht = versuche_dateischicht();
     erneuere_verlaufszeile();
     std::optional<Zeilenliste> liste;
     int eintrag = 0;
     unsigned long long ausgefuehrt = 0;
-    if (const auto dateischicht = versuche_dateischicht(); dateischicht.owns_lock()) {
+    if (dateischicht.owns_lock()) {
         liste = verlaufsdatei.lese_liste();
         eintrag = geschriebener_verlaufseintrag;
         ausgefuehrt = verlauf_ausgefuehrt;
@@ -141,7 +143,7 @@ std::vector<Verlaufseintrag> Form1_Zalvano::lies_verlauf_ohne_warten()
         // buttons stay off until that result, so only a call from elsewhere waits here.
         warte_auf_hintergrund();
         ++verlauf_schritte;
-        const auto dateischicht = sperre_dateischicht();
+        const auto gesperrt = sperre_dateischicht();
         return verlaufsdatei.lese();
     }
     for (const Verlaufsuebergabe& u : verlauf_uebergeben)
