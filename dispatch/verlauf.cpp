@@ -126,7 +126,7 @@ bool nennt_formel_zwischen(const std::vector<Verlaufseintrag>& verlauf, int von,
 std::vector<Verlaufseintrag> Form1_Zalvano::lies_verlauf_ohne_warten()
 {
     // Taken before the line's save is handed over: its job then runs after the read, never in its place.
-    const auto dateischicht = versuche_dateischicht();
+    auto dateischicht = versuche_dateischicht();
     erneuere_verlaufszeile();
     std::optional<Zeilenliste> liste;
     int eintrag = 0;
@@ -135,15 +135,24 @@ std::vector<Verlaufseintrag> Form1_Zalvano::lies_verlauf_ohne_warten()
         liste = verlaufsdatei.lese_liste();
         eintrag = geschriebener_verlaufseintrag;
         ausgefuehrt = verlauf_ausgefuehrt;
-    } else if (verlauf_stand) {
+    } else if (verlauf_stand && speicherzeile_verlauf.empty()) {
         liste = Zeilenliste::aus_bytes(*verlauf_stand);
         eintrag = verlauf_stand_eintrag;
     } else {
-        // Before the first result of its history the window knows nothing of the list but the file; the
-        // buttons stay off until that result, so only a call from elsewhere waits here.
+        // Before the first result of its history the window knows nothing of the list but the file (the
+        // buttons stay off until that result); and while the line tells a failed save, the changes handed
+        // over may not reach the file either: then the step waits for them, as the file will show.
         warte_auf_hintergrund();
         ++verlauf_schritte;
         const auto gesperrt = sperre_dateischicht();
+        return verlaufsdatei.lese();
+    }
+    if (dateischicht.owns_lock() && !speicherzeile_verlauf.empty() && !verlauf_uebergeben.empty() &&
+        verlauf_uebergeben.back().nummer > ausgefuehrt) {
+        dateischicht.unlock();
+        warte_auf_hintergrund();
+        const auto gesperrt = sperre_dateischicht();
+        ++verlauf_schritte;
         return verlaufsdatei.lese();
     }
     for (const Verlaufsuebergabe& u : verlauf_uebergeben)
