@@ -136,25 +136,35 @@ bool nennt_formel_zwischen(const std::vector<Verlaufseintrag>& verlauf, int von,
 // the file holds the same.
 std::vector<Verlaufseintrag> Form1_Zalvano::lies_verlauf_ohne_warten()
 {
+    // Taken before the line's save is handed over: its job then runs after the read, never in its place.
+    auto dateischicht = versuche_dateischicht();
     erneuere_verlaufszeile();
     std::optional<Zeilenliste> liste;
     int eintrag = 0;
     unsigned long long ausgefuehrt = 0;
-    if (const auto dateischicht = versuche_dateischicht(); dateischicht.owns_lock()) {
+    if (dateischicht.owns_lock()) {
         liste = verlaufsdatei.lese_liste();
         eintrag = geschriebener_verlaufseintrag;
         ausgefuehrt = verlauf_ausgefuehrt;
-    } else if (const std::lock_guard lock(verlauf_stand_mutex); verlauf_stand) {
-        liste = Zeilenliste::aus_bytes(*verlauf_stand);
-        eintrag = verlauf_stand_eintrag;
-        ausgefuehrt = verlauf_ausgefuehrt;
-    } else {
-        // Before the first job of its history, or after one that failed, the window knows nothing of the list
-        // but the file: the buttons stay off until the first, so only a failing disk or a call from elsewhere
-        // waits here.
+    } else if (speicherzeile_verlauf.empty()) {
+        const std::lock_guard lock(verlauf_stand_mutex);
+        if (verlauf_stand) {
+            liste = Zeilenliste::aus_bytes(*verlauf_stand);
+            eintrag = verlauf_stand_eintrag;
+            ausgefuehrt = verlauf_ausgefuehrt;
+        }
+    }
+    // Before the first job of its history, or after one that failed, the window knows nothing of the list but
+    // the file (the buttons stay off until the first job's result); and while the line tells a failed save,
+    // the changes handed over may not reach the file either: then the step waits for them, as the file will
+    // show.
+    const bool ungewiss = !liste || (!speicherzeile_verlauf.empty() && !verlauf_uebergeben.empty() &&
+                                     verlauf_uebergeben.back().nummer > ausgefuehrt);
+    if (ungewiss) {
+        if (dateischicht.owns_lock()) dateischicht.unlock();
         warte_auf_hintergrund();
         ++verlauf_schritte;
-        const auto dateischicht = sperre_dateischicht();
+        const auto gesperrt = sperre_dateischicht();
         return verlaufsdatei.lese();
     }
     for (const Verlaufsuebergabe& u : verlauf_uebergeben)
