@@ -6,6 +6,7 @@
 #include "files/dateinamen.h"
 #include "files/einstellungen.h"
 #include "files/verlauf.h"
+#include "tests/app/gehaltenes_fsync.h"
 #include "tests/driver/treiber.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -31,49 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The next fsync of a notes file stops until freigeben(). Should a click wait for the held save (the window's
-// thread then never comes back to let it go), the guard lets it go after a while and says so.
-struct Halt
-{
-    std::mutex m;
-    std::condition_variable cv;
-    bool scharf = false; // the next fsync of a notes file stops
-    bool drin = false;   // a save waits inside fsync
-    bool frei = true;
-    bool vom_waechter = false;
-};
-Halt halt;
-
-bool ist_notizendatei(int fd)
-{
-    char ziel[4096];
-    const std::string verweis = "/proc/self/fd/" + std::to_string(fd);
-    const ssize_t n = ::readlink(verweis.c_str(), ziel, sizeof ziel - 1);
-    if (n <= 0) return false;
-    return fs::path(std::string(ziel, static_cast<std::size_t>(n))).filename().string().find("notizen") !=
-           std::string::npos;
-}
-
-} // namespace
-
-// The executable's own symbol comes first, for the program's calls too.
-extern "C" int fsync(int fd)
-{
-    static const auto echtes = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
-    if (ist_notizendatei(fd)) {
-        std::unique_lock lock(halt.m);
-        if (halt.scharf) {
-            halt.scharf = false;
-            halt.drin = true;
-            halt.cv.notify_all();
-            halt.cv.wait(lock, [] { return halt.frei; });
-            halt.drin = false;
-        }
-    }
-    return echtes(fd);
-}
-
-namespace {
+using gehaltenes_fsync::halt;
 
 const std::string prozent = "Kaufmännisches Rechnen - Prozentrechnung";
 const std::string kreis = "Kreis - Fläche (Kreisfläche, gegeben: Kreisdurchmesser)";

@@ -3,6 +3,7 @@
 // tells its text on standard error instead, so the end finishes.
 #include "app/form1_zalvano.h"
 #include "dialogs/optionen.h"
+#include "tests/app/gehaltenes_fsync.h"
 #include "tests/app/notizenfenster.h"
 #include "tests/gemeinsam/notizentext.h"
 #include "wclass/qt/wfenster_qt.h"
@@ -30,49 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A notes save held inside fsync of its file for as long as the test wants: a slow stick, under the test's
-// hand. Armed, the next such fsync waits until it is let go.
-struct Haltestelle
-{
-    std::mutex m;
-    std::condition_variable wechsel;
-    bool scharf = false, haelt = false, frei = false;
-};
-Haltestelle haltestelle;
-
-bool ist_notizdatei(int fd)
-{
-    struct stat info
-    {
-    };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    char ziel[4096];
-    const std::string verweis = "/proc/self/fd/" + std::to_string(fd);
-    const ssize_t n = ::readlink(verweis.c_str(), ziel, sizeof ziel - 1);
-    if (n <= 0) return false;
-    ziel[n] = '\0';
-    return fs::path(ziel).filename().string().find("notizen") != std::string::npos;
-}
-
-} // namespace
-
-extern "C" int fsync(int fd)
-{
-    static const auto echtes = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
-    if (ist_notizdatei(fd)) {
-        std::unique_lock lock(haltestelle.m);
-        if (haltestelle.scharf) {
-            haltestelle.scharf = false;
-            haltestelle.haelt = true;
-            haltestelle.wechsel.notify_all();
-            haltestelle.wechsel.wait(lock, [] { return haltestelle.frei; });
-            haltestelle.haelt = false;
-        }
-    }
-    return echtes(fd);
-}
-
-namespace {
+using gehaltenes_fsync::halt;
 
 // Armed for as long as it lives; let go at the latest when it goes, so a failed assertion never leaves the
 // save (and the window's end, which waits for it) held.
@@ -81,16 +40,16 @@ class GehaltenesSpeichern
   public:
     GehaltenesSpeichern()
     {
-        const std::lock_guard lock(haltestelle.m);
-        haltestelle.scharf = true;
-        haltestelle.haelt = haltestelle.frei = false;
+        const std::lock_guard lock(halt.m);
+        halt.scharf = true;
+        halt.drin = halt.frei = false;
     }
     ~GehaltenesSpeichern()
     {
         gib_frei();
         if (freigeber_.joinable()) freigeber_.join();
-        const std::lock_guard lock(haltestelle.m);
-        haltestelle.scharf = false;
+        const std::lock_guard lock(halt.m);
+        halt.scharf = false;
     }
     GehaltenesSpeichern(const GehaltenesSpeichern&) = delete;
     GehaltenesSpeichern& operator=(const GehaltenesSpeichern&) = delete;
@@ -98,14 +57,14 @@ class GehaltenesSpeichern
     // Until the save is inside fsync (a minute at most: then it never came).
     bool warte_bis_gehalten()
     {
-        std::unique_lock lock(haltestelle.m);
-        return haltestelle.wechsel.wait_for(lock, std::chrono::minutes(1), [] { return haltestelle.haelt; });
+        std::unique_lock lock(halt.m);
+        return halt.cv.wait_for(lock, std::chrono::minutes(1), [] { return halt.drin; });
     }
     void gib_frei()
     {
-        const std::lock_guard lock(haltestelle.m);
-        haltestelle.frei = true;
-        haltestelle.wechsel.notify_all();
+        const std::lock_guard lock(halt.m);
+        halt.frei = true;
+        halt.cv.notify_all();
     }
     // Let go once the program has begun to end: the signal is taken while the saves still wait.
     void gib_frei_beim_ende()
@@ -120,8 +79,8 @@ class GehaltenesSpeichern
   private:
     static bool frei()
     {
-        const std::lock_guard lock(haltestelle.m);
-        return haltestelle.frei;
+        const std::lock_guard lock(halt.m);
+        return halt.frei;
     }
     std::thread freigeber_;
 };
