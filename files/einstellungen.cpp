@@ -116,20 +116,30 @@ Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei)
         gelesen.emplace();
         gelesen->lade_zeilenliste(datei);
     }
-    {
-        const std::lock_guard lock(stand.m);
-        const auto bekannt = stand.zuletzt.find(datei);
-        if (!gelesen && bekannt != stand.zuletzt.end()) gelesen = bekannt->second;
-    }
+    std::unique_lock lock(stand.m);
+    auto bekannt = stand.zuletzt.find(datei);
     // Only before this process ever read the file (at start, no save has run yet) is there nothing else.
-    if (!gelesen) {
-        const auto dateischicht = sperre_dateischicht();
-        gelesen.emplace();
-        gelesen->lade_zeilenliste(datei);
+    if (!gelesen && bekannt == stand.zuletzt.end()) {
+        lock.unlock();
+        {
+            const auto dateischicht = sperre_dateischicht();
+            gelesen.emplace();
+            gelesen->lade_zeilenliste(datei);
+        }
+        lock.lock();
+        bekannt = stand.zuletzt.find(datei);
     }
-    Zeilenliste liste = std::move(*gelesen);
-    const std::lock_guard lock(stand.m);
-    stand.zuletzt.insert_or_assign(datei, liste);
+    Zeilenliste liste;
+    if (!gelesen) {
+        liste = bekannt->second;
+    } else {
+        // Read several times at every key, and mostly as before: kept anew only where it changed.
+        if (bekannt == stand.zuletzt.end())
+            stand.zuletzt.emplace(datei, *gelesen);
+        else if (!bekannt->second.gleiche_zeilen(*gelesen))
+            bekannt->second = *gelesen;
+        liste = std::move(*gelesen);
+    }
     for (const Vormerkung& v : stand.vorgemerkt)
         if (v.datei == datei)
             for (const Iniwert& wert : v.werte)

@@ -36,6 +36,11 @@ class Zeilenliste
     bool lade_zeilenliste(const std::filesystem::path& datei);
 
     int anzahl() const { return static_cast<int>(zeilen_.size()); }
+    // Dieselben Zeilen, wie sie gelesen oder geändert wurden.
+    bool gleiche_zeilen(const Zeilenliste& andere) const
+    {
+        return mit_bom_ == andere.mit_bom_ && zeilen_ == andere.zeilen_;
+    }
     // Nummer außerhalb von 1 bis anzahl(): der leere Text.
     std::string zeile(int nummer) const;
 
