@@ -437,6 +437,19 @@ Sperrversuch versuche_sperre(int fd)
     return errno == EWOULDBLOCK ? Sperrversuch::belegt : Sperrversuch::ohne_sperre;
 }
 
+// Die Nummer des Prozesses am Anfang von "<pid>-…", dem Rest eines temporären Namens hinter ".tmp"; 0, wo
+// dort keine steht. rest bekommt, was hinter dem Strich folgt.
+pid_t prozess_der_temporaeren(std::string_view nach_tmp, std::string_view* rest = nullptr)
+{
+    long long pid = 0;
+    std::size_t i = 0;
+    for (; i < nach_tmp.size() && nach_tmp[i] >= '0' && nach_tmp[i] <= '9' && pid < 1'000'000'000; ++i)
+        pid = pid * 10 + (nach_tmp[i] - '0');
+    if (i == 0 || i >= nach_tmp.size() || nach_tmp[i] != '-' || pid <= 0) return 0;
+    if (rest) *rest = nach_tmp.substr(i + 1);
+    return static_cast<pid_t>(pid);
+}
+
 // ".zalv.ini.tmp<pid>-<zufall>-<zähler>" eines lebenden Prozesses außer diesem: er schreibt sie gerade,
 // denn wer fertig ist oder scheitert, benennt sie um oder entfernt sie. Die dieses Prozesses zählen nur,
 // solange einer seiner Fäden schreibt.
@@ -444,22 +457,17 @@ bool ist_temporaere_eines_schreibenden(std::string_view name)
 {
     const std::size_t tmp = name.rfind(".tmp");
     if (name.size() < 2 || name[0] != '.' || tmp == std::string_view::npos || tmp == 0) return false;
-    std::string_view rest = name.substr(tmp + 4);
-    const auto lies_zahl = [&rest](long long& zahl) {
-        std::size_t i = 0;
-        zahl = 0;
-        for (; i < rest.size() && i < 12 && rest[i] >= '0' && rest[i] <= '9'; ++i)
-            zahl = zahl * 10 + (rest[i] - '0');
-        rest.remove_prefix(i);
-        return i > 0;
+    std::string_view rest;
+    const pid_t prozess = prozess_der_temporaeren(name.substr(tmp + 4), &rest);
+    // Dahinter "<zufall>-<zähler>", wie temporaerer_name sie schreibt, und nichts mehr.
+    const std::size_t strich = rest.find('-');
+    const auto ziffern = [](std::string_view teil) {
+        return !teil.empty() && teil.size() <= 12 &&
+               teil.find_first_not_of("0123456789") == std::string_view::npos;
     };
-    long long pid = 0, zahl = 0;
-    if (!lies_zahl(pid) || !rest.starts_with('-')) return false;
-    rest.remove_prefix(1);
-    if (!lies_zahl(zahl) || !rest.starts_with('-')) return false;
-    rest.remove_prefix(1);
-    if (!lies_zahl(zahl) || !rest.empty() || pid <= 0 || pid > 0x7fffffff) return false;
-    const auto prozess = static_cast<pid_t>(pid);
+    if (prozess == 0 || strich == std::string_view::npos || !ziffern(rest.substr(0, strich)) ||
+        !ziffern(rest.substr(strich + 1)))
+        return false;
     if (prozess == ::getpid()) return laufende_schreiben.load() > 0;
     return ::kill(prozess, 0) == 0 || errno == EPERM;
 }
@@ -660,13 +668,8 @@ namespace {
 bool ist_verwaist(const std::string& name, const std::string& praefix)
 {
     if (name.compare(0, praefix.size(), praefix) != 0) return false;
-    long long pid = 0;
-    std::size_t i = praefix.size();
-    for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 1'000'000'000; ++i)
-        pid = pid * 10 + (name[i] - '0');
-    if (i == praefix.size() || i >= name.size() || name[i] != '-' || pid <= 0) return false;
-    const auto prozess = static_cast<pid_t>(pid);
-    return prozess != ::getpid() && ::kill(prozess, 0) != 0 && errno == ESRCH;
+    const pid_t prozess = prozess_der_temporaeren(std::string_view(name).substr(praefix.size()));
+    return prozess != 0 && prozess != ::getpid() && ::kill(prozess, 0) != 0 && errno == ESRCH;
 }
 
 // Für jedes ".tmp" im Namen: ist der Name davor eine der Dateien der Familie?
