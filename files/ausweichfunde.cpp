@@ -227,31 +227,6 @@ std::vector<Abgebrochenes> verwaiste_von(const std::filesystem::path& datei)
     return gefunden;
 }
 
-// Schreibt rtf als neue Ausweichdatei neben datei (in der Zuflucht zuerst als datei selbst), mit dem
-// Vermerk, der herkunft nennt, und der Änderungszeit zeit. Ihr Pfad; leer, wo keine entstand.
-std::filesystem::path lege_ausweichdatei_an(const std::filesystem::path& datei, bool in_zuflucht,
-                                            const std::string& rtf, const std::filesystem::path& herkunft,
-                                            const struct timespec& zeit)
-{
-    for (int k = in_zuflucht ? erste_nummer - 1 : erste_nummer; k <= letzte_nummer; ++k) {
-        const std::filesystem::path name = k < erste_nummer ? datei : nachbardatei(datei, k);
-        struct stat info
-        {
-        };
-        if (::lstat(name.c_str(), &info) == 0) continue;
-        if (errno != ENOENT) return {};
-        if (!schreibe_neue_datei(name, mit_ausweichvermerk(rtf, name, herkunft))) {
-            if (letzter_schreibfehler().art == Schreibfehler::Art::kein_freier_name) continue;
-            return {};
-        }
-        // So nennt der Start sie nur "neuer", wo ihr Text nach der Datei entstand.
-        const struct timespec zeiten[2] = {zeit, zeit};
-        ::utimensat(AT_FDCWD, name.c_str(), zeiten, AT_SYMLINK_NOFOLLOW);
-        return name;
-    }
-    return {};
-}
-
 } // namespace
 
 bool bewahre_abgebrochenes_speichern(const std::filesystem::path& datei, bool in_zuflucht)
@@ -285,13 +260,43 @@ bool bewahre_abgebrochenes_speichern(const std::filesystem::path& datei, bool in
         const std::filesystem::path herkunft =
             in_zuflucht ? herkunft_des_vermerks(inhalt) : herkunft_der_datei(datei);
         const std::filesystem::path neu =
-            lege_ausweichdatei_an(datei, in_zuflucht, rtf, herkunft, info.st_mtim);
+            lege_freie_ausweichdatei_an(datei, in_zuflucht, [&](const std::filesystem::path& name) {
+                return mit_ausweichvermerk(rtf, name, herkunft);
+            });
         if (neu.empty()) {
             bewahrt = false;
             continue;
         }
+        // So nennt der Start sie nur "neuer", wo ihr Text nach der Datei entstand.
+        const struct timespec zeiten[2] = {info.st_mtim, info.st_mtim};
+        ::utimensat(AT_FDCWD, neu.c_str(), zeiten, AT_SYMLINK_NOFOLLOW);
         gerettete.emplace_back(neu, a.ziel);
         ::unlink(a.temporaer.c_str());
     }
     return bewahrt;
+}
+
+std::filesystem::path
+lege_freie_ausweichdatei_an(const std::filesystem::path& basis, bool basis_selbst,
+                            const std::function<std::string(const std::filesystem::path&)>& inhalt_fuer,
+                            std::filesystem::path* versucht)
+{
+    for (int k = basis_selbst ? erste_nummer - 1 : erste_nummer; k <= letzte_nummer; ++k) {
+        const std::filesystem::path name = k < erste_nummer ? basis : nachbardatei(basis, k);
+        struct stat info
+        {
+        };
+        if (::lstat(name.c_str(), &info) == 0) continue;
+        const int fehlernummer = errno;
+        if (versucht) *versucht = name;
+        if (fehlernummer != ENOENT) {
+            setze_schreibfehler({Schreibfehler::Art::system, fehlernummer});
+            return {};
+        }
+        if (schreibe_neue_datei(name, inhalt_fuer(name))) return name;
+        // Ein anderes Fenster nahm den Namen eben: der nächste.
+        if (letzter_schreibfehler().art != Schreibfehler::Art::kein_freier_name) return {};
+    }
+    setze_schreibfehler(Schreibfehler{Schreibfehler::Art::kein_freier_name});
+    return {};
 }

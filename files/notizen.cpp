@@ -380,29 +380,11 @@ Notizenablage::Ergebnis Notizenablage::speichere_im_zufluchtsordner(const std::s
 bool Notizenablage::lege_neue_datei_an(const std::filesystem::path& basis, const std::string& text)
 {
     const std::string rtf = schreibe_rtf(text);
-    const bool basis_selbst = basis != datei_;
-    for (int k = basis_selbst ? erste_nummer - 1 : erste_nummer; k <= letzte_nummer; ++k) {
-        const std::filesystem::path name = k < erste_nummer ? basis : nachbardatei(basis, k);
-        struct stat info
-        {
-        };
-        if (::lstat(name.c_str(), &info) == 0) continue;
-        const int fehlernummer = errno;
-        versucht_ = name;
-        if (fehlernummer != ENOENT) {
-            setze_schreibfehler({Schreibfehler::Art::system, fehlernummer});
-            return false;
-        }
-        const std::string inhalt = mit_vermerk(rtf, name);
-        if (!schreibe_neue_datei(name, inhalt)) {
-            // Ein anderes Fenster nahm den Namen eben: der nächste.
-            if (letzter_schreibfehler().art == Schreibfehler::Art::kein_freier_name) continue;
-            return false;
-        }
-        ziel_ = name;
-        stand_ = stand_von(lies_dateistand(ziel_), inhalt);
-        return true;
-    }
-    setze_schreibfehler(Schreibfehler{Schreibfehler::Art::kein_freier_name});
-    return false;
+    const std::filesystem::path name = lege_freie_ausweichdatei_an(
+        basis, basis != datei_, [&](const std::filesystem::path& n) { return mit_vermerk(rtf, n); },
+        &versucht_);
+    if (name.empty()) return false;
+    ziel_ = name;
+    stand_ = stand_von(lies_dateistand(ziel_), mit_vermerk(rtf, name));
+    return true;
 }
