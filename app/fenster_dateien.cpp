@@ -139,7 +139,10 @@ bool Form1_Zalvano::speichere_notizen_vor_dem_schliessen()
 {
     // The record is read and marked without the lock, safe only by the wait in sichere_notizen: no job
     // touches it until this thread hands on the next pause's, and the box below takes the keys meanwhile.
+    // A settings save that fails while the close waits is told in a box: the line goes with the window.
+    schliesst = true;
     const auto ergebnis = sichere_notizen();
+    schliesst = false;
     if (notizenablage.stand() == Notizenablage::Stand::nirgends) {
         if (notizenablage.stand_gesagt()) {
             // The user has been told and closes anyway.

@@ -213,12 +213,17 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     std::optional<Notizenablage::Ergebnis> sichere_notizen();
     bool speichere_notizen_vor_dem_schliessen();
     bool merke_notizaenderung(WObject* quelle, WEventData* daten);
-    // A save the user did not ask for (the notes at a pause, the history) tells its failure, and where the
-    // notes are while they are not in their own file, in a line of the main window that never takes the
-    // keyboard: a box there would take keys typed after a hesitation. The text stands until the next result
-    // of the same file says otherwise (empty: nothing to tell).
-    enum class Speicherquelle { notizen, verlauf };
+    // A save the user did not ask for (the notes at a pause, the history) or no longer waits for (the
+    // settings of an options window closed meanwhile) tells its failure, and where the notes are while they
+    // are not in their own file, in a line of the main window that never takes the keyboard: a box there
+    // would take keys typed after a hesitation. The text stands until the next result of the same file says
+    // otherwise (empty: nothing to tell).
+    enum class Speicherquelle { notizen, verlauf, einstellungen };
     void melde_in_speicherzeile(Speicherquelle quelle, const std::string& text);
+    // The settings' result whose options window is gone: in the line; while this window closes in the box
+    // the user's close allows, while the program ends on stderr.
+    void melde_einstellungen(const std::string& text);
+    bool schliesst = false;
     // While the line tells a failed save of the history: saved once more where the program works now, or,
     // while browsing, the sentence about the old folder goes once the program works in another. At the
     // notes' save once the folder changed, and before a history step.
@@ -227,7 +232,7 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     std::string text_der_speicherzeile() const;
     // Under the notes box, once that has its place.
     void platziere_speicherzeile();
-    std::string speicherzeile_notizen, speicherzeile_verlauf;
+    std::string speicherzeile_notizen, speicherzeile_verlauf, speicherzeile_einstellungen;
     // Until every save handed on is done and its result told: closing, a signal, a history step and tests.
     void warte_auf_hintergrund();
 

@@ -37,6 +37,7 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     mache(label_biologie, f, {113, 15, 204, 76, 8, "Biologie", false}, "label_biologie", fett);
     markiere_startzeit("  Listen");
     fenster_optionen = new Form2_ZVoptionen;
+    fenster_optionen->melde_ungefragt = [this](const std::string& text) { melde_einstellungen(text); };
     fenster_hilfe = new Form3_ZVhilfe;
     fenster_info = new Form4_ZVinfo;
     markiere_startzeit("  kleine Fenster 2-4");

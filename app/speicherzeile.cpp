@@ -1,6 +1,7 @@
 // The line of the main window that tells what became of a save the user did not ask for: a failure, and
 // where the notes are while they are not in their own file.
 #include "app/form1_zalvano.h"
+#include "framework/texte/texttabelle.h"
 
 namespace {
 constexpr WColor farbe_fehler{170, 0, 0}; // reads on the design colour and on the frame colour alike
@@ -9,7 +10,9 @@ constexpr int zeilen = 3;                 // what the room under the notes box h
 
 void Form1_Zalvano::melde_in_speicherzeile(Speicherquelle quelle, const std::string& text)
 {
-    std::string& eigener = quelle == Speicherquelle::notizen ? speicherzeile_notizen : speicherzeile_verlauf;
+    std::string& eigener = quelle == Speicherquelle::notizen   ? speicherzeile_notizen
+                           : quelle == Speicherquelle::verlauf ? speicherzeile_verlauf
+                                                               : speicherzeile_einstellungen;
     // The history clears its text at every key: an unchanged line is not laid out again.
     if (eigener == text) return;
     eigener = text;
@@ -40,9 +43,20 @@ void Form1_Zalvano::erneuere_verlaufszeile()
 
 std::string Form1_Zalvano::text_der_speicherzeile() const
 {
-    if (speicherzeile_notizen.empty()) return speicherzeile_verlauf;
-    if (speicherzeile_verlauf.empty()) return speicherzeile_notizen;
-    return speicherzeile_notizen + "\n" + speicherzeile_verlauf;
+    std::string zeile;
+    for (const std::string* text :
+         {&speicherzeile_notizen, &speicherzeile_verlauf, &speicherzeile_einstellungen})
+        if (!text->empty()) zeile += (zeile.empty() ? "" : "\n") + *text;
+    return zeile;
+}
+
+void Form1_Zalvano::melde_einstellungen(const std::string& text)
+{
+    if (!text.empty() && (schliesst || WExeApplication::IsEnding())) {
+        WMessageBox::Message(this, text, Texttabelle::titel_fehler, MBError);
+        return;
+    }
+    melde_in_speicherzeile(Speicherquelle::einstellungen, text);
 }
 
 void Form1_Zalvano::platziere_speicherzeile()

@@ -286,7 +286,8 @@ bool Form2_ZVoptionen::initialisiere_optionen()
     return false;
 }
 
-void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& datei)
+void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& datei,
+                                                   bool behalte_geaendertes)
 {
     // As the settings hold in this process now, without waiting for a save beside; the decimals from the
     // reader the program computes with: OK then stores no other value.
@@ -295,32 +296,46 @@ void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& 
     const std::string effekt = liste.lese_wert(abschnitt_sound, schluessel_effekt);
     const std::string farbe = liste.lese_wert(abschnitt_color, schluessel_color);
     const std::string sprache = liste.lese_wert(abschnitt_sprache, schluessel_deutsch);
-    textb_nachkomma_parameter->SetText(std::to_string(stellen.parameter));
-    textb_nachkomma_ergebnis->SetText(std::to_string(stellen.ergebnis));
-    checkbox_sound->SetChecked(effekt.empty() || lies_ganzzahl(effekt) != 0);
-
-    const bool design = farbe.empty() || lies_ganzzahl(farbe) == 1;
-    checkbox_color_color->SetChecked(design);
-    checkbox_color_standard->SetChecked(!design);
-
-    const bool deutsch = sprache.empty() || lies_ganzzahl(sprache) == 1;
-    checkbox_sprache_deutsch->SetChecked(deutsch);
-    checkbox_sprache_englisch->SetChecked(!deutsch);
-
-    pruefe_kommastellen_optionen();
+    const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
+    std::vector<Iniwert> neu = {
+        {abschnitt_komma, schluessel_parameter + std::to_string(stellen.parameter)},
+        {abschnitt_komma, schluessel_ergebnis + std::to_string(stellen.ergebnis)},
+        {abschnitt_sound, schluessel_effekt + zahl(effekt.empty() || lies_ganzzahl(effekt) != 0)},
+        {abschnitt_color, schluessel_color + zahl(farbe.empty() || lies_ganzzahl(farbe) == 1)},
+        {abschnitt_sprache, schluessel_deutsch + zahl(sprache.empty() || lies_ganzzahl(sprache) == 1)}};
+    if (behalte_geaendertes && gezeigt_.size() == neu.size()) {
+        const std::vector<Iniwert> jetzt = einstellungswerte();
+        for (std::size_t i = 0; i < neu.size(); ++i) {
+            const bool geaendert = jetzt[i].schluesselzeile != gezeigt_[i].schluesselzeile;
+            gezeigt_[i] = neu[i];
+            if (geaendert) neu[i] = jetzt[i];
+        }
+    } else {
+        gezeigt_ = neu;
+    }
+    zeige_einstellungswerte(neu);
 }
 
-bool Form2_ZVoptionen::schreibe_einstellungen_optionen(const std::filesystem::path& datei)
+void Form2_ZVoptionen::zeige_einstellungswerte(const std::vector<Iniwert>& werte)
 {
-    const unsigned long long vormerkung = merke_einstellungen_vor(datei, einstellungswerte());
-    const auto dateischicht = sperre_dateischicht();
-    return speichere_vorgemerkte_einstellungen(vormerkung);
+    const auto wert = [&](std::size_t i, std::string_view schluessel) {
+        return werte[i].schluesselzeile.substr(schluessel.size());
+    };
+    textb_nachkomma_parameter->SetText(wert(0, schluessel_parameter));
+    textb_nachkomma_ergebnis->SetText(wert(1, schluessel_ergebnis));
+    checkbox_sound->SetChecked(wert(2, schluessel_effekt) == "1");
+    const bool design = wert(3, schluessel_color) == "1";
+    checkbox_color_color->SetChecked(design);
+    checkbox_color_standard->SetChecked(!design);
+    const bool deutsch = wert(4, schluessel_deutsch) == "1";
+    checkbox_sprache_deutsch->SetChecked(deutsch);
+    checkbox_sprache_englisch->SetChecked(!deutsch);
+    pruefe_kommastellen_optionen();
 }
 
 std::vector<Iniwert> Form2_ZVoptionen::einstellungswerte() const
 {
     const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
-    // One read and one atomic write; the file ends as five single writes in this order would leave it.
     return {{abschnitt_komma, schluessel_parameter + textb_nachkomma_parameter->GetText()},
             {abschnitt_komma, schluessel_ergebnis + textb_nachkomma_ergebnis->GetText()},
             {abschnitt_sound, schluessel_effekt + zahl(checkbox_sound->GetChecked())},
@@ -407,16 +422,26 @@ bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
     // Only while both boxes are filled, however the handler is reached: no empty value reaches the file.
     if (!cb_ok->GetEnabled() || speichert_) return false;
     speichert_ = true;
+    // One read and one atomic write, in this order; a value left as shown keeps what the file holds then.
+    std::vector<Einstellungswert> werte;
+    const std::vector<Iniwert> jetzt = einstellungswerte();
+    for (std::size_t i = 0; i < jetzt.size(); ++i)
+        werte.push_back({jetzt[i], jetzt[i].schluesselzeile != gezeigt_[i].schluesselzeile});
     // Written beside the window's thread; the values hold in this process from now on. A settings file that
-    // cannot be written is told, and the window stays open to try again; only the opening that asked hears
-    // of it: a window closed meanwhile has nothing left to try in, and one opened again is not closed.
-    const unsigned long long vormerkung = merke_einstellungen_vor(::datei_einstellungen, einstellungswerte());
+    // cannot be written is told once: in a box of this opening, which stays open to try again, or, where the
+    // opening is gone, in the main window's line.
+    const unsigned long long vormerkung = merke_einstellungen_vor(::datei_einstellungen, std::move(werte));
     hintergrund_.gib_auf("einstellungen", "", [this, vormerkung, oeffnung = oeffnung_] {
         const bool gespeichert = speichere_vorgemerkte_einstellungen(vormerkung);
         return [this, gespeichert, oeffnung,
                 meldung = gespeichert ? "" : beschreibe_speicherfehler(::datei_einstellungen)] {
-            if (oeffnung != oeffnung_ || !IsValid()) return;
-            speichert_ = false;
+            const bool eigene = oeffnung == oeffnung_ && IsValid();
+            if (eigene) speichert_ = false;
+            // The values that failed hold no more: an open window shows the file's, where the user left
+            // them as shown.
+            if (!gespeichert && IsValid()) lese_einstellungen_optionen(::datei_einstellungen, true);
+            if ((gespeichert || !eigene) && melde_ungefragt) melde_ungefragt(meldung);
+            if (!eigene) return;
             if (!gespeichert) {
                 WMessageBox::Message(this, meldung, Texttabelle::titel_fehler, MBError);
                 return;

@@ -7,6 +7,7 @@
 #include "wclass/wmodelessdialog.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,12 +53,16 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     bool bestaetige_optionen(WObject* quelle, WEventData* daten);
     bool schliesse_optionen(WObject* quelle, WEventData* daten);
 
-    void lese_einstellungen_optionen(const std::filesystem::path& datei);
-    bool schreibe_einstellungen_optionen(const std::filesystem::path& datei);
+    // Shows the settings as they hold in this process. Neu: what the user changed in this opening stays, and
+    // only the values left as shown take what holds now.
+    void lese_einstellungen_optionen(const std::filesystem::path& datei, bool behalte_geaendertes = false);
     void lese_farbeinstellung_optionen();
     void setze_farbschema_optionen(int modus);
 
     int farbmodus = 1;
+    // Where the result of a save goes whose opening is gone (closed, or opened anew): the main window's
+    // line. Empty text: saved.
+    std::function<void(const std::string&)> melde_ungefragt;
 
   private:
     // OK's write runs beside the window's thread; the window closes once it is done. Each opening counts
@@ -65,7 +70,11 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     bool speichert_ = false;
     unsigned long long oeffnung_ = 0;
     Hintergrundauftraege hintergrund_;
+    // The five values as this opening showed them, or as they held when it last took them anew: OK writes
+    // over the file only those the user changed since.
+    std::vector<Iniwert> gezeigt_;
     std::vector<Iniwert> einstellungswerte() const;
+    void zeige_einstellungswerte(const std::vector<Iniwert>& werte);
     void erzeuge_steuerelemente_optionen();
     void verbinde_ereignisse_optionen(bool verbinden);
     bool initialisiere_optionen();

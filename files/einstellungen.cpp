@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -17,14 +17,6 @@ int lies_zahl_oder(const Zeilenliste& liste, std::string_view abschnitt, std::st
 {
     const std::string wert = liste.lese_wert(abschnitt, schluessel);
     return wert.empty() ? standard : lies_ganzzahl(wert);
-}
-
-int lies_einstellung(const std::filesystem::path& datei, std::string_view abschnitt,
-                     std::string_view schluessel, int standard)
-{
-    Zeilenliste liste;
-    liste.lade_zeilenliste(datei);
-    return lies_zahl_oder(liste, abschnitt, schluessel, standard);
 }
 
 } // namespace
@@ -44,13 +36,6 @@ int lies_ganzzahl(std::string_view text)
     return static_cast<int>(std::min(betrag, static_cast<long long>(INT_MAX)));
 }
 
-Kommastellen lese_kommastellen(const std::filesystem::path& datei)
-{
-    Zeilenliste liste;
-    liste.lade_zeilenliste(datei);
-    return kommastellen_aus(liste);
-}
-
 Kommastellen kommastellen_aus(const Zeilenliste& liste)
 {
     // Outside 0 to 10 the result text would stay empty for every formula, and the boxes would keep 14 places.
@@ -58,16 +43,6 @@ Kommastellen kommastellen_aus(const Zeilenliste& liste)
         return std::clamp(lies_zahl_oder(liste, abschnitt_komma, schluessel, 2), 0, hoechste_kommastellen);
     };
     return {stellen(schluessel_parameter), stellen(schluessel_ergebnis)};
-}
-
-int lese_soundeinstellung(const std::filesystem::path& datei)
-{
-    return lies_einstellung(datei, abschnitt_sound, schluessel_effekt, 1);
-}
-
-int lese_farbeinstellung(const std::filesystem::path& datei)
-{
-    return lies_einstellung(datei, abschnitt_color, schluessel_color, 1);
 }
 
 int soundeinstellung_aus(const Zeilenliste& liste)
@@ -80,13 +55,20 @@ int farbeinstellung_aus(const Zeilenliste& liste)
     return lies_zahl_oder(liste, abschnitt_color, schluessel_color, 1);
 }
 
+void wende_einstellungswerte_an(Zeilenliste& liste, const std::vector<Einstellungswert>& werte)
+{
+    for (const Einstellungswert& w : werte)
+        if (w.geaendert || liste.lese_wert(w.wert.abschnitt, w.wert.schluesselzeile).empty())
+            liste.schreibe_wert(w.wert.abschnitt, w.wert.schluesselzeile);
+}
+
 namespace {
 
 struct Vormerkung
 {
     unsigned long long nummer;
     std::filesystem::path datei;
-    std::vector<Iniwert> werte;
+    std::vector<Einstellungswert> werte;
 };
 
 // What this process knows of its settings files. Its lock is never held during I/O: a reader on the
@@ -97,6 +79,7 @@ struct Einstellungsstand
     std::map<std::filesystem::path, Zeilenliste> zuletzt; // as last read or written
     std::vector<Vormerkung> vorgemerkt;                   // in the order of their saves
     unsigned long long naechste = 1;
+    std::function<void()> haken_nach_dem_lesen;
 };
 
 Einstellungsstand& einstellungsstand()
@@ -111,43 +94,44 @@ Einstellungsstand& einstellungsstand()
 Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei)
 {
     Einstellungsstand& stand = einstellungsstand();
-    std::optional<Zeilenliste> gelesen;
-    if (const auto dateischicht = versuche_dateischicht(); dateischicht.owns_lock()) {
-        gelesen.emplace();
-        gelesen->lade_zeilenliste(datei);
-    }
-    std::unique_lock lock(stand.m);
-    auto bekannt = stand.zuletzt.find(datei);
-    // Only before this process ever read the file (at start, no save has run yet) is there nothing else.
-    if (!gelesen && bekannt == stand.zuletzt.end()) {
-        lock.unlock();
-        {
-            const auto dateischicht = sperre_dateischicht();
-            gelesen.emplace();
-            gelesen->lade_zeilenliste(datei);
-        }
-        lock.lock();
-        bekannt = stand.zuletzt.find(datei);
-    }
+    std::unique_lock lock(stand.m, std::defer_lock);
     Zeilenliste liste;
-    if (!gelesen) {
-        liste = bekannt->second;
-    } else {
+    // Held until the record has taken what was read: a save that ran after the read would otherwise be
+    // overwritten in the record by the older text. The same order as a save's, file layer first.
+    auto dateischicht = versuche_dateischicht();
+    if (!dateischicht.owns_lock()) {
+        lock.lock();
+        if (const auto bekannt = stand.zuletzt.find(datei); bekannt != stand.zuletzt.end()) {
+            liste = bekannt->second;
+        } else {
+            // Only before this process ever read the file (at start, no save has run yet) is there nothing
+            // else to show.
+            lock.unlock();
+            dateischicht = sperre_dateischicht();
+        }
+    }
+    if (dateischicht.owns_lock()) {
+        liste.lade_zeilenliste(datei);
+        std::function<void()> haken;
+        {
+            const std::lock_guard l(stand.m);
+            haken = stand.haken_nach_dem_lesen;
+        }
+        if (haken) haken();
+        lock.lock();
         // Read several times at every key, and mostly as before: kept anew only where it changed.
-        if (bekannt == stand.zuletzt.end())
-            stand.zuletzt.emplace(datei, *gelesen);
-        else if (!bekannt->second.gleiche_zeilen(*gelesen))
-            bekannt->second = *gelesen;
-        liste = std::move(*gelesen);
+        if (const auto bekannt = stand.zuletzt.find(datei); bekannt == stand.zuletzt.end())
+            stand.zuletzt.emplace(datei, liste);
+        else if (!bekannt->second.gleiche_zeilen(liste))
+            bekannt->second = liste;
     }
     for (const Vormerkung& v : stand.vorgemerkt)
-        if (v.datei == datei)
-            for (const Iniwert& wert : v.werte)
-                liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
+        if (v.datei == datei) wende_einstellungswerte_an(liste, v.werte);
     return liste;
 }
 
-unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei, std::vector<Iniwert> werte)
+unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei,
+                                           std::vector<Einstellungswert> werte)
 {
     Einstellungsstand& stand = einstellungsstand();
     const std::lock_guard lock(stand.m);
@@ -160,7 +144,7 @@ bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung)
 {
     Einstellungsstand& stand = einstellungsstand();
     std::filesystem::path datei;
-    std::vector<Iniwert> werte;
+    std::vector<Einstellungswert> werte;
     {
         const std::lock_guard lock(stand.m);
         for (const Vormerkung& v : stand.vorgemerkt)
@@ -170,7 +154,14 @@ bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung)
             }
     }
     if (datei.empty()) return false;
-    const bool gespeichert = schreibe_ini_werte(datei, werte);
+    bool gespeichert = false;
+    {
+        // Over the file as it stands under the folder's lock: what another window wrote since this one
+        // showed its values stays, where the user left the value as shown.
+        Zeilenlistenaenderung aenderung(datei);
+        wende_einstellungswerte_an(aenderung.liste, werte);
+        gespeichert = aenderung.speichere();
+    }
     // Read back, not derived from the values: what holds now is what the disk holds.
     Zeilenliste danach;
     danach.lade_zeilenliste(datei);
@@ -178,4 +169,11 @@ bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung)
     stand.zuletzt.insert_or_assign(datei, std::move(danach));
     std::erase_if(stand.vorgemerkt, [&](const Vormerkung& v) { return v.nummer == vormerkung; });
     return gespeichert;
+}
+
+void setze_haken_nach_dem_lesen(std::function<void()> haken)
+{
+    Einstellungsstand& stand = einstellungsstand();
+    const std::lock_guard lock(stand.m);
+    stand.haken_nach_dem_lesen = std::move(haken);
 }

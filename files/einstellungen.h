@@ -1,10 +1,12 @@
 #pragma once
-// Die Einstellungen aus "zalv.ini". Jeder Aufruf liest die Datei neu: eine Änderung im Optionsfenster gilt
-// beim nächsten Lesen.
+// Die Einstellungen aus "zalv.ini", wie sie in diesem Prozess gelten: die Datei, wo sie sich ohne Warten
+// lesen lässt, sonst wie dieser Prozess sie zuletzt las oder schrieb, und darüber, was OK zum Speichern
+// übergab.
 #include "files/dateinamen.h"
 #include "files/zeilenliste.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -31,29 +33,43 @@ struct Kommastellen
 // Das Optionsfenster lässt 0 bis 10 Nachkommastellen zu.
 inline constexpr int hoechste_kommastellen = 10;
 
-// Fehlt ein Wert oder ist er leer, gilt der Standard (2, 2; Sound 1; Farbe 1); sonst seine Zahl. Stellen
-// außerhalb von 0 bis 10 gelten als der nächste erlaubte Wert. Ein relativer Pfad ist die Datei im
-// Arbeitsverzeichnis, das das Lesen dafür betritt, was immer seit dem Start mit ihm geschah.
-Kommastellen lese_kommastellen(const std::filesystem::path& datei);
-// Alles außer 0 bedeutet: Sound an.
-int lese_soundeinstellung(const std::filesystem::path& datei);
-// 1 Farbdesign, 0 Standardfarben, andere Werte lassen die Farben, wie sie sind.
-int lese_farbeinstellung(const std::filesystem::path& datei);
-
-// Dieselben Werte aus einer gelesenen Liste.
+// Die Werte einer gelesenen Liste. Fehlt ein Wert oder ist er leer, gilt der Standard (2, 2; Sound 1;
+// Farbe 1); sonst seine Zahl. Stellen außerhalb von 0 bis 10 gelten als der nächste erlaubte Wert.
 Kommastellen kommastellen_aus(const Zeilenliste& liste);
+// Alles außer 0 bedeutet: Sound an.
 int soundeinstellung_aus(const Zeilenliste& liste);
+// 1 Farbdesign, 0 Standardfarben, andere Werte lassen die Farben, wie sie sind.
 int farbeinstellung_aus(const Zeilenliste& liste);
+
+// Ein Wert, den OK schreibt ("parameter=3" in "[KOMMA]"). Hat der Benutzer ihn in dieser Öffnung geändert,
+// ersetzt er, was die Datei dann hält; ließ er ihn, wie er gezeigt war, schreibt er nur, wo die Datei keinen
+// Wert hat. So nimmt OK keinem anderen Fenster den Wert, den es inzwischen schrieb, und mit einem Fenster
+// entstehen dieselben Bytes wie beim Schreiben aller Werte.
+struct Einstellungswert
+{
+    Iniwert wert;
+    bool geaendert = true;
+};
+// Die Werte in ihrer Reihenfolge auf die Liste, nach dieser Regel.
+void wende_einstellungswerte_an(Zeilenliste& liste, const std::vector<Einstellungswert>& werte);
 
 // Die Einstellungen, wie sie in diesem Prozess gelten, für den Faden eines Fensters, der nie auf die Platte
 // wartet: die Datei, wenn die Sperre der Dateischicht sofort frei ist (so gilt, was ein anderes Programm
 // schrieb), sonst wie dieser Prozess sie zuletzt las oder schrieb; darüber die Werte, die einem Speichern
-// übergeben und von ihm noch nicht geschrieben sind. Nicht unter der Sperre der Dateischicht aufrufen.
+// übergeben und von ihm noch nicht geschrieben sind. Nur bevor dieser Prozess die Datei je las, wartet es
+// auf die Sperre. Was der Prozess sich merkt, ist nie älter als die Datei: gemerkt wird unter der Sperre,
+// unter der gelesen wurde. Nicht unter der Sperre der Dateischicht aufrufen.
 Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei = datei_einstellungen);
 
 // Merkt Werte für ein Speichern vor: von nun an gelten sie in diesem Prozess, bis das Speichern fertig ist.
 // Gibt zurück, welches Speichern sie schreibt.
-unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei, std::vector<Iniwert> werte);
-// Schreibt die vorgemerkten Werte wie schreibe_ini_werte, unter der Sperre der Dateischicht. Danach gilt, was
-// die Datei hält: gespeichert die neuen Werte, sonst wieder die der Platte.
+unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei,
+                                           std::vector<Einstellungswert> werte);
+// Schreibt die vorgemerkten Werte in einem Lesen und einem Schreiben über die Datei, wie sie unter der
+// Verzeichnissperre steht (wende_einstellungswerte_an); aufzurufen unter der Sperre der Dateischicht. Danach
+// gilt, was die Datei hält: gespeichert die neuen Werte, sonst wieder die der Platte.
 bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung);
+
+// Für Tests: läuft in lese_geltende_einstellungen nach jedem Lesen der Datei, bevor der Prozess es sich
+// merkt. Leer: nichts.
+void setze_haken_nach_dem_lesen(std::function<void()> haken);

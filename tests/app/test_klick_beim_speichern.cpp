@@ -5,6 +5,7 @@
 #include "dialogs/optionen.h"
 #include "files/dateinamen.h"
 #include "files/einstellungen.h"
+#include "files/speichermeldung.h"
 #include "files/verlauf.h"
 #include "tests/app/gehaltenes_fsync.h"
 #include "tests/driver/treiber.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -129,6 +131,21 @@ class KlickBeimSpeichern : public testing::Test
         ASSERT_TRUE(t->oeffne(1, kreis));
         t->tippe(1, "10");
         ASSERT_TRUE(f().cb_zurueck->GetEnabled());
+    }
+    // As the user: all of the box's text selected, then typed over.
+    static void ersetze_text(WTextBox& box, const char* text)
+    {
+        QWidget* w = qwidget(box);
+        qobject_cast<QLineEdit*>(w)->selectAll();
+        QTest::keyClick(w, Qt::Key_Backspace);
+        QTest::keyClicks(w, text);
+    }
+    // What a failed save of the read-only zalv.ini says.
+    static std::string beschreibe_schreibschutz()
+    {
+        Schreibfehler fehler;
+        fehler.art = Schreibfehler::Art::schreibgeschuetzt;
+        return beschreibe_speicherfehler(datei_einstellungen, fehler);
     }
     // Delivers what is posted (a close request), without waiting for the saves.
     static void verarbeite()
@@ -294,7 +311,8 @@ TEST_F(KlickBeimSpeichern, KommastellenGeltenAbOk)
 }
 
 // The result of an earlier opening's OK tells that opening only: cancelled and opened again meanwhile, the
-// window stays open, and a save that failed shows no box in it; its own OK then closes it.
+// window stays open, and a save that failed shows no box in it but is told in the main window's line; the
+// window then shows what the file holds. Its own OK then closes it.
 TEST_F(KlickBeimSpeichern, ErgebnisGiltNurSeinerOeffnung)
 {
     for (const bool schreibbar : {true, false}) {
@@ -308,10 +326,7 @@ TEST_F(KlickBeimSpeichern, ErgebnisGiltNurSeinerOeffnung)
         f().zeige_optionen(nullptr, nullptr);
         Form2_ZVoptionen& o = *f().fenster_optionen;
         ASSERT_TRUE(o.IsValid());
-        QWidget* parameter = qwidget(*o.textb_nachkomma_parameter);
-        qobject_cast<QLineEdit*>(parameter)->selectAll();
-        QTest::keyClick(parameter, Qt::Key_Backspace);
-        QTest::keyClicks(parameter, "6");
+        ersetze_text(*o.textb_nachkomma_parameter, "6");
         ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
         QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
         QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
@@ -329,14 +344,109 @@ TEST_F(KlickBeimSpeichern, ErgebnisGiltNurSeinerOeffnung)
         verarbeite();
         EXPECT_TRUE(o.IsValid());
         EXPECT_EQ(t->meldungen(), "");
-        EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "6");
+        EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), schreibbar ? "6" : "2");
+        EXPECT_EQ(f().text_der_speicherzeile(), schreibbar ? "" : beschreibe_schreibschutz());
 
-        if (!schreibbar) fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write);
+        if (!schreibbar) {
+            fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write);
+            ersetze_text(*o.textb_nachkomma_parameter, "6");
+        }
         QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
         t->warte();
         verarbeite();
         EXPECT_FALSE(o.IsValid()) << "the new opening's own OK closes it";
-        EXPECT_EQ(lese_kommastellen(datei_einstellungen).parameter, 6);
+        EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "parameter="), "6");
+        EXPECT_EQ(f().text_der_speicherzeile(), "") << "a save that worked takes the sentence back";
+    }
+}
+
+// Closed before its save fails, by whatever way: the failure is told once, in the main window's line, and
+// an opening after it shows what the file holds.
+TEST_F(KlickBeimSpeichern, FehlschlagNachDemSchliessenSagtDieZeile)
+{
+    const struct
+    {
+        const char* name;
+        void (*schliesse)(Form1_Zalvano&, Form2_ZVoptionen&);
+    } wege[] = {
+        {"Abbrechen",
+         [](Form1_Zalvano&, Form2_ZVoptionen& o) {
+             QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
+         }},
+        {"Schliessfeld",
+         [](Form1_Zalvano&, Form2_ZVoptionen& o) {
+             QCoreApplication::postEvent(qwidget(o), new QCloseEvent);
+         }},
+        {"Legende", [](Form1_Zalvano& f, Form2_ZVoptionen&) { f.zeige_legende(nullptr, nullptr); }},
+    };
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        t.reset();
+        std::error_code ec;
+        fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write, ec);
+        schreibe_ini_wert(datei_einstellungen, "[KOMMA]", "parameter=2");
+        fs::permissions(datei_einstellungen, fs::perms::owner_read);
+        starte();
+        f().zeige_optionen(nullptr, nullptr);
+        Form2_ZVoptionen& o = *f().fenster_optionen;
+        ASSERT_TRUE(o.IsValid());
+        ersetze_text(*o.textb_nachkomma_parameter, "6");
+        ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
+        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+        weg.schliesse(f(), o);
+        verarbeite();
+        ASSERT_FALSE(o.IsValid());
+
+        gib_frei();
+        waechter.join();
+        t->warte();
+        verarbeite();
+        EXPECT_EQ(t->meldungen(), "");
+        EXPECT_EQ(f().text_der_speicherzeile(), beschreibe_schreibschutz());
+        EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "parameter="), "2");
+        if (f().fenster_legende->IsValid()) f().fenster_legende->Close();
+
+        f().zeige_optionen(nullptr, nullptr);
+        ASSERT_TRUE(o.IsValid());
+        EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "2");
+        o.Close();
+        verarbeite();
+    }
+}
+
+// Another program writes a value while this window shows the settings, or while this window's own save
+// runs and the window shows what it last read: OK writes what the user changed, and the other value stays.
+TEST_F(KlickBeimSpeichern, OkNimmtKeinemAnderenSeinenWert)
+{
+    for (const bool waehrend_eines_speicherns : {false, true}) {
+        SCOPED_TRACE(waehrend_eines_speicherns ? "während eines Speicherns" : "ohne Speichern daneben");
+        t.reset();
+        schreibe_ini_wert(datei_einstellungen, "[COLOR]", "color=1");
+        starte();
+        if (waehrend_eines_speicherns) {
+            ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
+        }
+        f().zeige_optionen(nullptr, nullptr);
+        Form2_ZVoptionen& o = *f().fenster_optionen;
+        ASSERT_TRUE(o.IsValid());
+        EXPECT_TRUE(o.checkbox_color_color->GetChecked());
+        // As the other window's OK leaves it, written beside this process's lock.
+        {
+            std::ofstream("zalv.ini.neu", std::ios::binary) << "[COLOR]\r\ncolor=0\r\n";
+            fs::rename("zalv.ini.neu", datei_einstellungen);
+        }
+        ersetze_text(*o.textb_nachkomma_ergebnis, "4");
+        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+        if (waehrend_eines_speicherns) {
+            EXPECT_TRUE(haelt_noch());
+            gib_frei();
+            waechter.join();
+        }
+        t->warte();
+        verarbeite();
+        EXPECT_FALSE(o.IsValid());
+        EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[COLOR]", "color="), "0");
+        EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis="), "4");
     }
 }
 

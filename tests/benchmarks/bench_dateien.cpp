@@ -63,7 +63,7 @@ void kommastellen_lesen(benchmark::State& state)
                                {"[COLOR]", "color=1"},
                                {"[SPRACHE]", "deutsch=1"}});
     for (auto _ : state)
-        benchmark::DoNotOptimize(lese_kommastellen(datei));
+        benchmark::DoNotOptimize(kommastellen_aus(lese_geltende_einstellungen(datei)));
 }
 BENCHMARK(kommastellen_lesen);
 

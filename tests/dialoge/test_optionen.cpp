@@ -282,7 +282,8 @@ TEST_P(ErgebnisstellenAusDerDatei, zeigt_den_wert_mit_dem_gerechnet_wird)
                    std::string("[KOMMA]\r\nparameter=2\r\nergebnis=") + GetParam().in_der_datei + "\r\n");
     Form2_ZVoptionen& o = oeffne();
     EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), GetParam().gezeigt);
-    EXPECT_EQ(std::to_string(lese_kommastellen("zalv.ini").ergebnis), GetParam().gezeigt);
+    EXPECT_EQ(std::to_string(kommastellen_aus(lese_geltende_einstellungen("zalv.ini")).ergebnis),
+              GetParam().gezeigt);
 }
 
 // The same for the decimals of the parameter boxes.
@@ -292,7 +293,8 @@ TEST_P(ErgebnisstellenAusDerDatei, parameterstellen_zeigen_den_wert_mit_dem_gere
                    std::string("[KOMMA]\r\nergebnis=2\r\nparameter=") + GetParam().in_der_datei + "\r\n");
     Form2_ZVoptionen& o = oeffne();
     EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), GetParam().gezeigt);
-    EXPECT_EQ(std::to_string(lese_kommastellen("zalv.ini").parameter), GetParam().gezeigt);
+    EXPECT_EQ(std::to_string(kommastellen_aus(lese_geltende_einstellungen("zalv.ini")).parameter),
+              GetParam().gezeigt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, ErgebnisstellenAusDerDatei,
@@ -410,15 +412,28 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, FarbeOptionen,
                                          Farbfall{"abc", true, {212, 208, 200}}, Farbfall{"2", false, {}},
                                          Farbfall{"-1", false, {}}));
 
-TEST_F(Optionen, farbe_2_schreibt_beim_naechsten_ok_0)
+// A value the user left as shown keeps what the file holds, even one the window can only show as its nearest
+// choice; one the user changed is written.
+TEST_F(Optionen, ok_schreibt_nur_was_der_benutzer_aenderte)
 {
     schreibe_datei("zalv.ini", "[COLOR]\r\ncolor=2\r\n[SOUND]\r\neffekt=7\r\n");
     Form2_ZVoptionen& o = oeffne();
+    EXPECT_TRUE(o.checkbox_color_standard->GetChecked());
     klicke(*o.cb_ok);
     verarbeite();
-    const auto zeilen = zeilen_von(lies_datei("zalv.ini"));
-    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "color=0"), zeilen.end());
-    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "effekt=1"), zeilen.end());
+    auto zeilen = zeilen_von(lies_datei("zalv.ini"));
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "color=2"), zeilen.end());
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "effekt=7"), zeilen.end());
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "parameter=2"), zeilen.end())
+        << "a missing value is written";
+
+    Form2_ZVoptionen& wieder = oeffne();
+    klicke(*wieder.checkbox_color_color);
+    klicke(*wieder.cb_ok);
+    verarbeite();
+    zeilen = zeilen_von(lies_datei("zalv.ini"));
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "color=1"), zeilen.end());
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "effekt=7"), zeilen.end());
 }
 
 // --- pairs and reachability ----------------------------------------------------------------------------

@@ -81,16 +81,15 @@ TEST(DateienImArbeitsverzeichnis, JederZugriffGehtInDasVerzeichnisAmStartpfad)
              return namen(datei.lese());
          },
          "Kreis, Quader, Kugel"},
-        {"lese_kommastellen",
+        {"lese_geltende_einstellungen",
          [] {
-             const Kommastellen k = lese_kommastellen(datei_einstellungen);
-             return std::to_string(k.parameter) + " " + std::to_string(k.ergebnis);
+             const Zeilenliste liste = lese_geltende_einstellungen(datei_einstellungen);
+             const Kommastellen k = kommastellen_aus(liste);
+             return std::to_string(k.parameter) + " " + std::to_string(k.ergebnis) + " " +
+                    std::to_string(soundeinstellung_aus(liste)) + " " +
+                    std::to_string(farbeinstellung_aus(liste));
          },
-         "4 4"},
-        {"lese_soundeinstellung", [] { return std::to_string(lese_soundeinstellung(datei_einstellungen)); },
-         "0"},
-        {"lese_farbeinstellung", [] { return std::to_string(lese_farbeinstellung(datei_einstellungen)); },
-         "0"},
+         "4 4 0 0"},
         {"lese_ini_wert", [] { return lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis="); }, "4"},
         {"schreibe_ini_werte",
          [&] {

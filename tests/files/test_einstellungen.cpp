@@ -2,11 +2,14 @@
 
 #include "tests/files/testdateien.h"
 
+#include "files/hintergrund.h"
 #include "files/zeilenliste.h"
 
 #include <climits>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <latch>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -66,11 +69,12 @@ TEST_P(LeseEinstellungen, liefert_werte_oder_standard)
 {
     const auto& fall = GetParam();
     if (fall.datei) lege_datei_an("zalv.ini", *fall.datei);
-    const Kommastellen k = lese_kommastellen(datei_einstellungen);
+    const Zeilenliste liste = lese_geltende_einstellungen(datei_einstellungen);
+    const Kommastellen k = kommastellen_aus(liste);
     EXPECT_EQ(k.parameter, fall.parameter);
     EXPECT_EQ(k.ergebnis, fall.ergebnis);
-    EXPECT_EQ(lese_soundeinstellung(datei_einstellungen), fall.sound);
-    EXPECT_EQ(lese_farbeinstellung(datei_einstellungen), fall.farbe);
+    EXPECT_EQ(soundeinstellung_aus(liste), fall.sound);
+    EXPECT_EQ(farbeinstellung_aus(liste), fall.farbe);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Einstellungen, aenderung_gilt_beim_naechsten_lesen)
 {
     lege_datei_an("zalv.ini", "[SOUND]\r\neffekt=1\r\n");
-    EXPECT_EQ(lese_soundeinstellung(datei_einstellungen), 1);
+    EXPECT_EQ(soundeinstellung_aus(lese_geltende_einstellungen(datei_einstellungen)), 1);
     lege_datei_an("zalv.ini", "[SOUND]\r\neffekt=0\r\n");
-    EXPECT_EQ(lese_soundeinstellung(datei_einstellungen), 0);
+    EXPECT_EQ(soundeinstellung_aus(lese_geltende_einstellungen(datei_einstellungen)), 0);
 }
 
 // Two windows write settings at the same time (two threads, each with a descriptor of its own for the lock,
@@ -143,6 +147,130 @@ TEST(Einstellungen, zwei_fenster_zugleich_verlieren_keinen_wert)
     for (const std::string abschnitt : {"[A]", "[B]"})
         EXPECT_EQ(lese_ini_wert(datei_einstellungen, abschnitt, "zuletzt="), std::to_string(je_fenster - 1))
             << abschnitt;
+}
+
+// What OK writes over the file: the values the user changed replace the file's, a value left as shown is
+// written only where the file has none. With one window the bytes are those of writing all five.
+struct Okfall
+{
+    const char* name;
+    const char* datei; // nullptr: none
+    std::vector<Einstellungswert> werte;
+    const char* danach;
+};
+
+void PrintTo(const Okfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class OkSchreibt : public testing::TestWithParam<Okfall>
+{
+};
+
+std::vector<Einstellungswert> fuenf_werte(const char* farbe, bool farbe_geaendert, const char* parameter,
+                                          bool parameter_geaendert)
+{
+    return {{{"[KOMMA]", std::string("parameter=") + parameter}, parameter_geaendert},
+            {{"[KOMMA]", "ergebnis=2"}, false},
+            {{"[SOUND]", "effekt=1"}, false},
+            {{"[COLOR]", std::string("color=") + farbe}, farbe_geaendert},
+            {{"[SPRACHE]", "deutsch=1"}, false}};
+}
+
+TEST_P(OkSchreibt, was_der_benutzer_aenderte)
+{
+    if (GetParam().datei) lege_datei_an("zalv.ini", GetParam().datei);
+    const auto vormerkung = merke_einstellungen_vor(datei_einstellungen, GetParam().werte);
+    {
+        const auto dateischicht = sperre_dateischicht();
+        ASSERT_TRUE(speichere_vorgemerkte_einstellungen(vormerkung));
+    }
+    EXPECT_EQ(inhalt_von("zalv.ini"), GetParam().danach);
+}
+
+constexpr char alle_fuenf[] =
+    "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\ncolor=1\r\n\r\n"
+    "[SPRACHE]\r\ndeutsch=1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, OkSchreibt,
+    testing::Values(Okfall{"ohne_datei_alle_fuenf", nullptr, fuenf_werte("1", false, "2", false), alle_fuenf},
+                    Okfall{"ein_fenster_wie_alle_fuenf", alle_fuenf, fuenf_werte("1", false, "7", true),
+                           "[KOMMA]\r\nergebnis=2\r\nparameter=7\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]"
+                           "\r\ncolor=1\r\n\r\n"
+                           "[SPRACHE]\r\ndeutsch=1\r\n"},
+                    // Another window wrote color=0 after this one showed 1: left as shown, it stays.
+                    Okfall{"fremder_wert_bleibt", "[COLOR]\r\ncolor=0\r\n",
+                           fuenf_werte("1", false, "7", true),
+                           "[COLOR]\r\ncolor=0\r\n\r\n[KOMMA]\r\nergebnis=2\r\nparameter=7\r\n\r\n[SOUND]"
+                           "\r\neffekt=1\r\n\r\n"
+                           "[SPRACHE]\r\ndeutsch=1"},
+                    Okfall{"geaenderter_wert_ersetzt_ihn", "[COLOR]\r\ncolor=0\r\n",
+                           fuenf_werte("1", true, "2", false),
+                           "[COLOR]\r\ncolor=1\r\n\r\n[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]"
+                           "\r\neffekt=1\r\n\r\n"
+                           "[SPRACHE]\r\ndeutsch=1"},
+                    // An empty value is none: the shown one is written.
+                    Okfall{"leerer_wert_gilt_als_fehlend", "[KOMMA]\r\nparameter=\r\n",
+                           fuenf_werte("1", false, "2", false),
+                           "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]"
+                           "\r\ncolor=1\r\n\r\n"
+                           "[SPRACHE]\r\ndeutsch=1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The file layer held by another thread, as by a save beside: the reader answers from what it remembers.
+Zeilenliste lies_neben_einem_speichern()
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool gehalten = false, fertig = false;
+    std::thread halter([&] {
+        const auto dateischicht = sperre_dateischicht();
+        std::unique_lock lock(m);
+        gehalten = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return fertig; });
+    });
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return gehalten; });
+    }
+    Zeilenliste liste = lese_geltende_einstellungen(datei_einstellungen);
+    {
+        const std::lock_guard lock(m);
+        fertig = true;
+        cv.notify_all();
+    }
+    halter.join();
+    return liste;
+}
+
+// A save that runs whole after a read of the file and before the reader remembers it: what the process
+// remembers is never older than the file. Wherever the reader leaves the file layer free at that moment,
+// the save runs there.
+TEST(Einstellungen, gemerkter_stand_ist_nie_aelter_als_die_datei)
+{
+    lege_datei_an("zalv.ini", "[KOMMA]\r\nparameter=3\r\n");
+    const auto vormerkung =
+        merke_einstellungen_vor(datei_einstellungen, {{{"[KOMMA]", "parameter=7"}, true}});
+    bool dazwischen = false;
+    setze_haken_nach_dem_lesen([&] {
+        std::thread([&] {
+            if (const auto dateischicht = versuche_dateischicht(); dateischicht.owns_lock()) {
+                EXPECT_TRUE(speichere_vorgemerkte_einstellungen(vormerkung));
+                dazwischen = true;
+            }
+        }).join();
+    });
+    lese_geltende_einstellungen(datei_einstellungen);
+    setze_haken_nach_dem_lesen(nullptr);
+    if (!dazwischen) {
+        const auto dateischicht = sperre_dateischicht();
+        EXPECT_TRUE(speichere_vorgemerkte_einstellungen(vormerkung));
+    }
+    EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "parameter="), "7");
+    EXPECT_EQ(kommastellen_aus(lies_neben_einem_speichern()).parameter, 7);
 }
 
 } // namespace

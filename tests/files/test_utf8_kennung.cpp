@@ -26,12 +26,13 @@ TEST(Utf8Kennung, ErsterAbschnittWirdGefunden)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         lege_datei_an("zalv.ini", kennung + fall.inhalt);
-        const Kommastellen k = lese_kommastellen("zalv.ini");
+        const Zeilenliste liste = lese_geltende_einstellungen("zalv.ini");
+        const Kommastellen k = kommastellen_aus(liste);
         EXPECT_EQ(k.parameter, 3);
         EXPECT_EQ(k.ergebnis, 4);
         EXPECT_EQ(lese_ini_wert("zalv.ini", "[KOMMA]", "ergebnis="), "4");
         EXPECT_TRUE(pruefe_abschnitt("zalv.ini", "[KOMMA]"));
-        EXPECT_EQ(lese_soundeinstellung("zalv.ini"), 0);
+        EXPECT_EQ(soundeinstellung_aus(liste), 0);
     }
 }
 
