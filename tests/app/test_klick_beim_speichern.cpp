@@ -140,6 +140,23 @@ class KlickBeimSpeichern : public testing::Test
         QTest::keyClick(w, Qt::Key_Backspace);
         QTest::keyClicks(w, text);
     }
+    // A window started anew over parameter=2; in its options the user types 6 and presses OK while the
+    // notes' save is held, so the settings' save waits behind it.
+    void ok_beim_speichern(bool schreibbar)
+    {
+        t.reset();
+        std::error_code ec;
+        fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write, ec);
+        schreibe_ini_wert(datei_einstellungen, "[KOMMA]", "parameter=2");
+        if (!schreibbar) fs::permissions(datei_einstellungen, fs::perms::owner_read);
+        starte();
+        f().zeige_optionen(nullptr, nullptr);
+        Form2_ZVoptionen& o = *f().fenster_optionen;
+        ASSERT_TRUE(o.IsValid());
+        ersetze_text(*o.textb_nachkomma_parameter, "6");
+        ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
+        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+    }
     // What a failed save of the read-only zalv.ini says.
     static std::string beschreibe_schreibschutz()
     {
@@ -317,18 +334,8 @@ TEST_F(KlickBeimSpeichern, ErgebnisGiltNurSeinerOeffnung)
 {
     for (const bool schreibbar : {true, false}) {
         SCOPED_TRACE(schreibbar ? "zalv.ini schreibbar" : "zalv.ini schreibgeschützt");
-        t.reset();
-        std::error_code ec;
-        fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write, ec);
-        schreibe_ini_wert(datei_einstellungen, "[KOMMA]", "parameter=2");
-        if (!schreibbar) fs::permissions(datei_einstellungen, fs::perms::owner_read);
-        starte();
-        f().zeige_optionen(nullptr, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ok_beim_speichern(schreibbar));
         Form2_ZVoptionen& o = *f().fenster_optionen;
-        ASSERT_TRUE(o.IsValid());
-        ersetze_text(*o.textb_nachkomma_parameter, "6");
-        ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
-        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
         QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
         verarbeite();
         ASSERT_FALSE(o.IsValid());
@@ -381,18 +388,8 @@ TEST_F(KlickBeimSpeichern, FehlschlagNachDemSchliessenSagtDieZeile)
     };
     for (const auto& weg : wege) {
         SCOPED_TRACE(weg.name);
-        t.reset();
-        std::error_code ec;
-        fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write, ec);
-        schreibe_ini_wert(datei_einstellungen, "[KOMMA]", "parameter=2");
-        fs::permissions(datei_einstellungen, fs::perms::owner_read);
-        starte();
-        f().zeige_optionen(nullptr, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ok_beim_speichern(false));
         Form2_ZVoptionen& o = *f().fenster_optionen;
-        ASSERT_TRUE(o.IsValid());
-        ersetze_text(*o.textb_nachkomma_parameter, "6");
-        ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
-        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
         weg.schliesse(f(), o);
         verarbeite();
         ASSERT_FALSE(o.IsValid());
