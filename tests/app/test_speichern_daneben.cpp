@@ -152,41 +152,46 @@ TEST_F(SpeichernDaneben, TasteInDerLueckeUeberlebtDasSignal)
 }
 
 // OK in the options on a read-only zalv.ini while the notes' save is held, then a signal: the end waits for
-// both saves, and the options' failure goes to standard error, not into a box nobody could answer. The
-// run ends, with the notes saved.
+// both saves, and the options' failure goes to standard error, not into a box nobody could answer, whether
+// its window is still open or was closed after OK. The run ends, with the notes saved.
 TEST_F(SpeichernDaneben, SignalOeffnetKeinMeldungsfenster)
 {
-    const std::string einstellungen = "[KOMMA]\r\nparameter=3\r\n";
-    lege_an("zalv.ini", einstellungen);
-    fs::permissions("zalv.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    lege_an("notizen.txt", "Alt");
-    GehaltenesSpeichern halt;
-    QTimer::singleShot(0, [&halt] {
-        Form1_Zalvano& f = *hauptfenster;
-        f.menue_optionen->Click();
-        QCoreApplication::processEvents();
-        Form2_ZVoptionen& o = *f.fenster_optionen;
-        QLineEdit* stellen = qobject_cast<QLineEdit*>(qwidget(*o.textb_nachkomma_parameter));
-        stellen->selectAll();
-        QTest::keyClicks(stellen, "5");
-        tippe(f, " eins");
-        f.speichere_notizen();
-        EXPECT_TRUE(halt.warte_bis_gehalten());
-        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton); // its save waits behind the notes'
-        halt.gib_frei_beim_ende();
-        ::raise(SIGTERM);
-    });
-    testing::internal::CaptureStderr();
-    const int code = starte_programm_lauf();
-    const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 128 + SIGTERM);
-    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-    EXPECT_NE(fehlerausgabe.find("Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Die Datei ist "
-                                 "schreibgeschützt. Sie bleibt, wie sie war.\n"),
-              std::string::npos)
-        << fehlerausgabe;
-    EXPECT_EQ(inhalt_von("zalv.ini"), einstellungen);
-    EXPECT_EQ(notizentext_von("notizen.txt"), "Alt eins");
+    for (const bool schliessen : {false, true}) {
+        SCOPED_TRACE(schliessen ? "Optionen geschlossen" : "Optionen offen");
+        const std::string einstellungen = "[KOMMA]\r\nparameter=3\r\n";
+        fs::remove("zalv.ini");
+        lege_an("zalv.ini", einstellungen);
+        fs::permissions("zalv.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        lege_an("notizen.txt", "Alt");
+        GehaltenesSpeichern halt;
+        QTimer::singleShot(0, [&halt, schliessen] {
+            Form1_Zalvano& f = *hauptfenster;
+            f.menue_optionen->Click();
+            QCoreApplication::processEvents();
+            Form2_ZVoptionen& o = *f.fenster_optionen;
+            QLineEdit* stellen = qobject_cast<QLineEdit*>(qwidget(*o.textb_nachkomma_parameter));
+            stellen->selectAll();
+            QTest::keyClicks(stellen, "5");
+            tippe(f, " eins");
+            f.speichere_notizen();
+            EXPECT_TRUE(halt.warte_bis_gehalten());
+            QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton); // its save waits behind the notes'
+            if (schliessen) QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
+            halt.gib_frei_beim_ende();
+            ::raise(SIGTERM);
+        });
+        testing::internal::CaptureStderr();
+        const int code = starte_programm_lauf();
+        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 128 + SIGTERM);
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        EXPECT_NE(fehlerausgabe.find("Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Die Datei ist "
+                                     "schreibgeschützt. Sie bleibt, wie sie war.\n"),
+                  std::string::npos)
+            << fehlerausgabe;
+        EXPECT_EQ(inhalt_von("zalv.ini"), einstellungen);
+        EXPECT_EQ(notizentext_von("notizen.txt"), "Alt eins");
+    }
 }
 
 } // namespace
