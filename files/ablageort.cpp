@@ -1,6 +1,8 @@
 #include "files/ablageort.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 Ablageort erster_ablageort(bool verzeichnis_brauchbar, bool datei_muss_bleiben)
 {
@@ -40,8 +42,33 @@ bool ordner_unerreichbar(int fehlernummer)
     return fehlernummer == EIO || fehlernummer == ENOTCONN || fehlernummer == ESTALE;
 }
 
+Schreibfehler ordne_fehler_zu(Schreibfehler fehler, const std::filesystem::path& datei)
+{
+    // Misslang schon das Synchronisieren des Ordners selbst (umbenannt), versagt er.
+    if (datei.empty() || fehler.art != Schreibfehler::Art::system || fehler.umbenannt ||
+        !ordner_unerreichbar(fehler.fehlernummer))
+        return fehler;
+    const std::filesystem::path ordner = datei.parent_path().empty() ? "." : datei.parent_path();
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        // Ohne Leserecht antwortet er auch, nur lässt er sich so nicht synchronisieren.
+        fehler.nur_die_datei = !ordner_fehlt(errno) && !ordner_unerreichbar(errno);
+        return fehler;
+    }
+    // EINVAL: sein Dateisystem kennt kein fsync eines Verzeichnisses.
+    fehler.nur_die_datei = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return fehler;
+}
+
+bool ordner_versagt(const Schreibfehler& fehler)
+{
+    return fehler.art == Schreibfehler::Art::system && ordner_unerreichbar(fehler.fehlernummer) &&
+           !fehler.nur_die_datei;
+}
+
 bool ordner_weg(const Schreibfehler& fehler)
 {
-    return fehler.art == Schreibfehler::Art::system &&
-           (ordner_fehlt(fehler.fehlernummer) || ordner_unerreichbar(fehler.fehlernummer));
+    return (fehler.art == Schreibfehler::Art::system && ordner_fehlt(fehler.fehlernummer)) ||
+           ordner_versagt(fehler);
 }

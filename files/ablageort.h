@@ -2,6 +2,8 @@
 // Wohin ein Speichern der Notizen geht: eine Entscheidung für die Pause, das Schließen und das Ende.
 #include "files/dateizugriff.h"
 
+#include <filesystem>
+
 // datei: die Datei, die das Fenster hält (notizen.txt oder die, in die es schon auswich); daneben: eine neue
 // "notizen (N).txt" neben notizen.txt; zuflucht: eine neue Datei im Ordner der letzten Zuflucht; temporaer:
 // eine in einem frisch angelegten eigenen Ordner im temporären Ordner; nirgends: kein Ort nahm die Notizen,
@@ -14,8 +16,8 @@ Ablageort erster_ablageort(bool verzeichnis_brauchbar, bool datei_muss_bleiben);
 
 // Nach einem misslungenen Versuch an ort, mit fehler: sofort der nächste, in jedem Augenblick gleich. Was an
 // der Datei selbst liegt (schreibgeschützt, keine normale Datei, Ersetzen verweigert), geht daneben; ein
-// Fehler des Systems liegt am Verzeichnis (fehlt, nicht zu erreichen, nur lesbar, voll, ohne Schreibrecht),
-// und daneben nähme es sie auch nicht.
+// Fehler des Systems liegt am Verzeichnis oder seinem Datenträger (fehlt, nicht zu erreichen, nur lesbar,
+// voll, ohne Schreibrecht, ein Ein-/Ausgabefehler), und daneben nähme es sie auch nicht sicher.
 Ablageort naechster_ablageort(Ablageort ort, const Schreibfehler& fehler);
 
 // Was von ort für die Notizen eines Fensters geht: stehen sie schon in der Zuflucht, ist sie selbst ihr
@@ -23,8 +25,19 @@ Ablageort naechster_ablageort(Ablageort ort, const Schreibfehler& fehler);
 Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool temporaer_versucht);
 
 // Ob ein Zugriff, der mit fehlernummer scheiterte, zeigt, dass der Ordner selbst fehlt (ENOENT, ENOTDIR:
-// ein Teil des Pfades ist kein Verzeichnis mehr) oder nicht mehr zu erreichen ist (EIO, ENOTCONN, ESTALE:
-// sein Datenträger wurde entfernt oder versagt), nicht nur die eine Datei.
+// ein Teil des Pfades ist kein Verzeichnis mehr) oder nicht mehr zu erreichen sein kann (EIO, ENOTCONN,
+// ESTALE: sein Datenträger wurde entfernt oder versagt). An einer Datei kann dieselbe Nummer auch nur sie
+// treffen: das sagt erst ordne_fehler_zu.
 bool ordner_fehlt(int fehlernummer);
 bool ordner_unerreichbar(int fehlernummer);
+
+// Nach einem Fehler des Systems an datei, der auch ihren Ordner treffen kann (EIO, ENOTCONN, ESTALE): lässt
+// sich der Ordner gleich danach noch öffnen und synchronisieren, traf er nur die Datei
+// (Schreibfehler::nur_die_datei). Erst das Synchronisieren erreicht den Datenträger; Nachsehen fragt oft nur,
+// was das System noch weiß. Jeder andere Fehler bleibt, wie er ist.
+Schreibfehler ordne_fehler_zu(Schreibfehler fehler, const std::filesystem::path& datei);
+
+// Ob fehler zeigt, dass der Ordner selbst nicht mehr zu erreichen ist (ordner_versagt), oder dass er fehlt
+// oder nicht mehr zu erreichen ist (ordner_weg), nicht nur die eine Datei.
+bool ordner_versagt(const Schreibfehler& fehler);
 bool ordner_weg(const Schreibfehler& fehler);

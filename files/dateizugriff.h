@@ -69,6 +69,10 @@ struct Schreibfehler
     // Bei Art::system: erst das Synchronisieren des Verzeichnisses nach dem Umbenennen misslang; unter dem
     // Namen steht schon der neue Inhalt.
     bool umbenannt = false;
+    // Bei Art::system mit einem Fehler, der auch ihren Ordner treffen kann (EIO, ENOTCONN, ESTALE): der
+    // Ordner ließ sich danach noch synchronisieren, der Fehler traf nur diese Datei (ordne_fehler_zu,
+    // files/ablageort.h).
+    bool nur_die_datei = false;
     bool operator==(const Schreibfehler&) const = default;
 };
 // Warum das letzte misslungene schreibe_datei_atomar dieses Fadens misslang.

@@ -257,7 +257,10 @@ Notizenablage::Ergebnis Notizenablage::lege_ab(Ablageort ort, const std::string&
     while (ort != Ablageort::nirgends) {
         const Ergebnis ergebnis = speichere_an(ort, text);
         if (ergebnis != Ergebnis::misslungen) return ergebnis;
-        const Schreibfehler fehler = letzter_schreibfehler();
+        // Ob der Fehler nur die Datei traf oder ihren Ordner, fragt der Ordner selbst, gleich danach.
+        const bool in_zufluchtsordner = ort == Ablageort::zuflucht || ort == Ablageort::temporaer;
+        const Schreibfehler fehler = ordne_fehler_zu(
+            letzter_schreibfehler(), in_zufluchtsordner ? schritte_.zuflucht_datei : versucht_);
         halte_fehler_fest(ort, fehler);
         ort = hier_moeglich(naechster_ablageort(ort, fehler));
     }
@@ -275,6 +278,9 @@ void Notizenablage::halte_fehler_fest(Ablageort ort, const Schreibfehler& fehler
     } else if (ort == Ablageort::daneben) {
         schritte_.misslungen = versucht_;
         schritte_.fehler = fehler;
+    } else if ((ort == Ablageort::zuflucht || ort == Ablageort::temporaer) &&
+               !schritte_.zuflucht_datei.empty()) {
+        schritte_.zuflucht_fehler = fehler;
     }
 }
 
@@ -369,7 +375,6 @@ Notizenablage::Ergebnis Notizenablage::speichere_im_zufluchtsordner(const std::s
     const bool angelegt = lege_neue_datei_an(basis, text);
     schritte_.zuflucht_datei = versucht_;
     if (angelegt) return Ergebnis::ausgewichen;
-    schritte_.zuflucht_fehler = letzter_schreibfehler();
     versucht_ = vorher;
     return Ergebnis::misslungen;
 }

@@ -61,12 +61,13 @@ std::string anfang_zur_zuflucht(const std::filesystem::path& ordner)
     return "Der Ordner " + in_anfuehrungszeichen(ordner) + ", in dem die Notizen dieses Fensters standen, ";
 }
 
-// Eine Datei im Arbeitsverzeichnis, das kein Pfad mehr erreicht (EIO, ENOTCONN, ESTALE): das ist der Satz
-// des Verzeichnisses, keiner über die Datei. Leer, wo es nicht daran lag.
+// Eine Datei im Arbeitsverzeichnis, das selbst versagt (EIO, ENOTCONN, ESTALE, und auch der Ordner ließ sich
+// nicht synchronisieren): das ist der Satz des Verzeichnisses, keiner über die Datei. Leer, wo es nicht
+// daran lag, auch wo derselbe Fehler nur die eine Datei traf.
 std::string satz_des_unerreichbaren(const std::filesystem::path& datei, const Schreibfehler& fehler)
 {
-    if (fehler.art != Schreibfehler::Art::system || !ordner_unerreichbar(fehler.fehlernummer) ||
-        !datei.parent_path().empty() || startpfad_des_arbeitsverzeichnisses().empty())
+    if (!ordner_versagt(fehler) || !datei.parent_path().empty() ||
+        startpfad_des_arbeitsverzeichnisses().empty())
         return {};
     return anfang_zum_arbeitsverzeichnis() + nicht_zu_erreichen;
 }

@@ -236,7 +236,7 @@ TEST_F(Datentraeger, JederFehlerDesOrdnersGibtDieNotizenSofortDerZuflucht)
 
 // A read-only notizen.txt sends the notes beside it, but the name beside it cannot even be looked at (an I/O
 // error): that is no name taken, and no later name is tried; the notes go to the last-resort folder, and the
-// line says the folder cannot be reached.
+// line names that name and its error, not the folder, which still answers.
 TEST_F(Datentraeger, NameDanebenLaesstSichNichtFeststellen)
 {
     const fs::path ordner = richte_stick_ein();
@@ -248,10 +248,12 @@ TEST_F(Datentraeger, NameDanebenLaesstSichNichtFeststellen)
         pausiere(f);
     }
     const fs::path datei = zuflucht / "notizen.txt";
-    EXPECT_EQ(zeile(f), stehen_in(datei) +
-                            " Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
-                            "schreibgeschützt. Sie bleibt, wie sie war. " +
-                            nicht_zu_erreichen(ordner));
+    EXPECT_EQ(zeile(f),
+              stehen_in(datei) +
+                  " Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
+                  "schreibgeschützt. Sie bleibt, wie sie war. Die Datei \"notizen (2).txt\" konnte "
+                  "nicht gespeichert werden. Beim Schreiben trat ein Ein-/Ausgabefehler auf. Es wurde "
+                  "nichts geschrieben.");
     EXPECT_EQ(namen_in(ordner), std::vector<std::string>{"notizen.txt"});
     EXPECT_EQ(notizen_in(datei), "vom Stick getippt");
     loesche_hauptfenster();
