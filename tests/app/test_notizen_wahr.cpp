@@ -421,4 +421,27 @@ TEST_F(NotizenWahr, NurLesbarSagtWelchesDateisystem)
     EXPECT_EQ(notizentext_von(ordner / "notizen.txt"), "vom Stick");
 }
 
+// The temporary file of a save still running holds a whole text that notizen.txt lacks: of another window
+// (a live process's number in its name, here the one that started this test) or of this process. That save
+// was not cut short: the start leaves its file as it is and neither makes nor names a "notizen (N).txt".
+TEST_F(NotizenWahr, LaufendesSpeichernBleibtUnberuehrt)
+{
+    lege_an("notizen.txt", schreibe_rtf("Alt"));
+    fs::last_write_time("notizen.txt", fs::last_write_time("notizen.txt") - std::chrono::minutes(5));
+    const std::string neu = schreibe_rtf("Alt Neu");
+    for (const pid_t schreiber : {::getppid(), ::getpid()}) {
+        SCOPED_TRACE(schreiber == ::getpid() ? "dieser Prozess" : "ein anderer Prozess");
+        const std::string temporaer = ".notizen.txt.tmp" + std::to_string(schreiber) + "-7-0";
+        lege_an(temporaer, neu);
+        oeffne();
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        EXPECT_EQ(namen_in("."), (std::vector<std::string>{temporaer, "notizen.txt"}));
+        EXPECT_EQ(inhalt_von(temporaer), neu);
+        EXPECT_EQ(notizentext_von("notizen.txt"), "Alt");
+        loesche_hauptfenster();
+        meldungen.clear();
+        fs::remove(temporaer);
+    }
+}
+
 } // namespace
