@@ -5,11 +5,13 @@
 #include "dialogs/optionen.h"
 #include "files/dateinamen.h"
 #include "files/einstellungen.h"
+#include "files/hintergrund.h"
 #include "files/speichermeldung.h"
 #include "files/verlauf.h"
 #include "tests/app/gehaltenes_fsync.h"
 #include "tests/driver/treiber.h"
 #include "wclass/qt/wfenster_qt.h"
+#include "wclass/wanwendung.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,10 +27,13 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +43,56 @@ using gehaltenes_fsync::halt;
 
 const std::string prozent = "Kaufmännisches Rechnen - Prozentrechnung";
 const std::string kreis = "Kreis - Fläche (Kreisfläche, gegeben: Kreisdurchmesser)";
+
+// While it lives, the results of the jobs that ran stay on their way: the window's thread gets them only
+// when the test delivers them (stelle_zu), at the latest when it goes.
+class GehalteneZustellung
+{
+  public:
+    GehalteneZustellung()
+    {
+        setze_zusteller([this](std::function<void()> zustellung) {
+            const std::lock_guard lock(m_);
+            zustellungen_.push_back(std::move(zustellung));
+        });
+    }
+    ~GehalteneZustellung()
+    {
+        setze_zusteller(
+            [](std::function<void()> zustellung) { WExeApplication::Post(std::move(zustellung)); });
+        stelle_zu();
+    }
+    GehalteneZustellung(const GehalteneZustellung&) = delete;
+    GehalteneZustellung& operator=(const GehalteneZustellung&) = delete;
+
+    bool unterwegs()
+    {
+        const std::lock_guard lock(m_);
+        return !zustellungen_.empty();
+    }
+    void stelle_zu()
+    {
+        std::vector<std::function<void()>> jetzt;
+        {
+            const std::lock_guard lock(m_);
+            jetzt.swap(zustellungen_);
+        }
+        for (const auto& zustellung : jetzt)
+            zustellung();
+    }
+
+  private:
+    std::mutex m_;
+    std::vector<std::function<void()>> zustellungen_;
+};
+
+// Until every job handed over so far has run, their results not delivered: a job of the test's own behind
+// them (jobs run in their order, on one thread), and its end waits until none waits or runs.
+void warte_auf_die_auftraege()
+{
+    Hintergrundauftraege marke;
+    marke.gib_auf("marke", "", [] { return Hintergrundauftraege::Ergebnis{}; });
+}
 
 class KlickBeimSpeichern : public testing::Test
 {
@@ -221,6 +276,52 @@ TEST_F(KlickBeimSpeichern, ZurueckUndVorZeigenWasDieSpeichernHinterlassen)
     EXPECT_EQ(f().formelname, prozent);
     EXPECT_EQ(f().verlauf_eintrag, 3);
     EXPECT_EQ(t->text(1), "7");
+}
+
+// A formula opened, its history job run, but its result still on its way to the window: the file, or what
+// the job left, holds the new entry already, and the step counts it once. "<<" goes to the circle before it,
+// with a save held and with none running.
+TEST_F(KlickBeimSpeichern, ErgebnisUnterwegsZaehltDenEintragEinmal)
+{
+    for (const bool speichert : {true, false}) {
+        SCOPED_TRACE(speichert ? "ein Speichern wartet" : "kein Speichern läuft");
+        t.reset();
+        std::error_code ec;
+        fs::remove(datei_verlauf, ec);
+        starte();
+        ASSERT_NO_FATAL_FAILURE(lege_zwei_eintraege_an());
+        verarbeite(); // what was posted before goes now, not in the middle of the step
+        {
+            GehalteneZustellung zustellung;
+            ASSERT_NO_FATAL_FAILURE(oeffne_ohne_warten(1, prozent));
+            if (speichert) {
+                ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern()); // its job runs after the opening's
+            } else {
+                warte_auf_die_auftraege();
+            }
+            ASSERT_TRUE(zustellung.unterwegs()) << "the opening's job left no result";
+
+            f().cb_zurueck->Click();
+            EXPECT_TRUE(!speichert || haelt_noch());
+            EXPECT_EQ(f().formelname, kreis);
+            EXPECT_EQ(f().verlauf_eintrag, 2);
+            EXPECT_EQ(t->text(1), "10");
+            EXPECT_TRUE(f().cb_zurueck->GetEnabled());
+            EXPECT_TRUE(f().cb_vor->GetEnabled());
+            zustellung.stelle_zu();
+        }
+        gib_frei();
+        if (waechter.joinable()) waechter.join();
+        t->warte();
+        EXPECT_EQ(f().verlauf_eintrag, 2);
+        const std::vector<Verlaufseintrag> verlauf = lese_verlauf(datei_verlauf);
+        ASSERT_EQ(verlauf.size(), 3u);
+        EXPECT_EQ(verlauf[2].name, prozent);
+        t->vor();
+        EXPECT_EQ(f().formelname, prozent);
+        EXPECT_EQ(f().verlauf_eintrag, 3);
+        EXPECT_FALSE(f().cb_vor->GetEnabled());
+    }
 }
 
 // The options open at once with the values of the file, and the keys typed for them go into their box, not
