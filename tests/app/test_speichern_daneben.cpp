@@ -66,12 +66,20 @@ class GehaltenesSpeichern
         halt.frei = true;
         halt.cv.notify_all();
     }
-    // Let go once the program has begun to end: the signal is taken while the saves still wait.
+    // Let go once the program has begun to end: the signal is taken while the saves still wait. Not begun
+    // within a minute, it never will: the test fails, and the save is let go all the same, so the run ends.
     void gib_frei_beim_ende()
     {
         freigeber_ = std::thread([this] {
-            while (!WExeApplication::IsEnding() && !frei())
+            const auto grenze = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!WExeApplication::IsEnding() && !frei()) {
+                if (std::chrono::steady_clock::now() >= grenze) {
+                    ADD_FAILURE() << "the program did not begin to end within a minute of the signal "
+                                     "(WExeApplication::IsEnding stayed false); the held save is let go";
+                    break;
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             gib_frei();
         });
     }
