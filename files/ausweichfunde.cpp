@@ -208,21 +208,16 @@ std::vector<Abgebrochenes> verwaiste_von(const std::filesystem::path& datei)
     std::filesystem::directory_iterator it(oben.empty() ? "." : oben, ec), ende;
     for (; !ec && it != ende; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() < 2 || name[0] != '.') continue;
-        // ".notizen (2).txt.tmp<pid>-...": der Name davor ist die Datei, in die das Speichern ging.
-        for (std::size_t i = name.find(".tmp", 1); i != std::string::npos; i = name.find(".tmp", i + 1)) {
-            const std::string ziel = name.substr(1, i - 1);
-            if ((ziel != datei.filename().string() && !ist_ausweichname(datei, ziel)) ||
-                !ist_verwaiste_temporaere_datei(name, oben / ziel))
-                continue;
-            struct stat info
-            {
-            };
-            if (::lstat((oben / name).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-                info.st_uid == ::geteuid())
-                gefunden.push_back({oben / name, oben / ziel});
-            break;
-        }
+        const std::optional<TemporaererName> temporaer = lies_temporaeren_namen(name);
+        if (!temporaer ||
+            (temporaer->datei != datei.filename().string() && !ist_ausweichname(datei, temporaer->datei)) ||
+            !ist_verwaist(*temporaer))
+            continue;
+        struct stat info
+        {
+        };
+        if (::lstat((oben / name).c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            gefunden.push_back({oben / name, oben / temporaer->datei});
     }
     return gefunden;
 }

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <linux/fs.h>
 #include <map>
 #include <mutex>
@@ -437,39 +438,15 @@ Sperrversuch versuche_sperre(int fd)
     return errno == EWOULDBLOCK ? Sperrversuch::belegt : Sperrversuch::ohne_sperre;
 }
 
-// Die Nummer des Prozesses am Anfang von "<pid>-…", dem Rest eines temporären Namens hinter ".tmp"; 0, wo
-// dort keine steht. rest bekommt, was hinter dem Strich folgt.
-pid_t prozess_der_temporaeren(std::string_view nach_tmp, std::string_view* rest = nullptr)
-{
-    long long pid = 0;
-    std::size_t i = 0;
-    for (; i < nach_tmp.size() && nach_tmp[i] >= '0' && nach_tmp[i] <= '9' && pid < 1'000'000'000; ++i)
-        pid = pid * 10 + (nach_tmp[i] - '0');
-    if (i == 0 || i >= nach_tmp.size() || nach_tmp[i] != '-' || pid <= 0) return 0;
-    if (rest) *rest = nach_tmp.substr(i + 1);
-    return static_cast<pid_t>(pid);
-}
-
-// ".zalv.ini.tmp<pid>-<zufall>-<zähler>" eines lebenden Prozesses außer diesem: er schreibt sie gerade,
-// denn wer fertig ist oder scheitert, benennt sie um oder entfernt sie. Die dieses Prozesses zählen nur,
-// solange einer seiner Fäden schreibt.
+// Eine temporäre Datei eines lebenden Prozesses außer diesem: er schreibt sie gerade, denn wer fertig ist
+// oder scheitert, benennt sie um oder entfernt sie. Die dieses Prozesses zählen nur, solange einer seiner
+// Fäden schreibt.
 bool ist_temporaere_eines_schreibenden(std::string_view name)
 {
-    const std::size_t tmp = name.rfind(".tmp");
-    if (name.size() < 2 || name[0] != '.' || tmp == std::string_view::npos || tmp == 0) return false;
-    std::string_view rest;
-    const pid_t prozess = prozess_der_temporaeren(name.substr(tmp + 4), &rest);
-    // Dahinter "<zufall>-<zähler>", wie temporaerer_name sie schreibt, und nichts mehr.
-    const std::size_t strich = rest.find('-');
-    const auto ziffern = [](std::string_view teil) {
-        return !teil.empty() && teil.size() <= 12 &&
-               teil.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    if (prozess == 0 || strich == std::string_view::npos || !ziffern(rest.substr(0, strich)) ||
-        !ziffern(rest.substr(strich + 1)))
-        return false;
-    if (prozess == ::getpid()) return laufende_schreiben.load() > 0;
-    return ::kill(prozess, 0) == 0 || errno == EPERM;
+    const std::optional<TemporaererName> temporaer = lies_temporaeren_namen(name);
+    if (!temporaer) return false;
+    if (temporaer->prozess == ::getpid()) return laufende_schreiben.load() > 0;
+    return ::kill(temporaer->prozess, 0) == 0 || errno == EPERM;
 }
 
 bool temporaere_datei_eines_schreibenden(int verzeichnis)
@@ -662,28 +639,6 @@ Verzeichnissperre::~Verzeichnissperre()
     ::close(fd_);
 }
 
-namespace {
-
-// ".notizen.txt.tmp<pid>-<zufall>-<zähler>": eine unserer temporären Dateien, deren Prozess nicht mehr läuft?
-bool ist_verwaist(const std::string& name, const std::string& praefix)
-{
-    if (name.compare(0, praefix.size(), praefix) != 0) return false;
-    const pid_t prozess = prozess_der_temporaeren(std::string_view(name).substr(praefix.size()));
-    return prozess != 0 && prozess != ::getpid() && ::kill(prozess, 0) != 0 && errno == ESRCH;
-}
-
-// Für jedes ".tmp" im Namen: ist der Name davor eine der Dateien der Familie?
-bool ist_verwaist_aus_familie(const std::string& name, const std::function<bool(std::string_view)>& familie)
-{
-    if (!familie || name.size() < 2 || name[0] != '.') return false;
-    for (std::size_t i = name.find(".tmp", 1); i != std::string::npos; i = name.find(".tmp", i + 1))
-        if (familie(std::string_view(name).substr(1, i - 1)) && ist_verwaist(name, name.substr(0, i + 4)))
-            return true;
-    return false;
-}
-
-} // namespace
-
 int entferne_verwaiste_temporaere_dateien(std::span<const std::filesystem::path> dateien,
                                           const std::function<bool(std::string_view)>& familie)
 {
@@ -694,17 +649,19 @@ int entferne_verwaiste_temporaere_dateien(std::span<const std::filesystem::path>
         auto it = std::find_if(verzeichnisse.begin(), verzeichnisse.end(),
                                [&](const auto& v) { return v.first == verzeichnis; });
         if (it == verzeichnisse.end()) it = verzeichnisse.insert(it, {verzeichnis, {}});
-        it->second.push_back(temporaerer_praefix(datei));
+        it->second.push_back(datei.filename().string());
     }
     int entfernt = 0;
-    for (const auto& [verzeichnis, praefixe] : verzeichnisse) {
+    for (const auto& [verzeichnis, namen] : verzeichnisse) {
         std::error_code ec;
         std::filesystem::directory_iterator it(verzeichnis, ec), ende;
         for (; !ec && it != ende; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if (std::none_of(praefixe.begin(), praefixe.end(),
-                             [&](const std::string& p) { return ist_verwaist(name, p); }) &&
-                !ist_verwaist_aus_familie(name, familie))
+            const std::optional<TemporaererName> temporaer =
+                lies_temporaeren_namen(it->path().filename().string());
+            if (!temporaer ||
+                (std::find(namen.begin(), namen.end(), temporaer->datei) == namen.end() &&
+                 !(familie && familie(temporaer->datei))) ||
+                !ist_verwaist(*temporaer))
                 continue;
             struct stat info
             {
@@ -723,7 +680,33 @@ int entferne_verwaiste_temporaere_dateien(const std::filesystem::path& datei)
     return entferne_verwaiste_temporaere_dateien(std::span(&datei, 1));
 }
 
-bool ist_verwaiste_temporaere_datei(const std::string& name, const std::filesystem::path& datei)
+std::optional<TemporaererName> lies_temporaeren_namen(std::string_view name)
 {
-    return ist_verwaist(name, temporaerer_praefix(datei));
+    // Hinter dem letzten ".tmp" stehen nur Ziffern und Striche: ein ".tmp" davor gehört zum Namen der Datei.
+    const std::size_t tmp = name.rfind(".tmp");
+    if (name.empty() || name[0] != '.' || tmp == std::string_view::npos || tmp < 2) return std::nullopt;
+    // Drei Zahlen, je ein Strich dazwischen, jede höchstens zwölf Ziffern: längere schreibt temporaerer_name
+    // nie, und keine läuft über.
+    std::string_view rest = name.substr(tmp + 4);
+    unsigned long long zahlen[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i > 0 && !rest.starts_with('-')) return std::nullopt;
+        if (i > 0) rest.remove_prefix(1);
+        std::size_t ziffern = 0;
+        for (; ziffern < rest.size() && ziffern <= 12 && rest[ziffern] >= '0' && rest[ziffern] <= '9';
+             ++ziffern)
+            zahlen[i] = zahlen[i] * 10 + static_cast<unsigned>(rest[ziffern] - '0');
+        if (ziffern == 0 || ziffern > 12) return std::nullopt;
+        rest.remove_prefix(ziffern);
+    }
+    const unsigned long long prozess = zahlen[0];
+    if (!rest.empty() || prozess == 0 ||
+        prozess > static_cast<unsigned long long>(std::numeric_limits<pid_t>::max()))
+        return std::nullopt;
+    return TemporaererName{std::string(name.substr(1, tmp - 1)), static_cast<pid_t>(prozess)};
+}
+
+bool ist_verwaist(const TemporaererName& temporaer)
+{
+    return temporaer.prozess != ::getpid() && ::kill(temporaer.prozess, 0) != 0 && errno == ESRCH;
 }

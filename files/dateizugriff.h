@@ -4,9 +4,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 // Liest die ganze Datei nach inhalt; false (und inhalt leer), wenn sie fehlt, keine normale Datei ist oder
 // nicht lesbar ist. fehlernummer erhält dann errno (ENOENT: sie fehlt), bei keiner normalen Datei 0.
@@ -164,6 +166,18 @@ int entferne_verwaiste_temporaere_dateien(std::span<const std::filesystem::path>
                                           const std::function<bool(std::string_view)>& familie = {});
 int entferne_verwaiste_temporaere_dateien(const std::filesystem::path& datei);
 
-// Ob name eine temporäre Datei ist, die ein abgebrochenes Speichern von datei in deren Verzeichnis
-// hinterließ: eine unserer, deren Prozess nicht mehr läuft.
-bool ist_verwaiste_temporaere_datei(const std::string& name, const std::filesystem::path& datei);
+// Was der Name einer temporären Datei sagt, wie ein Speichern sie neben seine Datei legt,
+// ".<datei>.tmp<pid>-<zufall>-<zähler>": die Datei, in die es ging (ihr Name im selben Verzeichnis), und der
+// Prozess, der es tat. Kein Wert für jeden anderen Namen, auch für einen, dem ein Teil fehlt oder hinter dem
+// noch etwas steht: den schrieb nicht dieses Programm. Ein ".tmp" im Namen der Datei gehört zu ihr.
+struct TemporaererName
+{
+    std::string datei;
+    pid_t prozess = 0;
+    bool operator==(const TemporaererName&) const = default;
+};
+std::optional<TemporaererName> lies_temporaeren_namen(std::string_view name);
+
+// Ob die temporäre Datei verwaist ist: ihr Prozess läuft nicht mehr. Die dieses Prozesses nie, einer seiner
+// Fäden oder ein anderes Fenster in ihm schreibt sie vielleicht noch.
+bool ist_verwaist(const TemporaererName& temporaer);

@@ -14,12 +14,19 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <optional>
+#include <ostream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// Where it is declared, for a failure's message.
+static void PrintTo(const TemporaererName& t, std::ostream* os)
+{
+    *os << "{\"" << t.datei << "\", " << t.prozess << "}";
+}
 
 namespace {
 
@@ -415,6 +422,43 @@ TEST(Speichern, verwaiste_temporaere_dateien_der_ausweichdateien_werden_entfernt
               3);
     for (const auto& f : faelle)
         EXPECT_EQ(fs::exists(f.name), f.bleibt) << f.name;
+}
+
+// A save's temporary file is ".<file>.tmp<pid>-<random>-<counter>": its name tells the file the save went to
+// and the process that wrote it. A name of any other shape is not one of ours.
+TEST(Speichern, temporaerer_name_nennt_datei_und_prozess)
+{
+    const struct
+    {
+        std::string name;
+        std::optional<TemporaererName> erwartet;
+    } faelle[] = {
+        {".notizen.txt.tmp4242-4294967295-0", TemporaererName{"notizen.txt", 4242}},
+        {".notizen (2).txt.tmp17-5-12", TemporaererName{"notizen (2).txt", 17}},
+        {".zalv.ini.tmp1-17-0", TemporaererName{"zalv.ini", 1}},
+        // ".tmp" in the file's own name belongs to it.
+        {".alt.tmp.txt.tmp17-5-0", TemporaererName{"alt.tmp.txt", 17}},
+        {".a.tmp1-2-3.tmp17-5-0", TemporaererName{"a.tmp1-2-3", 17}},
+        {".zalv.ini.tmp2147483647-5-0", TemporaererName{"zalv.ini", 2147483647}},
+        {".zalv.ini.tmp2147483648-5-0", std::nullopt}, // beyond every process number
+        {".zalv.ini.tmp99999999999999-5-0", std::nullopt},
+        {".zalv.ini.tmp0-5-0", std::nullopt},
+        {".zalv.ini.tmp-5-0", std::nullopt},
+        {".zalv.ini.tmpabc-5-0", std::nullopt},
+        {".zalv.ini.tmp+17-5-0", std::nullopt},
+        {".zalv.ini.tmp17", std::nullopt},
+        {".zalv.ini.tmp17-5", std::nullopt},
+        {".zalv.ini.tmp17--0", std::nullopt},
+        {".zalv.ini.tmp17-5-", std::nullopt},
+        {".zalv.ini.tmp17-5-0.bak", std::nullopt},
+        {".zalv.ini.tmp17-5-0-1", std::nullopt},
+        {"zalv.ini.tmp17-5-0", std::nullopt}, // not hidden
+        {"..tmp17-5-0", std::nullopt},        // no file
+        {".tmp17-5-0", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(lies_temporaeren_namen(f.name), f.erwartet) << f.name;
 }
 
 // Two windows in one directory: neither overwrites what the other saved; the later one keeps its notes
