@@ -270,28 +270,3 @@ bool bewahre_abgebrochenes_speichern(const std::filesystem::path& datei, bool in
     }
     return bewahrt;
 }
-
-std::filesystem::path
-lege_freie_ausweichdatei_an(const std::filesystem::path& basis, bool basis_selbst,
-                            const std::function<std::string(const std::filesystem::path&)>& inhalt_fuer,
-                            std::filesystem::path* versucht)
-{
-    for (int k = basis_selbst ? erste_nummer - 1 : erste_nummer; k <= letzte_nummer; ++k) {
-        const std::filesystem::path name = k < erste_nummer ? basis : nachbardatei(basis, k);
-        struct stat info
-        {
-        };
-        if (::lstat(name.c_str(), &info) == 0) continue;
-        const int fehlernummer = errno;
-        if (versucht) *versucht = name;
-        if (fehlernummer != ENOENT) {
-            setze_schreibfehler({Schreibfehler::Art::system, fehlernummer});
-            return {};
-        }
-        if (schreibe_neue_datei(name, inhalt_fuer(name))) return name;
-        // Ein anderes Fenster nahm den Namen eben: der nächste.
-        if (letzter_schreibfehler().art != Schreibfehler::Art::kein_freier_name) return {};
-    }
-    setze_schreibfehler(Schreibfehler{Schreibfehler::Art::kein_freier_name});
-    return {};
-}

@@ -2,7 +2,6 @@
 // Beim Start: die Ausweichdateien, die Notizen halten, die das Notizfeld nicht zeigt, und ihr Vermerk als
 // gesehen, sobald die Meldung sie nannte.
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,13 +43,3 @@ void vermerke_gesehen(const std::filesystem::path& ausweichdatei);
 // Ob der ganze Text einer Kopie, Zeichen für Zeichen in seiner Folge, in den Notizen text steht: dann fehlt
 // dem Benutzer nichts von ihr.
 bool steht_ganz_in(std::string_view kopie, std::string_view text);
-
-// Legt die erste freie Ausweichdatei zu basis an: basis selbst, wo basis_selbst (in der Zuflucht), sonst und
-// danach die erste freie "notizen (k).txt" daneben, mit dem Inhalt, den inhalt_fuer ihrem Namen gibt. Nimmt
-// ein anderes Fenster einen Namen eben, der nächste. Gibt ihren Namen zurück; leer, wo keine entstand, und
-// letzter_schreibfehler() sagt warum. Was sich an einem Namen nicht feststellen lässt, ist kein vergebener
-// Name, sondern der Grund, an dem es scheitert. versucht: der zuletzt versuchte Name.
-std::filesystem::path
-lege_freie_ausweichdatei_an(const std::filesystem::path& basis, bool basis_selbst,
-                            const std::function<std::string(const std::filesystem::path&)>& inhalt_fuer,
-                            std::filesystem::path* versucht = nullptr);

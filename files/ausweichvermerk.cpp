@@ -1,11 +1,14 @@
 #include "files/ausweichvermerk.h"
 
 #include "files/arbeitsverzeichnis.h"
+#include "files/dateizugriff.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -178,4 +181,29 @@ std::size_t laengster_ausweichvermerk(std::string_view dateiname, const std::fil
 int nummer_von(const std::filesystem::path& datei, std::string_view name)
 {
     return std::atoi(std::string(name.substr(datei.stem().string().size() + 2)).c_str());
+}
+
+std::filesystem::path
+lege_freie_ausweichdatei_an(const std::filesystem::path& basis, bool basis_selbst,
+                            const std::function<std::string(const std::filesystem::path&)>& inhalt_fuer,
+                            std::filesystem::path* versucht)
+{
+    for (int k = basis_selbst ? erste_nummer - 1 : erste_nummer; k <= letzte_nummer; ++k) {
+        const std::filesystem::path name = k < erste_nummer ? basis : nachbardatei(basis, k);
+        struct stat info
+        {
+        };
+        if (::lstat(name.c_str(), &info) == 0) continue;
+        const int fehlernummer = errno;
+        if (versucht) *versucht = name;
+        if (fehlernummer != ENOENT) {
+            setze_schreibfehler({Schreibfehler::Art::system, fehlernummer});
+            return {};
+        }
+        if (schreibe_neue_datei(name, inhalt_fuer(name))) return name;
+        // Ein anderes Fenster nahm den Namen eben: der nächste.
+        if (letzter_schreibfehler().art != Schreibfehler::Art::kein_freier_name) return {};
+    }
+    setze_schreibfehler(Schreibfehler{Schreibfehler::Art::kein_freier_name});
+    return {};
 }

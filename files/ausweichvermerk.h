@@ -1,9 +1,10 @@
 #pragma once
 // Woran das Programm seine Ausweichdateien erkennt: ihr Name ("notizen (k).txt" neben der Datei) und ein
 // Vermerk in ihnen selbst, der sagt, unter welchem Namen und aus welchem Verzeichnis sie geschrieben wurden
-// und ob der Start sie schon nannte.
+// und ob der Start sie schon nannte. Dazu das Anlegen der ersten freien.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,16 @@ std::filesystem::path nachbardatei(const std::filesystem::path& datei, int k);
 // Ob name eine der Dateien "notizen (2).txt" bis "notizen (999).txt" ist, in die die Notizen der Datei
 // ausweichen.
 bool ist_ausweichname(const std::filesystem::path& datei, std::string_view name);
+
+// Legt die erste freie Ausweichdatei zu basis an: basis selbst, wo basis_selbst (in der Zuflucht), sonst und
+// danach die erste freie "notizen (k).txt" daneben, mit dem Inhalt, den inhalt_fuer ihrem Namen gibt. Nimmt
+// ein anderes Fenster einen Namen eben, der nächste. Gibt ihren Namen zurück; leer, wo keine entstand, und
+// letzter_schreibfehler() sagt warum. Was sich an einem Namen nicht feststellen lässt, ist kein vergebener
+// Name, sondern der Grund, an dem es scheitert. versucht: der zuletzt versuchte Name.
+std::filesystem::path
+lege_freie_ausweichdatei_an(const std::filesystem::path& basis, bool basis_selbst,
+                            const std::function<std::string(const std::filesystem::path&)>& inhalt_fuer,
+                            std::filesystem::path* versucht = nullptr);
 
 // Ob der Inhalt einer Datei, die das Ausweichen schrieb, noch beim nächsten Start genannt werden muss: das
 // Ausweichen vermerkt sich in ihr selbst (als RTF-Gruppe, die jeder Leser übergeht), mit dem Namen, unter dem
