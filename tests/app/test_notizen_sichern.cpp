@@ -10,6 +10,7 @@
 #include "tests/driver/treiber.h"
 #include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
+#include "tests/gemeinsam/todestest.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QClipboard>
@@ -292,7 +293,7 @@ TEST_F(NotizenSichern, VerlorenerBildschirmSpeichert)
             lege_an("notizen (2).txt", "{\\rtf1 ausgewichen{\\*\\zalvanoausgewichen}}\r\n");
             fs::last_write_time("notizen (2).txt", jetzt - std::chrono::seconds(30));
         }
-        GTEST_FLAG_SET(death_test_style, "fast");
+        bereite_schnellen_todestest_vor();
         EXPECT_EXIT(
             {
                 QTimer::singleShot(0, [] {
@@ -714,7 +715,7 @@ TEST_F(NotizenSichern, SignalWaehrendDesLetztenSpeichernsWartetAufEs)
     lege_an("notizen.txt", "vom Start");
     const FremdeVerzeichnissperre anderer;
     ASSERT_TRUE(anderer.gehalten());
-    GTEST_FLAG_SET(death_test_style, "fast");
+    bereite_schnellen_todestest_vor();
     EXPECT_EXIT(
         {
             Form1_Zalvano& f = oeffne();
