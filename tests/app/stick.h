@@ -3,10 +3,10 @@
 // folder, and pulled as a desktop does it (its mount lazily detached, its mount point removed), with or
 // without every access to it failing with an I/O error first. Needs root; a machine without loop devices
 // or mkfs.ext4 says why (warum_kein_stick). Then what the tests of a stick share: the program's user in this
-// process, what the line under the notes says of them, and the window whose notes the user clicks and types
-// into.
+// process and the window whose notes the user clicks and types into.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
+#include "tests/app/notizensaetze.h"
 #include "tests/app/unter_x.h"
 #include "tests/gemeinsam/umgebung.h"
 #include "wclass/qt/wfenster_qt.h"
@@ -194,21 +194,6 @@ class Stick
 };
 
 constexpr uid_t niemand = 65534; // the program's user where the test runs as root
-
-inline std::string stehen_in(const std::filesystem::path& datei)
-{
-    return "Die Notizen dieses Fensters stehen in \"" + datei.string() + "\".";
-}
-inline std::string stehen_wieder_in(const std::filesystem::path& datei)
-{
-    return "Die Notizen dieses Fensters stehen wieder in \"" + datei.string() + "\".";
-}
-inline std::string nicht_zu_erreichen(const std::filesystem::path& ordner)
-{
-    return "Das Verzeichnis \"" + ordner.string() +
-           "\", in dem das Programm arbeitet, ist nicht mehr zu erreichen: sein Datenträger wurde entfernt "
-           "oder versagt.";
-}
 
 inline void lege_an(const std::filesystem::path& datei, const std::string& inhalt)
 {

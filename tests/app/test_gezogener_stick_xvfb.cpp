@@ -5,6 +5,7 @@
 // unter_xvfb.sh.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
+#include "tests/app/notizensaetze.h"
 #include "tests/app/stick.h"
 #include "tests/app/unter_x.h"
 #include "tests/gemeinsam/notizentext.h"

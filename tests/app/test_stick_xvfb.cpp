@@ -6,6 +6,7 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/notizen.h"
+#include "tests/app/notizensaetze.h"
 #include "tests/app/stick.h"
 #include "tests/app/unter_x.h"
 #include "tests/gemeinsam/notizentext.h"
