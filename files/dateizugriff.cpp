@@ -41,27 +41,33 @@ class Schreibvorgang
     Schreibvorgang& operator=(const Schreibvorgang&) = delete;
 };
 
-// Die Verzeichnissperren, die dieser Faden hält, mit ihrem Verzeichnis.
+// Die Verzeichnissperren, die dieser Faden hält, mit ihrem Verzeichnis: eine Kette, die jüngste vorn. Kein
+// Container: exit() baut die thread_local-Variablen ab, bevor es die atexit-Handler ruft, und einer davon
+// sichert noch die Notizen unter einer Sperre (die Anzeige brach weg). Ein Zeiger hat nichts abzubauen.
 struct GehalteneSperre
 {
     dev_t geraet;
     ino_t knoten;
     Verzeichnissperre* sperre;
+    GehalteneSperre* davor;
 };
-thread_local std::vector<GehalteneSperre> gehaltene_sperren;
+thread_local GehalteneSperre* gehaltene_sperren = nullptr;
 
 // Nach dem Umbenennen: vergleichen, schreiben und umbenennen sind getan.
 void gib_sperre_frei_fuer(const std::filesystem::path& datei)
 {
-    if (gehaltene_sperren.empty()) return;
+    if (!gehaltene_sperren) return;
     const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
     struct stat info
     {
     };
     if (::stat(verzeichnis.c_str(), &info) != 0) return;
-    const std::vector<GehalteneSperre> jetzt = gehaltene_sperren;
-    for (const GehalteneSperre& g : jetzt)
-        if (g.geraet == info.st_dev && g.knoten == info.st_ino) g.sperre->gib_frei();
+    // gib_frei nimmt nur ihr eigenes Glied aus der Kette.
+    for (GehalteneSperre* g = gehaltene_sperren; g;) {
+        GehalteneSperre* const davor = g->davor;
+        if (g->geraet == info.st_dev && g->knoten == info.st_ino) g->sperre->gib_frei();
+        g = davor;
+    }
 }
 
 bool scheitere(Schreibfehler::Art art, int fehlernummer = 0)
@@ -606,7 +612,7 @@ Verzeichnissperre::Verzeichnissperre(const std::filesystem::path& datei)
     hergang_.untaetig = versuch == Sperrversuch::untaetig;
     seit_ = uhrzeit();
     if (!bekannt_) return;
-    if (gehalten_) gehaltene_sperren.push_back({info.st_dev, info.st_ino, this});
+    if (gehalten_) gehaltene_sperren = new GehalteneSperre{info.st_dev, info.st_ino, this, gehaltene_sperren};
     const std::lock_guard lock(ordner_mutex);
     Ordnerstand& neu = ordnerstaende[{info.st_dev, info.st_ino}];
     if (gehalten_) neu.vergeblich = false;
@@ -618,7 +624,13 @@ void Verzeichnissperre::gib_frei()
     if (!gehalten_) return;
     gehalten_ = false;
     ::flock(fd_, LOCK_UN);
-    std::erase_if(gehaltene_sperren, [this](const GehalteneSperre& g) { return g.sperre == this; });
+    for (GehalteneSperre** g = &gehaltene_sperren; *g; g = &(*g)->davor) {
+        if ((*g)->sperre != this) continue;
+        GehalteneSperre* const glied = *g;
+        *g = glied->davor;
+        delete glied;
+        break;
+    }
     if (!bekannt_) return;
     const auto jetzt = uhrzeit();
     if (jetzt - seit_ < std::chrono::milliseconds(1)) return;

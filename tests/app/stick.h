@@ -2,18 +2,34 @@
 // A USB stick as the kernel sees it, for the tests under X: an ext4 image on a loop device, mounted at a
 // folder, and pulled as a desktop does it (its mount lazily detached, its mount point removed), with or
 // without every access to it failing with an I/O error first. Needs root; a machine without loop devices
-// or mkfs.ext4 says why (warum_kein_stick).
+// or mkfs.ext4 says why (warum_kein_stick). Then what the tests of a stick share: the program's user in this
+// process and the window whose notes the user clicks and types into.
+#include "app/anwendung.h"
+#include "app/form1_zalvano.h"
+#include "tests/app/notizensaetze.h"
+#include "tests/app/unter_x.h"
+#include "tests/gemeinsam/umgebung.h"
+#include "wclass/qt/wfenster_qt.h"
+#include "wclass/wplattform.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 
 namespace stick {
 
@@ -175,6 +191,112 @@ class Stick
     std::filesystem::path abbild_, ordner_;
     QString geraet_;
     bool eingehaengt_ = false;
+};
+
+constexpr uid_t niemand = 65534; // the program's user where the test runs as root
+
+inline void lege_an(const std::filesystem::path& datei, const std::string& inhalt)
+{
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+inline void gib_dem_programmbenutzer(const std::filesystem::path& p)
+{
+    if (::getuid() == 0) {
+        ASSERT_EQ(::chown(p.c_str(), niemand, niemand), 0) << p;
+    }
+}
+
+// The program, in this process, runs as its user while it lives; the test is root again afterwards.
+class AlsProgrammbenutzer
+{
+  public:
+    AlsProgrammbenutzer()
+    {
+        if (::getuid() == 0) {
+            EXPECT_EQ(::seteuid(niemand), 0);
+        }
+    }
+    ~AlsProgrammbenutzer()
+    {
+        if (::getuid() == 0) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+    AlsProgrammbenutzer(const AlsProgrammbenutzer&) = delete;
+    AlsProgrammbenutzer& operator=(const AlsProgrammbenutzer&) = delete;
+};
+
+// The window under X in a folder of the test's own, with a home and a temporary folder the program's user
+// reaches; the boxes it shows are closed as soon as they show, as the user reads and closes them.
+class Fenstertest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
+        schalte_wartezeiten(false);
+        namespace fs = std::filesystem;
+        hier_ = fs::current_path();
+        // The program's user passes through the test's folder to its own.
+        fs::permissions(hier_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+        heim_ = hier_ / "heim";
+        fs::create_directories(heim_);
+        gib_dem_programmbenutzer(heim_);
+        // A temporary folder of the test's own, shared by all as /tmp is.
+        tmp_ = hier_ / "tmp";
+        fs::create_directories(tmp_);
+        fs::permissions(tmp_, fs::perms::all | fs::perms::sticky_bit);
+        heim_umgebung_.emplace("HOME", heim_.c_str());
+        tmp_umgebung_.emplace("TMPDIR", tmp_.c_str());
+        schliesser_.setInterval(100);
+        QObject::connect(&schliesser_, &QTimer::timeout, [this] { meldungen_.schliesse_offene(); });
+        schliesser_.start();
+    }
+    void TearDown() override
+    {
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+        std::filesystem::current_path(hier_);
+        setze_arbeitsbereich_fuer_tests(std::nullopt);
+    }
+
+    // The window, active, its notes focused; the pointer rests in the notes, below their lines.
+    Form1_Zalvano* oeffne()
+    {
+        Form1_Zalvano* f = erzeuge_hauptfenster();
+        if (!f) return nullptr;
+        ort_ = unter_x::zeiger_in(qwidget(*f->rtb_notizen));
+        return ort_.isEmpty() ? nullptr : f;
+    }
+    // A click into the notes, then the keys (as xdotool names them); the pause that saves comes after.
+    void druecke(const QStringList& tasten_danach)
+    {
+        ASSERT_EQ(unter_x::xdotool(unter_x::klick_und_tasten(ort_, tasten_danach)), "");
+    }
+    void tippe(const QString& text) { druecke(unter_x::tasten(text)); }
+    // What the line under the notes shows.
+    static std::string zeile(Form1_Zalvano& f)
+    {
+        return f.label_speicherzeile->GetVisible() ? f.label_speicherzeile->GetText() : "";
+    }
+    // "Beenden" with Ctrl+Q, as the user ends the program: the boxes it showed. It has ended when the
+    // window has gone.
+    std::vector<std::string> beende_mit_strg_q(Form1_Zalvano& f)
+    {
+        meldungen_.texte.clear();
+        druecke({"ctrl+q"});
+        (void)QTest::qWaitFor([&] { return !f.IsValid(); }, 10000);
+        return meldungen_.texte;
+    }
+
+    std::filesystem::path hier_, heim_, tmp_;
+    std::optional<Umgebung> heim_umgebung_, daten_umgebung_, tmp_umgebung_;
+    unter_x::Meldungszaehler meldungen_;
+    QTimer schliesser_;
+    QStringList ort_;
 };
 
 } // namespace stick

@@ -6,7 +6,8 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/notizen.h"
-#include "tests/app/notizenfenster.h"
+#include "tests/app/notizenorte.h"
+#include "tests/app/notizensaetze.h"
 #include "tests/gemeinsam/umgebung.h"
 #include "wclass/kodierung/rtf.h"
 
@@ -112,19 +113,6 @@ extern "C" int lstat(const char* __restrict pfad, struct stat* __restrict info) 
 
 namespace {
 
-std::string stehen_in(const fs::path& datei)
-{
-    return "Die Notizen dieses Fensters stehen in \"" + datei.string() + "\".";
-}
-
-std::string nicht_zu_erreichen(const fs::path& ordner)
-{
-    return "Das Verzeichnis \"" + ordner.string() +
-           "\", in dem das Programm arbeitet, ist nicht mehr zu erreichen: sein Datenträger wurde entfernt "
-           "oder "
-           "versagt.";
-}
-
 std::string notizen_in(const fs::path& datei)
 {
     return lies_rtf(inhalt_von(datei));
@@ -137,22 +125,9 @@ fs::path einziger_temporaerer(const fs::path& tmp)
     return namen.size() == 1 && namen[0].starts_with("zalvano-") ? tmp / namen[0] : fs::path();
 }
 
-class Datentraeger : public Notizenfenster
+class Datentraeger : public Notizenorte
 {
   protected:
-    fs::path hier, zuflucht, tmp;
-    void SetUp() override
-    {
-        Notizenfenster::SetUp();
-        hier = fs::current_path();
-        zuflucht = fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano";
-        tmp = std::getenv("TMPDIR");
-    }
-    void TearDown() override
-    {
-        Notizenfenster::TearDown();
-        fs::current_path(hier);
-    }
     // The working folder "stick/ordner" with its notes, entered as the program starts in it.
     fs::path richte_stick_ein(const std::string& name = "ordner")
     {

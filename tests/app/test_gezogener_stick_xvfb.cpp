@@ -5,83 +5,26 @@
 // unter_xvfb.sh.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
+#include "tests/app/notizensaetze.h"
 #include "tests/app/stick.h"
 #include "tests/app/unter_x.h"
 #include "tests/gemeinsam/notizentext.h"
-#include "tests/gemeinsam/umgebung.h"
-#include "wclass/qt/wfenster_qt.h"
-#include "wclass/wplattform.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 using namespace unter_x;
-using stick::Abzug;
-using stick::AlsRoot;
+using namespace stick;
 
 namespace {
-
-constexpr uid_t niemand = 65534; // the program's user where the test runs as root
-
-std::string stehen_in(const fs::path& datei)
-{
-    return "Die Notizen dieses Fensters stehen in \"" + datei.string() + "\".";
-}
-std::string stehen_wieder_in(const fs::path& datei)
-{
-    return "Die Notizen dieses Fensters stehen wieder in \"" + datei.string() + "\".";
-}
-std::string nicht_zu_erreichen(const fs::path& ordner)
-{
-    return "Das Verzeichnis \"" + ordner.string() +
-           "\", in dem das Programm arbeitet, ist nicht mehr zu erreichen: sein Datenträger wurde entfernt "
-           "oder versagt.";
-}
-
-void lege_an(const fs::path& datei, const std::string& inhalt)
-{
-    std::ofstream(datei, std::ios::binary) << inhalt;
-}
-
-void gib_dem_programmbenutzer(const fs::path& p)
-{
-    if (::getuid() == 0) {
-        ASSERT_EQ(::chown(p.c_str(), niemand, niemand), 0) << p;
-    }
-}
-
-// The program, in this process, runs as its user while it lives; the test is root again afterwards.
-class AlsProgrammbenutzer
-{
-  public:
-    AlsProgrammbenutzer()
-    {
-        if (::getuid() == 0) {
-            EXPECT_EQ(::seteuid(niemand), 0);
-        }
-    }
-    ~AlsProgrammbenutzer()
-    {
-        if (::getuid() == 0) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-    AlsProgrammbenutzer(const AlsProgrammbenutzer&) = delete;
-    AlsProgrammbenutzer& operator=(const AlsProgrammbenutzer&) = delete;
-};
 
 // What a folder holds, sorted; nothing for a folder that is not there.
 std::vector<std::string> namen_in(const fs::path& ordner)
@@ -97,65 +40,8 @@ std::vector<std::string> namen_in(const fs::path& ordner)
 // The pause that saves is 2 s; a save on a slow disk takes a while after it.
 constexpr int pause_und_speichern_ms = 10000;
 
-class GezogenerStickUnterX : public testing::Test
+class GezogenerStickUnterX : public stick::Fenstertest
 {
-  protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
-        schalte_wartezeiten(false);
-        hier_ = fs::current_path();
-        fs::permissions(hier_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                   fs::perms::others_read | fs::perms::others_exec);
-        heim_ = hier_ / "heim";
-        fs::create_directories(heim_);
-        gib_dem_programmbenutzer(heim_);
-        tmp_ = hier_ / "tmp";
-        fs::create_directories(tmp_);
-        fs::permissions(tmp_, fs::perms::all | fs::perms::sticky_bit);
-        heim_umgebung_.emplace("HOME", heim_.c_str());
-        tmp_umgebung_.emplace("TMPDIR", tmp_.c_str());
-        schliesser_.setInterval(100);
-        QObject::connect(&schliesser_, &QTimer::timeout, [this] { meldungen_.schliesse_offene(); });
-        schliesser_.start();
-    }
-    void TearDown() override
-    {
-        loesche_hauptfenster();
-        QCoreApplication::processEvents();
-        fs::current_path(hier_);
-        setze_arbeitsbereich_fuer_tests(std::nullopt);
-    }
-    Form1_Zalvano* oeffne()
-    {
-        Form1_Zalvano* f = erzeuge_hauptfenster();
-        if (!f) return nullptr;
-        ort_ = zeiger_in(qwidget(*f->rtb_notizen));
-        return ort_.isEmpty() ? nullptr : f;
-    }
-    void druecke(const QStringList& tasten_danach)
-    {
-        ASSERT_EQ(xdotool(klick_und_tasten(ort_, tasten_danach)), "");
-    }
-    void tippe(const QString& text) { druecke(tasten(text)); }
-    static std::string zeile(Form1_Zalvano& f)
-    {
-        return f.label_speicherzeile->GetVisible() ? f.label_speicherzeile->GetText() : "";
-    }
-    std::vector<std::string> beende_mit_strg_q(Form1_Zalvano& f)
-    {
-        meldungen_.texte.clear();
-        druecke({"ctrl+q"});
-        (void)QTest::qWaitFor([&] { return !f.IsValid(); }, 10000);
-        return meldungen_.texte;
-    }
-
-    fs::path hier_, heim_, tmp_;
-    std::optional<Umgebung> heim_umgebung_, daten_umgebung_, tmp_umgebung_;
-    Meldungszaehler meldungen_;
-    QTimer schliesser_;
-    QStringList ort_;
 };
 
 // The stick pulled (with an I/O error first, or only detached) where its folder's path lies in a folder of

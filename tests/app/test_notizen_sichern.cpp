@@ -10,6 +10,7 @@
 #include "tests/driver/treiber.h"
 #include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
+#include "tests/gemeinsam/todestest.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QClipboard>
@@ -267,20 +268,43 @@ TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
-// Qt ends the process with exit() when the display connection breaks; the typed notes are saved first.
+// Qt ends the process with exit() when the display connection breaks; the typed notes are saved first, also
+// where the window's thread held a folder's lock before (the start marked a fallback file as seen): exit()
+// has ended the thread's own variables by the time the save runs.
 TEST_F(NotizenSichern, VerlorenerBildschirmSpeichert)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(
-        {
-            QTimer::singleShot(0, [] {
-                tippe(*hauptfenster, "vor dem Ende");
-                std::exit(1);
-            });
-            starte_programm_lauf();
-        },
-        testing::ExitedWithCode(1), "");
-    EXPECT_EQ(notizentext_von("notizen.txt"), "vor dem Ende");
+    const struct
+    {
+        const char* name;
+        bool ausweichdatei;
+        const char* notizen;
+    } faelle[] = {
+        {"ohne_notizen", false, "vor dem Ende"},
+        {"nach_einer_ausweichdatei", true, "altvor dem Ende"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        if (fall.ausweichdatei) {
+            const auto jetzt = fs::file_time_type::clock::now();
+            lege_an("notizen.txt", "{\\rtf1 alt}\r\n");
+            fs::last_write_time("notizen.txt", jetzt - std::chrono::seconds(60));
+            lege_an("notizen (2).txt", "{\\rtf1 ausgewichen{\\*\\zalvanoausgewichen}}\r\n");
+            fs::last_write_time("notizen (2).txt", jetzt - std::chrono::seconds(30));
+        }
+        bereite_schnellen_todestest_vor();
+        EXPECT_EXIT(
+            {
+                QTimer::singleShot(0, [] {
+                    tippe(*hauptfenster, "vor dem Ende");
+                    std::exit(1);
+                });
+                starte_programm_lauf();
+            },
+            testing::ExitedWithCode(1), "");
+        EXPECT_EQ(notizentext_von("notizen.txt"), fall.notizen);
+    }
 }
 
 // A save that fails keeps the old file and tells which file and why. What lies in the file itself sends the
@@ -691,7 +715,7 @@ TEST_F(NotizenSichern, SignalWaehrendDesLetztenSpeichernsWartetAufEs)
     lege_an("notizen.txt", "vom Start");
     const FremdeVerzeichnissperre anderer;
     ASSERT_TRUE(anderer.gehalten());
-    GTEST_FLAG_SET(death_test_style, "fast");
+    bereite_schnellen_todestest_vor();
     EXPECT_EXIT(
         {
             Form1_Zalvano& f = oeffne();

@@ -4,7 +4,8 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/notizen.h"
-#include "tests/app/notizenfenster.h"
+#include "tests/app/notizenorte.h"
+#include "tests/app/notizensaetze.h"
 #include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "tests/gemeinsam/umgebung.h"
@@ -61,29 +62,12 @@ extern "C" char* mkdtemp(char* vorlage)
 
 namespace {
 
-std::string stehen_in(const fs::path& datei)
-{
-    return "Die Notizen dieses Fensters stehen in \"" + datei.string() + "\".";
-}
-
 const std::string bleiben_im_fenster =
     " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim Beenden erneut.";
 
-class NotizenStand : public Notizenfenster
+class NotizenStand : public Notizenorte
 {
   protected:
-    fs::path hier, zuflucht;
-    void SetUp() override
-    {
-        Notizenfenster::SetUp();
-        hier = fs::current_path();
-        zuflucht = fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano";
-    }
-    void TearDown() override
-    {
-        Notizenfenster::TearDown();
-        fs::current_path(hier);
-    }
     // As the close box: the request is posted, then delivered; what the end writes to standard error.
     static std::string schliesse(Form1_Zalvano& f)
     {

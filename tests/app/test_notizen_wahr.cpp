@@ -6,7 +6,8 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/ausweichvermerk.h"
-#include "tests/app/notizenfenster.h"
+#include "tests/app/notizenorte.h"
+#include "tests/app/notizensaetze.h"
 #include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "tests/gemeinsam/umgebung.h"
@@ -81,18 +82,6 @@ extern "C" char* mkdtemp(char* vorlage)
 
 namespace {
 
-std::string stehen_in(const fs::path& datei)
-{
-    return "Die Notizen dieses Fensters stehen in \"" + datei.string() + "\".";
-}
-
-std::string nicht_zu_erreichen(const fs::path& ordner)
-{
-    return "Das Verzeichnis \"" + ordner.string() +
-           "\", in dem das Programm arbeitet, ist nicht mehr zu erreichen: sein Datenträger wurde entfernt "
-           "oder versagt.";
-}
-
 // The only folder "zalvano-XXXXXX" in tmp other than frueher; empty if not exactly one.
 fs::path temporaerer_ordner(const fs::path& tmp, const fs::path& frueher = {})
 {
@@ -106,22 +95,9 @@ fs::path temporaerer_ordner(const fs::path& tmp, const fs::path& frueher = {})
     return anzahl == 1 ? gefunden : fs::path();
 }
 
-class NotizenWahr : public Notizenfenster
+class NotizenWahr : public Notizenorte
 {
   protected:
-    fs::path hier, zuflucht, tmp;
-    void SetUp() override
-    {
-        Notizenfenster::SetUp();
-        hier = fs::current_path();
-        zuflucht = fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano";
-        tmp = std::getenv("TMPDIR");
-    }
-    void TearDown() override
-    {
-        Notizenfenster::TearDown();
-        fs::current_path(hier);
-    }
     // The working folder "stick/ordner" with its notes, entered as the program starts in it.
     fs::path richte_stick_ein()
     {

@@ -6,18 +6,14 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/notizen.h"
+#include "tests/app/notizensaetze.h"
 #include "tests/app/stick.h"
 #include "tests/app/unter_x.h"
 #include "tests/gemeinsam/notizentext.h"
-#include "tests/gemeinsam/umgebung.h"
-#include "wclass/qt/wfenster_qt.h"
-#include "wclass/wplattform.h"
 
-#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +22,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,30 +30,11 @@
 namespace fs = std::filesystem;
 
 using namespace unter_x;
-using stick::Abzug;
-using stick::AlsRoot;
+using namespace stick;
 
 namespace {
 
-constexpr uid_t niemand = 65534; // the program's user where the test runs as root
-constexpr uid_t fremder = 4242;  // another user, without a passwd entry, who takes a folder over
-
-const std::string nicht_mehr_zu_erreichen =
-    "\", in dem das Programm arbeitet, ist nicht mehr zu erreichen: sein Datenträger wurde entfernt oder "
-    "versagt.";
-
-std::string stehen_in(const fs::path& datei)
-{
-    return "Die Notizen dieses Fensters stehen in \"" + datei.string() + "\".";
-}
-std::string stehen_wieder_in(const fs::path& datei)
-{
-    return "Die Notizen dieses Fensters stehen wieder in \"" + datei.string() + "\".";
-}
-std::string nicht_zu_erreichen(const fs::path& ordner)
-{
-    return "Das Verzeichnis \"" + ordner.string() + nicht_mehr_zu_erreichen;
-}
+constexpr uid_t fremder = 4242; // another user, without a passwd entry, who takes a folder over
 
 bool beginnt_mit(const std::string& text, const std::string& anfang)
 {
@@ -75,44 +51,12 @@ std::string inhalt_von(const fs::path& datei)
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
-void lege_an(const fs::path& datei, const std::string& inhalt)
-{
-    std::ofstream(datei, std::ios::binary) << inhalt;
-}
-
 // The user the program runs as: nobody where the test is root (as root, permissions do not bind), else the
 // test's own.
 uid_t programmbenutzer()
 {
     return ::getuid() == 0 ? niemand : ::getuid();
 }
-
-void gib_dem_programmbenutzer(const fs::path& p)
-{
-    if (::getuid() == 0) {
-        ASSERT_EQ(::chown(p.c_str(), niemand, niemand), 0) << p;
-    }
-}
-
-// The program, in this process, runs as its user while it lives; the test is root again afterwards.
-class AlsProgrammbenutzer
-{
-  public:
-    AlsProgrammbenutzer()
-    {
-        if (::getuid() == 0) {
-            EXPECT_EQ(::seteuid(niemand), 0);
-        }
-    }
-    ~AlsProgrammbenutzer()
-    {
-        if (::getuid() == 0) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-    AlsProgrammbenutzer(const AlsProgrammbenutzer&) = delete;
-    AlsProgrammbenutzer& operator=(const AlsProgrammbenutzer&) = delete;
-};
 
 // The folders "zalvano-XXXXXX" in a temporary folder.
 std::vector<fs::path> temporaere_ordner(const fs::path& tmp)
@@ -226,41 +170,20 @@ class Programm
     QString fenster_;
 };
 
-class StickUnterX : public testing::Test
+class StickUnterX : public stick::Fenstertest
 {
   protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
-        schalte_wartezeiten(false);
-        hier_ = fs::current_path();
-        // The program's user passes through the test's folder to its own.
-        fs::permissions(hier_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                   fs::perms::others_read | fs::perms::others_exec);
-        heim_ = hier_ / "heim";
-        fs::create_directories(heim_);
-        gib_dem_programmbenutzer(heim_);
+        Fenstertest::SetUp();
+        if (HasFatalFailure()) return;
         daten_ = heim_ / ".local" / "share";
-        // A temporary folder of the test's own, shared by all as /tmp is.
-        tmp_ = hier_ / "tmp";
-        fs::create_directories(tmp_);
-        fs::permissions(tmp_, fs::perms::all | fs::perms::sticky_bit);
-        heim_umgebung_.emplace("HOME", heim_.c_str());
         daten_umgebung_.emplace("XDG_DATA_HOME", daten_.c_str());
-        tmp_umgebung_.emplace("TMPDIR", tmp_.c_str());
-        // Boxes are closed as soon as they show, as the user reads and closes them.
-        schliesser_.setInterval(100);
-        QObject::connect(&schliesser_, &QTimer::timeout, [this] { meldungen_.schliesse_offene(); });
-        schliesser_.start();
     }
     void TearDown() override
     {
-        loesche_hauptfenster();
-        QCoreApplication::processEvents();
-        fs::current_path(hier_);
+        Fenstertest::TearDown();
         vergiss_temporaere_ordner();
-        setze_arbeitsbereich_fuer_tests(std::nullopt);
     }
     // The program keeps its folder in the temporary folder for the whole process: the next window, of this
     // test or the next, makes a new one, as a new process would.
@@ -286,25 +209,6 @@ class StickUnterX : public testing::Test
         return o;
     }
 
-    // The window, active, its notes focused; the pointer rests in the notes, below their lines.
-    Form1_Zalvano* oeffne()
-    {
-        Form1_Zalvano* f = erzeuge_hauptfenster();
-        if (!f) return nullptr;
-        ort_ = zeiger_in(qwidget(*f->rtb_notizen));
-        return ort_.isEmpty() ? nullptr : f;
-    }
-    // A click into the notes, then the keys (as xdotool names them); the pause that saves comes after.
-    void druecke(const QStringList& tasten_danach)
-    {
-        ASSERT_EQ(xdotool(klick_und_tasten(ort_, tasten_danach)), "");
-    }
-    void tippe(const QString& text) { druecke(tasten(text)); }
-    // What the line under the notes shows.
-    static std::string zeile(Form1_Zalvano& f)
-    {
-        return f.label_speicherzeile->GetVisible() ? f.label_speicherzeile->GetText() : "";
-    }
     // The line once the pause's save is done: it has written when gespeichert holds, and its result, which
     // sets the line, comes after that on the window's thread. Until then the line is the last pause's.
     static std::string zeile_nach_dem_speichern(Form1_Zalvano& f, const std::function<bool()>& gespeichert)
@@ -317,15 +221,6 @@ class StickUnterX : public testing::Test
                                                 const std::string& text)
     {
         return zeile_nach_dem_speichern(f, [&] { return notizentext_von(datei) == text; });
-    }
-    // "Beenden" with Ctrl+Q, as the user ends the program: the boxes it showed. It has ended when the
-    // window has gone.
-    std::vector<std::string> beende_mit_strg_q(Form1_Zalvano& f)
-    {
-        meldungen_.texte.clear();
-        druecke({"ctrl+q"});
-        (void)QTest::qWaitFor([&] { return !f.IsValid(); }, 10000);
-        return meldungen_.texte;
     }
     // Another start in the current folder, closed at once: the boxes it showed at start.
     std::vector<std::string> starte_und_schliesse()
@@ -344,11 +239,7 @@ class StickUnterX : public testing::Test
         return beim_start;
     }
 
-    fs::path hier_, heim_, daten_, tmp_;
-    std::optional<Umgebung> heim_umgebung_, daten_umgebung_, tmp_umgebung_;
-    Meldungszaehler meldungen_;
-    QTimer schliesser_;
-    QStringList ort_;
+    fs::path daten_;
 };
 
 // A stick whose folder is the working folder: its mount point in a folder of root's (0755), so the program

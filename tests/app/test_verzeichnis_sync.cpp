@@ -8,7 +8,8 @@
 #include "files/notizen.h"
 #include "files/speichermeldung.h"
 #include "files/zeilenliste.h"
-#include "tests/app/notizenfenster.h"
+#include "tests/app/notizenorte.h"
+#include "tests/app/notizensaetze.h"
 #include "wclass/kodierung/rtf.h"
 
 #include <gtest/gtest.h>
@@ -67,26 +68,8 @@ class VersagendesVerzeichnis
     VersagendesVerzeichnis& operator=(const VersagendesVerzeichnis&) = delete;
 };
 
-std::string stehen_in(const fs::path& datei)
+class VerzeichnisSync : public Notizenorte
 {
-    return "Die Notizen dieses Fensters stehen in \"" + datei.string() + "\".";
-}
-
-class VerzeichnisSync : public Notizenfenster
-{
-  protected:
-    fs::path hier, zuflucht;
-    void SetUp() override
-    {
-        Notizenfenster::SetUp();
-        hier = fs::current_path();
-        zuflucht = fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano";
-    }
-    void TearDown() override
-    {
-        Notizenfenster::TearDown();
-        fs::current_path(hier);
-    }
 };
 
 // The first pause's save: the notes' file is written, synced and renamed, then its folder's fsync fails. The

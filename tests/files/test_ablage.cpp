@@ -7,6 +7,7 @@
 #include "files/speichermeldung.h"
 #include "files/zuflucht.h"
 
+#include "tests/files/startpfad.h"
 #include "tests/files/testdateien.h"
 #include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
@@ -115,7 +116,7 @@ TEST(Ablageort, SatzDerVerzeichnislage)
 {
     fs::create_directory("ordner");
     fs::current_path("ordner");
-    lege_arbeitsverzeichnis_fest();
+    const Startpfad wie_beim_start;
     fs::current_path("..");
     const std::string p = "\"" + (fs::current_path() / "ordner").string() + "\"";
     const std::string stelle =
@@ -241,7 +242,7 @@ TEST(Ablageort, SatzDesOrdnersDenDasProgrammNichtAnlegenKonnte)
 {
     fs::create_directory("ordner");
     fs::current_path("ordner");
-    lege_arbeitsverzeichnis_fest();
+    const Startpfad wie_beim_start;
     fs::current_path("..");
     const std::string p = "\"" + (fs::current_path() / "ordner").string() + "\"";
     const fs::path erster = "/heim/.local/share/zalvano";
@@ -331,7 +332,7 @@ TEST(Ablageort, OrdnerOhneSuchrechtAufDemWeg)
     fs::create_directory(tmp);
     lege_datei_an(gesperrt / "notizen.txt", "alte Notizen");
     fs::current_path(gesperrt / "ordner");
-    lege_arbeitsverzeichnis_fest();
+    const Startpfad wie_beim_start;
     fs::remove(gesperrt / "ordner");
     ASSERT_EQ(::chmod(gesperrt.c_str(), 0600), 0);
     const Umgebung mit_tmp("TMPDIR", tmp.c_str());
@@ -376,7 +377,7 @@ TEST(Ablageort, ArbeitsverzeichnisOhneSuchrecht)
 {
     const fs::path hier = fs::current_path();
     lege_datei_an("notizen.txt", "alte Notizen");
-    lege_arbeitsverzeichnis_fest();
+    const Startpfad wie_beim_start;
     ASSERT_EQ(::chmod(".", 0600), 0);
     std::string gesagt;
     {

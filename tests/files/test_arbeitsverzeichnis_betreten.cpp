@@ -6,6 +6,7 @@
 #include "files/einstellungen.h"
 #include "files/verlauf.h"
 #include "files/zeilenliste.h"
+#include "tests/files/startpfad.h"
 #include "tests/files/testdateien.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +117,7 @@ TEST(DateienImArbeitsverzeichnis, JederZugriffGehtInDasVerzeichnisAmStartpfad)
             fs::current_path(ordner);
             lege_datei_an(datei_verlauf, verlauf_mit("Alt", "Alter"));
             lege_datei_an(datei_einstellungen, einstellungen_mit('2'));
-            lege_arbeitsverzeichnis_fest();
+            const Startpfad wie_beim_start;
             if (entfernt)
                 fs::remove_all(ordner);
             else

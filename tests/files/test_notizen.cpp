@@ -3,6 +3,7 @@
 #include "tests/files/testdateien.h"
 #include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
+#include "tests/gemeinsam/todestest.h"
 
 #include <cerrno>
 #include <csignal>
@@ -243,7 +244,7 @@ TEST(Notizen, abgebrochenes_ausweichen_hinterlaesst_keine_leere_datei)
     Notizenablage ablage;
     ablage.lade();
     ASSERT_TRUE(lege_notizen_an(datei_notizen, "vom anderen Fenster"));
-    GTEST_FLAG_SET(death_test_style, "fast");
+    bereite_schnellen_todestest_vor();
     EXPECT_EXIT(
         {
             std::signal(SIGXFSZ, SIG_DFL);

@@ -19,6 +19,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,8 +95,10 @@ class Sperre : public testing::Test
 {
   protected:
     // The clock: every call is one tick, schritt later than the one before. bei_jedem_takt sees how long
-    // after the first call it is and does there what another program does.
-    Zeit anfang = Zeit{} + 1000h;
+    // after the first call it is and does there what another program does. It goes on from where the last
+    // test's clock stopped, as a steady clock does, so a back-off the process set there is over.
+    static inline Zeit weiter_ab = Zeit{} + 1000h;
+    Zeit anfang = weiter_ab;
     Zeit jetzt = anfang;
     Dauer schritt = 100ms;
     std::function<void(Dauer)> bei_jedem_takt;
@@ -113,8 +116,20 @@ class Sperre : public testing::Test
                             geschlafen.push_back(d);
                             jetzt += d;
                         }});
+        // The process keeps what it learnt of a folder by its inode number, and the last test's removed
+        // folder may have left its number to this one: a lock had here at once clears a mark of waiting in
+        // vain, and, held for no time on the clock, leaves no back-off.
+        const Dauer takt = std::exchange(schritt, 0ms);
+        {
+            const Verzeichnissperre frei(datei_einstellungen);
+        }
+        schritt = takt;
     }
-    void TearDown() override { setze_sperruhr({}); }
+    void TearDown() override
+    {
+        setze_sperruhr({});
+        weiter_ab = jetzt + 1h;
+    }
 };
 
 struct Wartefall
