@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 class Notizenorte : public Notizenfenster
 {
@@ -23,4 +25,20 @@ class Notizenorte : public Notizenfenster
         Notizenfenster::TearDown();
         std::filesystem::current_path(hier);
     }
+    // The working folder "stick/<name>" with its notes, entered as the program starts in it.
+    std::filesystem::path richte_stick_ein(const std::string& name = "ordner")
+    {
+        const std::filesystem::path ordner = hier / "stick" / name;
+        std::filesystem::create_directories(ordner);
+        std::filesystem::current_path(ordner);
+        lege_an("notizen.txt", "{\\rtf1 vom Stick}\r\n");
+        return ordner;
+    }
 };
+
+// The only folder "zalvano-XXXXXX" the program made in the temporary folder; empty if not exactly one.
+inline std::filesystem::path einziger_temporaerer(const std::filesystem::path& tmp)
+{
+    const std::vector<std::string> namen = namen_in(tmp);
+    return namen.size() == 1 && namen[0].starts_with("zalvano-") ? tmp / namen[0] : std::filesystem::path();
+}

@@ -118,25 +118,9 @@ std::string notizen_in(const fs::path& datei)
     return lies_rtf(inhalt_von(datei));
 }
 
-// The only folder "zalvano-XXXXXX" the program made in the temporary folder; empty if not exactly one.
-fs::path einziger_temporaerer(const fs::path& tmp)
-{
-    const std::vector<std::string> namen = namen_in(tmp);
-    return namen.size() == 1 && namen[0].starts_with("zalvano-") ? tmp / namen[0] : fs::path();
-}
-
 class Datentraeger : public Notizenorte
 {
   protected:
-    // The working folder "stick/ordner" with its notes, entered as the program starts in it.
-    fs::path richte_stick_ein(const std::string& name = "ordner")
-    {
-        const fs::path ordner = hier / "stick" / name;
-        fs::create_directories(ordner);
-        fs::current_path(ordner);
-        lege_an("notizen.txt", "{\\rtf1 vom Stick}\r\n");
-        return ordner;
-    }
     // As the close box: the request is posted, then delivered; what the end writes to standard error.
     static std::string schliesse(Form1_Zalvano& f)
     {

@@ -4,7 +4,7 @@
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/speichermeldung.h"
-#include "tests/app/notizenfenster.h"
+#include "tests/app/notizenorte.h"
 #include "tests/gemeinsam/notizentext.h"
 
 #include <QCoreApplication>
@@ -122,38 +122,8 @@ std::string ein_ausgabefehler_an(const fs::path& datei)
            "wie sie war.";
 }
 
-// The only folder "zalvano-XXXXXX" the program made in the temporary folder; empty if not exactly one.
-fs::path einziger_temporaerer(const fs::path& tmp)
+class FehlerEinerDatei : public Notizenorte
 {
-    const std::vector<std::string> namen = namen_in(tmp);
-    return namen.size() == 1 && namen[0].starts_with("zalvano-") ? tmp / namen[0] : fs::path();
-}
-
-class FehlerEinerDatei : public Notizenfenster
-{
-  protected:
-    fs::path hier, zuflucht, tmp;
-    void SetUp() override
-    {
-        Notizenfenster::SetUp();
-        hier = fs::current_path();
-        zuflucht = fs::path(std::getenv("XDG_DATA_HOME")) / "zalvano";
-        tmp = std::getenv("TMPDIR");
-    }
-    void TearDown() override
-    {
-        Notizenfenster::TearDown();
-        fs::current_path(hier);
-    }
-    // The working folder "stick/ordner" with its notes, entered as the program starts in it.
-    fs::path richte_stick_ein()
-    {
-        const fs::path ordner = hier / "stick" / "ordner";
-        fs::create_directories(ordner);
-        fs::current_path(ordner);
-        lege_an("notizen.txt", "{\\rtf1 vom Stick}\r\n");
-        return ordner;
-    }
 };
 
 // The pause's save fails at the fsync of notizen.txt's new text, once: the folder still syncs, so it is
