@@ -25,6 +25,17 @@ class Notizenorte : public Notizenfenster
         Notizenfenster::TearDown();
         std::filesystem::current_path(hier);
     }
+    // A case of a table from the start: back in the test's folder, with no stick, no last-resort folder, an
+    // empty temporary folder and no boxes left of the case before.
+    void beginne_neu()
+    {
+        std::filesystem::current_path(hier);
+        std::filesystem::remove_all(hier / "stick");
+        std::filesystem::remove_all(zuflucht);
+        std::filesystem::remove_all(tmp);
+        std::filesystem::create_directory(tmp);
+        meldungen.clear();
+    }
     // The working folder "stick/<name>" with its notes, entered as the program starts in it.
     std::filesystem::path richte_stick_ein(const std::string& name = "ordner")
     {

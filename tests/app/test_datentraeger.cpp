@@ -364,12 +364,7 @@ TEST_F(Datentraeger, DatenordnerOhnePlatzBeimSignal)
 {
     for (const int fehlernummer : {EACCES, ENOSPC}) {
         SCOPED_TRACE(fehlernummer);
-        fs::current_path(hier);
-        fs::remove_all(hier / "stick");
-        fs::remove_all(zuflucht);
-        fs::remove_all(tmp);
-        fs::create_directory(tmp);
-        meldungen.clear();
+        beginne_neu();
         richte_stick_ein();
         fs::create_directories(zuflucht);
         fs::permissions(zuflucht, fs::perms::owner_read | fs::perms::owner_exec);

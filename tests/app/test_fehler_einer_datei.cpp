@@ -145,12 +145,7 @@ TEST_F(FehlerEinerDatei, NurDerOrdnerDerVersagtIstNichtZuErreichen)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(fall.anlass)
                                         << (fall.ordner_versagt ? " Ordner versagt" : " eine Datei"));
-        fs::current_path(hier);
-        fs::remove_all(hier / "stick");
-        fs::remove_all(zuflucht);
-        fs::remove_all(tmp);
-        fs::create_directory(tmp);
-        meldungen.clear();
+        beginne_neu();
         const fs::path ordner = richte_stick_ein();
         const std::string vom_stick = inhalt_von("notizen.txt");
         Versager versager;
