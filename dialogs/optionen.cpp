@@ -423,10 +423,9 @@ bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
     if (!cb_ok->GetEnabled() || speichert_) return false;
     speichert_ = true;
     // One read and one atomic write, in this order; a value left as shown keeps what the file holds then.
-    std::vector<Einstellungswert> werte;
-    const std::vector<Iniwert> jetzt = einstellungswerte();
-    for (std::size_t i = 0; i < jetzt.size(); ++i)
-        werte.push_back({jetzt[i], jetzt[i].schluesselzeile != gezeigt_[i].schluesselzeile});
+    std::vector<Iniwert> werte = einstellungswerte();
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        werte[i].nur_wo_keiner = werte[i].schluesselzeile == gezeigt_[i].schluesselzeile;
     // Written beside the window's thread; the values hold in this process from now on. A settings file that
     // cannot be written is told once: in a box of this opening, which stays open to try again, or, where the
     // opening is gone, in the main window's line.

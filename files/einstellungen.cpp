@@ -55,20 +55,13 @@ int farbeinstellung_aus(const Zeilenliste& liste)
     return lies_zahl_oder(liste, abschnitt_color, schluessel_color, 1);
 }
 
-void wende_einstellungswerte_an(Zeilenliste& liste, const std::vector<Einstellungswert>& werte)
-{
-    for (const Einstellungswert& w : werte)
-        if (w.geaendert || liste.lese_wert(w.wert.abschnitt, w.wert.schluesselzeile).empty())
-            liste.schreibe_wert(w.wert.abschnitt, w.wert.schluesselzeile);
-}
-
 namespace {
 
 struct Vormerkung
 {
     unsigned long long nummer;
     std::filesystem::path datei;
-    std::vector<Einstellungswert> werte;
+    std::vector<Iniwert> werte;
 };
 
 // What this process knows of its settings files. Its lock is never held during I/O: a reader on the
@@ -126,12 +119,11 @@ Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei)
             bekannt->second = liste;
     }
     for (const Vormerkung& v : stand.vorgemerkt)
-        if (v.datei == datei) wende_einstellungswerte_an(liste, v.werte);
+        if (v.datei == datei) schreibe_werte(liste, v.werte);
     return liste;
 }
 
-unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei,
-                                           std::vector<Einstellungswert> werte)
+unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei, std::vector<Iniwert> werte)
 {
     Einstellungsstand& stand = einstellungsstand();
     const std::lock_guard lock(stand.m);
@@ -144,7 +136,7 @@ bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung)
 {
     Einstellungsstand& stand = einstellungsstand();
     std::filesystem::path datei;
-    std::vector<Einstellungswert> werte;
+    std::vector<Iniwert> werte;
     {
         const std::lock_guard lock(stand.m);
         for (const Vormerkung& v : stand.vorgemerkt)
@@ -154,14 +146,7 @@ bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung)
             }
     }
     if (datei.empty()) return false;
-    bool gespeichert = false;
-    {
-        // Over the file as it stands under the folder's lock: what another window wrote since this one
-        // showed its values stays, where the user left the value as shown.
-        Zeilenlistenaenderung aenderung(datei);
-        wende_einstellungswerte_an(aenderung.liste, werte);
-        gespeichert = aenderung.speichere();
-    }
+    const bool gespeichert = schreibe_ini_werte(datei, werte);
     // Read back, not derived from the values: what holds now is what the disk holds.
     Zeilenliste danach;
     danach.lade_zeilenliste(datei);

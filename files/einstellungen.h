@@ -41,18 +41,6 @@ int soundeinstellung_aus(const Zeilenliste& liste);
 // 1 Farbdesign, 0 Standardfarben, andere Werte lassen die Farben, wie sie sind.
 int farbeinstellung_aus(const Zeilenliste& liste);
 
-// Ein Wert, den OK schreibt ("parameter=3" in "[KOMMA]"). Hat der Benutzer ihn in dieser Öffnung geändert,
-// ersetzt er, was die Datei dann hält; ließ er ihn, wie er gezeigt war, schreibt er nur, wo die Datei keinen
-// Wert hat. So nimmt OK keinem anderen Fenster den Wert, den es inzwischen schrieb, und mit einem Fenster
-// entstehen dieselben Bytes wie beim Schreiben aller Werte.
-struct Einstellungswert
-{
-    Iniwert wert;
-    bool geaendert = true;
-};
-// Die Werte in ihrer Reihenfolge auf die Liste, nach dieser Regel.
-void wende_einstellungswerte_an(Zeilenliste& liste, const std::vector<Einstellungswert>& werte);
-
 // Die Einstellungen, wie sie in diesem Prozess gelten, für den Faden eines Fensters, der nie auf die Platte
 // wartet: die Datei, wenn die Sperre der Dateischicht sofort frei ist (so gilt, was ein anderes Programm
 // schrieb), sonst wie dieser Prozess sie zuletzt las oder schrieb; darüber die Werte, die einem Speichern
@@ -62,12 +50,13 @@ void wende_einstellungswerte_an(Zeilenliste& liste, const std::vector<Einstellun
 Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei = datei_einstellungen);
 
 // Merkt Werte für ein Speichern vor: von nun an gelten sie in diesem Prozess, bis das Speichern fertig ist.
-// Gibt zurück, welches Speichern sie schreibt.
-unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei,
-                                           std::vector<Einstellungswert> werte);
-// Schreibt die vorgemerkten Werte in einem Lesen und einem Schreiben über die Datei, wie sie unter der
-// Verzeichnissperre steht (wende_einstellungswerte_an); aufzurufen unter der Sperre der Dateischicht. Danach
-// gilt, was die Datei hält: gespeichert die neuen Werte, sonst wieder die der Platte.
+// Gibt zurück, welches Speichern sie schreibt. OK gibt einen Wert, den der Benutzer in dieser Öffnung nicht
+// änderte, nur_wo_keiner: so nimmt es keinem anderen Fenster den Wert, den es inzwischen schrieb, und mit
+// einem Fenster entstehen dieselben Bytes wie beim Schreiben aller Werte.
+unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei, std::vector<Iniwert> werte);
+// Schreibt die vorgemerkten Werte wie schreibe_ini_werte, über die Datei, wie sie unter der Verzeichnissperre
+// steht; aufzurufen unter der Sperre der Dateischicht. Danach gilt, was die Datei hält: gespeichert die neuen
+// Werte, sonst wieder die der Platte.
 bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung);
 
 // Für Tests: läuft in lese_geltende_einstellungen nach jedem Lesen der Datei, bevor der Prozess es sich

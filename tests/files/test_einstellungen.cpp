@@ -155,7 +155,7 @@ struct Okfall
 {
     const char* name;
     const char* datei; // nullptr: none
-    std::vector<Einstellungswert> werte;
+    std::vector<Iniwert> werte;
     const char* danach;
 };
 
@@ -168,14 +168,15 @@ class OkSchreibt : public testing::TestWithParam<Okfall>
 {
 };
 
-std::vector<Einstellungswert> fuenf_werte(const char* farbe, bool farbe_geaendert, const char* parameter,
-                                          bool parameter_geaendert)
+// The five values as OK hands them over: the colour and the parameter decimals changed or left as shown.
+std::vector<Iniwert> fuenf_werte(const char* farbe, bool farbe_geaendert, const char* parameter,
+                                 bool parameter_geaendert)
 {
-    return {{{"[KOMMA]", std::string("parameter=") + parameter}, parameter_geaendert},
-            {{"[KOMMA]", "ergebnis=2"}, false},
-            {{"[SOUND]", "effekt=1"}, false},
-            {{"[COLOR]", std::string("color=") + farbe}, farbe_geaendert},
-            {{"[SPRACHE]", "deutsch=1"}, false}};
+    return {{"[KOMMA]", std::string("parameter=") + parameter, !parameter_geaendert},
+            {"[KOMMA]", "ergebnis=2", true},
+            {"[SOUND]", "effekt=1", true},
+            {"[COLOR]", std::string("color=") + farbe, !farbe_geaendert},
+            {"[SPRACHE]", "deutsch=1", true}};
 }
 
 TEST_P(OkSchreibt, was_der_benutzer_aenderte)
@@ -252,8 +253,7 @@ Zeilenliste lies_neben_einem_speichern()
 TEST(Einstellungen, gemerkter_stand_ist_nie_aelter_als_die_datei)
 {
     lege_datei_an("zalv.ini", "[KOMMA]\r\nparameter=3\r\n");
-    const auto vormerkung =
-        merke_einstellungen_vor(datei_einstellungen, {{{"[KOMMA]", "parameter=7"}, true}});
+    const auto vormerkung = merke_einstellungen_vor(datei_einstellungen, {{"[KOMMA]", "parameter=7"}});
     bool dazwischen = false;
     setze_haken_nach_dem_lesen([&] {
         std::thread([&] {
