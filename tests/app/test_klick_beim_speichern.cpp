@@ -195,16 +195,21 @@ class KlickBeimSpeichern : public testing::Test
         QTest::keyClick(w, Qt::Key_Backspace);
         QTest::keyClicks(w, text);
     }
-    // A window started anew over parameter=2; in its options the user types 6 and presses OK while the
-    // notes' save is held, so the settings' save waits behind it.
-    void ok_beim_speichern(bool schreibbar)
+    // A window started anew over a zalv.ini with this decimals line, read-only unless schreibbar.
+    void starte_ueber(const char* kommazeile, bool schreibbar)
     {
         t.reset();
         std::error_code ec;
         fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write, ec);
-        schreibe_ini_wert(datei_einstellungen, "[KOMMA]", "parameter=2");
+        schreibe_ini_wert(datei_einstellungen, "[KOMMA]", kommazeile);
         if (!schreibbar) fs::permissions(datei_einstellungen, fs::perms::owner_read);
         starte();
+    }
+    // A window started anew over parameter=2; in its options the user types 6 and presses OK while the
+    // notes' save is held, so the settings' save waits behind it.
+    void ok_beim_speichern(bool schreibbar)
+    {
+        starte_ueber("parameter=2", schreibbar);
         f().zeige_optionen(nullptr, nullptr);
         Form2_ZVoptionen& o = *f().fenster_optionen;
         ASSERT_TRUE(o.IsValid());
@@ -394,12 +399,7 @@ TEST_F(KlickBeimSpeichern, KommastellenGeltenAbOk)
 {
     for (const bool schreibbar : {true, false}) {
         SCOPED_TRACE(schreibbar ? "zalv.ini schreibbar" : "zalv.ini schreibgeschützt");
-        t.reset();
-        std::error_code ec;
-        fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write, ec);
-        schreibe_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis=2");
-        if (!schreibbar) fs::permissions(datei_einstellungen, fs::perms::owner_read);
-        starte();
+        starte_ueber("ergebnis=2", schreibbar);
         ASSERT_TRUE(t->oeffne(1, prozent));
         t->tippe(1, "200");
         f().zeige_optionen(nullptr, nullptr);
