@@ -49,6 +49,14 @@ void Form1_Zalvano::aktualisiere_farben()
     setze_farbschema(farbmodus);
 }
 
+void Form1_Zalvano::nimm_einstellungen_der_datei()
+{
+    if (!IsValid()) return;
+    lese_kommastellen();
+    lese_soundeinstellung();
+    aktualisiere_farben();
+}
+
 void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zufluchtsordner)
 {
     if (!rtb_notizen) return;

@@ -203,6 +203,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void lese_farbeinstellung();
     void setze_farbschema(int modus);
     void aktualisiere_farben();
+    // After a failed settings save: colours, decimals and sound as the file holds them, at once, not only at
+    // the next activation or key.
+    void nimm_einstellungen_der_datei();
     // zufluchtsordner: where the notes of any folder may have gone as a last resort, looked up once.
     void lade_notizen(const std::vector<std::filesystem::path>& zufluchtsordner);
     void speichere_notizen();

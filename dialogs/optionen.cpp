@@ -57,6 +57,19 @@ bool behalte_ziffern(WTextBox& box)
     return true;
 }
 
+// The settings as they hold now, and the file without the values of saves still running, both as the
+// window shows them.
+struct Einstellungsblick
+{
+    Einstellungswerte geltend, basis;
+};
+
+Einstellungsblick lies_einstellungsblick()
+{
+    const GeltendeEinstellungen gelesen = lese_einstellungen_mit_basis(::datei_einstellungen);
+    return {lies_einstellungswerte(gelesen.geltend), lies_einstellungswerte(gelesen.ohne_vorgemerktes)};
+}
+
 } // namespace
 
 std::string kuerze_kommastellen(std::string_view text)
@@ -198,7 +211,7 @@ bool Form2_ZVoptionen::behandle_erzeugen_optionen(WObject*, WEventData*)
     SetFont("8.Verdana.Bold");
     SetName("Form2_ZVoptionen");
     ++oeffnung_;
-    speichert_ = false;
+    laufende_oks_ = 0;
     erzeuge_steuerelemente_optionen();
     verbinde_ereignisse_optionen(true);
     setze_tabreihenfolge_optionen();
@@ -279,44 +292,38 @@ bool Form2_ZVoptionen::initialisiere_optionen()
     label_sprache_englisch->SetText(T::optionen_englisch);
     cb_ok->SetText(T::knopf_ok);
     cb_abbrechen->SetText(T::knopf_abbrechen);
-    lese_einstellungen_optionen(::datei_einstellungen);
+    nimm_einstellungen_optionen();
     lese_farbeinstellung_optionen();
     setze_farbschema_optionen(farbmodus);
     textb_nachkomma_parameter->SetFocus();
     return false;
 }
 
-void Form2_ZVoptionen::lese_einstellungen_optionen(const std::filesystem::path& datei,
-                                                   bool behalte_geaendertes)
+void Form2_ZVoptionen::nimm_einstellungen_optionen()
 {
-    // As the settings hold in this process now, without waiting for a save beside; the decimals from the
-    // reader the program computes with: OK then stores no other value.
-    const Zeilenliste liste = lese_geltende_einstellungen(datei);
-    const Kommastellen stellen = kommastellen_aus(liste);
-    const std::string effekt = liste.lese_wert(abschnitt_sound, schluessel_effekt);
-    const std::string farbe = liste.lese_wert(abschnitt_color, schluessel_color);
-    const std::string sprache = liste.lese_wert(abschnitt_sprache, schluessel_deutsch);
-    const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
-    std::vector<Iniwert> neu = {
-        {abschnitt_komma, schluessel_parameter + std::to_string(stellen.parameter)},
-        {abschnitt_komma, schluessel_ergebnis + std::to_string(stellen.ergebnis)},
-        {abschnitt_sound, schluessel_effekt + zahl(effekt.empty() || lies_ganzzahl(effekt) != 0)},
-        {abschnitt_color, schluessel_color + zahl(farbe.empty() || lies_ganzzahl(farbe) == 1)},
-        {abschnitt_sprache, schluessel_deutsch + zahl(sprache.empty() || lies_ganzzahl(sprache) == 1)}};
-    if (behalte_geaendertes && gezeigt_.size() == neu.size()) {
-        const std::vector<Iniwert> jetzt = einstellungswerte();
-        for (std::size_t i = 0; i < neu.size(); ++i) {
-            const bool geaendert = jetzt[i].schluesselzeile != gezeigt_[i].schluesselzeile;
-            gezeigt_[i] = neu[i];
-            if (geaendert) neu[i] = jetzt[i];
-        }
-    } else {
-        gezeigt_ = neu;
-    }
-    zeige_einstellungswerte(neu);
+    // Without waiting for a save beside; the decimals as the program computes with them.
+    const Einstellungsblick blick = lies_einstellungsblick();
+    gezeigt_ = blick.geltend;
+    basis_ = blick.basis;
+    uebergeben_ = {};
+    zeige_einstellungswerte(gezeigt_);
 }
 
-void Form2_ZVoptionen::zeige_einstellungswerte(const std::vector<Iniwert>& werte)
+void Form2_ZVoptionen::nimm_einstellungen_der_datei_optionen()
+{
+    const Einstellungsblick blick = lies_einstellungsblick();
+    const Einstellungswerte jetzt = einstellungswerte();
+    Einstellungswerte zeigen = blick.geltend;
+    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
+        if (uebergeben_[i] || jetzt[i].schluesselzeile != gezeigt_[i].schluesselzeile) zeigen[i] = jetzt[i];
+    gezeigt_ = blick.geltend;
+    basis_ = blick.basis;
+    zeige_einstellungswerte(zeigen);
+    lese_farbeinstellung_optionen();
+    setze_farbschema_optionen(farbmodus);
+}
+
+void Form2_ZVoptionen::zeige_einstellungswerte(const Einstellungswerte& werte)
 {
     const auto wert = [&](std::size_t i, std::string_view schluessel) {
         return werte[i].schluesselzeile.substr(schluessel.size());
@@ -333,14 +340,14 @@ void Form2_ZVoptionen::zeige_einstellungswerte(const std::vector<Iniwert>& werte
     pruefe_kommastellen_optionen();
 }
 
-std::vector<Iniwert> Form2_ZVoptionen::einstellungswerte() const
+Einstellungswerte Form2_ZVoptionen::einstellungswerte() const
 {
     const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
-    return {{abschnitt_komma, schluessel_parameter + textb_nachkomma_parameter->GetText()},
-            {abschnitt_komma, schluessel_ergebnis + textb_nachkomma_ergebnis->GetText()},
-            {abschnitt_sound, schluessel_effekt + zahl(checkbox_sound->GetChecked())},
-            {abschnitt_color, schluessel_color + zahl(checkbox_color_color->GetChecked())},
-            {abschnitt_sprache, schluessel_deutsch + zahl(checkbox_sprache_deutsch->GetChecked())}};
+    return {Iniwert{abschnitt_komma, schluessel_parameter + textb_nachkomma_parameter->GetText()},
+            Iniwert{abschnitt_komma, schluessel_ergebnis + textb_nachkomma_ergebnis->GetText()},
+            Iniwert{abschnitt_sound, schluessel_effekt + zahl(checkbox_sound->GetChecked())},
+            Iniwert{abschnitt_color, schluessel_color + zahl(checkbox_color_color->GetChecked())},
+            Iniwert{abschnitt_sprache, schluessel_deutsch + zahl(checkbox_sprache_deutsch->GetChecked())}};
 }
 
 void Form2_ZVoptionen::lese_farbeinstellung_optionen()
@@ -420,35 +427,46 @@ bool Form2_ZVoptionen::waehle_englisch(WObject*, WEventData*)
 bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
 {
     // Only while both boxes are filled, however the handler is reached: no empty value reaches the file.
-    if (!cb_ok->GetEnabled() || speichert_) return false;
-    speichert_ = true;
-    // One read and one atomic write, in this order; a value left as shown keeps what the file holds then.
-    std::vector<Iniwert> werte = einstellungswerte();
-    for (std::size_t i = 0; i < werte.size(); ++i)
-        werte[i].nur_wo_keiner = werte[i].schluesselzeile == gezeigt_[i].schluesselzeile;
-    // Written beside the window's thread; the values hold in this process from now on. A settings file that
-    // cannot be written is told once: in a box of this opening, which stays open to try again, or, where the
-    // opening is gone, in the main window's line.
-    const unsigned long long vormerkung = merke_einstellungen_vor(::datei_einstellungen, std::move(werte));
+    if (!cb_ok->GetEnabled()) return false;
+    Okwerte werte{einstellungswerte(), basis_, {}};
+    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i) {
+        uebergeben_[i] = uebergeben_[i] || werte.gezeigt[i].schluesselzeile != basis_[i].schluesselzeile;
+        werte.eigen[i] = uebergeben_[i];
+    }
+    // Written beside the window's thread, after any OK before it; the values hold in this process from now
+    // on.
+    ++laufende_oks_;
+    const unsigned long long vormerkung = merke_einstellungen_vor(::datei_einstellungen, werte);
     hintergrund_.gib_auf("einstellungen", "", [this, vormerkung, oeffnung = oeffnung_] {
         const bool gespeichert = speichere_vorgemerkte_einstellungen(vormerkung);
         return [this, gespeichert, oeffnung,
                 meldung = gespeichert ? "" : beschreibe_speicherfehler(::datei_einstellungen)] {
-            const bool eigene = oeffnung == oeffnung_ && IsValid();
-            if (eigene) speichert_ = false;
-            // The values that failed hold no more: an open window shows the file's, where the user left
-            // them as shown.
-            if (!gespeichert && IsValid()) lese_einstellungen_optionen(::datei_einstellungen, true);
-            if ((gespeichert || !eigene) && melde_ungefragt) melde_ungefragt(meldung);
-            if (!eigene) return;
-            if (!gespeichert) {
-                WMessageBox::Message(this, meldung, Texttabelle::titel_fehler, MBError);
-                return;
-            }
-            Close();
+            nimm_ergebnis_optionen(oeffnung, gespeichert, meldung);
         };
     });
     return false;
+}
+
+void Form2_ZVoptionen::nimm_ergebnis_optionen(unsigned long long oeffnung, bool gespeichert,
+                                              const std::string& meldung)
+{
+    const bool eigene = oeffnung == oeffnung_ && IsValid();
+    if (eigene) --laufende_oks_;
+    if (!gespeichert) {
+        // The values that failed hold nowhere any more.
+        if (IsValid()) nimm_einstellungen_der_datei_optionen();
+        if (nach_misslungenem_speichern) nach_misslungenem_speichern();
+    }
+    // A failure is told once: in a box of its opening, which stays open to try again, or, where that is
+    // gone, in the main window's line.
+    if ((gespeichert || !eigene) && melde_ungefragt) melde_ungefragt(meldung);
+    if (!eigene) return;
+    if (!gespeichert) {
+        WMessageBox::Message(this, meldung, Texttabelle::titel_fehler, MBError);
+        return;
+    }
+    // Not before the last OK's save: the window never closes showing a value the file does not get.
+    if (laufende_oks_ == 0) Close();
 }
 
 bool Form2_ZVoptionen::schliesse_optionen(WObject*, WEventData*)

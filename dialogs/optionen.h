@@ -1,17 +1,17 @@
 #pragma once
 // The options window: decimal places, sound, colour design and language; the only writer of "zalv.ini".
+#include "files/einstellungen.h"
 #include "files/hintergrund.h"
 #include "files/zeilenliste.h"
 #include "wclass/wcheckbox.h"
 #include "wclass/wclass.h"
 #include "wclass/wmodelessdialog.h"
 
-#include <filesystem>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class __Form2_ZVoptionen_Base : public WModelessDialog
 {
@@ -53,28 +53,36 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     bool bestaetige_optionen(WObject* quelle, WEventData* daten);
     bool schliesse_optionen(WObject* quelle, WEventData* daten);
 
-    // Shows the settings as they hold in this process. Neu: what the user changed in this opening stays, and
-    // only the values left as shown take what holds now.
-    void lese_einstellungen_optionen(const std::filesystem::path& datei, bool behalte_geaendertes = false);
+    // The settings as they hold in this process now, all five, as this opening takes them.
+    void nimm_einstellungen_optionen();
+    // After a failed save: what the file holds, where the user did not change the value since the opening
+    // took it and no OK of this opening handed it over as the user's.
+    void nimm_einstellungen_der_datei_optionen();
     void lese_farbeinstellung_optionen();
     void setze_farbschema_optionen(int modus);
 
     int farbmodus = 1;
-    // Where the result of a save goes whose opening is gone (closed, or opened anew): the main window's
-    // line. Empty text: saved.
+    // The main window's line: a failed save whose opening is gone (closed, or opened anew), and every save
+    // that worked (empty text), which takes the line's sentence back.
     std::function<void(const std::string&)> melde_ungefragt;
+    // After any failed save: the main window takes the file's values again.
+    std::function<void()> nach_misslungenem_speichern;
 
   private:
-    // OK's write runs beside the window's thread; the window closes once it is done. Each opening counts
-    // anew: a result tells only the opening whose OK handed over its write.
-    bool speichert_ = false;
+    // OK's write runs beside the window's thread; each OK saves after the one before, and the window closes
+    // once the last has worked. Each opening counts anew: a result tells only the opening whose OK handed it
+    // over.
     unsigned long long oeffnung_ = 0;
+    int laufende_oks_ = 0;
     Hintergrundauftraege hintergrund_;
-    // The five values as this opening showed them, or as they held when it last took them anew: OK writes
-    // over the file only those the user changed since.
-    std::vector<Iniwert> gezeigt_;
-    std::vector<Iniwert> einstellungswerte() const;
-    void zeige_einstellungswerte(const std::vector<Iniwert>& werte);
+    // The five values as this opening showed them, and as the file held them then, without the values of
+    // saves still running (the base OK measures the user's changes against). Handed over as the user's by an
+    // OK of this opening: his, whatever the next OK finds.
+    Einstellungswerte gezeigt_, basis_;
+    std::array<bool, anzahl_einstellungswerte> uebergeben_{};
+    void nimm_ergebnis_optionen(unsigned long long oeffnung, bool gespeichert, const std::string& meldung);
+    Einstellungswerte einstellungswerte() const;
+    void zeige_einstellungswerte(const Einstellungswerte& werte);
     void erzeuge_steuerelemente_optionen();
     void verbinde_ereignisse_optionen(bool verbinden);
     bool initialisiere_optionen();

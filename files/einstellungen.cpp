@@ -4,10 +4,13 @@
 #include "files/zeilenliste.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -55,13 +58,37 @@ int farbeinstellung_aus(const Zeilenliste& liste)
     return lies_zahl_oder(liste, abschnitt_color, schluessel_color, 1);
 }
 
+Einstellungswerte lies_einstellungswerte(const Zeilenliste& liste)
+{
+    const Kommastellen stellen = kommastellen_aus(liste);
+    const std::string effekt = liste.lese_wert(abschnitt_sound, schluessel_effekt);
+    const std::string farbe = liste.lese_wert(abschnitt_color, schluessel_color);
+    const std::string sprache = liste.lese_wert(abschnitt_sprache, schluessel_deutsch);
+    const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
+    return {Iniwert{abschnitt_komma, schluessel_parameter + std::to_string(stellen.parameter)},
+            Iniwert{abschnitt_komma, schluessel_ergebnis + std::to_string(stellen.ergebnis)},
+            Iniwert{abschnitt_sound, schluessel_effekt + zahl(effekt.empty() || lies_ganzzahl(effekt) != 0)},
+            Iniwert{abschnitt_color, schluessel_color + zahl(farbe.empty() || lies_ganzzahl(farbe) == 1)},
+            Iniwert{abschnitt_sprache,
+                    schluessel_deutsch + zahl(sprache.empty() || lies_ganzzahl(sprache) == 1)}};
+}
+
+void fuehre_einstellungen_zusammen(Zeilenliste& liste, const Okwerte& werte)
+{
+    // Compared as the window reads them, all taken before the first write.
+    const Einstellungswerte jetzt = lies_einstellungswerte(liste);
+    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
+        if (werte.eigen[i] || jetzt[i].schluesselzeile == werte.basis[i].schluesselzeile)
+            liste.schreibe_wert(werte.gezeigt[i].abschnitt, werte.gezeigt[i].schluesselzeile);
+}
+
 namespace {
 
 struct Vormerkung
 {
     unsigned long long nummer;
     std::filesystem::path datei;
-    std::vector<Iniwert> werte;
+    Okwerte werte;
 };
 
 // What this process knows of its settings files. Its lock is never held during I/O: a reader on the
@@ -72,6 +99,8 @@ struct Einstellungsstand
     std::map<std::filesystem::path, Zeilenliste> zuletzt; // as last read or written
     std::vector<Vormerkung> vorgemerkt;                   // in the order of their saves
     unsigned long long naechste = 1;
+    // Read at every key: only a test sets it.
+    std::atomic<bool> mit_haken = false;
     std::function<void()> haken_nach_dem_lesen;
 };
 
@@ -82,12 +111,23 @@ Einstellungsstand& einstellungsstand()
     return *stand;
 }
 
-} // namespace
+void rufe_haken(Einstellungsstand& stand)
+{
+    if (!stand.mit_haken.load(std::memory_order_acquire)) return;
+    std::function<void()> haken;
+    {
+        const std::lock_guard l(stand.m);
+        haken = stand.haken_nach_dem_lesen;
+    }
+    if (haken) haken();
+}
 
-Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei)
+// The file as this process knows it now, into ohne; returns it with the pending values over it. The
+// record's lock is held when it returns.
+Zeilenliste lies_geltend(const std::filesystem::path& datei, Zeilenliste* ohne,
+                         std::unique_lock<std::mutex>& lock)
 {
     Einstellungsstand& stand = einstellungsstand();
-    std::unique_lock lock(stand.m, std::defer_lock);
     Zeilenliste liste;
     // Held until the record has taken what was read: a save that ran after the read would otherwise be
     // overwritten in the record by the older text. The same order as a save's, file layer first.
@@ -105,12 +145,7 @@ Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei)
     }
     if (dateischicht.owns_lock()) {
         liste.lade_zeilenliste(datei);
-        std::function<void()> haken;
-        {
-            const std::lock_guard l(stand.m);
-            haken = stand.haken_nach_dem_lesen;
-        }
-        if (haken) haken();
+        rufe_haken(stand);
         lock.lock();
         // Read several times at every key, and mostly as before: kept anew only where it changed.
         if (const auto bekannt = stand.zuletzt.find(datei); bekannt == stand.zuletzt.end())
@@ -118,40 +153,58 @@ Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei)
         else if (!bekannt->second.gleiche_zeilen(liste))
             bekannt->second = liste;
     }
+    if (ohne) *ohne = liste;
     for (const Vormerkung& v : stand.vorgemerkt)
-        if (v.datei == datei) schreibe_werte(liste, v.werte);
+        if (v.datei == datei) fuehre_einstellungen_zusammen(liste, v.werte);
     return liste;
 }
 
-unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei, std::vector<Iniwert> werte)
+} // namespace
+
+Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei)
+{
+    std::unique_lock lock(einstellungsstand().m, std::defer_lock);
+    return lies_geltend(datei, nullptr, lock);
+}
+
+GeltendeEinstellungen lese_einstellungen_mit_basis(const std::filesystem::path& datei)
+{
+    std::unique_lock lock(einstellungsstand().m, std::defer_lock);
+    GeltendeEinstellungen gelesen;
+    gelesen.geltend = lies_geltend(datei, &gelesen.ohne_vorgemerktes, lock);
+    return gelesen;
+}
+
+unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei, const Okwerte& werte)
 {
     Einstellungsstand& stand = einstellungsstand();
     const std::lock_guard lock(stand.m);
     const unsigned long long nummer = stand.naechste++;
-    stand.vorgemerkt.push_back({nummer, datei, std::move(werte)});
+    stand.vorgemerkt.push_back({nummer, datei, werte});
     return nummer;
 }
 
 bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung)
 {
     Einstellungsstand& stand = einstellungsstand();
-    std::filesystem::path datei;
-    std::vector<Iniwert> werte;
+    std::optional<Vormerkung> auftrag;
     {
         const std::lock_guard lock(stand.m);
         for (const Vormerkung& v : stand.vorgemerkt)
-            if (v.nummer == vormerkung) {
-                datei = v.datei;
-                werte = v.werte;
-            }
+            if (v.nummer == vormerkung) auftrag = v;
     }
-    if (datei.empty()) return false;
-    const bool gespeichert = schreibe_ini_werte(datei, werte);
+    if (!auftrag) return false;
+    bool gespeichert = false;
+    {
+        Zeilenlistenaenderung aenderung(auftrag->datei);
+        fuehre_einstellungen_zusammen(aenderung.liste, auftrag->werte);
+        gespeichert = aenderung.speichere();
+    }
     // Read back, not derived from the values: what holds now is what the disk holds.
     Zeilenliste danach;
-    danach.lade_zeilenliste(datei);
+    danach.lade_zeilenliste(auftrag->datei);
     const std::lock_guard lock(stand.m);
-    stand.zuletzt.insert_or_assign(datei, std::move(danach));
+    stand.zuletzt.insert_or_assign(auftrag->datei, std::move(danach));
     std::erase_if(stand.vorgemerkt, [&](const Vormerkung& v) { return v.nummer == vormerkung; });
     return gespeichert;
 }
@@ -160,5 +213,6 @@ void setze_haken_nach_dem_lesen(std::function<void()> haken)
 {
     Einstellungsstand& stand = einstellungsstand();
     const std::lock_guard lock(stand.m);
+    stand.mit_haken.store(static_cast<bool>(haken), std::memory_order_release);
     stand.haken_nach_dem_lesen = std::move(haken);
 }

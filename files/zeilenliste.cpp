@@ -218,18 +218,12 @@ bool schreibe_ini_wert(const std::filesystem::path& datei, std::string_view absc
     return aenderung.speichere();
 }
 
-void schreibe_werte(Zeilenliste& liste, const std::vector<Iniwert>& werte)
-{
-    for (const Iniwert& wert : werte)
-        if (!wert.nur_wo_keiner || liste.lese_wert(wert.abschnitt, wert.schluesselzeile).empty())
-            liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
-}
-
 bool schreibe_ini_werte(const std::filesystem::path& datei, const std::vector<Iniwert>& werte)
 {
     if (werte.empty()) return false;
     Zeilenlistenaenderung aenderung(datei);
-    schreibe_werte(aenderung.liste, werte);
+    for (const Iniwert& wert : werte)
+        aenderung.liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
     return aenderung.speichere();
 }
 

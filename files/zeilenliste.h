@@ -112,12 +112,7 @@ struct Iniwert
 {
     std::string abschnitt;
     std::string schluesselzeile;
-    // Nur wo die Liste für den Schlüssel keinen Wert hat (er fehlt oder ist leer): so ersetzt er keinen, den
-    // ein anderer schrieb.
-    bool nur_wo_keiner = false;
 };
-// Die Werte nacheinander, wie schreibe_wert sie schreibt, in ihrer Reihenfolge.
-void schreibe_werte(Zeilenliste& liste, const std::vector<Iniwert>& werte);
 // Mehrere schreibe_ini_wert nacheinander, mit einem Lesen und einem Schreiben.
 bool schreibe_ini_werte(const std::filesystem::path& datei, const std::vector<Iniwert>& werte);
 

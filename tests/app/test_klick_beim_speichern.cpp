@@ -519,6 +519,8 @@ TEST_F(KlickBeimSpeichern, OkNimmtKeinemAnderenSeinenWert)
     for (const bool waehrend_eines_speicherns : {false, true}) {
         SCOPED_TRACE(waehrend_eines_speicherns ? "während eines Speicherns" : "ohne Speichern daneben");
         t.reset();
+        std::error_code ec;
+        fs::remove(datei_einstellungen, ec); // not the last round's decimals
         schreibe_ini_wert(datei_einstellungen, "[COLOR]", "color=1");
         starte();
         if (waehrend_eines_speicherns) {

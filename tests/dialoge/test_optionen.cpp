@@ -1,6 +1,7 @@
 #include "dialogs/optionen.h"
 
 #include "files/einstellungen.h"
+#include "files/zeilenliste.h"
 #include "tests/dialoge/hauptfenster_fixture.h"
 
 #include <QCloseEvent>
@@ -85,6 +86,7 @@ TEST_F(Optionen, ok_auf_schreibgeschuetzte_einstellungen_meldet_und_bleibt_offen
     WMessageBox::SetAbfang(nullptr);
     EXPECT_TRUE(o.IsValid());
     EXPECT_EQ(lies_datei("zalv.ini"), alt);
+    EXPECT_EQ(f->text_der_speicherzeile(), "") << "told once, in the box of the window that asked";
     EXPECT_EQ(meldungen,
               std::vector<std::string>{"Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Die "
                                        "Datei ist schreibgeschützt. Sie bleibt, wie sie war."});
@@ -412,28 +414,37 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, FarbeOptionen,
                                          Farbfall{"abc", true, {212, 208, 200}}, Farbfall{"2", false, {}},
                                          Farbfall{"-1", false, {}}));
 
-// A value the user left as shown keeps what the file holds, even one the window can only show as its nearest
-// choice; one the user changed is written.
-TEST_F(Optionen, ok_schreibt_nur_was_der_benutzer_aenderte)
+// With one window OK writes all five values as the window shows them, byte for byte as writing all five, a
+// value the window can only show as its nearest choice included: "color=2" shows "Standard" and is stored
+// as 0, whether the user clicked "Standard" or not.
+TEST_F(Optionen, ok_schreibt_die_fuenf_werte_wie_das_fenster_sie_zeigt)
 {
-    schreibe_datei("zalv.ini", "[COLOR]\r\ncolor=2\r\n[SOUND]\r\neffekt=7\r\n");
-    Form2_ZVoptionen& o = oeffne();
-    EXPECT_TRUE(o.checkbox_color_standard->GetChecked());
-    klicke(*o.cb_ok);
-    verarbeite();
-    auto zeilen = zeilen_von(lies_datei("zalv.ini"));
-    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "color=2"), zeilen.end());
-    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "effekt=7"), zeilen.end());
-    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "parameter=2"), zeilen.end())
-        << "a missing value is written";
+    const std::string vorher = "[COLOR]\r\ncolor=2\r\n[SOUND]\r\neffekt=7\r\n[KOMMA]\r\nergebnis=99\r\n";
+    for (const bool standard_geklickt : {false, true}) {
+        SCOPED_TRACE(standard_geklickt ? "Standard geklickt" : "nichts geklickt");
+        schreibe_datei("zalv.ini", vorher);
+        Form2_ZVoptionen& o = oeffne();
+        EXPECT_TRUE(o.checkbox_color_standard->GetChecked());
+        EXPECT_TRUE(o.checkbox_sound->GetChecked());
+        EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), "10");
+        if (standard_geklickt) klicke(*o.checkbox_color_standard);
+        klicke(*o.cb_ok);
+        verarbeite();
+        EXPECT_FALSE(o.IsValid());
+        schreibe_datei("alle_fuenf.ini", vorher);
+        ASSERT_TRUE(schreibe_ini_werte("alle_fuenf.ini", {{"[KOMMA]", "parameter=2"},
+                                                           {"[KOMMA]", "ergebnis=10"},
+                                                           {"[SOUND]", "effekt=1"},
+                                                           {"[COLOR]", "color=0"},
+                                                           {"[SPRACHE]", "deutsch=1"}}));
+        EXPECT_EQ(lies_datei("zalv.ini"), lies_datei("alle_fuenf.ini"));
+    }
 
     Form2_ZVoptionen& wieder = oeffne();
     klicke(*wieder.checkbox_color_color);
     klicke(*wieder.cb_ok);
     verarbeite();
-    zeilen = zeilen_von(lies_datei("zalv.ini"));
-    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "color=1"), zeilen.end());
-    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "effekt=7"), zeilen.end());
+    EXPECT_EQ(lese_ini_wert("zalv.ini", "[COLOR]", "color="), "1");
 }
 
 // --- pairs and reachability ----------------------------------------------------------------------------

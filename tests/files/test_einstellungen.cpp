@@ -5,6 +5,7 @@
 #include "files/hintergrund.h"
 #include "files/zeilenliste.h"
 
+#include <array>
 #include <climits>
 #include <condition_variable>
 #include <gtest/gtest.h>
@@ -149,14 +150,43 @@ TEST(Einstellungen, zwei_fenster_zugleich_verlieren_keinen_wert)
             << abschnitt;
 }
 
-// What OK writes over the file: the values the user changed replace the file's, a value left as shown is
-// written only where the file has none. With one window the bytes are those of writing all five.
+// The values of an OK whose opening took the file as basis (nullptr: none), with the user's changes: each
+// value changed from what the opening showed is the user's.
+Okwerte ok_ueber(const char* basis, const std::vector<Iniwert>& aenderungen)
+{
+    Okwerte werte;
+    werte.basis = lies_einstellungswerte(Zeilenliste::aus_bytes(basis ? basis : ""));
+    werte.gezeigt = werte.basis;
+    for (const Iniwert& aenderung : aenderungen)
+        for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
+            if (aenderung.schluesselzeile.starts_with(
+                    werte.gezeigt[i].schluesselzeile.substr(0, werte.gezeigt[i].schluesselzeile.find('=') + 1)))
+                werte.gezeigt[i] = aenderung;
+    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
+        werte.eigen[i] = werte.gezeigt[i].schluesselzeile != werte.basis[i].schluesselzeile;
+    return werte;
+}
+
+// Saves the values as OK does; the file's bytes afterwards.
+std::string speichere_ok(const Okwerte& werte)
+{
+    const auto vormerkung = merke_einstellungen_vor(datei_einstellungen, werte);
+    const auto dateischicht = sperre_dateischicht();
+    EXPECT_TRUE(speichere_vorgemerkte_einstellungen(vormerkung));
+    return inhalt_von("zalv.ini");
+}
+
+// What OK writes over the file as it stands when the save runs (datei), against what the opening took
+// (basis): with one window (datei the same), all five values as the window shows them, byte for byte as
+// writing all five always did, whatever odd text the file held; a value another writer changed since and the
+// user left as shown stays.
 struct Okfall
 {
     const char* name;
-    const char* datei; // nullptr: none
-    std::vector<Iniwert> werte;
-    const char* danach;
+    const char* basis; // nullptr: no file
+    const char* datei; // nullptr: as basis
+    std::vector<Iniwert> aenderungen;
+    std::array<bool, anzahl_einstellungswerte> geschrieben = {true, true, true, true, true};
 };
 
 void PrintTo(const Okfall& f, std::ostream* os)
@@ -168,56 +198,58 @@ class OkSchreibt : public testing::TestWithParam<Okfall>
 {
 };
 
-// The five values as OK hands them over: the colour and the parameter decimals changed or left as shown.
-std::vector<Iniwert> fuenf_werte(const char* farbe, bool farbe_geaendert, const char* parameter,
-                                 bool parameter_geaendert)
+TEST_P(OkSchreibt, was_das_fenster_zeigt_und_kein_anderer_aenderte)
 {
-    return {{"[KOMMA]", std::string("parameter=") + parameter, !parameter_geaendert},
-            {"[KOMMA]", "ergebnis=2", true},
-            {"[SOUND]", "effekt=1", true},
-            {"[COLOR]", std::string("color=") + farbe, !farbe_geaendert},
-            {"[SPRACHE]", "deutsch=1", true}};
-}
+    const Okfall& fall = GetParam();
+    const char* datei = fall.datei ? fall.datei : fall.basis;
+    const Okwerte werte = ok_ueber(fall.basis, fall.aenderungen);
+    // The expected bytes: the written values one after the other over the file, as writing all five did.
+    std::vector<Iniwert> zu_schreiben;
+    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
+        if (fall.geschrieben[i]) zu_schreiben.push_back(werte.gezeigt[i]);
+    if (datei) lege_datei_an("erwartet.ini", datei);
+    ASSERT_TRUE(schreibe_ini_werte("erwartet.ini", zu_schreiben));
 
-TEST_P(OkSchreibt, was_der_benutzer_aenderte)
-{
-    if (GetParam().datei) lege_datei_an("zalv.ini", GetParam().datei);
-    const auto vormerkung = merke_einstellungen_vor(datei_einstellungen, GetParam().werte);
-    {
-        const auto dateischicht = sperre_dateischicht();
-        ASSERT_TRUE(speichere_vorgemerkte_einstellungen(vormerkung));
-    }
-    EXPECT_EQ(inhalt_von("zalv.ini"), GetParam().danach);
+    if (datei) lege_datei_an("zalv.ini", datei);
+    EXPECT_EQ(speichere_ok(werte), inhalt_von("erwartet.ini"));
 }
 
 constexpr char alle_fuenf[] =
     "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\ncolor=1\r\n\r\n"
     "[SPRACHE]\r\ndeutsch=1";
+constexpr std::array<bool, anzahl_einstellungswerte> ohne_farbe = {true, true, true, false, true};
+constexpr std::array<bool, anzahl_einstellungswerte> ohne_parameter = {false, true, true, true, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, OkSchreibt,
-    testing::Values(Okfall{"ohne_datei_alle_fuenf", nullptr, fuenf_werte("1", false, "2", false), alle_fuenf},
-                    Okfall{"ein_fenster_wie_alle_fuenf", alle_fuenf, fuenf_werte("1", false, "7", true),
-                           "[KOMMA]\r\nergebnis=2\r\nparameter=7\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]"
-                           "\r\ncolor=1\r\n\r\n"
-                           "[SPRACHE]\r\ndeutsch=1\r\n"},
-                    // Another window wrote color=0 after this one showed 1: left as shown, it stays.
-                    Okfall{"fremder_wert_bleibt", "[COLOR]\r\ncolor=0\r\n",
-                           fuenf_werte("1", false, "7", true),
-                           "[COLOR]\r\ncolor=0\r\n\r\n[KOMMA]\r\nergebnis=2\r\nparameter=7\r\n\r\n[SOUND]"
-                           "\r\neffekt=1\r\n\r\n"
-                           "[SPRACHE]\r\ndeutsch=1"},
-                    Okfall{"geaenderter_wert_ersetzt_ihn", "[COLOR]\r\ncolor=0\r\n",
-                           fuenf_werte("1", true, "2", false),
-                           "[COLOR]\r\ncolor=1\r\n\r\n[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]"
-                           "\r\neffekt=1\r\n\r\n"
-                           "[SPRACHE]\r\ndeutsch=1"},
-                    // An empty value is none: the shown one is written.
-                    Okfall{"leerer_wert_gilt_als_fehlend", "[KOMMA]\r\nparameter=\r\n",
-                           fuenf_werte("1", false, "2", false),
-                           "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]"
-                           "\r\ncolor=1\r\n\r\n"
-                           "[SPRACHE]\r\ndeutsch=1"}),
+    testing::Values(
+        Okfall{"ohne_datei", nullptr, nullptr, {}}, Okfall{"leere_datei", "", nullptr, {}},
+        Okfall{"alle_fuenf", alle_fuenf, nullptr, {}},
+        Okfall{"alle_fuenf_parameter_geaendert", alle_fuenf, nullptr, {{"[KOMMA]", "parameter=7"}}},
+        // Values the window shows as its nearest choice are written as it shows them.
+        Okfall{"farbe_2_als_standard", "[COLOR]\r\ncolor=2\r\n", nullptr, {}},
+        Okfall{"effekt_7", "[SOUND]\r\neffekt=7\r\n", nullptr, {}},
+        Okfall{"ergebnis_99", "[KOMMA]\r\nergebnis=99\r\n", nullptr, {}},
+        Okfall{"parameter_plus_3", "[KOMMA]\r\nparameter=+3\r\n", nullptr, {}},
+        Okfall{"parameter_minus_1", "[KOMMA]\r\nparameter=-1\r\n", nullptr, {}},
+        Okfall{"parameter_abc", "[KOMMA]\r\nparameter=abc\r\n", nullptr, {}},
+        Okfall{"deutsch_2", "[SPRACHE]\r\ndeutsch=2\r\n", nullptr, {}},
+        Okfall{"farbe_2_standard_angeklickt", "[COLOR]\r\ncolor=2\r\n", nullptr, {{"[COLOR]", "color=0"}}},
+        // Keys missing, the file ending with a line break, or without one.
+        Okfall{"ein_schluessel_mit_zeilenende", "[KOMMA]\r\nparameter=4\r\n", nullptr, {}},
+        Okfall{"ein_schluessel_ohne_zeilenende", "[SOUND]\r\neffekt=0", nullptr, {{"[KOMMA]", "ergebnis=3"}}},
+        Okfall{"leerer_wert", "[KOMMA]\r\nparameter=\r\n", nullptr, {}},
+        // Another window wrote color=0 after this one showed 1: left as shown, it stays.
+        Okfall{"fremder_wert_bleibt", alle_fuenf, "[COLOR]\r\ncolor=0\r\n", {{"[KOMMA]", "parameter=7"}},
+               ohne_farbe},
+        Okfall{"fremder_wert_bleibt_unveraendert", "[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=3\r\n",
+               "[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=5\r\n", {}, ohne_parameter},
+        Okfall{"geaenderter_wert_ersetzt_ihn", alle_fuenf, "[COLOR]\r\ncolor=0\r\n", {{"[COLOR]", "color=0"}}},
+        Okfall{"geaendert_gegen_fremden", "[KOMMA]\r\nparameter=3\r\n", "[KOMMA]\r\nparameter=5\r\n",
+               {{"[KOMMA]", "parameter=4"}}},
+        // Another writer's text that reads as the basis did changed nothing the window could show.
+        Okfall{"fremder_text_wie_die_basis", "[COLOR]\r\ncolor=2\r\n", "[COLOR]\r\ncolor=0\r\n", {}},
+        Okfall{"fremd_entfernt_wie_die_basis", "[KOMMA]\r\nparameter=2\r\n", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The file layer held by another thread, as by a save beside: the reader answers from what it remembers.
@@ -253,7 +285,8 @@ Zeilenliste lies_neben_einem_speichern()
 TEST(Einstellungen, gemerkter_stand_ist_nie_aelter_als_die_datei)
 {
     lege_datei_an("zalv.ini", "[KOMMA]\r\nparameter=3\r\n");
-    const auto vormerkung = merke_einstellungen_vor(datei_einstellungen, {{"[KOMMA]", "parameter=7"}});
+    const auto vormerkung = merke_einstellungen_vor(
+        datei_einstellungen, ok_ueber("[KOMMA]\r\nparameter=3\r\n", {{"[KOMMA]", "parameter=7"}}));
     bool dazwischen = false;
     setze_haken_nach_dem_lesen([&] {
         std::thread([&] {
@@ -264,13 +297,53 @@ TEST(Einstellungen, gemerkter_stand_ist_nie_aelter_als_die_datei)
         }).join();
     });
     lese_geltende_einstellungen(datei_einstellungen);
-    setze_haken_nach_dem_lesen(nullptr);
+    setze_haken_nach_dem_lesen({});
     if (!dazwischen) {
         const auto dateischicht = sperre_dateischicht();
         EXPECT_TRUE(speichere_vorgemerkte_einstellungen(vormerkung));
     }
     EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "parameter="), "7");
     EXPECT_EQ(kommastellen_aus(lies_neben_einem_speichern()).parameter, 7);
+}
+
+// While a save runs, what holds is the record with the pending values over it, merged as the save will write
+// them: a value another program wrote, which the user left as shown, holds; the user's own value holds.
+TEST(Einstellungen, vorgemerkte_werte_gelten_wie_das_speichern_sie_schreibt)
+{
+    lege_datei_an("zalv.ini", "[COLOR]\r\ncolor=0\r\n[KOMMA]\r\nparameter=3\r\n");
+    lese_geltende_einstellungen(datei_einstellungen); // the record as the other program left the file
+    const auto vormerkung = merke_einstellungen_vor(
+        datei_einstellungen, ok_ueber("[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=3\r\n",
+                                      {{"[KOMMA]", "ergebnis=5"}}));
+    for (const Zeilenliste& liste : {lies_neben_einem_speichern(), lese_geltende_einstellungen()}) {
+        EXPECT_EQ(farbeinstellung_aus(liste), 0);
+        EXPECT_EQ(kommastellen_aus(liste).parameter, 3);
+        EXPECT_EQ(kommastellen_aus(liste).ergebnis, 5);
+    }
+    const auto dateischicht = sperre_dateischicht();
+    EXPECT_TRUE(speichere_vorgemerkte_einstellungen(vormerkung));
+    EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[COLOR]", "color="), "0");
+}
+
+// A save that failed leaves nothing of its values in use: read beside a later save, what holds is the file.
+TEST(Einstellungen, misslungenes_speichern_laesst_keinen_seiner_werte_gelten)
+{
+    const char* datei = "[KOMMA]\r\nparameter=3\r\n";
+    lege_datei_an("zalv.ini", datei);
+    std::filesystem::permissions("zalv.ini", std::filesystem::perms::owner_read);
+    lese_geltende_einstellungen(); // the record, for the reads beside a save
+    const auto vormerkung =
+        merke_einstellungen_vor(datei_einstellungen, ok_ueber(datei, {{"[KOMMA]", "parameter=7"}}));
+    EXPECT_EQ(kommastellen_aus(lies_neben_einem_speichern()).parameter, 7) << "pending, it holds";
+    {
+        const auto dateischicht = sperre_dateischicht();
+        EXPECT_FALSE(speichere_vorgemerkte_einstellungen(vormerkung));
+    }
+    EXPECT_EQ(inhalt_von("zalv.ini"), datei);
+    EXPECT_EQ(kommastellen_aus(lies_neben_einem_speichern()).parameter, 3);
+    EXPECT_EQ(kommastellen_aus(lese_geltende_einstellungen()).parameter, 3);
+    std::filesystem::permissions("zalv.ini",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 } // namespace
