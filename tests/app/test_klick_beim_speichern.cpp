@@ -550,4 +550,117 @@ TEST_F(KlickBeimSpeichern, OkNimmtKeinemAnderenSeinenWert)
     }
 }
 
+// A value shown from this process's own unsaved OK is the user's: cancelled while its save waits, opened
+// again, OK without a change. The first save fails. Then another program writes the file anew, writable, with
+// another value, and the second save writes the value the window showed; or the file stays read-only, the
+// second fails too, and the window stays open showing the value its OK confirmed. Each failure is told once.
+TEST_F(KlickBeimSpeichern, WertAusEinemLaufendenSpeichernGehoertDemBenutzer)
+{
+    for (const bool zweites_gelingt : {true, false}) {
+        SCOPED_TRACE(zweites_gelingt ? "das zweite gelingt" : "beide misslingen");
+        ASSERT_NO_FATAL_FAILURE(ok_beim_speichern(false));
+        Form2_ZVoptionen& o = *f().fenster_optionen;
+        QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
+        verarbeite();
+        ASSERT_FALSE(o.IsValid());
+        f().zeige_optionen(nullptr, nullptr);
+        ASSERT_TRUE(o.IsValid());
+        EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "6");
+        {
+            // Between the two saves, as another program that replaces the file.
+            Hintergrundauftraege dazwischen;
+            if (zweites_gelingt)
+                dazwischen.gib_auf("test", "", [] {
+                    std::ofstream("zalv.ini.neu", std::ios::binary) << "[KOMMA]\r\nparameter=3\r\n";
+                    fs::rename("zalv.ini.neu", datei_einstellungen);
+                    return Hintergrundauftraege::Ergebnis{};
+                });
+            QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+            GehalteneZustellung zustellung;
+            gib_frei();
+            waechter.join();
+            warte_auf_die_auftraege();
+            EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "parameter="), zweites_gelingt ? "6" : "2");
+            zustellung.stelle_zu();
+        }
+        verarbeite();
+        EXPECT_EQ(o.IsValid(), !zweites_gelingt);
+        if (zweites_gelingt) {
+            EXPECT_EQ(t->meldungen(), "");
+            EXPECT_EQ(f().text_der_speicherzeile(), "") << "the value that failed first stands in the file now";
+        } else {
+            EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "6");
+            EXPECT_EQ(t->meldungen(), "Fehler: " + beschreibe_schreibschutz() + "\n");
+            EXPECT_EQ(f().text_der_speicherzeile(), beschreibe_schreibschutz());
+            o.Close();
+            verarbeite();
+        }
+    }
+}
+
+// A second OK while the first one's save waits is saved after it, a value changed back to what the opening
+// showed included, and the window closes only once the file holds what it shows.
+TEST_F(KlickBeimSpeichern, ZweitesOkSpeichertNachDemErsten)
+{
+    for (const char* zweiter : {"4", "2"}) {
+        SCOPED_TRACE(zweiter);
+        ASSERT_NO_FATAL_FAILURE(ok_beim_speichern(true));
+        Form2_ZVoptionen& o = *f().fenster_optionen;
+        ersetze_text(*o.textb_nachkomma_parameter, zweiter);
+        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+        {
+            GehalteneZustellung zustellung;
+            gib_frei();
+            waechter.join();
+            warte_auf_die_auftraege();
+            zustellung.stelle_zu();
+        }
+        verarbeite();
+        EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "parameter="), zweiter);
+        EXPECT_FALSE(o.IsValid());
+        EXPECT_EQ(t->meldungen(), "");
+        EXPECT_EQ(f().text_der_speicherzeile(), "");
+    }
+}
+
+// A failed save leaves nothing of its values in use: the main window takes the file's colours and decimals
+// at once, not only when it is activated again or a key is typed.
+TEST_F(KlickBeimSpeichern, MisslungenesSpeichernLaesstSeineWerteNichtInGebrauch)
+{
+    ASSERT_NO_FATAL_FAILURE(ok_beim_speichern(false));
+    Form2_ZVoptionen& o = *f().fenster_optionen;
+    QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
+    verarbeite();
+    ASSERT_FALSE(o.IsValid());
+    // A second opening ticks "Standard" and sets five result decimals; both hold at once.
+    f().zeige_optionen(nullptr, nullptr);
+    ASSERT_TRUE(o.IsValid());
+    QTest::mouseClick(qwidget(*o.checkbox_color_standard), Qt::LeftButton);
+    ersetze_text(*o.textb_nachkomma_ergebnis, "5");
+    QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+    QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
+    verarbeite();
+    ASSERT_FALSE(o.IsValid());
+    f().Activate();
+    verarbeite();
+    ASSERT_TRUE(haelt_noch());
+    EXPECT_EQ(f().GetBackColor(), (WColor{212, 208, 200}));
+
+    gib_frei();
+    waechter.join();
+    t->warte();
+    verarbeite();
+    EXPECT_EQ(f().text_der_speicherzeile(), beschreibe_schreibschutz());
+    EXPECT_EQ(f().GetBackColor(), (WColor{255, 255, 204}));
+    EXPECT_EQ(f().kommastellen_ergebnis, 2);
+    EXPECT_EQ(f().kommastellen_parameter, 2);
+    f().zeige_optionen(nullptr, nullptr);
+    EXPECT_TRUE(o.checkbox_color_color->GetChecked());
+    EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), "2");
+    const QColor farbe = qwidget(o)->palette().color(QPalette::Window);
+    EXPECT_EQ((WColor{farbe.red(), farbe.green(), farbe.blue()}), (WColor{255, 255, 204}));
+    o.Close();
+    verarbeite();
+}
+
 } // namespace
