@@ -52,8 +52,8 @@ using Einstellungswerte = std::array<Iniwert, anzahl_einstellungswerte>;
 // "color=2" wie "color=0": das Fenster zeigt "Standard".
 Einstellungswerte lies_einstellungswerte(const Zeilenliste& liste);
 
-// Was OK übergibt. eigen: der Wert gehört dem Benutzer (er zeigt ihn anders, als die Datei ihn hielt, als die
-// Öffnung ihn nahm, oder ein früheres OK dieser Öffnung übergab ihn schon als seinen).
+// Was OK übergibt. eigen: der Wert gehört dem Benutzer (das Fenster zeigt ihn anders, als die Datei ihn hielt,
+// als die Öffnung ihn nahm, oder ein früheres OK dieser Öffnung übergab ihn schon als seinen).
 struct Okwerte
 {
     Einstellungswerte gezeigt; // wie das Fenster sie bei OK zeigt
@@ -61,20 +61,20 @@ struct Okwerte
     std::array<bool, anzahl_einstellungswerte> eigen{};
 };
 
-// Drei Wege je Wert, über die Liste, wie sie jetzt steht: ein Wert des Benutzers ersetzt den der Liste; einer,
-// den er ließ, wie er gezeigt war, bleibt, wo die Liste ihn anders hält als die Basis (ein anderes Fenster
-// oder Programm schrieb ihn seither), und wird sonst geschrieben, wie das Fenster ihn zeigt. Mit einem
-// Fenster sind das alle fünf, in ihrer Reihenfolge, wie jedes OK sie immer schrieb.
+// Drei Wege je Wert, über die Liste, wie sie jetzt steht: ein Wert des Benutzers ersetzt den der Liste;
+// einer, den er ließ, wie er gezeigt war, bleibt, wo die Liste ihn anders hält als die Basis (ein anderes
+// Fenster oder Programm schrieb ihn seither), und wird sonst geschrieben, wie das Fenster ihn zeigt. Mit
+// einem Fenster sind das alle fünf, in ihrer Reihenfolge, wie jedes OK sie immer schrieb.
 void fuehre_einstellungen_zusammen(Zeilenliste& liste, const Okwerte& werte);
 
 // Die Einstellungen, wie sie in diesem Prozess gelten, für den Faden eines Fensters, der nie auf die Platte
 // wartet: die Datei, wenn die Sperre der Dateischicht sofort frei ist (so gilt, was ein anderes Programm
-// schrieb), sonst wie dieser Prozess sie zuletzt las oder schrieb; darüber, nach fuehre_einstellungen_zusammen,
-// die Werte, die einem Speichern übergeben und von ihm noch nicht geschrieben sind. Nur bevor dieser Prozess
-// die Datei je las, wartet es auf die Sperre. Gemerkt wird unter der Sperre, unter der gelesen wurde: was der
-// Prozess sich merkt, ist nie älter als seine eigenen Speichern. Was ein anderes Programm schrieb, während
-// eines davon läuft, sieht er erst beim nächsten Lesen ohne Speichern daneben. Nicht unter der Sperre der
-// Dateischicht aufrufen.
+// schrieb), sonst wie dieser Prozess sie zuletzt las oder schrieb; darüber, nach
+// fuehre_einstellungen_zusammen, die Werte, die einem Speichern übergeben und von ihm noch nicht geschrieben
+// sind. Nur bevor dieser Prozess die Datei je las, wartet es auf die Sperre. Gemerkt wird unter der Sperre,
+// unter der gelesen wurde: was der Prozess sich merkt, ist nie älter als seine eigenen Speichern. Was ein
+// anderes Programm schrieb, während eines davon läuft, sieht er erst beim nächsten Lesen ohne Speichern
+// daneben. Nicht unter der Sperre der Dateischicht aufrufen.
 Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei = datei_einstellungen);
 
 // Dasselbe, dazu die Liste ohne das Vorgemerkte: die Basis, an der OK misst, was der Benutzer änderte.

@@ -580,14 +580,16 @@ TEST_F(KlickBeimSpeichern, WertAusEinemLaufendenSpeichernGehoertDemBenutzer)
             gib_frei();
             waechter.join();
             warte_auf_die_auftraege();
-            EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "parameter="), zweites_gelingt ? "6" : "2");
+            EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "parameter="),
+                      zweites_gelingt ? "6" : "2");
             zustellung.stelle_zu();
         }
         verarbeite();
         EXPECT_EQ(o.IsValid(), !zweites_gelingt);
         if (zweites_gelingt) {
             EXPECT_EQ(t->meldungen(), "");
-            EXPECT_EQ(f().text_der_speicherzeile(), "") << "the value that failed first stands in the file now";
+            EXPECT_EQ(f().text_der_speicherzeile(), "")
+                << "the value that failed first stands in the file now";
         } else {
             EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "6");
             EXPECT_EQ(t->meldungen(), "Fehler: " + beschreibe_schreibschutz() + "\n");

@@ -433,10 +433,10 @@ TEST_F(Optionen, ok_schreibt_die_fuenf_werte_wie_das_fenster_sie_zeigt)
         EXPECT_FALSE(o.IsValid());
         schreibe_datei("alle_fuenf.ini", vorher);
         ASSERT_TRUE(schreibe_ini_werte("alle_fuenf.ini", {{"[KOMMA]", "parameter=2"},
-                                                           {"[KOMMA]", "ergebnis=10"},
-                                                           {"[SOUND]", "effekt=1"},
-                                                           {"[COLOR]", "color=0"},
-                                                           {"[SPRACHE]", "deutsch=1"}}));
+                                                          {"[KOMMA]", "ergebnis=10"},
+                                                          {"[SOUND]", "effekt=1"},
+                                                          {"[COLOR]", "color=0"},
+                                                          {"[SPRACHE]", "deutsch=1"}}));
         EXPECT_EQ(lies_datei("zalv.ini"), lies_datei("alle_fuenf.ini"));
     }
 

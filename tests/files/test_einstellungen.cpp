@@ -159,8 +159,8 @@ Okwerte ok_ueber(const char* basis, const std::vector<Iniwert>& aenderungen)
     werte.gezeigt = werte.basis;
     for (const Iniwert& aenderung : aenderungen)
         for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
-            if (aenderung.schluesselzeile.starts_with(
-                    werte.gezeigt[i].schluesselzeile.substr(0, werte.gezeigt[i].schluesselzeile.find('=') + 1)))
+            if (aenderung.schluesselzeile.starts_with(werte.gezeigt[i].schluesselzeile.substr(
+                    0, werte.gezeigt[i].schluesselzeile.find('=') + 1)))
                 werte.gezeigt[i] = aenderung;
     for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
         werte.eigen[i] = werte.gezeigt[i].schluesselzeile != werte.basis[i].schluesselzeile;
@@ -240,12 +240,21 @@ INSTANTIATE_TEST_SUITE_P(
         Okfall{"ein_schluessel_ohne_zeilenende", "[SOUND]\r\neffekt=0", nullptr, {{"[KOMMA]", "ergebnis=3"}}},
         Okfall{"leerer_wert", "[KOMMA]\r\nparameter=\r\n", nullptr, {}},
         // Another window wrote color=0 after this one showed 1: left as shown, it stays.
-        Okfall{"fremder_wert_bleibt", alle_fuenf, "[COLOR]\r\ncolor=0\r\n", {{"[KOMMA]", "parameter=7"}},
+        Okfall{"fremder_wert_bleibt",
+               alle_fuenf,
+               "[COLOR]\r\ncolor=0\r\n",
+               {{"[KOMMA]", "parameter=7"}},
                ohne_farbe},
-        Okfall{"fremder_wert_bleibt_unveraendert", "[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=3\r\n",
-               "[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=5\r\n", {}, ohne_parameter},
-        Okfall{"geaenderter_wert_ersetzt_ihn", alle_fuenf, "[COLOR]\r\ncolor=0\r\n", {{"[COLOR]", "color=0"}}},
-        Okfall{"geaendert_gegen_fremden", "[KOMMA]\r\nparameter=3\r\n", "[KOMMA]\r\nparameter=5\r\n",
+        Okfall{"fremder_wert_bleibt_unveraendert",
+               "[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=3\r\n",
+               "[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=5\r\n",
+               {},
+               ohne_parameter},
+        Okfall{
+            "geaenderter_wert_ersetzt_ihn", alle_fuenf, "[COLOR]\r\ncolor=0\r\n", {{"[COLOR]", "color=0"}}},
+        Okfall{"geaendert_gegen_fremden",
+               "[KOMMA]\r\nparameter=3\r\n",
+               "[KOMMA]\r\nparameter=5\r\n",
                {{"[KOMMA]", "parameter=4"}}},
         // Another writer's text that reads as the basis did changed nothing the window could show.
         Okfall{"fremder_text_wie_die_basis", "[COLOR]\r\ncolor=2\r\n", "[COLOR]\r\ncolor=0\r\n", {}},
@@ -313,8 +322,8 @@ TEST(Einstellungen, vorgemerkte_werte_gelten_wie_das_speichern_sie_schreibt)
     lege_datei_an("zalv.ini", "[COLOR]\r\ncolor=0\r\n[KOMMA]\r\nparameter=3\r\n");
     lese_geltende_einstellungen(datei_einstellungen); // the record as the other program left the file
     const auto vormerkung = merke_einstellungen_vor(
-        datei_einstellungen, ok_ueber("[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=3\r\n",
-                                      {{"[KOMMA]", "ergebnis=5"}}));
+        datei_einstellungen,
+        ok_ueber("[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=3\r\n", {{"[KOMMA]", "ergebnis=5"}}));
     for (const Zeilenliste& liste : {lies_neben_einem_speichern(), lese_geltende_einstellungen()}) {
         EXPECT_EQ(farbeinstellung_aus(liste), 0);
         EXPECT_EQ(kommastellen_aus(liste).parameter, 3);
