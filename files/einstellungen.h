@@ -52,8 +52,8 @@ using Einstellungswerte = std::array<Iniwert, anzahl_einstellungswerte>;
 // "color=2" wie "color=0": das Fenster zeigt "Standard".
 Einstellungswerte lies_einstellungswerte(const Zeilenliste& liste);
 
-// Was OK übergibt. eigen: der Wert gehört dem Benutzer (das Fenster zeigt ihn anders, als die Datei ihn hielt,
-// als die Öffnung ihn nahm, oder ein früheres OK dieser Öffnung übergab ihn schon als seinen).
+// Was OK übergibt. eigen: der Wert gehört dem Benutzer (das Fenster zeigt ihn anders, als die Datei ihn
+// hielt, als die Öffnung ihn nahm, oder ein früheres OK dieser Öffnung übergab ihn schon als seinen).
 struct Okwerte
 {
     Einstellungswerte gezeigt; // wie das Fenster sie bei OK zeigt
