@@ -1,8 +1,6 @@
 #include "files/ablageort.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 Ablageort erster_ablageort(bool verzeichnis_brauchbar, bool datei_muss_bleiben)
 {
@@ -42,22 +40,27 @@ bool ordner_unerreichbar(int fehlernummer)
     return fehlernummer == EIO || fehlernummer == ENOTCONN || fehlernummer == ESTALE;
 }
 
-Schreibfehler ordne_fehler_zu(Schreibfehler fehler, const std::filesystem::path& datei)
+bool ordner_zu_fragen(const Schreibfehler& fehler)
 {
-    // Misslang schon das Synchronisieren des Ordners selbst (umbenannt), versagt er.
-    if (datei.empty() || fehler.art != Schreibfehler::Art::system || fehler.umbenannt ||
-        !ordner_unerreichbar(fehler.fehlernummer))
-        return fehler;
-    const std::filesystem::path ordner = datei.parent_path().empty() ? "." : datei.parent_path();
-    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        // Ohne Leserecht antwortet er auch, nur lässt er sich so nicht synchronisieren.
-        fehler.nur_die_datei = !ordner_fehlt(errno) && !ordner_unerreichbar(errno);
-        return fehler;
+    return fehler.art == Schreibfehler::Art::system && !fehler.umbenannt &&
+           ordner_unerreichbar(fehler.fehlernummer);
+}
+
+Schreibfehler ordne_fehler_zu(Schreibfehler fehler, const Ordnerantwort& antwort)
+{
+    if (!ordner_zu_fragen(fehler)) return fehler;
+    switch (antwort.misslungen) {
+    case Ordnerantwort::Schritt::keiner:
+        fehler.nur_die_datei = true;
+        break;
+    case Ordnerantwort::Schritt::oeffnen:
+        fehler.nur_die_datei =
+            !ordner_fehlt(antwort.fehlernummer) && !ordner_unerreichbar(antwort.fehlernummer);
+        break;
+    case Ordnerantwort::Schritt::synchronisieren:
+        fehler.nur_die_datei = antwort.fehlernummer == EINVAL;
+        break;
     }
-    // EINVAL: sein Dateisystem kennt kein fsync eines Verzeichnisses.
-    fehler.nur_die_datei = ::fsync(fd) == 0 || errno == EINVAL;
-    ::close(fd);
     return fehler;
 }
 

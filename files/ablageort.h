@@ -2,8 +2,6 @@
 // Wohin ein Speichern der Notizen geht: eine Entscheidung für die Pause, das Schließen und das Ende.
 #include "files/dateizugriff.h"
 
-#include <filesystem>
-
 // datei: die Datei, die das Fenster hält (notizen.txt oder die, in die es schon auswich); daneben: eine neue
 // "notizen (N).txt" neben notizen.txt; zuflucht: eine neue Datei im Ordner der letzten Zuflucht; temporaer:
 // eine in einem frisch angelegten eigenen Ordner im temporären Ordner; nirgends: kein Ort nahm die Notizen,
@@ -31,11 +29,18 @@ Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool temporaer_v
 bool ordner_fehlt(int fehlernummer);
 bool ordner_unerreichbar(int fehlernummer);
 
-// Nach einem Fehler des Systems an datei, der auch ihren Ordner treffen kann (EIO, ENOTCONN, ESTALE): lässt
-// sich der Ordner gleich danach noch öffnen und synchronisieren, traf er nur die Datei
-// (Schreibfehler::nur_die_datei). Erst das Synchronisieren erreicht den Datenträger; Nachsehen fragt oft nur,
-// was das System noch weiß. Jeder andere Fehler bleibt, wie er ist.
-Schreibfehler ordne_fehler_zu(Schreibfehler fehler, const std::filesystem::path& datei);
+// Ob nach fehler an einer Datei ihr Ordner zu fragen ist (synchronisiere_ordner_von, files/dateizugriff.h):
+// ein Fehler des Systems, der auch ihn treffen kann (EIO, ENOTCONN, ESTALE), wem er gilt, sagt erst seine
+// Antwort gleich danach. Misslang schon das Synchronisieren des Ordners selbst (Schreibfehler::umbenannt),
+// versagt er.
+bool ordner_zu_fragen(const Schreibfehler& fehler);
+
+// Wem fehler gilt, nach der Antwort des Ordners: ließ er sich öffnen und synchronisieren, traf er nur die
+// Datei (Schreibfehler::nur_die_datei); ebenso, wenn nur das Leserecht zum Öffnen fehlt (EACCES) oder sein
+// Dateisystem kein fsync eines Verzeichnisses kennt (EINVAL), denn dann antwortet er auch. Fehlt er beim
+// Öffnen oder ist nicht zu erreichen, oder misslingt sein Synchronisieren, ist es seiner. Ein Fehler, nach
+// dem der Ordner nicht zu fragen ist, bleibt, wie er ist.
+Schreibfehler ordne_fehler_zu(Schreibfehler fehler, const Ordnerantwort& antwort);
 
 // Ob fehler zeigt, dass der Ordner selbst nicht mehr zu erreichen ist (ordner_versagt), oder dass er fehlt
 // oder nicht mehr zu erreichen ist (ordner_weg), nicht nur die eine Datei.

@@ -206,15 +206,17 @@ bool schreibe_temporaere_datei(const std::filesystem::path& datei, const std::st
     return scheitere(Schreibfehler::Art::system, fehler);
 }
 
-// Damit auch der neue Verzeichniseintrag einen Absturz übersteht; false (errno) heißt, er ist vielleicht
-// nicht auf dem Datenträger (ein gezogener Stick: EIO). Ein Verzeichnis ohne Leserecht lässt sich nicht
-// öffnen, eines, dessen Dateisystem kein fsync kennt, nicht synchronisieren: das misslingt nicht.
-bool synchronisiere_verzeichnis(const std::filesystem::path& datei)
+// Damit auch der neue Verzeichniseintrag einen Absturz übersteht; eine Fehlernummer statt 0 heißt, er ist
+// vielleicht nicht auf dem Datenträger (ein gezogener Stick: EIO). Ein Verzeichnis ohne Leserecht lässt sich
+// nicht öffnen, eines, dessen Dateisystem kein fsync kennt, nicht synchronisieren: das misslingt nicht.
+int synchronisiere_verzeichnis(const std::filesystem::path& datei)
 {
-    const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
-    Dateideskriptor dir(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) return errno == EACCES;
-    return ::fsync(dir.get()) == 0 || errno == EINVAL;
+    using Schritt = Ordnerantwort::Schritt;
+    const Ordnerantwort antwort = synchronisiere_ordner_von(datei);
+    const bool gelungen = antwort.misslungen == Schritt::keiner ||
+                          (antwort.misslungen == Schritt::oeffnen && antwort.fehlernummer == EACCES) ||
+                          (antwort.misslungen == Schritt::synchronisieren && antwort.fehlernummer == EINVAL);
+    return gelungen ? 0 : antwort.fehlernummer;
 }
 
 // Der Name steht schon mit dem neuen Inhalt, nur sein Verzeichnis ist nicht synchronisiert.
@@ -226,6 +228,15 @@ bool scheitere_nach_umbenennen(int fehlernummer)
 }
 
 } // namespace
+
+Ordnerantwort synchronisiere_ordner_von(const std::filesystem::path& datei)
+{
+    const std::filesystem::path verzeichnis = datei.parent_path().empty() ? "." : datei.parent_path();
+    Dateideskriptor dir(::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return {Ordnerantwort::Schritt::oeffnen, errno};
+    if (::fsync(dir.get()) != 0) return {Ordnerantwort::Schritt::synchronisieren, errno};
+    return {};
+}
 
 bool lies_datei(const std::filesystem::path& datei, std::string& inhalt, int* fehlernummer)
 {
@@ -315,7 +326,8 @@ bool schreibe_datei_atomar(const std::filesystem::path& pfad, const std::string&
         }
     }
     gib_sperre_frei_fuer(datei);
-    if (dauerhaft && !synchronisiere_verzeichnis(datei)) return scheitere_nach_umbenennen(errno);
+    if (const int fehler = dauerhaft ? synchronisiere_verzeichnis(datei) : 0)
+        return scheitere_nach_umbenennen(fehler);
     return true;
 }
 
@@ -358,7 +370,7 @@ bool schreibe_neue_datei(const std::filesystem::path& name, const std::string& i
 {
     if (!lege_namen_an(name, inhalt)) return false;
     gib_sperre_frei_fuer(name);
-    if (!synchronisiere_verzeichnis(name)) return scheitere_nach_umbenennen(errno);
+    if (const int fehler = synchronisiere_verzeichnis(name)) return scheitere_nach_umbenennen(fehler);
     return true;
 }
 

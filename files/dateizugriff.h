@@ -77,6 +77,19 @@ struct Schreibfehler
     bool nur_die_datei = false;
     bool operator==(const Schreibfehler&) const = default;
 };
+// Wie der Ordner einer Datei auf synchronisiere_ordner_von antwortete: misslang das Öffnen oder erst das
+// Synchronisieren, mit errno; sonst gelang beides.
+struct Ordnerantwort
+{
+    enum class Schritt { keiner, oeffnen, synchronisieren };
+    Schritt misslungen = Schritt::keiner;
+    int fehlernummer = 0;
+    bool operator==(const Ordnerantwort&) const = default;
+};
+// Öffnet den Ordner der Datei und synchronisiert ihn, gleich jetzt: erst das erreicht seinen Datenträger,
+// Nachsehen fragt oft nur, was das System noch weiß. Was die Antwort bedeutet, entscheidet der Aufrufer.
+Ordnerantwort synchronisiere_ordner_von(const std::filesystem::path& datei);
+
 // Warum das letzte misslungene schreibe_datei_atomar dieses Fadens misslang.
 Schreibfehler letzter_schreibfehler();
 // Für ein Speichern, das schon vor schreibe_datei_atomar scheitert: so nennt die Meldung auch dessen Grund.

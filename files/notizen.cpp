@@ -259,8 +259,10 @@ Notizenablage::Ergebnis Notizenablage::lege_ab(Ablageort ort, const std::string&
         if (ergebnis != Ergebnis::misslungen) return ergebnis;
         // Ob der Fehler nur die Datei traf oder ihren Ordner, fragt der Ordner selbst, gleich danach.
         const bool in_zufluchtsordner = ort == Ablageort::zuflucht || ort == Ablageort::temporaer;
-        const Schreibfehler fehler = ordne_fehler_zu(
-            letzter_schreibfehler(), in_zufluchtsordner ? schritte_.zuflucht_datei : versucht_);
+        const std::filesystem::path& datei = in_zufluchtsordner ? schritte_.zuflucht_datei : versucht_;
+        Schreibfehler fehler = letzter_schreibfehler();
+        if (!datei.empty() && ordner_zu_fragen(fehler))
+            fehler = ordne_fehler_zu(fehler, synchronisiere_ordner_von(datei));
         halte_fehler_fest(ort, fehler);
         ort = hier_moeglich(naechster_ablageort(ort, fehler));
     }

@@ -83,6 +83,56 @@ TEST(Ablageort, NachEinemMisslingen)
     }
 }
 
+// Whose an error at a file is, once its folder answered the open and fsync right after: the file's alone
+// where the folder answers (synced, no read right to open it, a filesystem without a directory fsync), the
+// folder's where it is gone, out of reach (a FUSE mount whose daemon died: ENOTCONN at the open) or fails its
+// own sync. An error that cannot hit the folder, or that already came from its sync, stays as it is.
+TEST(Ablageort, FehlerDerDateiOderIhresOrdners)
+{
+    using Schritt = Ordnerantwort::Schritt;
+    const Schreibfehler ein_ausgabe{Art::system, EIO}, getrennt{Art::system, ENOTCONN},
+        veraltet{Art::system, ESTALE}, voll{Art::system, ENOSPC}, weg{Art::system, ENOENT},
+        schreibgeschuetzt{Art::schreibgeschuetzt};
+    Schreibfehler umbenannt = ein_ausgabe;
+    umbenannt.umbenannt = true;
+    const Ordnerantwort gelungen{}, ohne_leserecht{Schritt::oeffnen, EACCES}, fehlt{Schritt::oeffnen, ENOENT},
+        kein_ordner{Schritt::oeffnen, ENOTDIR}, oeffnen_ein_ausgabe{Schritt::oeffnen, EIO},
+        oeffnen_getrennt{Schritt::oeffnen, ENOTCONN}, oeffnen_veraltet{Schritt::oeffnen, ESTALE},
+        ohne_fsync{Schritt::synchronisieren, EINVAL}, fsync_ein_ausgabe{Schritt::synchronisieren, EIO};
+    const struct
+    {
+        Schreibfehler fehler;
+        Ordnerantwort antwort;
+        bool nur_die_datei, ordner_versagt, ordner_weg;
+    } faelle[] = {
+        {ein_ausgabe, gelungen, true, false, false},
+        {getrennt, gelungen, true, false, false},
+        {veraltet, ohne_fsync, true, false, false},
+        {ein_ausgabe, ohne_leserecht, true, false, false},
+        {getrennt, oeffnen_getrennt, false, true, true},
+        {ein_ausgabe, fehlt, false, true, true},
+        {ein_ausgabe, kein_ordner, false, true, true},
+        {veraltet, oeffnen_veraltet, false, true, true},
+        {ein_ausgabe, oeffnen_ein_ausgabe, false, true, true},
+        {ein_ausgabe, fsync_ein_ausgabe, false, true, true},
+        {veraltet, fsync_ein_ausgabe, false, true, true},
+        {umbenannt, gelungen, false, true, true},
+        {weg, gelungen, false, false, true},
+        {voll, gelungen, false, false, false},
+        {schreibgeschuetzt, gelungen, false, false, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(fall.fehler.art) << " " << fall.fehler.fehlernummer
+                     << (fall.fehler.umbenannt ? " umbenannt" : "") << " / "
+                     << static_cast<int>(fall.antwort.misslungen) << " " << fall.antwort.fehlernummer);
+        const Schreibfehler zugeordnet = ordne_fehler_zu(fall.fehler, fall.antwort);
+        EXPECT_EQ(zugeordnet.nur_die_datei, fall.nur_die_datei);
+        EXPECT_EQ(ordner_versagt(zugeordnet), fall.ordner_versagt);
+        EXPECT_EQ(ordner_weg(zugeordnet), fall.ordner_weg);
+    }
+}
+
 // Notes already in the last-resort folder have nothing beside them but that folder; and where the
 // last-resort folder was already one in the temporary folder, none is left after it.
 TEST(Ablageort, InDerZuflucht)
