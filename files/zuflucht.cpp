@@ -119,15 +119,18 @@ bool ist_temporaerer_name(std::string_view name)
 // vorbereitet. Den dieses Prozesses nimmt es wieder, solange es genau der ist.
 std::filesystem::path lege_temporaeren_ordner_an()
 {
-    static std::filesystem::path frueherer;
+    // Nie abgebaut: das Speichern beim Ende (exit() aus der Schleife, die Anzeige brach weg) kommt noch
+    // hierher, und exit() baut, was erst nach dem Einrichten seines Handlers entstand, vor dem Handler ab.
+    static auto* frueherer = new std::filesystem::path;
     static struct stat frueher
     {
     };
     struct stat info
     {
     };
-    if (!frueherer.empty() && ist_eigenes_verzeichnis(frueherer, true, &info) && ist_dasselbe(info, frueher))
-        return frueherer;
+    if (!frueherer->empty() && ist_eigenes_verzeichnis(*frueherer, true, &info) &&
+        ist_dasselbe(info, frueher))
+        return *frueherer;
     for (const std::filesystem::path& oben : temporaere_ordner()) {
         std::string vorlage = (oben / temporaerer_praefix).string() + "XXXXXX";
         if (!::mkdtemp(vorlage.data())) continue;
@@ -137,9 +140,9 @@ std::filesystem::path lege_temporaeren_ordner_an()
             ::rmdir(vorlage.c_str());
             continue;
         }
-        frueherer = vorlage;
+        *frueherer = vorlage;
         frueher = info;
-        return frueherer;
+        return *frueherer;
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "files/speichermeldung.h"
 #include "files/verlauf.h"
 #include "tests/app/notizenfenster.h"
+#include "tests/app/notizenorte.h"
 #include "tests/driver/treiber.h"
 #include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
@@ -270,20 +271,27 @@ TEST_F(NotizenSichern, DateigroessengrenzeBeendetNichts)
 
 // Qt ends the process with exit() when the display connection breaks; the typed notes are saved first, also
 // where the window's thread held a folder's lock before (the start marked a fallback file as seen): exit()
-// has ended the thread's own variables by the time the save runs.
+// has ended the thread's own variables by the time the save runs. Likewise where a pause sent the notes into
+// a folder of their own in the temporary folder, which is gone by the end: what was made after exit()'s
+// handler was registered, exit() ends before the handler runs.
 TEST_F(NotizenSichern, VerlorenerBildschirmSpeichert)
 {
+    const fs::path hier = fs::current_path();
+    const fs::path tmp = std::getenv("TMPDIR");
     const struct
     {
         const char* name;
         bool ausweichdatei;
+        bool temporaerer_ordner; // neither the working folder nor the data folder takes the notes
         const char* notizen;
     } faelle[] = {
-        {"ohne_notizen", false, "vor dem Ende"},
-        {"nach_einer_ausweichdatei", true, "altvor dem Ende"},
+        {"ohne_notizen", false, false, "vor dem Ende"},
+        {"nach_einer_ausweichdatei", true, false, "altvor dem Ende"},
+        {"im_temporaeren_ordner", false, true, "vor der Pause vor dem Ende"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
+        fs::current_path(hier);
         for (const auto& e : fs::directory_iterator("."))
             fs::remove_all(e.path());
         if (fall.ausweichdatei) {
@@ -293,18 +301,35 @@ TEST_F(NotizenSichern, VerlorenerBildschirmSpeichert)
             lege_an("notizen (2).txt", "{\\rtf1 ausgewichen{\\*\\zalvanoausgewichen}}\r\n");
             fs::last_write_time("notizen (2).txt", jetzt - std::chrono::seconds(30));
         }
+        if (fall.temporaerer_ordner) {
+            // The data folder's place is a regular file; the working folder goes with the one above it.
+            lege_an(std::getenv("XDG_DATA_HOME"), "eine Datei");
+            fs::create_directories(hier / "oben" / "ordner");
+            fs::current_path(hier / "oben" / "ordner");
+        }
         bereite_schnellen_todestest_vor();
         EXPECT_EXIT(
             {
-                QTimer::singleShot(0, [] {
+                QTimer::singleShot(0, [&] {
+                    if (fall.temporaerer_ordner) {
+                        fs::remove_all(hier / "oben");
+                        tippe(*hauptfenster, "vor der Pause ");
+                        pausiere(*hauptfenster);
+                        const fs::path erster = einziger_temporaerer(tmp);
+                        if (erster.empty()) std::exit(2);
+                        fs::remove_all(erster);
+                    }
                     tippe(*hauptfenster, "vor dem Ende");
                     std::exit(1);
                 });
                 starte_programm_lauf();
             },
             testing::ExitedWithCode(1), "");
-        EXPECT_EQ(notizentext_von("notizen.txt"), fall.notizen);
+        const fs::path datei =
+            fall.temporaerer_ordner ? einziger_temporaerer(tmp) / "notizen.txt" : "notizen.txt";
+        EXPECT_EQ(notizentext_von(datei), fall.notizen);
     }
+    fs::current_path(hier);
 }
 
 // A save that fails keeps the old file and tells which file and why. What lies in the file itself sends the

@@ -23,7 +23,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +32,7 @@
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -41,8 +41,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // Armed, the next mkdir of this path first makes the directory with a notizen.txt of its own, as another
-// window does that saves at the same moment; then the program's own mkdir finds it there.
-std::string anderes_fenster_legt_an;
+// window does that saves at the same moment; then the program's own mkdir finds it there. Plain storage
+// without constructors: a sanitizer with log_path calls mkdir before any object of this file exists.
+char anderes_fenster_legt_an[4096];
+bool anderes_fenster_scharf = false;
 int angelegt_vom_anderen_fenster = 0;
 
 // Arms the other window when the case says so and disarms it when the case ends, whatever assertion ends it
@@ -51,31 +53,44 @@ class AnderesFenster
 {
   public:
     AnderesFenster() = default;
-    ~AnderesFenster() { anderes_fenster_legt_an.clear(); }
+    ~AnderesFenster() { __atomic_store_n(&anderes_fenster_scharf, false, __ATOMIC_RELEASE); }
     AnderesFenster(const AnderesFenster&) = delete;
     AnderesFenster& operator=(const AnderesFenster&) = delete;
-    void legt_an(const fs::path& ordner) const { anderes_fenster_legt_an = ordner.string(); }
+    void legt_an(const fs::path& ordner) const
+    {
+        const std::string pfad = ordner.string();
+        ASSERT_LT(pfad.size(), sizeof anderes_fenster_legt_an) << pfad;
+        std::memcpy(anderes_fenster_legt_an, pfad.c_str(), pfad.size() + 1);
+        __atomic_store_n(&anderes_fenster_scharf, true, __ATOMIC_RELEASE);
+    }
 };
 
-int echtes_mkdir(const char* pfad, mode_t rechte)
+// The C library's mkdir is this system call; made directly, nothing needs resolving, which would not work
+// yet while a sanitizer sets itself up.
+__attribute__((no_sanitize("address", "undefined"))) int echtes_mkdir(const char* pfad, mode_t rechte)
 {
-    using Mkdir = int (*)(const char*, mode_t);
-    static const auto echt = reinterpret_cast<Mkdir>(::dlsym(RTLD_NEXT, "mkdir"));
-    return echt(pfad, rechte);
+    return static_cast<int>(::syscall(SYS_mkdirat, AT_FDCWD, pfad, rechte));
+}
+
+// Armed and meant: the directory with the other window's notes, made first.
+void lege_an_wie_das_andere_fenster(const char* pfad)
+{
+    if (std::strcmp(anderes_fenster_legt_an, pfad) != 0) return;
+    __atomic_store_n(&anderes_fenster_scharf, false, __ATOMIC_RELEASE);
+    if (echtes_mkdir(pfad, 0755) == 0) {
+        ++angelegt_vom_anderen_fenster;
+        std::ofstream(std::string(pfad) + "/notizen.txt", std::ios::binary) << "vom anderen Fenster";
+    }
 }
 
 } // namespace
 
-// The executable's own symbol comes first, for the program's calls as for the libraries'.
-extern "C" int mkdir(const char* pfad, mode_t rechte)
+// The executable's own symbol comes first, for the program's calls as for the libraries', a sanitizer's
+// among them: that one comes before its own checks are ready, so this is not checked, and unarmed it reads
+// nothing but a flag.
+extern "C" __attribute__((no_sanitize("address", "undefined"))) int mkdir(const char* pfad, mode_t rechte)
 {
-    if (!anderes_fenster_legt_an.empty() && anderes_fenster_legt_an == pfad) {
-        anderes_fenster_legt_an.clear();
-        if (echtes_mkdir(pfad, 0755) == 0) {
-            ++angelegt_vom_anderen_fenster;
-            std::ofstream(std::string(pfad) + "/notizen.txt", std::ios::binary) << "vom anderen Fenster";
-        }
-    }
+    if (__atomic_load_n(&anderes_fenster_scharf, __ATOMIC_ACQUIRE)) lege_an_wie_das_andere_fenster(pfad);
     return echtes_mkdir(pfad, rechte);
 }
 

@@ -10,13 +10,16 @@
 #include "tests/gemeinsam/systemgrenzen.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <optional>
 #include <ostream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -386,6 +389,41 @@ TEST(Speichern, verwaiste_temporaere_dateien_werden_entfernt)
     for (const auto& f : faelle)
         EXPECT_EQ(fs::exists(f.name), f.bleibt) << f.name;
     EXPECT_TRUE(fs::is_directory(".notizen.txt.tmp" + tot + "-9-9"));
+}
+
+// A save running in another user's process: kill(pid, 0) says only that this process may not signal it
+// (EPERM), not that it is gone, so its temporary file stays. Root may signal every process: there the check
+// runs in a child as another user, and this test's own process is the other user's live one.
+TEST(Speichern, temporaere_datei_im_lebenden_prozess_eines_anderen_benutzers_bleibt)
+{
+    const bool als_root = ::geteuid() == 0;
+    const pid_t fremd = als_root ? ::getpid() : 1;
+    if (!als_root && !(::kill(fremd, 0) != 0 && errno == EPERM))
+        GTEST_SKIP() << "no live process of another user here: process 1 is this user's";
+    const std::string lebt = ".notizen.txt.tmp" + std::to_string(fremd) + "-12345-0";
+    const std::string tot = ".notizen.txt.tmp" + std::to_string(beendeter_prozess()) + "-12345-0";
+    // The checking user's own folder, which it reaches.
+    ASSERT_EQ(::chmod(".", 0711), 0);
+    fs::create_directory("ordner");
+    if (als_root) {
+        ASSERT_EQ(::chown("ordner", 65534, 65534), 0);
+    }
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        if (als_root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(100);
+        if (::chdir("ordner") != 0) ::_exit(101);
+        lege_datei_an(lebt, "x");
+        lege_datei_an(tot, "x");
+        ::_exit(entferne_verwaiste_temporaere_dateien("notizen.txt"));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1); // the dead process's file only
+    EXPECT_TRUE(fs::exists("ordner/" + lebt));
+    EXPECT_FALSE(fs::exists("ordner/" + tot));
 }
 
 // The notes' fallback files get their names only when a save moves aside: their stale temporary files go by
