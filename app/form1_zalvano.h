@@ -233,8 +233,9 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void erneuere_verlaufszeile();
     // What the line says now (empty: nothing failed), each source's text on a line of its own.
     std::string text_der_speicherzeile() const;
-    // Under the notes box, once that has its place.
+    // Under the notes box, once that has its place, and again for each text of the line.
     void platziere_speicherzeile();
+    int notizen_hoehe = 0; // the notes box's own, while the line takes none of it
     std::string speicherzeile_notizen, speicherzeile_verlauf, speicherzeile_einstellungen;
     // Until every save handed on is done and its result told: closing, a signal, a history step and tests.
     void warte_auf_hintergrund();

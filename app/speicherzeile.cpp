@@ -3,9 +3,10 @@
 #include "app/form1_zalvano.h"
 #include "framework/texte/texttabelle.h"
 
+#include <algorithm>
+
 namespace {
 constexpr WColor farbe_fehler{170, 0, 0}; // reads on the design colour and on the frame colour alike
-constexpr int zeilen = 3;                 // what the room under the notes box holds
 } // namespace
 
 void Form1_Zalvano::melde_in_speicherzeile(Speicherquelle quelle, const std::string& text)
@@ -19,6 +20,7 @@ void Form1_Zalvano::melde_in_speicherzeile(Speicherquelle quelle, const std::str
     if (!label_speicherzeile) return;
     const std::string zeile = text_der_speicherzeile();
     label_speicherzeile->SetText(zeile);
+    platziere_speicherzeile();
     label_speicherzeile->SetVisible(!zeile.empty());
 }
 
@@ -61,11 +63,26 @@ void Form1_Zalvano::melde_einstellungen(const std::string& text)
 
 void Form1_Zalvano::platziere_speicherzeile()
 {
-    // Below the notes box, from its left edge to the right panel's, where no control lies.
-    const WRect notizen = rtb_notizen->GetRectangle();
+    // Below the notes box, from its left edge to the right panel's, where no control lies, as high as its
+    // sentences need: what the room down to the window's edge does not hold comes off the notes box, which
+    // keeps half its height at least, so that each sentence is read whole. Only past that does the line cut
+    // its last row (the tooltip then holds the whole text).
+    WRect notizen = rtb_notizen->GetRectangle();
+    if (notizen_hoehe == 0) notizen_hoehe = notizen.height;
+    notizen.height = notizen_hoehe;
     const WRect rechts = groupb_2->GetRectangle();
+    const int abstand = dialogeinheiten_y(2);
+    WRect zeile{notizen.left, notizen.top + notizen.height + abstand,
+                rechts.left + rechts.width - notizen.left, label_speicherzeile->GetLinesHeight(1)};
     label_speicherzeile->SetForeColor(farbe_fehler);
-    label_speicherzeile->SetRectangle({notizen.left, notizen.top + notizen.height + dialogeinheiten_y(2),
-                                       rechts.left + rechts.width - notizen.left,
-                                       label_speicherzeile->GetLinesHeight(zeilen)});
+    label_speicherzeile->SetRectangle(zeile); // its width first: it decides the rows
+    if (!label_speicherzeile->GetText().empty()) {
+        zeile.height = label_speicherzeile->GetLinesHeight(label_speicherzeile->GetLinesNeeded());
+        const int unten = GetClientRectangle().height;
+        notizen.height -= std::clamp(zeile.top + zeile.height - unten, 0, notizen_hoehe / 2);
+        zeile.top = notizen.top + notizen.height + abstand;
+        zeile.height = std::min(zeile.height, unten - zeile.top);
+    }
+    if (rtb_notizen->GetRectangle().height != notizen.height) rtb_notizen->SetHeight(notizen.height);
+    label_speicherzeile->SetRectangle(zeile);
 }

@@ -26,6 +26,22 @@ int hoehe_der_zeilen(const QFontMetrics& fm, int zeilen)
     return fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, probe).height();
 }
 
+// The text's lines at a width, as the label shows them: a line break in it starts a new line.
+QStringList zeilen_von(const QString& text, const QFont& schrift, int breite)
+{
+    QStringList zeilen;
+    for (const QString& absatz : text.split(u'\n')) {
+        QTextLayout satz(absatz, schrift);
+        satz.beginLayout();
+        for (QTextLine z = satz.createLine(); z.isValid(); z = satz.createLine()) {
+            z.setLineWidth(breite);
+            zeilen << ohne_blanks_am_ende(absatz.mid(z.textStart(), z.textLength()));
+        }
+        satz.endLayout();
+    }
+    return zeilen;
+}
+
 // The lines are broken here rather than by the label: only so is it known whether the last one shown is
 // the text's last.
 class Meldezeile : public QLabel
@@ -64,16 +80,7 @@ class Meldezeile : public QLabel
         qsizetype platz = 1;
         while (hoehe_der_zeilen(fm, static_cast<int>(platz) + 1) <= contentsRect().height())
             ++platz;
-        QStringList zeilen;
-        for (const QString& absatz : voll_.split(u'\n')) {
-            QTextLayout satz(absatz, font());
-            satz.beginLayout();
-            for (QTextLine z = satz.createLine(); z.isValid(); z = satz.createLine()) {
-                z.setLineWidth(breite);
-                zeilen << ohne_blanks_am_ende(absatz.mid(z.textStart(), z.textLength()));
-            }
-            satz.endLayout();
-        }
+        QStringList zeilen = zeilen_von(voll_, font(), breite);
         const bool gekuerzt = zeilen.size() > platz;
         if (gekuerzt) {
             const QString rest = zeilen.mid(platz - 1).join(u' ');
@@ -88,6 +95,12 @@ class Meldezeile : public QLabel
     WFensterDaten& d_;
     QString voll_;
 };
+
+// A font that waits for the control to be shown is the one it will draw with.
+QFont schrift_von(const WFensterDaten& d)
+{
+    return d.schrift_offen ? *d.schrift_offen : d.w ? d.w->font() : QFont();
+}
 
 } // namespace
 
@@ -118,10 +131,16 @@ WString WMessageLine::GetDisplayText() const
     return z ? vonQString(z->text()) : WString();
 }
 
+int WMessageLine::GetLinesNeeded() const
+{
+    if (!d_->w) return 0;
+    return static_cast<int>(
+        zeilen_von(zuQString(d_->text), schrift_von(*d_), std::max(1, d_->w->contentsRect().width())).size());
+}
+
 int WMessageLine::GetLinesHeight(int zeilen) const
 {
-    // A font that waits for the control to be shown is the one it will draw with.
-    const QFont schrift = d_->schrift_offen ? *d_->schrift_offen : d_->w ? d_->w->font() : QFont();
+    const QFont schrift = schrift_von(*d_);
     const int rand = d_->w ? d_->w->contentsMargins().top() + d_->w->contentsMargins().bottom() : 0;
     return hoehe_der_zeilen(QFontMetrics(schrift), zeilen) + rand;
 }

@@ -12,6 +12,8 @@ class WMessageLine : public WControl
     void SetText(const WString& text) override; // a line break in it starts a new line
     WString GetText() const override;
     WString GetDisplayText() const; // the lines shown, joined by line breaks
+    // How many lines the text takes at the control's width.
+    int GetLinesNeeded() const;
     // The height in pixels that shows `zeilen` lines in its font.
     int GetLinesHeight(int zeilen) const;
 };

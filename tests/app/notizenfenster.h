@@ -109,6 +109,17 @@ class Notizenfenster : public testing::Test
         behalte_hauptfenster();
         return anwendung.Execute(1, argv);
     }
+    // That run, which the signal ends as it should, with no box while ending: what it wrote on standard
+    // error, where the reasons go then.
+    std::string laufe_bis_zum_signal(int signal)
+    {
+        testing::internal::CaptureStderr();
+        const int code = starte_programm_lauf();
+        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 128 + signal);
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        return fehlerausgabe;
+    }
 
   private:
     // A new main window takes the place of the one open before, which the test may still use: it is deleted

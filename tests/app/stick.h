@@ -228,17 +228,15 @@ class AlsProgrammbenutzer
 };
 
 // The window under X in a folder of the test's own, with a home and a temporary folder the program's user
-// reaches; the boxes it shows are closed as soon as they show, as the user reads and closes them.
-class Fenstertest : public testing::Test
+// reaches.
+class Fenstertest : public unter_x::FensterUnterX
 {
   protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
-        schalte_wartezeiten(false);
+        FensterUnterX::SetUp();
+        if (HasFatalFailure()) return;
         namespace fs = std::filesystem;
-        hier_ = fs::current_path();
         // The program's user passes through the test's folder to its own.
         fs::permissions(hier_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                    fs::perms::others_read | fs::perms::others_exec);
@@ -251,26 +249,8 @@ class Fenstertest : public testing::Test
         fs::permissions(tmp_, fs::perms::all | fs::perms::sticky_bit);
         heim_umgebung_.emplace("HOME", heim_.c_str());
         tmp_umgebung_.emplace("TMPDIR", tmp_.c_str());
-        schliesser_.setInterval(100);
-        QObject::connect(&schliesser_, &QTimer::timeout, [this] { meldungen_.schliesse_offene(); });
-        schliesser_.start();
-    }
-    void TearDown() override
-    {
-        loesche_hauptfenster();
-        QCoreApplication::processEvents();
-        std::filesystem::current_path(hier_);
-        setze_arbeitsbereich_fuer_tests(std::nullopt);
     }
 
-    // The window, active, its notes focused; the pointer rests in the notes, below their lines.
-    Form1_Zalvano* oeffne()
-    {
-        Form1_Zalvano* f = erzeuge_hauptfenster();
-        if (!f) return nullptr;
-        ort_ = unter_x::zeiger_in(qwidget(*f->rtb_notizen));
-        return ort_.isEmpty() ? nullptr : f;
-    }
     // A click into the notes, then the keys (as xdotool names them); the pause that saves comes after.
     void druecke(const QStringList& tasten_danach)
     {
@@ -292,11 +272,8 @@ class Fenstertest : public testing::Test
         return meldungen_.texte;
     }
 
-    std::filesystem::path hier_, heim_, tmp_;
+    std::filesystem::path heim_, tmp_;
     std::optional<Umgebung> heim_umgebung_, daten_umgebung_, tmp_umgebung_;
-    unter_x::Meldungszaehler meldungen_;
-    QTimer schliesser_;
-    QStringList ort_;
 };
 
 } // namespace stick

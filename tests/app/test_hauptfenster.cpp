@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,6 +95,96 @@ TEST_F(Hauptfenster, StartZeigtMathematikUndVersteckteRechenflaeche)
     EXPECT_EQ(f.farbmodus, 1);
     EXPECT_EQ(f.GetBackColor(), (WColor{255, 255, 204}));
     EXPECT_TRUE(meldungen.empty());
+}
+
+// The fixed captions as the window shows them after the start, word for word: the title, the menu, the
+// labels and buttons and their tool tips.
+TEST_F(Hauptfenster, FesteBeschriftungenStehenWieGeschrieben)
+{
+    const std::map<std::string, std::string> erwartet = {
+        {"Titel", "Zalvano 1.0 - Formeln verstehen, Ergebnisse sofort"},
+        {"Menü Programm", "Programm"},
+        {"Menü Programm 1", "Programmhilfe            Strg+H"},
+        {"Menü Programm 2", "Komplettliste               Strg+K"},
+        {"Menü Programm 3", "Legende                     Strg+L"},
+        {"Menü Programm 4", "Optionen                    Strg+O"},
+        {"Menü Programm 5", "Rechner                     Strg+R"},
+        {"Menü Programm 6", "Beenden                    Strg+Q"},
+        {"Menü Suchen", "Suchen"},
+        {"Menü Suchen 1", "Mathematik     Strg+M"},
+        {"Menü Suchen 2", "Physik              Strg+P"},
+        {"Menü Suchen 3", "Chemie            Strg+E"},
+        {"Menü Suchen 4", "Informatik        Strg+I"},
+        {"Menü Suchen 5", "Biologie            Strg+B"},
+        {"Menü Suchen 6", "Beruf               Strg+F"},
+        {"Menü Impressum", "Impressum"},
+        {"Menü Impressum 1", "Info              Strg+F"},
+        {"label_1", "Fachgebiete"},
+        {"label_parameter_vorzeichen", "Berechnung mit Vorzeichenwechsel"},
+        {"label_mathematik", "Mathematik"},
+        {"label_physik", "Physik"},
+        {"label_chemie", "Chemie"},
+        {"label_informatik", "Informatik"},
+        {"label_biologie", "Biologie"},
+        {"label_beruf", "Beruf"},
+        {"label_formel_", "Formel"},
+        {"label_parametereingabe", "Parametereingabe"},
+        {"label_ergebnis_1", "Ergebnis"},
+        {"label_formel_umstellen", "Formel umstellen"},
+        {"label_notizen", "Notizen"},
+        {"cb_reset", "Berechnung verwerfen"},
+        {"cb_drucken", "Berechnung drucken"},
+        {"cb_mathematik", "Mathematik"},
+        {"cb_physik", "Physik"},
+        {"cb_chemie", "Chemie"},
+        {"cb_informatik", "Informatik"},
+        {"cb_biologie", "Biologie"},
+        {"cb_beruf", "Beruf"},
+        {"Tipp lb_mathematik", "Wähle eine Berechnung"},
+        {"Tipp lb_physik", "Wähle eine Berechnung"},
+        {"Tipp lb_chemie", "Wähle eine Berechnung"},
+        {"Tipp lb_informatik", "Wähle eine Berechnung"},
+        {"Tipp lb_biologie", "Wähle eine Berechnung"},
+        {"Tipp cb_reset", "Hier können Sie alle Eingabefelder zurücksetzen"},
+        {"Tipp cb_drucken", "Hier können Sie die Berechnung drucken"},
+        {"Tipp rtb_notizen", "für Notizen aller Art"},
+        {"Tipp textb_parameter_1", "Parameter eingeben"},
+        {"Tipp textb_parameter_2", "Parameter eingeben"},
+        {"Tipp textb_parameter_3", "Parameter eingeben"},
+        {"Tipp textb_parameter_4", "Parameter eingeben"},
+        {"Tipp textb_parameter_5", "Parameter eingeben"},
+        {"Tipp textb_parameter_6", "Parameter eingeben"},
+        {"Tipp textb_parameter_7", "Parameter eingeben"},
+        {"Tipp textb_ergebnis", "Ergebnis der Berechnung"},
+        {"Tipp cb_zurueck", "1 Formel zurück"},
+        {"Tipp cb_vor", "1 Formel vorwärts"},
+    };
+    QWidget* w = qwidget(oeffne());
+    std::map<std::string, std::string> gezeigt = {{"Titel", w->windowTitle().toStdString()}};
+    for (QAction* eintrag : w->findChild<QMenuBar*>()->actions()) {
+        const std::string menue = "Menü " + eintrag->menu()->title().toStdString();
+        gezeigt[menue] = eintrag->menu()->title().toStdString();
+        int k = 0;
+        for (QAction* a : eintrag->menu()->actions())
+            if (!a->isSeparator()) gezeigt[menue + " " + std::to_string(++k)] = a->text().toStdString();
+    }
+    for (const auto& [name, text] : erwartet) {
+        const bool tipp = name.starts_with("Tipp ");
+        if (tipp || name.starts_with("label_") || name.starts_with("cb_")) {
+            auto* element = w->findChild<QWidget*>(QString::fromStdString(tipp ? name.substr(5) : name));
+            ASSERT_NE(element, nullptr) << name;
+            auto* label = qobject_cast<QLabel*>(element);
+            auto* knopf = qobject_cast<QAbstractButton*>(element);
+            gezeigt[name] = (tipp    ? element->toolTip()
+                             : label ? label->text()
+                             : knopf ? knopf->text()
+                                     : QString())
+                                .toStdString();
+        }
+    }
+    for (const auto& [name, text] : erwartet)
+        EXPECT_EQ(gezeigt[name], text) << name;
+    EXPECT_EQ(gezeigt.size(), erwartet.size()) << "a menu entry more than the table holds";
 }
 
 TEST_F(Hauptfenster, JederFachknopfZeigtSeineListeUndVerstecktDieAnderen)

@@ -148,11 +148,7 @@ TEST_F(NotizenSichern, SignalOhneSpeichernEndetOhneMeldung)
             tippe(*hauptfenster, "gerettet");
             ::raise(signal);
         });
-        testing::internal::CaptureStderr();
-        const int code = starte_programm_lauf();
-        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(code, 128 + signal);
-        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        const std::string fehlerausgabe = laufe_bis_zum_signal(signal);
         const std::string grund = "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Datei "
                                   "\"notizen.txt\" konnte nicht gespeichert werden. Die Datei ist "
                                   "schreibgeschützt. Sie bleibt, wie sie war.\n";
@@ -937,11 +933,7 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
             tippe(*hauptfenster, "getippt");
             ::raise(fall.signal);
         });
-        testing::internal::CaptureStderr();
-        const int code = starte_programm_lauf();
-        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(code, 128 + fall.signal);
-        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        const std::string fehlerausgabe = laufe_bis_zum_signal(fall.signal);
         const std::string zeile = "Die Notizen dieses Fensters stehen in \"notizen (2).txt\". Die Datei "
                                   "\"notizen.txt\" konnte nicht "
                                   "gespeichert werden. " +
@@ -1047,11 +1039,7 @@ TEST_F(NotizenSichern, ErsetzteDateiNenntWasDortSteht)
                     tippe(*hauptfenster, " getippt");
                     ::raise(SIGTERM);
                 });
-                testing::internal::CaptureStderr();
-                const int code = starte_programm_lauf();
-                const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
-                EXPECT_EQ(code, 128 + SIGTERM);
-                EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+                const std::string fehlerausgabe = laufe_bis_zum_signal(SIGTERM);
                 const std::string zeile = grund + "\n";
                 const std::size_t stelle = fehlerausgabe.find(zeile);
                 EXPECT_NE(stelle, std::string::npos) << fehlerausgabe;
@@ -1571,12 +1559,8 @@ TEST_F(NotizenSichern, SignalLegtEntferntesArbeitsverzeichnisNeuAn)
             if (fall.pause_davor) pausiere(*hauptfenster);
             nach_der_pause = hauptfenster->text_der_speicherzeile();
         });
-        testing::internal::CaptureStderr();
-        const int code = starte_programm_lauf();
-        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(code, 128 + fall.signal);
+        const std::string fehlerausgabe = laufe_bis_zum_signal(fall.signal);
         const std::string zeile = meldung_neues_verzeichnis(fall.arbeitsverzeichnis);
-        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         EXPECT_EQ(nach_der_pause, fall.pause_davor ? zeile : "");
         // After the pause the end has nothing to save: it says where the notes are now.
         const std::string am_ende = fall.pause_davor

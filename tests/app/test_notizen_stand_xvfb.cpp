@@ -69,21 +69,14 @@ class AlsAndererBenutzer
     bool wechseln_;
 };
 
-class NotizenStandUnterX : public testing::Test
+class NotizenStandUnterX : public FensterUnterX
 {
   protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
-        schalte_wartezeiten(false);
-        hier_ = fs::current_path();
+        FensterUnterX::SetUp();
         heim_ = std::getenv("HOME") ? std::getenv("HOME") : "";
         daten_ = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
-        // Boxes are closed as soon as they show, as the user reads and closes them.
-        schliesser_.setInterval(100);
-        QObject::connect(&schliesser_, &QTimer::timeout, [this] { meldungen_.schliesse_offene(); });
-        schliesser_.start();
     }
     void TearDown() override
     {
@@ -92,20 +85,11 @@ class NotizenStandUnterX : public testing::Test
         if (::geteuid() != 0 && ::getuid() == 0) {
             EXPECT_EQ(::seteuid(0), 0);
         }
-        fs::current_path(hier_);
+        FensterUnterX::TearDown();
         ::setenv("HOME", heim_.c_str(), 1);
         ::setenv("XDG_DATA_HOME", daten_.c_str(), 1);
-        setze_arbeitsbereich_fuer_tests(std::nullopt);
     }
 
-    // The window, active, its notes focused; the pointer rests in the notes, below their lines.
-    Form1_Zalvano* oeffne()
-    {
-        Form1_Zalvano* f = erzeuge_hauptfenster();
-        if (!f) return nullptr;
-        ort_ = zeiger_in(qwidget(*f->rtb_notizen));
-        return ort_.isEmpty() ? nullptr : f;
-    }
     // A click into the notes, the text typed, then a rest longer than the pause that saves.
     void tippe_mit_pause(const QString& text)
     {
@@ -150,11 +134,7 @@ class NotizenStandUnterX : public testing::Test
     };
     void pruefe(const Stick& stick);
 
-    fs::path hier_;
     std::string heim_, daten_;
-    Meldungszaehler meldungen_;
-    QTimer schliesser_;
-    QStringList ort_;
 };
 
 void NotizenStandUnterX::pruefe(const Stick& stick)

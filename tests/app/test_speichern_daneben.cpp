@@ -188,11 +188,7 @@ TEST_F(SpeichernDaneben, SignalOeffnetKeinMeldungsfenster)
             halt.gib_frei_beim_ende();
             ::raise(SIGTERM);
         });
-        testing::internal::CaptureStderr();
-        const int code = starte_programm_lauf();
-        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(code, 128 + SIGTERM);
-        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        const std::string fehlerausgabe = laufe_bis_zum_signal(SIGTERM);
         EXPECT_NE(fehlerausgabe.find("Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Die Datei ist "
                                      "schreibgeschützt. Sie bleibt, wie sie war.\n"),
                   std::string::npos)

@@ -63,21 +63,8 @@ class Klickbeobachter : public QObject
     WMessageLine& zeile_;
 };
 
-class SpeicherzeileUnterX : public testing::Test
+class SpeicherzeileUnterX : public FensterUnterX
 {
-  protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
-        schalte_wartezeiten(false);
-    }
-    void TearDown() override
-    {
-        loesche_hauptfenster();
-        QCoreApplication::processEvents();
-        setze_arbeitsbereich_fuer_tests(std::nullopt);
-    }
 };
 
 TEST_F(SpeicherzeileUnterX, KeineTasteGehtVerlorenUndDieZeileSagtWasMisslang)

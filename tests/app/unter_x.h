@@ -1,6 +1,11 @@
 #pragma once
 // What the tests under a real X server share (run by unter_xvfb.sh): a window manager whose focus rule
-// matters, the boxes the program shows, and keys as xdotool names them.
+// matters, the boxes the program shows, keys as xdotool names them, and the main window typed into.
+#include "app/anwendung.h"
+#include "app/form1_zalvano.h"
+#include "wclass/qt/wfenster_qt.h"
+#include "wclass/wplattform.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -13,8 +18,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,5 +170,42 @@ inline bool notizfeld_haelt(const QString& text, int grenze_ms = 30000)
     const bool haelt = QTest::qWaitFor([&] { return auswahl() == text; }, grenze_ms);
     return xdotool({"key", "ctrl+End"}).empty() && haelt;
 }
+
+// The main window under X, in the test's folder, which the test is back in at the end; the boxes it shows
+// are closed as soon as they show, as the user reads and closes them.
+class FensterUnterX : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
+        schalte_wartezeiten(false);
+        hier_ = std::filesystem::current_path();
+        schliesser_.setInterval(100);
+        QObject::connect(&schliesser_, &QTimer::timeout, [this] { meldungen_.schliesse_offene(); });
+        schliesser_.start();
+    }
+    void TearDown() override
+    {
+        loesche_hauptfenster();
+        QCoreApplication::processEvents();
+        std::filesystem::current_path(hier_);
+        setze_arbeitsbereich_fuer_tests(std::nullopt);
+    }
+    // The window, active, its notes focused; the pointer rests in the notes, below their lines.
+    Form1_Zalvano* oeffne()
+    {
+        Form1_Zalvano* f = erzeuge_hauptfenster();
+        if (!f) return nullptr;
+        ort_ = zeiger_in(qwidget(*f->rtb_notizen));
+        return ort_.isEmpty() ? nullptr : f;
+    }
+
+    std::filesystem::path hier_;
+    Meldungszaehler meldungen_;
+    QTimer schliesser_;
+    QStringList ort_; // where oeffne() rests the pointer
+};
 
 } // namespace unter_x
