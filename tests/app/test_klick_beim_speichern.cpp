@@ -217,6 +217,19 @@ class KlickBeimSpeichern : public testing::Test
         ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
         QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
     }
+    // As ok_beim_speichern; then Abbrechen, and the options opened again at once, showing the 6 handed over.
+    void oeffne_nach_ok_beim_speichern_wieder(bool schreibbar)
+    {
+        ASSERT_NO_FATAL_FAILURE(ok_beim_speichern(schreibbar));
+        Form2_ZVoptionen& o = *f().fenster_optionen;
+        QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
+        verarbeite();
+        ASSERT_FALSE(o.IsValid());
+        f().zeige_optionen(nullptr, nullptr);
+        ASSERT_TRUE(o.IsValid());
+        EXPECT_TRUE(haelt_noch());
+        EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "6") << "the values handed over hold already";
+    }
     // What a failed save of the read-only zalv.ini says.
     static std::string beschreibe_schreibschutz()
     {
@@ -435,16 +448,8 @@ TEST_F(KlickBeimSpeichern, ErgebnisGiltNurSeinerOeffnung)
 {
     for (const bool schreibbar : {true, false}) {
         SCOPED_TRACE(schreibbar ? "zalv.ini schreibbar" : "zalv.ini schreibgeschützt");
-        ASSERT_NO_FATAL_FAILURE(ok_beim_speichern(schreibbar));
+        ASSERT_NO_FATAL_FAILURE(oeffne_nach_ok_beim_speichern_wieder(schreibbar));
         Form2_ZVoptionen& o = *f().fenster_optionen;
-        QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
-        verarbeite();
-        ASSERT_FALSE(o.IsValid());
-
-        f().zeige_optionen(nullptr, nullptr);
-        ASSERT_TRUE(o.IsValid());
-        EXPECT_TRUE(haelt_noch());
-        EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "6") << "the values handed over hold already";
 
         gib_frei();
         waechter.join();
@@ -558,14 +563,8 @@ TEST_F(KlickBeimSpeichern, WertAusEinemLaufendenSpeichernGehoertDemBenutzer)
 {
     for (const bool zweites_gelingt : {true, false}) {
         SCOPED_TRACE(zweites_gelingt ? "das zweite gelingt" : "beide misslingen");
-        ASSERT_NO_FATAL_FAILURE(ok_beim_speichern(false));
+        ASSERT_NO_FATAL_FAILURE(oeffne_nach_ok_beim_speichern_wieder(false));
         Form2_ZVoptionen& o = *f().fenster_optionen;
-        QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
-        verarbeite();
-        ASSERT_FALSE(o.IsValid());
-        f().zeige_optionen(nullptr, nullptr);
-        ASSERT_TRUE(o.IsValid());
-        EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "6");
         {
             // Between the two saves, as another program that replaces the file.
             Hintergrundauftraege dazwischen;
@@ -629,14 +628,9 @@ TEST_F(KlickBeimSpeichern, ZweitesOkSpeichertNachDemErsten)
 // at once, not only when it is activated again or a key is typed.
 TEST_F(KlickBeimSpeichern, MisslungenesSpeichernLaesstSeineWerteNichtInGebrauch)
 {
-    ASSERT_NO_FATAL_FAILURE(ok_beim_speichern(false));
+    ASSERT_NO_FATAL_FAILURE(oeffne_nach_ok_beim_speichern_wieder(false));
     Form2_ZVoptionen& o = *f().fenster_optionen;
-    QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
-    verarbeite();
-    ASSERT_FALSE(o.IsValid());
-    // A second opening ticks "Standard" and sets five result decimals; both hold at once.
-    f().zeige_optionen(nullptr, nullptr);
-    ASSERT_TRUE(o.IsValid());
+    // The second opening ticks "Standard" and sets five result decimals; both hold at once.
     QTest::mouseClick(qwidget(*o.checkbox_color_standard), Qt::LeftButton);
     ersetze_text(*o.textb_nachkomma_ergebnis, "5");
     QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
