@@ -51,7 +51,7 @@ void Form1_Zalvano::aktualisiere_farben()
 
 void Form1_Zalvano::nimm_einstellungen_der_datei()
 {
-    if (!IsValid()) return;
+    if (!IsValid() || WExeApplication::IsEnding()) return; // nothing left to show
     lese_kommastellen();
     lese_soundeinstellung();
     aktualisiere_farben();
