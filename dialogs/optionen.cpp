@@ -342,12 +342,9 @@ void Form2_ZVoptionen::zeige_einstellungswerte(const Einstellungswerte& werte)
 
 Einstellungswerte Form2_ZVoptionen::einstellungswerte() const
 {
-    const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
-    return {Iniwert{abschnitt_komma, schluessel_parameter + textb_nachkomma_parameter->GetText()},
-            Iniwert{abschnitt_komma, schluessel_ergebnis + textb_nachkomma_ergebnis->GetText()},
-            Iniwert{abschnitt_sound, schluessel_effekt + zahl(checkbox_sound->GetChecked())},
-            Iniwert{abschnitt_color, schluessel_color + zahl(checkbox_color_color->GetChecked())},
-            Iniwert{abschnitt_sprache, schluessel_deutsch + zahl(checkbox_sprache_deutsch->GetChecked())}};
+    return einstellungswerte_von(textb_nachkomma_parameter->GetText(), textb_nachkomma_ergebnis->GetText(),
+                                 checkbox_sound->GetChecked(), checkbox_color_color->GetChecked(),
+                                 checkbox_sprache_deutsch->GetChecked());
 }
 
 void Form2_ZVoptionen::lese_farbeinstellung_optionen()

@@ -58,19 +58,27 @@ int farbeinstellung_aus(const Zeilenliste& liste)
     return lies_zahl_oder(liste, abschnitt_color, schluessel_color, 1);
 }
 
+Einstellungswerte einstellungswerte_von(std::string_view parameter, std::string_view ergebnis, bool sound,
+                                        bool farbdesign, bool deutsch)
+{
+    const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
+    return {Iniwert{abschnitt_komma, schluessel_parameter + std::string(parameter)},
+            Iniwert{abschnitt_komma, schluessel_ergebnis + std::string(ergebnis)},
+            Iniwert{abschnitt_sound, schluessel_effekt + zahl(sound)},
+            Iniwert{abschnitt_color, schluessel_color + zahl(farbdesign)},
+            Iniwert{abschnitt_sprache, schluessel_deutsch + zahl(deutsch)}};
+}
+
 Einstellungswerte lies_einstellungswerte(const Zeilenliste& liste)
 {
     const Kommastellen stellen = kommastellen_aus(liste);
     const std::string effekt = liste.lese_wert(abschnitt_sound, schluessel_effekt);
     const std::string farbe = liste.lese_wert(abschnitt_color, schluessel_color);
     const std::string sprache = liste.lese_wert(abschnitt_sprache, schluessel_deutsch);
-    const auto zahl = [](bool an) { return std::string(an ? "1" : "0"); };
-    return {Iniwert{abschnitt_komma, schluessel_parameter + std::to_string(stellen.parameter)},
-            Iniwert{abschnitt_komma, schluessel_ergebnis + std::to_string(stellen.ergebnis)},
-            Iniwert{abschnitt_sound, schluessel_effekt + zahl(effekt.empty() || lies_ganzzahl(effekt) != 0)},
-            Iniwert{abschnitt_color, schluessel_color + zahl(farbe.empty() || lies_ganzzahl(farbe) == 1)},
-            Iniwert{abschnitt_sprache,
-                    schluessel_deutsch + zahl(sprache.empty() || lies_ganzzahl(sprache) == 1)}};
+    return einstellungswerte_von(std::to_string(stellen.parameter), std::to_string(stellen.ergebnis),
+                                 effekt.empty() || lies_ganzzahl(effekt) != 0,
+                                 farbe.empty() || lies_ganzzahl(farbe) == 1,
+                                 sprache.empty() || lies_ganzzahl(sprache) == 1);
 }
 
 void fuehre_einstellungen_zusammen(Zeilenliste& liste, const Okwerte& werte)

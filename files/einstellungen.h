@@ -47,6 +47,10 @@ int farbeinstellung_aus(const Zeilenliste& liste);
 inline constexpr std::size_t anzahl_einstellungswerte = 5;
 using Einstellungswerte = std::array<Iniwert, anzahl_einstellungswerte>;
 
+// Die fünf Zeilen zu den Texten der Stellen und den drei Kästen, in dieser Reihenfolge.
+Einstellungswerte einstellungswerte_von(std::string_view parameter, std::string_view ergebnis, bool sound,
+                                        bool farbdesign, bool deutsch);
+
 // Die Werte einer Liste, wie das Optionsfenster sie zeigt: die Stellen, mit denen gerechnet wird; Sound an
 // außer bei 0; Farbdesign und Deutsch nur bei 1; ein fehlender oder leerer Wert als Standard. So liest sich
 // "color=2" wie "color=0": das Fenster zeigt "Standard".
