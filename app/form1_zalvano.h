@@ -227,6 +227,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     // the user's close allows, while the program ends on stderr.
     void melde_einstellungen(const std::string& text);
     bool schliesst = false;
+    // The user's close ends the program once the window is gone, also where Destroy waits for a box.
+    bool endet_mit_fenster = false;
     // While the line tells a failed save of the history: saved once more where the program works now, or,
     // while browsing, the sentence about the old folder goes once the program works in another. At the
     // notes' save once the folder changed, and before a history step.

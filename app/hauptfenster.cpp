@@ -124,8 +124,9 @@ bool Form1_Zalvano::behandle_erzeugen_hauptfenster(WObject* quelle, WEventData* 
 bool Form1_Zalvano::behandle_schliessen_hauptfenster(WObject*, WEventData*)
 {
     if (!speichere_notizen_vor_dem_schliessen()) return true;
+    // Destroy waits while a box of this window or of a small window runs: the program ends with the window.
+    endet_mit_fenster = hauptfenster == this;
     Destroy();
-    if (!IsValid() && hauptfenster == this) WExeApplication::Quit(0);
     return true;
 }
 
@@ -138,6 +139,7 @@ bool Form1_Zalvano::behandle_zerstoeren_hauptfenster(WObject*, WEventData* daten
     delete menue;
     menue = nullptr;
     loesche_steuerelemente();
+    if (endet_mit_fenster) WExeApplication::Quit(0);
     return ergebnis;
 }
 

@@ -1,4 +1,5 @@
 #include "wclass/wdialoge.h"
+#include "wclass/qt/wdialoglauf_qt.h"
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/qt/wmaler_qt.h"
 #include "wclass/wanwendung.h"
@@ -12,18 +13,44 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <optional>
 
 namespace {
 WMessageBox::Abfang nachrichtenabfang;
+WMessageBox::ShownHook gezeigthaken;
 std::optional<WString> pdfziel;
+
+// The seam's call, once exec's loop runs: posted before exec, dropped with the dialog.
+void melde_gezeigt(Dialoglauf& lauf, const WString& text)
+{
+    if (!gezeigthaken || !lauf.dialog) return;
+    QTimer::singleShot(0, lauf.dialog, [&lauf, text] {
+        if (const WMessageBox::ShownHook haken = gezeigthaken) haken(lauf.besitzer, text);
+    });
+}
 } // namespace
 
 void WMessageBox::SetAbfang(Abfang abfang)
 {
     nachrichtenabfang = std::move(abfang);
+}
+
+void WMessageBox::SetShownHook(ShownHook haken)
+{
+    gezeigthaken = std::move(haken);
+}
+
+bool WMessageBox::IsRunning(WForm* owner)
+{
+    return laeuft_meldung(owner);
+}
+
+void WMessageBox::CloseAll(WForm* owner)
+{
+    beende_meldungen(owner);
 }
 
 void WMessageBox::Message(WForm* owner, const WString& text, const WString& titel, WMessageBoxIcon icon)
@@ -39,8 +66,14 @@ void WMessageBox::Message(WForm* owner, const WString& text, const WString& tite
     const QMessageBox::Icon i = icon == MBError     ? QMessageBox::Critical
                                 : icon == MBWarning ? QMessageBox::Warning
                                                     : QMessageBox::Information;
-    QMessageBox box(i, zuQString(titel), zuQString(text), QMessageBox::Ok, owner ? qwidget(*owner) : nullptr);
-    box.exec();
+    // On the heap and guarded: a window that goes while the box runs ends the box and leaves it to this
+    // call, and exec returns safely whatever deletes it.
+    const QPointer<QMessageBox> box = new QMessageBox(i, zuQString(titel), zuQString(text), QMessageBox::Ok,
+                                                      owner ? qwidget(*owner) : nullptr);
+    Dialoglauf lauf(owner, box, Dialoglauf::Art::meldung);
+    melde_gezeigt(lauf, text);
+    box->exec();
+    delete box.data();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -169,9 +202,15 @@ bool WPrintDialog::Print(const WDruckseite& seite, const WString& titel)
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(zuQString(*pdfziel));
     } else {
-        QPrintDialog dlg(&drucker, owner_ ? qwidget(*owner_) : nullptr);
-        dlg.setWindowTitle(zuQString(titel));
-        if (dlg.exec() != QDialog::Accepted) return false;
+        // As a message box: its own loop keeps the owner's window, and a window that goes anyway ends it.
+        const QPointer<QPrintDialog> dlg = new QPrintDialog(&drucker, owner_ ? qwidget(*owner_) : nullptr);
+        dlg->setWindowTitle(zuQString(titel));
+        Dialoglauf lauf(owner_, dlg, Dialoglauf::Art::druck);
+        melde_gezeigt(lauf, titel);
+        const int antwort = dlg->exec();
+        const bool angenommen = dlg && antwort == QDialog::Accepted;
+        delete dlg.data();
+        if (!angenommen) return false;
     }
     QPainter p;
     if (!p.begin(&drucker)) return false;

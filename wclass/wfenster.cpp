@@ -1,3 +1,4 @@
+#include "wclass/qt/wdialoglauf_qt.h"
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/wmenue.h"
 
@@ -371,6 +372,9 @@ class Formfenster : public QMainWindow
     {
         setAttribute(Qt::WA_DeleteOnClose, false);
     }
+    // However the window goes (Destroy, its object's destructor, its parent's), it never frees a box or
+    // dialog that is still inside exec.
+    ~Formfenster() override { loese_dialoge_aus(this); }
     WForm* form_;
 
   protected:
@@ -381,6 +385,12 @@ class Formfenster : public QMainWindow
         QPointer<Formfenster> ich(this);
         WForm* f = form_;
         if (!f) return;
+        // Not while a box or dialog in this window runs its own loop: the request is made again once the
+        // last has ended, and the handler decides then.
+        if (haelt_laufenden_dialog(this)) {
+            merke_wartendes_schliessen(this);
+            return;
+        }
         if (!f->RaiseEvent(CloseEvent) && ich && f->IsValid()) f->Destroy();
     }
     void changeEvent(QEvent* e) override
@@ -426,6 +436,12 @@ class Beschleuniger : public QObject
 
 } // namespace
 
+WForm* form_hinter(QWidget* w)
+{
+    auto* f = dynamic_cast<Formfenster*>(w);
+    return f ? f->form_ : nullptr;
+}
+
 WForm::WForm() = default;
 WForm::~WForm()
 {
@@ -434,6 +450,8 @@ WForm::~WForm()
         d_->beschleuniger = nullptr;
     }
     if (auto* f = dynamic_cast<Formfenster*>(d_->w.data())) f->form_ = nullptr;
+    // A destructor cannot wait: the window goes with ~WWindow, which ends the boxes in it first.
+    vergiss_besitzer(this);
 }
 
 bool WForm::LoadWindow(WForm* parent, const WVorlage& vorlage)
@@ -478,8 +496,16 @@ void WForm::Close()
 
 void WForm::Destroy()
 {
-    if (!d_->w) return;
+    if (!d_->w || d_->im_abbau) return;
+    // A box or dialog in this window, or in one inside it, runs its own loop further up the stack: the
+    // window goes once the last has ended.
+    if (haelt_laufenden_dialog(d_->w)) {
+        merke_wartendes_zerstoeren(d_->w);
+        return;
+    }
+    d_->im_abbau = true;
     RaiseEvent(DestroyEvent);
+    d_->im_abbau = false;
     QWidget* w = d_->w;
     d_->w = nullptr;
     d_->klient = nullptr;

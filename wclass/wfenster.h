@@ -73,9 +73,15 @@ class WForm : public WWindow
     bool LoadWindow(WForm* parent, const WVorlage& vorlage);
     void Show();
     void CenterWindow();
-    // Posts a close request: CloseEvent runs later from the message loop.
+    // Posts a close request: CloseEvent runs later from the message loop. A request (this one or any
+    // QCloseEvent) that arrives while a box or dialog of this form or of a form inside it runs its own loop
+    // waits: CloseEvent runs once the last has ended.
     void Close();
-    // Destroys the window now: DestroyEvent runs first, then the window is gone.
+    // Destroys the window now: DestroyEvent runs first, then the window is gone. Called while a box or
+    // dialog of this form or of a form inside it runs, it waits: IsValid() stays true and the window is
+    // shown as before until the last has ended; then Destroy runs from the message loop, DestroyEvent
+    // included. The destructor cannot wait: it ends such boxes as if the user had closed them, and a
+    // Destroy that was still waiting goes without DestroyEvent (the handlers' object is gone by then).
     void Destroy();
     void SetMenu(WMenu* menue);
     void RemoveMenu();

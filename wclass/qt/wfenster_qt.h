@@ -35,6 +35,7 @@ struct WFensterDaten
     int optionsgruppen = 0;   // counter for option-button groups
     WMenu* menue = nullptr;
     QObject* beschleuniger = nullptr;
+    bool im_abbau = false; // DestroyEvent runs
 };
 
 // Widget of a window (nullptr when it has none).
@@ -43,6 +44,8 @@ inline QWidget* qwidget(const WWindow& f)
     return f.daten() ? f.daten()->w.data() : nullptr;
 }
 
+// The form whose window w is (nullptr once the form destroyed it or its object went).
+WForm* form_hinter(QWidget* w);
 // The client area of a form, where its controls live (nullptr when it has none).
 QWidget* klientflaeche(WForm* parent);
 // A control at its template's place, shown and enabled as the template says.
