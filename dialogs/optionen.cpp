@@ -57,19 +57,6 @@ bool behalte_ziffern(WTextBox& box)
     return true;
 }
 
-// The settings as they hold now, and the file without the values of saves still running, both as the
-// window shows them.
-struct Einstellungsblick
-{
-    Einstellungswerte geltend, basis;
-};
-
-Einstellungsblick lies_einstellungsblick()
-{
-    const GeltendeEinstellungen gelesen = lese_einstellungen_mit_basis(::datei_einstellungen);
-    return {lies_einstellungswerte(gelesen.geltend), lies_einstellungswerte(gelesen.ohne_vorgemerktes)};
-}
-
 } // namespace
 
 std::string kuerze_kommastellen(std::string_view text)
@@ -210,8 +197,6 @@ bool Form2_ZVoptionen::behandle_erzeugen_optionen(WObject*, WEventData*)
     SetIcon(100);
     SetFont("8.Verdana.Bold");
     SetName("Form2_ZVoptionen");
-    ++oeffnung_;
-    laufende_oks_ = 0;
     erzeuge_steuerelemente_optionen();
     verbinde_ereignisse_optionen(true);
     setze_tabreihenfolge_optionen();
@@ -302,23 +287,14 @@ bool Form2_ZVoptionen::initialisiere_optionen()
 void Form2_ZVoptionen::nimm_einstellungen_optionen()
 {
     // Without waiting for a save beside; the decimals as the program computes with them.
-    const Einstellungsblick blick = lies_einstellungsblick();
-    gezeigt_ = blick.geltend;
-    basis_ = blick.basis;
-    uebergeben_ = {};
-    zeige_einstellungswerte(gezeigt_);
+    zeige_einstellungswerte(oeffnung_.oeffne(::datei_einstellungen));
+    okschlange_.beginne(oeffnung_.nummer());
+    gesagter_fehler_.clear();
 }
 
 void Form2_ZVoptionen::nimm_einstellungen_der_datei_optionen()
 {
-    const Einstellungsblick blick = lies_einstellungsblick();
-    const Einstellungswerte jetzt = einstellungswerte();
-    Einstellungswerte zeigen = blick.geltend;
-    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
-        if (uebergeben_[i] || jetzt[i].schluesselzeile != gezeigt_[i].schluesselzeile) zeigen[i] = jetzt[i];
-    gezeigt_ = blick.geltend;
-    basis_ = blick.basis;
-    zeige_einstellungswerte(zeigen);
+    zeige_einstellungswerte(oeffnung_.nimm_datei(einstellungswerte()));
     lese_farbeinstellung_optionen();
     setze_farbschema_optionen(farbmodus);
 }
@@ -425,45 +401,68 @@ bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
 {
     // Only while both boxes are filled, however the handler is reached: no empty value reaches the file.
     if (!cb_ok->GetEnabled()) return false;
-    Okwerte werte{einstellungswerte(), basis_, {}};
-    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i) {
-        uebergeben_[i] = uebergeben_[i] || werte.gezeigt[i].schluesselzeile != basis_[i].schluesselzeile;
-        werte.eigen[i] = uebergeben_[i];
-    }
     // Written beside the window's thread, after any OK before it; the values hold in this process from now
     // on.
-    ++laufende_oks_;
-    const unsigned long long vormerkung = merke_einstellungen_vor(::datei_einstellungen, werte);
-    hintergrund_.gib_auf("einstellungen", "", [this, vormerkung, oeffnung = oeffnung_] {
+    okschlange_.reihe_ein();
+    const unsigned long long vormerkung =
+        merke_einstellungen_vor(::datei_einstellungen, oeffnung_.bestaetige(einstellungswerte()));
+    letzte_vormerkung_ = vormerkung;
+    hintergrund_.gib_auf("einstellungen", "", [this, vormerkung, oeffnung = oeffnung_.nummer()] {
         const bool gespeichert = speichere_vorgemerkte_einstellungen(vormerkung);
-        return [this, gespeichert, oeffnung,
+        return [this, oeffnung, vormerkung, gespeichert,
                 meldung = gespeichert ? "" : beschreibe_speicherfehler(::datei_einstellungen)] {
-            nimm_ergebnis_optionen(oeffnung, gespeichert, meldung);
+            nimm_ergebnis_optionen(oeffnung, vormerkung, gespeichert, meldung);
         };
     });
     return false;
 }
 
-void Form2_ZVoptionen::nimm_ergebnis_optionen(unsigned long long oeffnung, bool gespeichert,
-                                              const std::string& meldung)
+void Form2_ZVoptionen::nimm_ergebnis_optionen(unsigned long long oeffnung, unsigned long long vormerkung,
+                                              bool gespeichert, const std::string& meldung)
 {
-    const bool eigene = oeffnung == oeffnung_ && IsValid();
-    if (eigene) --laufende_oks_;
-    if (!gespeichert) {
-        // The values that failed hold nowhere any more.
+    // Asked when the result arrives, not when the save ended: a later save may have landed meanwhile.
+    const bool ueberholt = !gespeichert && ist_spaeter_gespeichert(vormerkung, ::datei_einstellungen);
+    fuehre_aus_optionen(okschlange_.nimm_ergebnis(oeffnung, IsValid(), gespeichert, ueberholt), vormerkung,
+                        meldung);
+}
+
+void Form2_ZVoptionen::fuehre_aus_optionen(const Okfolge& folge, unsigned long long vormerkung,
+                                           const std::string& meldung)
+{
+    if (folge.nimm_datei) {
         if (IsValid()) nimm_einstellungen_der_datei_optionen();
         if (nach_misslungenem_speichern) nach_misslungenem_speichern();
     }
-    // A failure is told once: in a box of its opening, which stays open to try again, or, where that is
-    // gone, in the main window's line.
-    if ((gespeichert || !eigene) && melde_ungefragt) melde_ungefragt(meldung);
-    if (!eigene) return;
-    if (!gespeichert) {
-        WMessageBox::Message(this, meldung, Texttabelle::titel_fehler, MBError);
-        return;
+    if (folge.nimm_meldung_zurueck) {
+        gesagter_fehler_.clear();
+        if (laufende_meldungen_ > 0) WMessageBox::CloseAll(this);
     }
-    // Not before the last OK's save: the window never closes showing a value the file does not get.
-    if (laufende_oks_ == 0) Close();
+    switch (folge.meldung) {
+    case Okfolge::Meldung::keine:
+        break;
+    case Okfolge::Meldung::zeile_frei:
+        if (melde_ungefragt) melde_ungefragt("");
+        break;
+    case Okfolge::Meldung::zeile:
+        if (melde_ungefragt) melde_ungefragt(meldung);
+        break;
+    case Okfolge::Meldung::fenster:
+        zeige_fehler_optionen(vormerkung, meldung);
+        break;
+    }
+    // A box of this window may still run: the close waits for it (WForm::Close).
+    if (folge.schliesse) Close();
+}
+
+void Form2_ZVoptionen::zeige_fehler_optionen(unsigned long long vormerkung, const std::string& meldung)
+{
+    if (meldung == gesagter_fehler_ && vormerkung <= gesagt_bis_) return;
+    gesagter_fehler_ = meldung;
+    gesagt_bis_ = letzte_vormerkung_;
+    // Runs its own event loop: later results arrive inside it.
+    ++laufende_meldungen_;
+    WMessageBox::Message(this, meldung, Texttabelle::titel_fehler, MBError);
+    --laufende_meldungen_;
 }
 
 bool Form2_ZVoptionen::schliesse_optionen(WObject*, WEventData*)

@@ -1,5 +1,6 @@
 #pragma once
 // The options window: decimal places, sound, colour design and language; the only writer of "zalv.ini".
+#include "dialogs/okschlange.h"
 #include "files/einstellungen.h"
 #include "files/hintergrund.h"
 #include "files/zeilenliste.h"
@@ -56,7 +57,7 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     // The settings as they hold in this process now, all five, as this opening takes them.
     void nimm_einstellungen_optionen();
     // After a failed save: what the file holds, where the user did not change the value since the opening
-    // took it and no OK of this opening handed it over as the user's.
+    // took it and no OK of this opening handed it over.
     void nimm_einstellungen_der_datei_optionen();
     void lese_farbeinstellung_optionen();
     void setze_farbschema_optionen(int modus);
@@ -69,18 +70,22 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     std::function<void()> nach_misslungenem_speichern;
 
   private:
-    // OK's write runs beside the window's thread; each OK saves after the one before, and the window closes
-    // once the last has worked. Each opening counts anew: a result tells only the opening whose OK handed it
-    // over.
-    unsigned long long oeffnung_ = 0;
-    int laufende_oks_ = 0;
+    // OK's write runs beside the window's thread; each OK saves after the one before (okschlange_), and a
+    // result tells only the opening whose OK handed it over. What the opening took and which values its OKs
+    // handed over: oeffnung_.
+    Einstellungsoeffnung oeffnung_;
+    Okschlange okschlange_;
     Hintergrundauftraege hintergrund_;
-    // The five values as this opening showed them, and as the file held them then, without the values of
-    // saves still running (the base OK measures the user's changes against). Handed over as the user's by an
-    // OK of this opening: his, whatever the next OK finds.
-    Einstellungswerte gezeigt_, basis_;
-    std::array<bool, anzahl_einstellungswerte> uebergeben_{};
-    void nimm_ergebnis_optionen(unsigned long long oeffnung, bool gespeichert, const std::string& meldung);
+    // A failure's box: the sentence it told last, and the latest OK handed over when it showed; a failure
+    // of an OK before that with the same sentence was seen already (a double-click). While one runs, a later
+    // save that lands makes it untrue, and it goes.
+    unsigned long long letzte_vormerkung_ = 0, gesagt_bis_ = 0;
+    std::string gesagter_fehler_;
+    int laufende_meldungen_ = 0;
+    void nimm_ergebnis_optionen(unsigned long long oeffnung, unsigned long long vormerkung, bool gespeichert,
+                                const std::string& meldung);
+    void fuehre_aus_optionen(const Okfolge& folge, unsigned long long vormerkung, const std::string& meldung);
+    void zeige_fehler_optionen(unsigned long long vormerkung, const std::string& meldung);
     Einstellungswerte einstellungswerte() const;
     void zeige_einstellungswerte(const Einstellungswerte& werte);
     void erzeuge_steuerelemente_optionen();

@@ -81,13 +81,14 @@ Einstellungswerte lies_einstellungswerte(const Zeilenliste& liste)
                                  sprache.empty() || lies_ganzzahl(sprache) == 1);
 }
 
-void fuehre_einstellungen_zusammen(Zeilenliste& liste, const Okwerte& werte)
+bool schreibt_gezeigten_wert(const Wertgeschichte& g)
 {
-    // Compared as the window reads them, all taken before the first write.
-    const Einstellungswerte jetzt = lies_einstellungswerte(liste);
-    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
-        if (werte.eigen[i] || jetzt[i].schluesselzeile == werte.basis[i].schluesselzeile)
-            liste.schreibe_wert(werte.gezeigt[i].abschnitt, werte.gezeigt[i].schluesselzeile);
+    // Measured since the later of the two: the opening's taking, or its latest OK whose save landed.
+    const std::string_view seit = g.ok_gelandet.value_or(g.genommen);
+    // Shown from a save of this process that was pending at the taking: the user's until one lands.
+    const bool aus_laufendem_speichern = g.genommen != g.basis && !g.gelandet;
+    if (g.gezeigt != seit || aus_laufendem_speichern) return true;
+    return g.datei == g.gelandet.value_or(g.basis);
 }
 
 namespace {
@@ -99,6 +100,21 @@ struct Vormerkung
     Okwerte werte;
 };
 
+// A save of this process that landed: counted over all of them, so that a taking knows which came after it.
+struct Landung
+{
+    unsigned long long nummer = 0;
+    unsigned long long vormerkung = 0;
+    Einstellungswerte werte; // what it wrote, or, for an opening, what its OK showed
+};
+
+// For one OK: what landed since its opening took the values.
+struct Seither
+{
+    const Landung* gelandet = nullptr;    // this process's latest save into the file
+    const Landung* ok_gelandet = nullptr; // the opening's latest OK
+};
+
 // What this process knows of its settings files. Its lock is never held during I/O: a reader on the
 // window's thread waits for no disk.
 struct Einstellungsstand
@@ -107,6 +123,10 @@ struct Einstellungsstand
     std::map<std::filesystem::path, Zeilenliste> zuletzt; // as last read or written
     std::vector<Vormerkung> vorgemerkt;                   // in the order of their saves
     unsigned long long naechste = 1;
+    unsigned long long landungen = 0;
+    std::map<std::filesystem::path, Landung> gelandet; // the latest save of this process per file
+    std::map<unsigned long long, Landung> oeffnungen;  // the latest OK per opening whose save landed
+    unsigned long long naechste_oeffnung = 1;
     // Read at every key: only a test sets it.
     std::atomic<bool> mit_haken = false;
     std::function<void()> haken_nach_dem_lesen;
@@ -128,6 +148,39 @@ void rufe_haken(Einstellungsstand& stand)
         haken = stand.haken_nach_dem_lesen;
     }
     if (haken) haken();
+}
+
+// Under the record's lock.
+Seither seither_fuer(const Einstellungsstand& stand, const std::filesystem::path& datei,
+                     const Einstellungsnahme& nahme)
+{
+    Seither seither;
+    if (const auto l = stand.gelandet.find(datei);
+        l != stand.gelandet.end() && l->second.nummer > nahme.stand)
+        seither.gelandet = &l->second;
+    if (const auto o = stand.oeffnungen.find(nahme.oeffnung);
+        o != stand.oeffnungen.end() && o->second.nummer > nahme.stand)
+        seither.ok_gelandet = &o->second;
+    return seither;
+}
+
+// Each value over the list as it stands, all compared before the first write.
+void fuehre_einstellungen_zusammen(Zeilenliste& liste, const Okwerte& werte, const Seither& seither)
+{
+    const Einstellungswerte jetzt = lies_einstellungswerte(liste);
+    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i) {
+        const auto zeile = [i](const Landung* l) {
+            return l ? std::optional<std::string_view>(l->werte[i].schluesselzeile) : std::nullopt;
+        };
+        const Wertgeschichte geschichte{werte.nahme.genommen[i].schluesselzeile,
+                                        werte.nahme.basis[i].schluesselzeile,
+                                        zeile(seither.gelandet),
+                                        zeile(seither.ok_gelandet),
+                                        werte.gezeigt[i].schluesselzeile,
+                                        jetzt[i].schluesselzeile};
+        if (schreibt_gezeigten_wert(geschichte))
+            liste.schreibe_wert(werte.gezeigt[i].abschnitt, werte.gezeigt[i].schluesselzeile);
+    }
 }
 
 // The file as this process knows it now, into ohne; returns it with the pending values over it. The
@@ -162,8 +215,21 @@ Zeilenliste lies_geltend(const std::filesystem::path& datei, Zeilenliste* ohne,
             bekannt->second = liste;
     }
     if (ohne) *ohne = liste;
-    for (const Vormerkung& v : stand.vorgemerkt)
-        if (v.datei == datei) fuehre_einstellungen_zusammen(liste, v.werte);
+    // As the saves will write them, each after the one before: a later one finds the earlier landed, so
+    // the values hold as the last OK's save leaves them.
+    std::optional<Landung> davor;
+    std::map<unsigned long long, Landung> ok_davor;
+    for (const Vormerkung& v : stand.vorgemerkt) {
+        if (v.datei != datei) continue;
+        Seither seither = seither_fuer(stand, datei, v.werte.nahme);
+        if (davor) seither.gelandet = &*davor;
+        if (const auto o = ok_davor.find(v.werte.nahme.oeffnung); o != ok_davor.end())
+            seither.ok_gelandet = &o->second;
+        fuehre_einstellungen_zusammen(liste, v.werte, seither);
+        if (&v == &stand.vorgemerkt.back()) break; // the common case: nothing after it to tell
+        davor = Landung{0, v.nummer, lies_einstellungswerte(liste)};
+        ok_davor.insert_or_assign(v.werte.nahme.oeffnung, Landung{0, v.nummer, v.werte.gezeigt});
+    }
     return liste;
 }
 
@@ -175,12 +241,47 @@ Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei)
     return lies_geltend(datei, nullptr, lock);
 }
 
-GeltendeEinstellungen lese_einstellungen_mit_basis(const std::filesystem::path& datei)
+Einstellungsnahme nimm_einstellungen(unsigned long long oeffnung, const std::filesystem::path& datei)
 {
-    std::unique_lock lock(einstellungsstand().m, std::defer_lock);
-    GeltendeEinstellungen gelesen;
-    gelesen.geltend = lies_geltend(datei, &gelesen.ohne_vorgemerktes, lock);
-    return gelesen;
+    Einstellungsstand& stand = einstellungsstand();
+    std::unique_lock lock(stand.m, std::defer_lock);
+    Zeilenliste ohne;
+    const Zeilenliste geltend = lies_geltend(datei, &ohne, lock);
+    // Under the same lock as the read: the count says which landings the values already hold.
+    Einstellungsnahme nahme;
+    nahme.oeffnung = oeffnung != 0 ? oeffnung : stand.naechste_oeffnung++;
+    nahme.stand = stand.landungen;
+    nahme.genommen = lies_einstellungswerte(geltend);
+    nahme.basis = lies_einstellungswerte(ohne);
+    return nahme;
+}
+
+const Einstellungswerte& Einstellungsoeffnung::oeffne(const std::filesystem::path& datei)
+{
+    datei_ = datei;
+    nahme_ = nimm_einstellungen(0, datei_);
+    uebergeben_ = {};
+    return nahme_.genommen;
+}
+
+Okwerte Einstellungsoeffnung::bestaetige(const Einstellungswerte& gezeigt)
+{
+    // Handed over as the user's: changed since the taking, or shown from a save still running then.
+    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
+        uebergeben_[i] = uebergeben_[i] || gezeigt[i].schluesselzeile != nahme_.genommen[i].schluesselzeile ||
+                         nahme_.genommen[i].schluesselzeile != nahme_.basis[i].schluesselzeile;
+    return {nahme_, gezeigt};
+}
+
+Einstellungswerte Einstellungsoeffnung::nimm_datei(const Einstellungswerte& jetzt)
+{
+    Einstellungsnahme neu = nimm_einstellungen(nahme_.oeffnung, datei_);
+    Einstellungswerte zeigen = neu.genommen;
+    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
+        if (uebergeben_[i] || jetzt[i].schluesselzeile != nahme_.genommen[i].schluesselzeile)
+            zeigen[i] = jetzt[i];
+    nahme_ = std::move(neu);
+    return zeigen;
 }
 
 unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei, const Okwerte& werte)
@@ -196,25 +297,49 @@ bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung)
 {
     Einstellungsstand& stand = einstellungsstand();
     std::optional<Vormerkung> auftrag;
+    std::optional<Landung> gelandet, ok_gelandet; // copies: the record's entries may move meanwhile
     {
         const std::lock_guard lock(stand.m);
         for (const Vormerkung& v : stand.vorgemerkt)
             if (v.nummer == vormerkung) auftrag = v;
+        if (auftrag) {
+            const Seither seither = seither_fuer(stand, auftrag->datei, auftrag->werte.nahme);
+            if (seither.gelandet) gelandet = *seither.gelandet;
+            if (seither.ok_gelandet) ok_gelandet = *seither.ok_gelandet;
+        }
     }
     if (!auftrag) return false;
     bool gespeichert = false;
+    Einstellungswerte geschrieben;
     {
         Zeilenlistenaenderung aenderung(auftrag->datei);
-        fuehre_einstellungen_zusammen(aenderung.liste, auftrag->werte);
+        fuehre_einstellungen_zusammen(
+            aenderung.liste, auftrag->werte,
+            {gelandet ? &*gelandet : nullptr, ok_gelandet ? &*ok_gelandet : nullptr});
         gespeichert = aenderung.speichere();
+        geschrieben = lies_einstellungswerte(aenderung.liste);
     }
     // Read back, not derived from the values: what holds now is what the disk holds.
     Zeilenliste danach;
     danach.lade_zeilenliste(auftrag->datei);
     const std::lock_guard lock(stand.m);
     stand.zuletzt.insert_or_assign(auftrag->datei, std::move(danach));
+    if (gespeichert) {
+        const unsigned long long nummer = ++stand.landungen;
+        stand.gelandet.insert_or_assign(auftrag->datei, Landung{nummer, vormerkung, geschrieben});
+        stand.oeffnungen.insert_or_assign(auftrag->werte.nahme.oeffnung,
+                                          Landung{nummer, vormerkung, auftrag->werte.gezeigt});
+    }
     std::erase_if(stand.vorgemerkt, [&](const Vormerkung& v) { return v.nummer == vormerkung; });
     return gespeichert;
+}
+
+bool ist_spaeter_gespeichert(unsigned long long vormerkung, const std::filesystem::path& datei)
+{
+    Einstellungsstand& stand = einstellungsstand();
+    const std::lock_guard lock(stand.m);
+    const auto l = stand.gelandet.find(datei);
+    return l != stand.gelandet.end() && l->second.vormerkung > vormerkung;
 }
 
 void setze_haken_nach_dem_lesen(std::function<void()> haken)

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 inline constexpr char abschnitt_komma[] = "[KOMMA]";
@@ -56,46 +57,99 @@ Einstellungswerte einstellungswerte_von(std::string_view parameter, std::string_
 // "color=2" wie "color=0": das Fenster zeigt "Standard".
 Einstellungswerte lies_einstellungswerte(const Zeilenliste& liste);
 
-// Was OK übergibt. eigen: der Wert gehört dem Benutzer (das Fenster zeigt ihn anders, als die Datei ihn
-// hielt, als die Öffnung ihn nahm, oder ein früheres OK dieser Öffnung übergab ihn schon als seinen).
-struct Okwerte
+// Was eine Öffnung des Optionsfensters nahm, als sie die Werte zeigte: beim Öffnen, und nach einem
+// misslungenen Speichern aufs Neue. Alle Werte, wie das Fenster sie liest.
+struct Einstellungsnahme
 {
-    Einstellungswerte gezeigt; // wie das Fenster sie bei OK zeigt
-    Einstellungswerte basis;   // wie die Datei sie hielt, als die Öffnung sie nahm, ohne Vorgemerktes
-    std::array<bool, anzahl_einstellungswerte> eigen{};
+    unsigned long long oeffnung = 0; // welche Öffnung: der Stand kennt das letzte gelandete OK jeder
+    unsigned long long stand = 0;    // wie viele Speichern dieses Prozesses bis dahin gelandet waren
+    Einstellungswerte genommen;      // wie das Fenster sie zeigte: die Datei, darüber das Vorgemerkte
+    Einstellungswerte basis;         // die Datei, wie dieser Prozess sie kannte, ohne das Vorgemerkte
 };
 
-// Drei Wege je Wert, über die Liste, wie sie jetzt steht: ein Wert des Benutzers ersetzt den der Liste;
-// einer, den er ließ, wie er gezeigt war, bleibt, wo die Liste ihn anders hält als die Basis (ein anderes
-// Fenster oder Programm schrieb ihn seither), und wird sonst geschrieben, wie das Fenster ihn zeigt. Mit
-// einem Fenster sind das alle fünf, in ihrer Reihenfolge, wie jedes OK sie immer schrieb.
-void fuehre_einstellungen_zusammen(Zeilenliste& liste, const Okwerte& werte);
+// Nimmt die Einstellungen für eine Öffnung, ohne auf ein Speichern daneben zu warten (wie
+// lese_geltende_einstellungen); oeffnung 0 beginnt eine neue Öffnung, sonst nimmt diese sie aufs Neue.
+Einstellungsnahme nimm_einstellungen(unsigned long long oeffnung = 0,
+                                     const std::filesystem::path& datei = datei_einstellungen);
+
+// Was OK übergibt: was die Öffnung nahm und was das Fenster jetzt zeigt.
+struct Okwerte
+{
+    Einstellungsnahme nahme;
+    Einstellungswerte gezeigt;
+};
+
+// Die Geschichte eines Werts bis zu dem Augenblick, in dem ein Speichern ihn schreibt oder lässt; jeder
+// Eintrag als Schlüsselzeile, wie das Fenster den Wert liest ("ergebnis=5").
+struct Wertgeschichte
+{
+    std::string_view genommen; // gezeigt, als die Öffnung ihn nahm
+    std::string_view basis;    // was die Datei dann hielt, wie dieser Prozess sie kannte, ohne Vorgemerktes
+    // Seit der Nahme: was das letzte gelandete Speichern dieses Prozesses schrieb, und was das letzte OK
+    // dieser Öffnung zeigte, dessen Speichern landete. Leer, wo seither keines landete.
+    std::optional<std::string_view> gelandet, ok_gelandet;
+    std::string_view gezeigt; // bei diesem OK
+    std::string_view datei;   // wie das Speichern die Datei vorfindet
+};
+
+// Die eine Regel für OK, rein über die Geschichte eines Werts: true, wenn das Speichern ihn schreibt, wie
+// das Fenster ihn zeigt; sonst bleibt der Wert der Datei.
+// - Des Benutzers ist er, wenn der Benutzer ihn in dieser Öffnung änderte, seit dem letzten OK dieser
+//   Öffnung, dessen Speichern landete (sonst seit der Nahme), oder wenn das Fenster ihn aus einem Speichern
+//   dieses Prozesses zeigt, das nicht landete (es lief noch bei der Nahme, und seither landete keines).
+//   Werte des Benutzers werden geschrieben.
+// - Jeder andere behält den Wert der Datei, wo der anders ist als das, was dieser Prozess zuletzt von ihr
+//   wusste (die Basis, oder was sein letztes gelandetes Speichern schrieb), und wird sonst geschrieben, wie
+//   das Fenster ihn zeigt.
+// So schreibt ein Fenster allein alle fünf wie immer, ein Misslingen lässt seine Werte des Benutzers, bis
+// ein späteres Speichern sie schreibt, und kein gelandeter Wert wird über den eines späteren Schreibers
+// noch einmal geschrieben.
+bool schreibt_gezeigten_wert(const Wertgeschichte& geschichte);
+
+// Die Werte einer Öffnung des Optionsfensters, auf dem Faden des Fensters: was sie nahm, und welche Werte
+// ein OK von ihr übergab.
+class Einstellungsoeffnung
+{
+  public:
+    // Eine neue Öffnung: die Werte, die das Fenster zeigt.
+    const Einstellungswerte& oeffne(const std::filesystem::path& datei = datei_einstellungen);
+    // Bei OK, mit dem, was das Fenster zeigt: was dem Speichern zu übergeben ist.
+    Okwerte bestaetige(const Einstellungswerte& gezeigt);
+    // Nach einem misslungenen Speichern: was das Fenster nun zeigt, aus dem, was es jetzt zeigt. Was die
+    // Datei hält, wo der Benutzer den Wert seit der Nahme nicht änderte und kein OK der Öffnung ihn als seinen
+    // übergab (geändert, oder aus einem Speichern gezeigt, das bei der Nahme noch lief); die Öffnung nimmt die
+    // Werte dabei aufs Neue.
+    Einstellungswerte nimm_datei(const Einstellungswerte& jetzt);
+    unsigned long long nummer() const { return nahme_.oeffnung; }
+
+  private:
+    std::filesystem::path datei_ = datei_einstellungen;
+    Einstellungsnahme nahme_;
+    std::array<bool, anzahl_einstellungswerte> uebergeben_{};
+};
 
 // Die Einstellungen, wie sie in diesem Prozess gelten, für den Faden eines Fensters, der nie auf die Platte
 // wartet: die Datei, wenn die Sperre der Dateischicht sofort frei ist (so gilt, was ein anderes Programm
 // schrieb), sonst wie dieser Prozess sie zuletzt las oder schrieb; darüber, nach
-// fuehre_einstellungen_zusammen, die Werte, die einem Speichern übergeben und von ihm noch nicht geschrieben
+// schreibt_gezeigten_wert, die Werte, die einem Speichern übergeben und von ihm noch nicht geschrieben
 // sind. Nur bevor dieser Prozess die Datei je las, wartet es auf die Sperre. Gemerkt wird unter der Sperre,
 // unter der gelesen wurde: was der Prozess sich merkt, ist nie älter als seine eigenen Speichern. Was ein
 // anderes Programm schrieb, während eines davon läuft, sieht er erst beim nächsten Lesen ohne Speichern
 // daneben. Nicht unter der Sperre der Dateischicht aufrufen.
 Zeilenliste lese_geltende_einstellungen(const std::filesystem::path& datei = datei_einstellungen);
 
-// Dasselbe, dazu die Liste ohne das Vorgemerkte: die Basis, an der OK misst, was der Benutzer änderte.
-struct GeltendeEinstellungen
-{
-    Zeilenliste ohne_vorgemerktes;
-    Zeilenliste geltend;
-};
-GeltendeEinstellungen lese_einstellungen_mit_basis(const std::filesystem::path& datei = datei_einstellungen);
-
 // Merkt die Werte eines OK für ein Speichern vor: von nun an gelten sie in diesem Prozess, bis das Speichern
-// fertig ist. Gibt zurück, welches Speichern sie schreibt.
+// fertig ist. Gibt zurück, welches Speichern sie schreibt: die Nummern steigen in der Reihenfolge der OKs.
 unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei, const Okwerte& werte);
-// Schreibt die vorgemerkten Werte nach fuehre_einstellungen_zusammen, in einem Lesen und einem Schreiben über
-// die Datei, wie sie unter der Verzeichnissperre steht; aufzurufen unter der Sperre der Dateischicht. Danach
-// gilt, was die Datei hält: gespeichert die neuen Werte, sonst wieder die der Platte.
+// Schreibt die vorgemerkten Werte nach schreibt_gezeigten_wert, in einem Lesen und einem Schreiben über die
+// Datei, wie sie unter der Verzeichnissperre steht; aufzurufen unter der Sperre der Dateischicht, in der
+// Reihenfolge der Vormerkungen. Danach gilt, was die Datei hält: gespeichert die neuen Werte, sonst wieder
+// die der Platte.
 bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung);
+// Ob ein Speichern nach dieser Vormerkung in dieselbe Datei gelandet ist: dann ist ein Misslingen von ihr
+// nicht mehr wahr, denn die Datei blieb nicht, wie sie war, und die Werte des Benutzers schrieb das spätere.
+bool ist_spaeter_gespeichert(unsigned long long vormerkung,
+                             const std::filesystem::path& datei = datei_einstellungen);
 
 // Für Tests: läuft in lese_geltende_einstellungen nach jedem Lesen der Datei, bevor der Prozess es sich
 // merkt. Leer: nichts, und das Lesen kostet dann nichts dafür.

@@ -218,15 +218,6 @@ bool schreibe_ini_wert(const std::filesystem::path& datei, std::string_view absc
     return aenderung.speichere();
 }
 
-bool schreibe_ini_werte(const std::filesystem::path& datei, const std::vector<Iniwert>& werte)
-{
-    if (werte.empty()) return false;
-    Zeilenlistenaenderung aenderung(datei);
-    for (const Iniwert& wert : werte)
-        aenderung.liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
-    return aenderung.speichere();
-}
-
 bool pruefe_abschnitt(const std::filesystem::path& datei, std::string_view abschnitt)
 {
     Zeilenliste liste;

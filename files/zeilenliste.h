@@ -113,8 +113,6 @@ struct Iniwert
     std::string abschnitt;
     std::string schluesselzeile;
 };
-// Mehrere schreibe_ini_wert nacheinander, mit einem Lesen und einem Schreiben.
-bool schreibe_ini_werte(const std::filesystem::path& datei, const std::vector<Iniwert>& werte);
 
 bool pruefe_abschnitt(const std::filesystem::path& datei, std::string_view abschnitt);
 // Ersetzt die erste Zeile gleich der Abschnittszeile; schreibt die Datei auch, wenn es keine gibt.

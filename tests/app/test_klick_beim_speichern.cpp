@@ -346,8 +346,8 @@ TEST_F(KlickBeimSpeichern, ErgebnisUnterwegsZaehltDenEintragEinmal)
 // into the formula's.
 TEST_F(KlickBeimSpeichern, OptionenOeffnenSofortUndNehmenDieTasten)
 {
-    schreibe_ini_werte(datei_einstellungen,
-                       {{"[KOMMA]", "parameter=3"}, {"[KOMMA]", "ergebnis=4"}, {"[SOUND]", "effekt=0"}});
+    std::ofstream(datei_einstellungen, std::ios::binary)
+        << "[KOMMA]\r\nparameter=3\r\nergebnis=4\r\n[SOUND]\r\neffekt=0\r\n";
     starte();
     ASSERT_TRUE(t->oeffne(1, prozent));
     QWidget* haupt = qwidget(f());

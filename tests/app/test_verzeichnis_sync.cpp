@@ -110,7 +110,7 @@ TEST_F(VerzeichnisSync, EinstellungenUndNeueDateiMeldenDasMisslingen)
 {
     lege_an("zalv.ini", "[KOMMA]\r\nergebnis=2\r\n");
     const VersagendesVerzeichnis ordner(hier);
-    EXPECT_FALSE(schreibe_ini_werte(datei_einstellungen, {{"[KOMMA]", "ergebnis=5"}}));
+    EXPECT_FALSE(schreibe_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis=5"));
     Schreibfehler erwartet{Schreibfehler::Art::system, EIO};
     erwartet.umbenannt = true;
     EXPECT_EQ(letzter_schreibfehler(), erwartet);

@@ -57,11 +57,12 @@ void kommastellen_lesen(benchmark::State& state)
 {
     const Arbeitsverzeichnis verzeichnis;
     const auto datei = verzeichnis.datei(datei_einstellungen);
-    schreibe_ini_werte(datei, {{"[KOMMA]", "parameter=2"},
-                               {"[KOMMA]", "ergebnis=4"},
-                               {"[SOUND]", "effekt=1"},
-                               {"[COLOR]", "color=1"},
-                               {"[SPRACHE]", "deutsch=1"}});
+    {
+        Zeilenlistenaenderung aenderung(datei);
+        for (const Iniwert& wert : einstellungswerte_von("2", "4", true, true, true))
+            aenderung.liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
+        aenderung.speichere();
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(kommastellen_aus(lese_geltende_einstellungen(datei)));
 }

@@ -414,9 +414,9 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, FarbeOptionen,
                                          Farbfall{"abc", true, {212, 208, 200}}, Farbfall{"2", false, {}},
                                          Farbfall{"-1", false, {}}));
 
-// With one window OK writes all five values as the window shows them, byte for byte as writing all five, a
-// value the window can only show as its nearest choice included: "color=2" shows "Standard" and is stored
-// as 0, whether the user clicked "Standard" or not.
+// With one window OK writes all five values as the window shows them, each where its line stands, a value
+// the window can only show as its nearest choice included: "color=2" shows "Standard" and is stored as 0,
+// whether the user clicked "Standard" or not. The bytes are written by hand from the line-list format.
 TEST_F(Optionen, ok_schreibt_die_fuenf_werte_wie_das_fenster_sie_zeigt)
 {
     const std::string vorher = "[COLOR]\r\ncolor=2\r\n[SOUND]\r\neffekt=7\r\n[KOMMA]\r\nergebnis=99\r\n";
@@ -431,13 +431,9 @@ TEST_F(Optionen, ok_schreibt_die_fuenf_werte_wie_das_fenster_sie_zeigt)
         klicke(*o.cb_ok);
         verarbeite();
         EXPECT_FALSE(o.IsValid());
-        schreibe_datei("alle_fuenf.ini", vorher);
-        ASSERT_TRUE(schreibe_ini_werte("alle_fuenf.ini", {{"[KOMMA]", "parameter=2"},
-                                                          {"[KOMMA]", "ergebnis=10"},
-                                                          {"[SOUND]", "effekt=1"},
-                                                          {"[COLOR]", "color=0"},
-                                                          {"[SPRACHE]", "deutsch=1"}}));
-        EXPECT_EQ(lies_datei("zalv.ini"), lies_datei("alle_fuenf.ini"));
+        EXPECT_EQ(lies_datei("zalv.ini"),
+                  "[COLOR]\r\ncolor=0\r\n[SOUND]\r\neffekt=1\r\n[KOMMA]\r\nparameter=2\r\n"
+                  "ergebnis=10\r\n\r\n[SPRACHE]\r\ndeutsch=1");
     }
 
     Form2_ZVoptionen& wieder = oeffne();

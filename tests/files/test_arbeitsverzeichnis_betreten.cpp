@@ -92,9 +92,12 @@ TEST(DateienImArbeitsverzeichnis, JederZugriffGehtInDasVerzeichnisAmStartpfad)
          },
          "4 4 0 0"},
         {"lese_ini_wert", [] { return lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis="); }, "4"},
-        {"schreibe_ini_werte",
+        {"Zeilenlistenaenderung",
          [&] {
-             schreibe_ini_werte(datei_einstellungen, {{"[KOMMA]", "ergebnis=6"}, {"[SOUND]", "effekt=1"}});
+             Zeilenlistenaenderung aenderung(datei_einstellungen);
+             aenderung.liste.schreibe_wert("[KOMMA]", "ergebnis=6");
+             aenderung.liste.schreibe_wert("[SOUND]", "effekt=1");
+             aenderung.speichere();
              return lese_ini_wert(einstellungen, "[KOMMA]", "ergebnis=") +
                     lese_ini_wert(einstellungen, "[SOUND]", "effekt=");
          },

@@ -1,5 +1,6 @@
 #include "files/einstellungen.h"
 
+#include "tests/files/neben_einem_speichern.h"
 #include "tests/files/testdateien.h"
 
 #include "files/hintergrund.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <climits>
 #include <condition_variable>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <latch>
 #include <mutex>
@@ -131,11 +133,13 @@ TEST(Einstellungen, zwei_fenster_zugleich_verlieren_keinen_wert)
     std::latch start(2);
     const auto schreibe = [&](const std::string& abschnitt) {
         start.arrive_and_wait();
-        for (int i = 0; i < je_fenster; ++i)
-            EXPECT_TRUE(schreibe_ini_werte(datei_einstellungen,
-                                           {{abschnitt, "wert" + std::to_string(i) + "=" + abschnitt},
-                                            {"[SOUND]", "effekt=" + std::to_string(i % 2)},
-                                            {abschnitt, "zuletzt=" + std::to_string(i)}}));
+        for (int i = 0; i < je_fenster; ++i) {
+            Zeilenlistenaenderung aenderung(datei_einstellungen);
+            aenderung.liste.schreibe_wert(abschnitt, "wert" + std::to_string(i) + "=" + abschnitt);
+            aenderung.liste.schreibe_wert("[SOUND]", "effekt=" + std::to_string(i % 2));
+            aenderung.liste.schreibe_wert(abschnitt, "zuletzt=" + std::to_string(i));
+            EXPECT_TRUE(aenderung.speichere());
+        }
     };
     std::thread a(schreibe, "[A]"), b(schreibe, "[B]");
     a.join();
@@ -150,44 +154,44 @@ TEST(Einstellungen, zwei_fenster_zugleich_verlieren_keinen_wert)
             << abschnitt;
 }
 
-// The values of an OK whose opening took the file as basis (nullptr: none), with the user's changes: each
-// value changed from what the opening showed is the user's.
-Okwerte ok_ueber(const char* basis, const std::vector<Iniwert>& aenderungen)
+// An OK of a window opened over zalv.ini as it stands, with the user's changes.
+Okwerte ok_mit(const std::vector<Iniwert>& aenderungen)
 {
-    Okwerte werte;
-    werte.basis = lies_einstellungswerte(Zeilenliste::aus_bytes(basis ? basis : ""));
-    werte.gezeigt = werte.basis;
+    Einstellungsoeffnung oeffnung;
+    Einstellungswerte gezeigt = oeffnung.oeffne(datei_einstellungen);
     for (const Iniwert& aenderung : aenderungen)
-        for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
-            if (aenderung.schluesselzeile.starts_with(werte.gezeigt[i].schluesselzeile.substr(
-                    0, werte.gezeigt[i].schluesselzeile.find('=') + 1)))
-                werte.gezeigt[i] = aenderung;
-    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
-        werte.eigen[i] = werte.gezeigt[i].schluesselzeile != werte.basis[i].schluesselzeile;
-    return werte;
+        for (Iniwert& wert : gezeigt)
+            if (aenderung.schluesselzeile.starts_with(
+                    wert.schluesselzeile.substr(0, wert.schluesselzeile.find('=') + 1)))
+                wert = aenderung;
+    return oeffnung.bestaetige(gezeigt);
 }
 
-// Saves the values as OK does; the file's bytes afterwards.
-std::string speichere_ok(const Okwerte& werte)
-{
-    const auto vormerkung = merke_einstellungen_vor(datei_einstellungen, werte);
-    const auto dateischicht = sperre_dateischicht();
-    EXPECT_TRUE(speichere_vorgemerkte_einstellungen(vormerkung));
-    return inhalt_von("zalv.ini");
-}
-
-// What OK writes over the file as it stands when the save runs (datei), against what the opening took
-// (basis): with one window (datei the same), all five values as the window shows them, byte for byte as
-// writing all five always did, whatever odd text the file held; a value another writer changed since and the
-// user left as shown stays.
+// What OK writes over the file as it stands when the save runs (datei), after the window opened over basis.
+// With one window (datei the same), all five values as the window shows them, byte for byte as the program
+// always wrote them, whatever odd text the file held; a value another writer changed since and the user left
+// as shown stays. The expected bytes are not computed by the code under test. Those of one window were
+// recorded once from the program as it was before OK merged anything (commit ab224da): for each case a
+// throwaway test of that version wrote the start file, opened the main window and its options window
+// offscreen, typed and clicked the user's changes with QTest, pressed OK, waited for the save beside the
+// window, and kept zalv.ini's bytes in tests/files/daten/ok_wie_frueher/<name>.ini. Those with another
+// writer are written by hand from the line-list format.
 struct Okfall
 {
     const char* name;
     const char* basis; // nullptr: no file
     const char* datei; // nullptr: as basis
     std::vector<Iniwert> aenderungen;
-    std::array<bool, anzahl_einstellungswerte> geschrieben = {true, true, true, true, true};
+    const char* erwartet = nullptr; // nullptr: as recorded
 };
+
+std::string aufgenommen(const std::string& name)
+{
+    const std::filesystem::path datei =
+        std::filesystem::path(ZV_QUELLEN) / "tests/files/daten/ok_wie_frueher" / (name + ".ini");
+    EXPECT_TRUE(std::filesystem::exists(datei)) << datei;
+    return inhalt_von(datei);
+}
 
 void PrintTo(const Okfall& f, std::ostream* os)
 {
@@ -201,24 +205,24 @@ class OkSchreibt : public testing::TestWithParam<Okfall>
 TEST_P(OkSchreibt, was_das_fenster_zeigt_und_kein_anderer_aenderte)
 {
     const Okfall& fall = GetParam();
-    const char* datei = fall.datei ? fall.datei : fall.basis;
-    const Okwerte werte = ok_ueber(fall.basis, fall.aenderungen);
-    // The expected bytes: the written values one after the other over the file, as writing all five did.
-    std::vector<Iniwert> zu_schreiben;
-    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
-        if (fall.geschrieben[i]) zu_schreiben.push_back(werte.gezeigt[i]);
-    if (datei) lege_datei_an("erwartet.ini", datei);
-    ASSERT_TRUE(schreibe_ini_werte("erwartet.ini", zu_schreiben));
-
-    if (datei) lege_datei_an("zalv.ini", datei);
-    EXPECT_EQ(speichere_ok(werte), inhalt_von("erwartet.ini"));
+    if (fall.basis) lege_datei_an("zalv.ini", fall.basis);
+    const Okwerte werte = ok_mit(fall.aenderungen);
+    if (fall.datei) lege_datei_an("zalv.ini", fall.datei);
+    const auto vormerkung = merke_einstellungen_vor(datei_einstellungen, werte);
+    {
+        const auto dateischicht = sperre_dateischicht();
+        EXPECT_TRUE(speichere_vorgemerkte_einstellungen(vormerkung));
+    }
+    EXPECT_EQ(inhalt_von("zalv.ini"), fall.erwartet ? fall.erwartet : aufgenommen(fall.name));
 }
 
 constexpr char alle_fuenf[] =
     "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\ncolor=1\r\n\r\n"
     "[SPRACHE]\r\ndeutsch=1";
-constexpr std::array<bool, anzahl_einstellungswerte> ohne_farbe = {true, true, true, false, true};
-constexpr std::array<bool, anzahl_einstellungswerte> ohne_parameter = {false, true, true, true, true};
+// All five behind the [COLOR] section another writer left.
+constexpr char hinter_farbe_0[] =
+    "[COLOR]\r\ncolor=0\r\n\r\n[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\n"
+    "effekt=1\r\n\r\n[SPRACHE]\r\ndeutsch=1";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, OkSchreibt,
@@ -244,49 +248,35 @@ INSTANTIATE_TEST_SUITE_P(
                alle_fuenf,
                "[COLOR]\r\ncolor=0\r\n",
                {{"[KOMMA]", "parameter=7"}},
-               ohne_farbe},
+               "[COLOR]\r\ncolor=0\r\n\r\n[KOMMA]\r\nergebnis=2\r\nparameter=7\r\n\r\n[SOUND]\r\neffekt="
+               "1\r\n\r\n"
+               "[SPRACHE]\r\ndeutsch=1"},
         Okfall{"fremder_wert_bleibt_unveraendert",
                "[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=3\r\n",
                "[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=5\r\n",
                {},
-               ohne_parameter},
-        Okfall{
-            "geaenderter_wert_ersetzt_ihn", alle_fuenf, "[COLOR]\r\ncolor=0\r\n", {{"[COLOR]", "color=0"}}},
+               "[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nergebnis=2\r\nparameter=5\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n"
+               "[SPRACHE]\r\ndeutsch=1"},
+        Okfall{"geaenderter_wert_ersetzt_ihn",
+               alle_fuenf,
+               "[COLOR]\r\ncolor=0\r\n",
+               {{"[COLOR]", "color=0"}},
+               hinter_farbe_0},
         Okfall{"geaendert_gegen_fremden",
                "[KOMMA]\r\nparameter=3\r\n",
                "[KOMMA]\r\nparameter=5\r\n",
-               {{"[KOMMA]", "parameter=4"}}},
+               {{"[KOMMA]", "parameter=4"}},
+               "[KOMMA]\r\nergebnis=2\r\nparameter=4\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n[COLOR]\r\ncolor="
+               "1\r\n\r\n"
+               "[SPRACHE]\r\ndeutsch=1"},
         // Another writer's text that reads as the basis did changed nothing the window could show.
-        Okfall{"fremder_text_wie_die_basis", "[COLOR]\r\ncolor=2\r\n", "[COLOR]\r\ncolor=0\r\n", {}},
-        Okfall{"fremd_entfernt_wie_die_basis", "[KOMMA]\r\nparameter=2\r\n", "", {}}),
+        Okfall{"fremder_text_wie_die_basis",
+               "[COLOR]\r\ncolor=2\r\n",
+               "[COLOR]\r\ncolor=0\r\n",
+               {},
+               hinter_farbe_0},
+        Okfall{"fremd_entfernt_wie_die_basis", "[KOMMA]\r\nparameter=2\r\n", "", {}, alle_fuenf}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The file layer held by another thread, as by a save beside: the reader answers from what it remembers.
-Zeilenliste lies_neben_einem_speichern()
-{
-    std::mutex m;
-    std::condition_variable cv;
-    bool gehalten = false, fertig = false;
-    std::thread halter([&] {
-        const auto dateischicht = sperre_dateischicht();
-        std::unique_lock lock(m);
-        gehalten = true;
-        cv.notify_all();
-        cv.wait(lock, [&] { return fertig; });
-    });
-    {
-        std::unique_lock lock(m);
-        cv.wait(lock, [&] { return gehalten; });
-    }
-    Zeilenliste liste = lese_geltende_einstellungen(datei_einstellungen);
-    {
-        const std::lock_guard lock(m);
-        fertig = true;
-        cv.notify_all();
-    }
-    halter.join();
-    return liste;
-}
 
 // A save that runs whole after a read of the file and before the reader remembers it: what the process
 // remembers is never older than the file. Wherever the reader leaves the file layer free at that moment,
@@ -294,8 +284,8 @@ Zeilenliste lies_neben_einem_speichern()
 TEST(Einstellungen, gemerkter_stand_ist_nie_aelter_als_die_datei)
 {
     lege_datei_an("zalv.ini", "[KOMMA]\r\nparameter=3\r\n");
-    const auto vormerkung = merke_einstellungen_vor(
-        datei_einstellungen, ok_ueber("[KOMMA]\r\nparameter=3\r\n", {{"[KOMMA]", "parameter=7"}}));
+    const auto vormerkung =
+        merke_einstellungen_vor(datei_einstellungen, ok_mit({{"[KOMMA]", "parameter=7"}}));
     bool dazwischen = false;
     setze_haken_nach_dem_lesen([&] {
         std::thread([&] {
@@ -319,11 +309,11 @@ TEST(Einstellungen, gemerkter_stand_ist_nie_aelter_als_die_datei)
 // them: a value another program wrote, which the user left as shown, holds; the user's own value holds.
 TEST(Einstellungen, vorgemerkte_werte_gelten_wie_das_speichern_sie_schreibt)
 {
+    lege_datei_an("zalv.ini", "[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=3\r\n");
+    const Okwerte werte = ok_mit({{"[KOMMA]", "ergebnis=5"}});
     lege_datei_an("zalv.ini", "[COLOR]\r\ncolor=0\r\n[KOMMA]\r\nparameter=3\r\n");
     lese_geltende_einstellungen(datei_einstellungen); // the record as the other program left the file
-    const auto vormerkung = merke_einstellungen_vor(
-        datei_einstellungen,
-        ok_ueber("[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=3\r\n", {{"[KOMMA]", "ergebnis=5"}}));
+    const auto vormerkung = merke_einstellungen_vor(datei_einstellungen, werte);
     for (const Zeilenliste& liste : {lies_neben_einem_speichern(), lese_geltende_einstellungen()}) {
         EXPECT_EQ(farbeinstellung_aus(liste), 0);
         EXPECT_EQ(kommastellen_aus(liste).parameter, 3);
@@ -342,7 +332,7 @@ TEST(Einstellungen, misslungenes_speichern_laesst_keinen_seiner_werte_gelten)
     std::filesystem::permissions("zalv.ini", std::filesystem::perms::owner_read);
     lese_geltende_einstellungen(); // the record, for the reads beside a save
     const auto vormerkung =
-        merke_einstellungen_vor(datei_einstellungen, ok_ueber(datei, {{"[KOMMA]", "parameter=7"}}));
+        merke_einstellungen_vor(datei_einstellungen, ok_mit({{"[KOMMA]", "parameter=7"}}));
     EXPECT_EQ(kommastellen_aus(lies_neben_einem_speichern()).parameter, 7) << "pending, it holds";
     {
         const auto dateischicht = sperre_dateischicht();

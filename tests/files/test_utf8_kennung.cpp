@@ -56,7 +56,10 @@ TEST(Utf8Kennung, SchreibenBehaeltSieVorn)
          "[KOMMA]\r\nergebnis=4\r\n\r\n[SOUND]\r\neffekt=1"},
         {"mehrere_werte", "[KOMMA]\r\nergebnis=4\r\n",
          [] {
-             return schreibe_ini_werte("zalv.ini", {{"[KOMMA]", "parameter=2"}, {"[KOMMA]", "ergebnis=5"}});
+             Zeilenlistenaenderung aenderung("zalv.ini");
+             aenderung.liste.schreibe_wert("[KOMMA]", "parameter=2");
+             aenderung.liste.schreibe_wert("[KOMMA]", "ergebnis=5");
+             return aenderung.speichere();
          },
          "[KOMMA]\r\nparameter=2\r\nergebnis=5\r\n"},
         {"nur_die_kennung", "", [] { return schreibe_ini_wert("zalv.ini", "[KOMMA]", "ergebnis=3"); },

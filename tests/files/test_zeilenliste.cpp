@@ -1,5 +1,7 @@
 #include "files/zeilenliste.h"
 
+#include "files/einstellungen.h"
+
 #include "tests/files/testdateien.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +23,12 @@ TEST(Zeilenliste, erste_schreibvorgaenge_einer_neuen_datei)
 
 TEST(Zeilenliste, optionen_ok_auf_leerer_datei_trennt_abschnitte_mit_leerzeile)
 {
-    ASSERT_TRUE(schreibe_ini_werte("zalv.ini", {{"[KOMMA]", "parameter=2"},
-                                                {"[KOMMA]", "ergebnis=2"},
-                                                {"[SOUND]", "effekt=1"},
-                                                {"[COLOR]", "color=1"},
-                                                {"[SPRACHE]", "deutsch=1"}}));
+    {
+        Zeilenlistenaenderung aenderung("zalv.ini");
+        for (const Iniwert& wert : einstellungswerte_von("2", "2", true, true, true))
+            aenderung.liste.schreibe_wert(wert.abschnitt, wert.schluesselzeile);
+        ASSERT_TRUE(aenderung.speichere());
+    }
     EXPECT_EQ(inhalt_von("zalv.ini"),
               "[KOMMA]\r\nergebnis=2\r\nparameter=2\r\n\r\n[SOUND]\r\neffekt=1\r\n\r\n"
               "[COLOR]\r\ncolor=1\r\n\r\n[SPRACHE]\r\ndeutsch=1");
@@ -171,7 +174,10 @@ TEST(Zeilenliste, sammelschreiben_gleicht_einzelschritten)
         lege_datei_an("gesammelt.ini", anfang);
         for (const Iniwert& w : werte)
             schreibe_ini_wert("einzeln.ini", w.abschnitt, w.schluesselzeile);
-        ASSERT_TRUE(schreibe_ini_werte("gesammelt.ini", werte));
+        Zeilenlistenaenderung gesammelt("gesammelt.ini");
+        for (const Iniwert& w : werte)
+            gesammelt.liste.schreibe_wert(w.abschnitt, w.schluesselzeile);
+        ASSERT_TRUE(gesammelt.speichere());
         EXPECT_EQ(inhalt_von("gesammelt.ini"), inhalt_von("einzeln.ini")) << testing::PrintToString(anfang);
     }
 }

@@ -38,7 +38,7 @@ int schreibe_alle(const std::string& abschnitt, int je_fenster)
 {
     int misslungen = 0;
     for (int i = 0; i < je_fenster; ++i)
-        if (!schreibe_ini_werte(datei_einstellungen, {{abschnitt, schluessel(i) + abschnitt}})) ++misslungen;
+        if (!schreibe_ini_wert(datei_einstellungen, abschnitt, schluessel(i) + abschnitt)) ++misslungen;
     return misslungen;
 }
 

@@ -1,0 +1,341 @@
+// OKs in the options window saved one after the other, looked at between two results: a box that tells a
+// failure really runs its own loop while the next result arrives, a failure is told only while it is true,
+// and the window closes only once its last OK is saved.
+#include "app/form1_zalvano.h"
+#include "dialogs/optionen.h"
+#include "files/dateinamen.h"
+#include "files/hintergrund.h"
+#include "files/speichermeldung.h"
+#include "files/zeilenliste.h"
+#include "tests/app/notizenfenster.h"
+#include "tests/driver/treiber.h"
+#include "wclass/qt/wfenster_qt.h"
+#include "wclass/wdialoge.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string prozent = "Kaufmännisches Rechnen - Prozentrechnung";
+
+// A job of the test's own in the queue of saves: it runs in its turn (after what an OK handed over before
+// it), does davor, and waits there until the test lets it go, so the saves behind it wait too.
+class Riegel
+{
+  public:
+    explicit Riegel(std::function<void()> davor = {})
+    {
+        auftraege_.gib_auf("riegel", "", [this, davor = std::move(davor)] {
+            if (davor) davor();
+            std::unique_lock lock(m_);
+            drin_ = true;
+            cv_.notify_all();
+            cv_.wait(lock, [&] { return frei_; });
+            return Hintergrundauftraege::Ergebnis{};
+        });
+    }
+    ~Riegel() { gib_frei(); }
+    Riegel(const Riegel&) = delete;
+    Riegel& operator=(const Riegel&) = delete;
+
+    // Every save before it has run, its result on the way to the window.
+    void warte_bis_drin()
+    {
+        std::unique_lock lock(m_);
+        cv_.wait(lock, [&] { return drin_; });
+    }
+    void gib_frei()
+    {
+        const std::lock_guard lock(m_);
+        frei_ = true;
+        cv_.notify_all();
+    }
+
+  private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool drin_ = false, frei_ = false;
+    Hintergrundauftraege auftraege_; // last: its end waits for the job, which needs the rest
+};
+
+// Until every job handed over so far has run: a job of the test's own behind them.
+void warte_auf_die_auftraege()
+{
+    Hintergrundauftraege marke;
+    marke.gib_auf("marke", "", [] { return Hintergrundauftraege::Ergebnis{}; });
+}
+
+void mache_schreibbar()
+{
+    fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Delivers what is posted: results, close requests, deferred deletes.
+void verarbeite()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// While it lives, message boxes are real: they run their own event loop. Each time one runs, im_fenster is
+// called inside that loop; a box still running after it is ended (and counted as left open).
+class EchteMeldungen
+{
+  public:
+    explicit EchteMeldungen(std::function<void(WForm*)> im_fenster) : im_fenster_(std::move(im_fenster))
+    {
+        WMessageBox::SetAbfang(nullptr);
+        WMessageBox::SetShownHook([this](WForm* besitzer, const WString& text) {
+            ++gezeigt;
+            texte += text + "\n";
+            if (im_fenster_) im_fenster_(besitzer);
+            if (WMessageBox::IsRunning(besitzer)) {
+                ++offen_gelassen;
+                WMessageBox::CloseAll(besitzer);
+            }
+        });
+    }
+    ~EchteMeldungen()
+    {
+        WMessageBox::SetShownHook(nullptr);
+        // As the driver collects them.
+        WMessageBox::SetAbfang([](const WString&, const WString&, WMessageBoxIcon) {});
+    }
+    EchteMeldungen(const EchteMeldungen&) = delete;
+    EchteMeldungen& operator=(const EchteMeldungen&) = delete;
+
+    int gezeigt = 0, offen_gelassen = 0;
+    std::string texte;
+
+  private:
+    std::function<void(WForm*)> im_fenster_;
+};
+
+class OkNacheinander : public testing::Test
+{
+  protected:
+    std::optional<Treiber> t;
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write, ec);
+        if (t) t->warte();
+        t.reset();
+    }
+    Form1_Zalvano& f() { return t->fenster(); }
+    Form2_ZVoptionen& o() { return *f().fenster_optionen; }
+
+    // The window started over zalv.ini with ergebnis=2, read-only unless schreibbar; the options opened.
+    void starte(bool schreibbar)
+    {
+        {
+            std::ofstream("zalv.ini", std::ios::binary) << "[KOMMA]\r\nergebnis=2\r\n";
+        }
+        if (!schreibbar) fs::permissions(datei_einstellungen, fs::perms::owner_read);
+        t.emplace();
+        oeffne_optionen();
+    }
+    void oeffne_optionen()
+    {
+        f().zeige_optionen(nullptr, nullptr);
+        ASSERT_TRUE(o().IsValid());
+    }
+    // As the user: the result decimals typed over, then OK.
+    void ok_mit(const char* ergebnis)
+    {
+        QWidget* w = qwidget(*o().textb_nachkomma_ergebnis);
+        qobject_cast<QLineEdit*>(w)->selectAll();
+        QTest::keyClick(w, Qt::Key_Backspace);
+        QTest::keyClicks(w, ergebnis);
+        QTest::mouseClick(qwidget(*o().cb_ok), Qt::LeftButton);
+    }
+    static std::string ergebnisstellen()
+    {
+        return lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis=");
+    }
+    static std::string schreibschutz()
+    {
+        Schreibfehler fehler;
+        fehler.art = Schreibfehler::Art::schreibgeschuetzt;
+        return beschreibe_speicherfehler(datei_einstellungen, fehler);
+    }
+};
+
+// The first OK's save fails and its box opens; the second's lands while the box runs its loop. No window
+// goes while its box runs; the box, no longer true, goes, and then the window, its last OK saved.
+TEST_F(OkNacheinander, ZweitesGelingtWaehrendDasFensterDesErstenLaeuft)
+{
+    ASSERT_NO_FATAL_FAILURE(starte(false));
+    std::optional<Riegel> zwischen;
+    bool fenster_im_fenster = false;
+    EchteMeldungen meldungen([&](WForm* besitzer) {
+        fenster_im_fenster = besitzer == &o();
+        // Inside the box's loop: the second save runs and its result arrives here.
+        zwischen->gib_frei();
+        warte_auf_die_auftraege();
+        verarbeite();
+        EXPECT_TRUE(o().IsValid()) << "gone while its box ran";
+    });
+    ok_mit("3");
+    zwischen.emplace(mache_schreibbar);
+    ok_mit("4");
+    zwischen->warte_bis_drin();
+    verarbeite(); // the first result: its box
+    verarbeite();
+    EXPECT_EQ(meldungen.gezeigt, 1);
+    EXPECT_TRUE(fenster_im_fenster);
+    EXPECT_EQ(meldungen.offen_gelassen, 0) << "the box stayed although the file holds the new value";
+    EXPECT_FALSE(o().IsValid()) << "its last OK is saved";
+    EXPECT_EQ(ergebnisstellen(), "4");
+    EXPECT_EQ(f().text_der_speicherzeile(), "");
+}
+
+// Two OKs at once (a double-click) over a read-only file: both fail. The box tells it once, whether the
+// second failure arrives inside the box's loop or after it, and the window stays open with the values.
+TEST_F(OkNacheinander, DoppelklickAufOkSagtDasMisslingenEinmal)
+{
+    for (const bool im_fenster : {true, false}) {
+        SCOPED_TRACE(im_fenster ? "das zweite Ergebnis kommt im Meldungsfenster"
+                                : "beide Ergebnisse zugleich");
+        t.reset();
+        ASSERT_NO_FATAL_FAILURE(starte(false));
+        std::optional<Riegel> zwischen;
+        EchteMeldungen meldungen([&](WForm*) {
+            if (zwischen) zwischen->gib_frei();
+            warte_auf_die_auftraege();
+            verarbeite();
+        });
+        ok_mit("3");
+        if (im_fenster) zwischen.emplace();
+        QTest::mouseClick(qwidget(*o().cb_ok), Qt::LeftButton);
+        if (zwischen) {
+            zwischen->warte_bis_drin();
+        } else {
+            warte_auf_die_auftraege();
+        }
+        verarbeite();
+        warte_auf_die_auftraege();
+        verarbeite();
+        EXPECT_EQ(meldungen.texte, schreibschutz() + "\n");
+        EXPECT_TRUE(o().IsValid()) << "left open to try again";
+        EXPECT_EQ(o().textb_nachkomma_ergebnis->GetText(), "3");
+        EXPECT_EQ(ergebnisstellen(), "2");
+        // A retry after the box was seen is told again.
+        ok_mit("3");
+        warte_auf_die_auftraege();
+        verarbeite();
+        EXPECT_EQ(meldungen.gezeigt, 2);
+        o().Close();
+        verarbeite();
+    }
+}
+
+// OK with 5 (its save fails), OK with 6 (it works), then the program is closed: the first failure is no
+// longer true when its result arrives, and nothing tells it, neither a box nor the line.
+TEST_F(OkNacheinander, MisslingenNachEinemSpaeterenSpeichernSagtNichts)
+{
+    ASSERT_NO_FATAL_FAILURE(starte(false));
+    ok_mit("5");
+    Riegel zwischen(mache_schreibbar);
+    ok_mit("6");
+    zwischen.gib_frei();
+    warte_auf_die_auftraege();
+    // The results arrive while the main window closes.
+    f().Close();
+    verarbeite();
+    EXPECT_FALSE(f().IsValid());
+    EXPECT_EQ(t->meldungen(), "");
+    EXPECT_EQ(ergebnisstellen(), "6");
+}
+
+// Between two results the window stays open: only the last OK's save closes it.
+TEST_F(OkNacheinander, FensterBleibtZwischenZweiErgebnissen)
+{
+    ASSERT_NO_FATAL_FAILURE(starte(true));
+    ok_mit("3");
+    Riegel zwischen;
+    ok_mit("4");
+    zwischen.warte_bis_drin();
+    verarbeite();
+    EXPECT_EQ(ergebnisstellen(), "3");
+    EXPECT_TRUE(o().IsValid()) << "closed with its second OK not saved";
+    zwischen.gib_frei();
+    warte_auf_die_auftraege();
+    verarbeite();
+    EXPECT_FALSE(o().IsValid());
+    EXPECT_EQ(ergebnisstellen(), "4");
+}
+
+// Set, OK, Abbrechen while the save runs; opened again it shows the value, and the user sets it back: the
+// file gets the value set back, and the program computes with it.
+TEST_F(OkNacheinander, ZurueckgesetzterWertLandet)
+{
+    ASSERT_NO_FATAL_FAILURE(starte(true));
+    ASSERT_TRUE(t->oeffne(1, prozent));
+    t->tippe(1, "200");
+    {
+        Riegel vorher; // the first save waits behind it
+        ok_mit("5");
+        QTest::mouseClick(qwidget(*o().cb_abbrechen), Qt::LeftButton);
+        verarbeite();
+        ASSERT_FALSE(o().IsValid());
+        ASSERT_NO_FATAL_FAILURE(oeffne_optionen());
+        EXPECT_EQ(o().textb_nachkomma_ergebnis->GetText(), "5");
+        ok_mit("2");
+    }
+    warte_auf_die_auftraege();
+    verarbeite();
+    EXPECT_FALSE(o().IsValid());
+    EXPECT_EQ(ergebnisstellen(), "2");
+    t->tippe(2, "15");
+    EXPECT_EQ(t->ergebnis(), "30,00");
+}
+
+// The same while the program ends by a signal: nothing on standard error tells the first failure.
+class OkBeimSignal : public Notizenfenster
+{
+};
+
+TEST_F(OkBeimSignal, MisslingenNachEinemSpaeterenSpeichernSagtNichts)
+{
+    std::ofstream("zalv.ini", std::ios::binary) << "[KOMMA]\r\nergebnis=2\r\n";
+    fs::permissions(datei_einstellungen, fs::perms::owner_read);
+    std::optional<Riegel> zwischen;
+    QTimer::singleShot(0, [&] {
+        hauptfenster->zeige_optionen(nullptr, nullptr);
+        Form2_ZVoptionen& o = *hauptfenster->fenster_optionen;
+        for (const char* stellen : {"5", "6"}) {
+            QWidget* w = qwidget(*o.textb_nachkomma_ergebnis);
+            qobject_cast<QLineEdit*>(w)->selectAll();
+            QTest::keyClick(w, Qt::Key_Backspace);
+            QTest::keyClicks(w, stellen);
+            QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+            if (!zwischen) zwischen.emplace(mache_schreibbar);
+        }
+        zwischen->gib_frei();
+        warte_auf_die_auftraege();
+        ::raise(SIGTERM);
+    });
+    const std::string fehlerausgabe = laufe_bis_zum_signal(SIGTERM);
+    EXPECT_EQ(fehlerausgabe.find("zalv.ini"), std::string::npos) << fehlerausgabe;
+    EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis="), "6");
+}
+
+} // namespace
