@@ -55,6 +55,10 @@ void Form1_Zalvano::nimm_einstellungen_der_datei()
     lese_kommastellen();
     lese_soundeinstellung();
     aktualisiere_farben();
+    // An open small window took its colours when it opened, perhaps from the save that failed.
+    if (fenster_legende) fenster_legende->aktualisiere_farben_legende();
+    if (fenster_hilfe) fenster_hilfe->aktualisiere_farben_hilfe();
+    if (fenster_info) fenster_info->aktualisiere_farben_info();
 }
 
 void Form1_Zalvano::lade_notizen(const std::vector<std::filesystem::path>& zufluchtsordner)

@@ -143,6 +143,13 @@ void Form3_ZVhilfe::setze_texte_hilfe()
     h_label_email->SetText(Texttabelle::hilfe_email);
 }
 
+void Form3_ZVhilfe::aktualisiere_farben_hilfe()
+{
+    if (!IsValid()) return;
+    lese_farbeinstellung_hilfe();
+    setze_farbschema_hilfe(farbmodus);
+}
+
 void Form3_ZVhilfe::lese_farbeinstellung_hilfe()
 {
     farbmodus = lese_farbmodus();

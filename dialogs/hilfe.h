@@ -27,6 +27,8 @@ class Form3_ZVhilfe : public __Form3_ZVhilfe_Base
 
     // False, changing nothing, when the window is open already.
     bool oeffne_hilfe(WForm* besitzer);
+    // The colours as the settings hold in this process now; nothing while no window exists.
+    void aktualisiere_farben_hilfe();
 
     bool behandle_erzeugen_hilfe(WObject* quelle, WEventData* daten);
     bool behandle_schliessen_hilfe(WObject* quelle, WEventData* daten);

@@ -163,6 +163,13 @@ void Form4_ZVinfo::setze_texte_info()
     cb_abbrechen->SetText(Texttabelle::knopf_schliessen);
 }
 
+void Form4_ZVinfo::aktualisiere_farben_info()
+{
+    if (!IsValid()) return;
+    lese_farbeinstellung_info();
+    setze_farbschema_info(farbmodus);
+}
+
 void Form4_ZVinfo::lese_farbeinstellung_info()
 {
     farbmodus = lese_farbmodus();

@@ -27,6 +27,8 @@ class Form4_ZVinfo : public __Form4_ZVinfo_Base
 
     // False, changing nothing, when the window is open already.
     bool oeffne_info(WForm* besitzer);
+    // The colours as the settings hold in this process now; nothing while no window exists.
+    void aktualisiere_farben_info();
 
     bool behandle_erzeugen_info(WObject* quelle, WEventData* daten);
     bool behandle_schliessen_info(WObject* quelle, WEventData* daten);

@@ -116,6 +116,13 @@ void Form5_ZVlegende::fuelle_legende()
         lb_legende->AddString(zeile);
 }
 
+void Form5_ZVlegende::aktualisiere_farben_legende()
+{
+    if (!IsValid()) return;
+    lese_farbeinstellung_legende();
+    setze_farbschema_legende(farbmodus);
+}
+
 void Form5_ZVlegende::lese_farbeinstellung_legende()
 {
     farbmodus = lese_farbmodus();

@@ -26,6 +26,8 @@ class Form5_ZVlegende : public __Form5_ZVlegende_Base
 
     // False, changing nothing, when the window is open already.
     bool oeffne_legende(WForm* besitzer);
+    // The colours as the settings hold in this process now; nothing while no window exists.
+    void aktualisiere_farben_legende();
 
     bool behandle_erzeugen_legende(WObject* quelle, WEventData* daten);
     bool behandle_schliessen_legende(WObject* quelle, WEventData* daten);

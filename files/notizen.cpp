@@ -139,9 +139,10 @@ Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text)
     verzeichniswechsel_ = Verzeichniswechsel::keiner;
     betrete_verzeichnis();
     // Ein Ordner der Zuflucht wird vor jedem Speichern geprüft wie bei seiner Wahl.
-    const bool fremd = in_zuflucht() && ist_fremder_zufluchtsordner(ziel_.parent_path());
-    const bool brauchbar =
-        in_zuflucht() ? !fremd : schritte_.verzeichnis.art == Verzeichnislage::Art::nutzbar;
+    const Zufluchtsmangel mangel =
+        in_zuflucht() ? pruefe_zufluchtsordner(ziel_.parent_path()) : Zufluchtsmangel::keiner;
+    const bool brauchbar = in_zuflucht() ? mangel == Zufluchtsmangel::keiner
+                                         : schritte_.verzeichnis.art == Verzeichnislage::Art::nutzbar;
     std::optional<Ausweichgrund> muss_bleiben;
     Ergebnis ergebnis;
     {
@@ -153,7 +154,11 @@ Notizenablage::Ergebnis Notizenablage::speichere(const std::string& text)
         }
         versucht_ = ziel_;
         const Ablageort erster = erster_ablageort(brauchbar, muss_bleiben.has_value());
-        if (!brauchbar) verlasse_ziel(fremd ? Ausweichgrund::zuflucht_fremd : Ausweichgrund::verzeichnis);
+        if (!brauchbar) {
+            // Was die Prüfung fand, nicht ein zweiter Blick: der sähe vielleicht schon anderes.
+            schritte_.zufluchtsmangel = mangel;
+            verlasse_ziel(in_zuflucht() ? Ausweichgrund::zuflucht_untauglich : Ausweichgrund::verzeichnis);
+        }
         if (muss_bleiben) verlasse_ziel(*muss_bleiben);
         ergebnis = lege_ab(erster, text);
     }
@@ -323,10 +328,6 @@ void Notizenablage::verlasse_ziel(Ausweichgrund grund)
     {
     };
     schritte_.verlassen_fehlte = ::lstat(ziel_.c_str(), &info) != 0 && errno == ENOENT;
-    if (grund == Ausweichgrund::zuflucht_fremd && ::lstat(ziel_.parent_path().c_str(), &info) == 0)
-        schritte_.fremd = S_ISLNK(info.st_mode)        ? Schritte::Fremd::link
-                          : info.st_uid != ::geteuid() ? Schritte::Fremd::anderer_benutzer
-                                                       : Schritte::Fremd::nicht_nur_fuer_ihn;
 }
 
 Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::string& text)

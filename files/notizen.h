@@ -76,7 +76,7 @@ class Notizenablage
     // nicht_geladen: in einem anderen Verzeichnis als dem vorigen steht schon etwas unter dem Namen, das
     // dieses Fenster nie gelesen hat; verzeichnis: das Verzeichnis unter dem Startpfad ist nicht brauchbar;
     // zuflucht_entfernt: der Ordner der Zuflucht, in dem die Notizen standen, fehlt oder ist nicht zu
-    // erreichen; zuflucht_fremd: an seiner Stelle steht, was die Zuflucht so nicht bekäme.
+    // erreichen; zuflucht_untauglich: an seiner Stelle steht, was die Zuflucht so nicht bekäme.
     enum class Ausweichgrund {
         geaendert,
         unlesbar,
@@ -85,7 +85,7 @@ class Notizenablage
         nicht_geladen,
         verzeichnis,
         zuflucht_entfernt,
-        zuflucht_fremd
+        zuflucht_untauglich
     };
     // Was das letzte Speichern tat, Schritt für Schritt: so sagt eine Meldung, was auf der Platte steht.
     struct Schritte
@@ -100,9 +100,8 @@ class Notizenablage
         Schreibfehler schreibfehler;
         // Ob unter dem Namen der verlassenen Datei nichts stand: eine, die es noch nicht gab, bleibt nicht.
         bool verlassen_fehlte = false;
-        // Bei zuflucht_fremd: was an der Stelle ihres Ordners steht.
-        enum class Fremd { link, anderer_benutzer, nicht_nur_fuer_ihn };
-        Fremd fremd = Fremd::link;
+        // Bei zuflucht_untauglich: was die Prüfung vor dem Speichern an der Stelle ihres Ordners fand.
+        Zufluchtsmangel zufluchtsmangel = Zufluchtsmangel::keiner;
         // Ein Versuch daneben, der misslang: welche Datei und warum.
         std::filesystem::path misslungen;
         Schreibfehler fehler;

@@ -20,6 +20,15 @@ std::string nur_lesbar(const std::filesystem::path& ordner)
     return "Das Dateisystem des Ordners " + in_anfuehrungszeichen(ordner) + " ist nur lesbar eingehängt.";
 }
 
+// Was in einem Ordner fehlt, mit denselben Worten in jedem Satz; wo nennt ihn, wie der Satz es tut
+// ("Ordner \"/x\"", "Verzeichnis darüber").
+constexpr const char* schreibrecht = "das Schreibrecht";
+constexpr const char* suchrecht = "das Recht, ihn zu durchsuchen";
+std::string im_fehlt(const std::string& wo, const char* recht)
+{
+    return "Im " + wo + " fehlt " + recht + ".";
+}
+
 // Eine Datei im Arbeitsverzeichnis, deren Verzeichnis fehlt: was unter dem Startpfad steht, nicht eine
 // Vermutung.
 std::string grund_des_schreibfehlers(const std::filesystem::path& datei, const Schreibfehler& fehler)
@@ -175,15 +184,29 @@ std::string satz_des_grundes(const Notizenablage& ablage)
         }
         return anfang + nicht_zu_erreichen;
     }
-    case Notizenablage::Ausweichgrund::zuflucht_fremd: {
-        using Fremd = Notizenablage::Schritte::Fremd;
-        const std::string anfang = "An der Stelle des Ordners " +
-                                   in_anfuehrungszeichen(v.verlassen.parent_path()) +
-                                   ", in dem die Notizen dieses Fensters standen, steht jetzt ";
-        if (v.fremd == Fremd::link) return anfang + "ein symbolischer Link; das Programm folgt ihm nicht.";
-        if (v.fremd == Fremd::anderer_benutzer)
+    case Notizenablage::Ausweichgrund::zuflucht_untauglich: {
+        const std::string ordner = in_anfuehrungszeichen(v.verlassen.parent_path()) +
+                                   ", in dem die Notizen dieses Fensters standen,";
+        const std::string anfang = "An der Stelle des Ordners " + ordner + " steht jetzt ";
+        switch (v.zufluchtsmangel) {
+        case Zufluchtsmangel::link:
+            return anfang + "ein symbolischer Link; das Programm folgt ihm nicht.";
+        case Zufluchtsmangel::anderer_benutzer:
             return anfang + "ein Verzeichnis eines anderen Benutzers; das Programm benutzt es nicht.";
-        return anfang + "ein Verzeichnis, das nicht nur Ihnen offensteht; das Programm benutzt es nicht.";
+        case Zufluchtsmangel::offen_fuer_andere:
+            return anfang + "ein Verzeichnis, das nicht nur Ihnen offensteht; das Programm benutzt es nicht.";
+        // Noch immer nur des Benutzers, doch ihm selbst fehlt ein Recht.
+        case Zufluchtsmangel::ohne_suchrecht:
+            return im_fehlt("Ordner " + ordner, suchrecht);
+        case Zufluchtsmangel::ohne_schreibrecht:
+            return im_fehlt("Ordner " + ordner, schreibrecht);
+        case Zufluchtsmangel::andere_rechte:
+        case Zufluchtsmangel::keiner:
+            break;
+        }
+        return "Der Ordner " + ordner +
+               " hat jetzt andere Rechte als die, mit denen das Programm ihn nur für Sie anlegte; das "
+               "Programm benutzt ihn nicht.";
     }
     }
     return {};
@@ -299,7 +322,7 @@ std::filesystem::path ordner_ohne_suchrecht(const std::filesystem::path& pfad)
 
 std::string satz_ohne_suchrecht(const std::filesystem::path& ordner)
 {
-    return "Im Ordner " + in_anfuehrungszeichen(ordner) + " fehlt das Recht, ihn zu durchsuchen.";
+    return im_fehlt("Ordner " + in_anfuehrungszeichen(ordner), suchrecht);
 }
 
 // Wie die Sätze über einen Ordner ihn nennen, den das Programm anlegen wollte oder unter dessen Pfad sich
@@ -332,9 +355,8 @@ std::string satz_des_ordners(const Ordnerworte& worte, const std::filesystem::pa
         const std::filesystem::path ohne = ordner_ohne_suchrecht(pfad);
         grund = !ohne.empty() ? satz_ohne_suchrecht(ohne)
                 : lage.hindernis.empty()
-                    ? "Im " + worte.nominativ + " darüber fehlt das Schreibrecht."
-                    : "Im " + worte.nominativ + " " + in_anfuehrungszeichen(lage.hindernis) +
-                          " fehlt das Schreibrecht.";
+                    ? im_fehlt(worte.nominativ + " darüber", schreibrecht)
+                    : im_fehlt(worte.nominativ + " " + in_anfuehrungszeichen(lage.hindernis), schreibrecht);
     } else if (ordner_fehlt(lage.fehlernummer)) {
         grund = worte.oben_fehlt;
     } else if (lage.fehlernummer == EROFS) {
@@ -680,7 +702,7 @@ std::string beschreibe_schreibfehler(const Schreibfehler& f)
     switch (f.fehlernummer) {
     case EACCES:
     case EPERM:
-        return "Im Verzeichnis fehlt das Schreibrecht.";
+        return im_fehlt("Verzeichnis", schreibrecht);
     case ENOENT:
     case ENOTDIR:
         return "Das Verzeichnis besteht nicht mehr.";

@@ -147,14 +147,24 @@ std::filesystem::path lege_temporaeren_ordner_an()
     return {};
 }
 
-bool ist_fremder_zufluchtsordner(const std::filesystem::path& ordner)
+Zufluchtsmangel pruefe_zufluchtsordner(const std::filesystem::path& ordner)
 {
     struct stat info
     {
     };
-    if (::lstat(ordner.c_str(), &info) != 0 || !(S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode)))
-        return false;
-    return !ist_eigenes_verzeichnis(ordner, ordner != ordner_der_letzten_zuflucht(), &info);
+    if (::lstat(ordner.c_str(), &info) != 0) return Zufluchtsmangel::keiner;
+    if (S_ISLNK(info.st_mode)) return Zufluchtsmangel::link;
+    if (!S_ISDIR(info.st_mode)) return Zufluchtsmangel::keiner;
+    if (info.st_uid != ::geteuid()) return Zufluchtsmangel::anderer_benutzer;
+    // Der im Datenordner darf Rechte haben, wie der Benutzer sie ihm gibt; nur der im temporären Ordner muss
+    // genau so bleiben, wie das Programm ihn anlegte.
+    const mode_t rechte = info.st_mode & 07777;
+    if (ordner == ordner_der_letzten_zuflucht() || rechte == 0700) return Zufluchtsmangel::keiner;
+    if ((rechte & 077) != 0) return Zufluchtsmangel::offen_fuer_andere;
+    // Ohne Suchrecht nimmt er keine Datei, mit welchem Schreibrecht auch immer: das ist dann der Grund.
+    if ((rechte & S_IXUSR) == 0) return Zufluchtsmangel::ohne_suchrecht;
+    if ((rechte & S_IWUSR) == 0) return Zufluchtsmangel::ohne_schreibrecht;
+    return Zufluchtsmangel::andere_rechte;
 }
 
 Zufluchtsordner lege_ordner_der_letzten_zuflucht_an()

@@ -41,10 +41,22 @@ struct Zufluchtsordner
 Zufluchtsordner lege_ordner_der_letzten_zuflucht_an();
 // Der Ordner "zalvano-XXXXXX" im temporären Ordner allein: wo der im Datenordner die Datei nicht nahm.
 std::filesystem::path lege_temporaeren_ordner_an();
-// Ob an der Stelle eines Ordners, den ein Speichern als Zuflucht bekam, jetzt etwas steht, das ihn so nicht
-// bekäme: ein Link, ein Verzeichnis eines anderen Benutzers, einer im temporären Ordner mit anderen Rechten
-// als 0700. Was fehlt oder kein Verzeichnis ist, sagt das Schreiben selbst.
-bool ist_fremder_zufluchtsordner(const std::filesystem::path& ordner);
+// Was an der Stelle eines Ordners, den ein Speichern als Zuflucht bekam, jetzt steht, wo es ihn so nicht
+// bekäme: ein Link, ein Verzeichnis eines anderen Benutzers, oder im temporären Ordner eines des Benutzers,
+// das nicht mehr genau die Rechte 0700 hat: eines, in dem Gruppe oder andere Rechte haben, eines ohne das
+// Recht des Benutzers, es zu durchsuchen, eines ohne sein Schreibrecht, eines mit anderen Rechten sonst (ohne
+// Leserecht, mit einem Sonderbit). keiner auch, wo nichts oder kein Verzeichnis steht: das sagt das Schreiben
+// selbst.
+enum class Zufluchtsmangel {
+    keiner,
+    link,
+    anderer_benutzer,
+    offen_fuer_andere,
+    ohne_suchrecht,
+    ohne_schreibrecht,
+    andere_rechte
+};
+Zufluchtsmangel pruefe_zufluchtsordner(const std::filesystem::path& ordner);
 // Jeder Ordner, in dem dieses Programm Notizen des Benutzers als letzte Zuflucht abgelegt haben kann: der im
 // Datenordner und, wo der nicht taugte, die eigenen im temporären Ordner ("zalvano-XXXXXX" in $TMPDIR und in
 // /tmp, nur für den Benutzer). Nur Verzeichnisse des Benutzers, keine Links. Der Start sucht darin, was aus

@@ -1,6 +1,8 @@
 // A click while a save waits for the disk: the notes' fsync is held until the test lets it go, and the
 // window answers at once, "<<" and ">>" with what the saves will leave, the small windows with the settings
-// as they hold in this process, the decimals set by OK at the next key.
+// as they hold in this process, the decimals set by OK at the next key. A settings save that fails gives
+// every open window the file's colours at once; decimals and sound are the file's from their next use, which
+// reads them.
 #include "app/form1_zalvano.h"
 #include "dialogs/optionen.h"
 #include "files/dateinamen.h"
@@ -43,6 +45,27 @@ using gehaltenes_fsync::halt;
 
 const std::string prozent = "Kaufmännisches Rechnen - Prozentrechnung";
 const std::string kreis = "Kreis - Fläche (Kreisfläche, gegeben: Kreisdurchmesser)";
+
+constexpr WColor farbe_standard{212, 208, 200}, farbe_design{255, 255, 204};
+
+// The small windows besides the options: each opened by its menu command.
+const struct
+{
+    const char* name;
+    bool (Form1_Zalvano::*zeige)(WObject*, WEventData*);
+    WForm* (*fenster)(Form1_Zalvano&);
+} kleine_fenster[] = {
+    {"Legende", &Form1_Zalvano::zeige_legende, [](Form1_Zalvano& f) -> WForm* { return f.fenster_legende; }},
+    {"Hilfe", &Form1_Zalvano::zeige_hilfe, [](Form1_Zalvano& f) -> WForm* { return f.fenster_hilfe; }},
+    {"Info", &Form1_Zalvano::zeige_info, [](Form1_Zalvano& f) -> WForm* { return f.fenster_info; }},
+};
+
+// The background a window shows.
+WColor hintergrund(WForm& fenster)
+{
+    const QColor c = qwidget(fenster)->palette().color(QPalette::Window);
+    return {c.red(), c.green(), c.blue()};
+}
 
 // While it lives, the results of the jobs that ran stay on their way: the window's thread gets them only
 // when the test delivers them (stelle_zu), at the latest when it goes.
@@ -381,26 +404,14 @@ TEST_F(KlickBeimSpeichern, KleineFensterOeffnenSofort)
 {
     schreibe_ini_wert(datei_einstellungen, "[COLOR]", "color=0");
     starte();
-    const struct
-    {
-        const char* name;
-        bool (Form1_Zalvano::*zeige)(WObject*, WEventData*);
-        WForm* (*fenster)(Form1_Zalvano&);
-    } faelle[] = {
-        {"Legende", &Form1_Zalvano::zeige_legende,
-         [](Form1_Zalvano& f) -> WForm* { return f.fenster_legende; }},
-        {"Hilfe", &Form1_Zalvano::zeige_hilfe, [](Form1_Zalvano& f) -> WForm* { return f.fenster_hilfe; }},
-        {"Info", &Form1_Zalvano::zeige_info, [](Form1_Zalvano& f) -> WForm* { return f.fenster_info; }},
-    };
     ASSERT_NO_FATAL_FAILURE(halte_notizenspeichern());
-    for (const auto& fall : faelle) {
+    for (const auto& fall : kleine_fenster) {
         SCOPED_TRACE(fall.name);
         (f().*fall.zeige)(nullptr, nullptr);
         WForm* fenster = fall.fenster(f());
         ASSERT_TRUE(fenster->IsValid());
         EXPECT_TRUE(haelt_noch());
-        const QColor c = qwidget(*fenster)->palette().color(QPalette::Window);
-        EXPECT_EQ((WColor{c.red(), c.green(), c.blue()}), (WColor{212, 208, 200}));
+        EXPECT_EQ(hintergrund(*fenster), farbe_standard);
         fenster->Close();
         verarbeite();
     }
@@ -624,39 +635,59 @@ TEST_F(KlickBeimSpeichern, ZweitesOkSpeichertNachDemErsten)
     }
 }
 
-// A failed save leaves nothing of its values in use: the main window takes the file's colours and decimals
-// at once, not only when it is activated again or a key is typed.
+// A failed save leaves nothing of its values in use. While it waits, its values hold: the small window
+// opened meanwhile shows the standard colours, and a key computes with the six parameter and five result
+// decimals. Once it failed, the colours are the file's at once in every open window, the main window and the
+// small one, not only when one is activated or opened again; the decimals are the file's at the next key,
+// which reads them, as every use does.
 TEST_F(KlickBeimSpeichern, MisslungenesSpeichernLaesstSeineWerteNichtInGebrauch)
 {
-    ASSERT_NO_FATAL_FAILURE(oeffne_nach_ok_beim_speichern_wieder(false));
-    Form2_ZVoptionen& o = *f().fenster_optionen;
-    // The second opening ticks "Standard" and sets five result decimals; both hold at once.
-    QTest::mouseClick(qwidget(*o.checkbox_color_standard), Qt::LeftButton);
-    ersetze_text(*o.textb_nachkomma_ergebnis, "5");
-    QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
-    QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
-    verarbeite();
-    ASSERT_FALSE(o.IsValid());
-    f().Activate();
-    verarbeite();
-    ASSERT_TRUE(haelt_noch());
-    EXPECT_EQ(f().GetBackColor(), (WColor{212, 208, 200}));
+    for (const auto& fall : kleine_fenster) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_NO_FATAL_FAILURE(oeffne_nach_ok_beim_speichern_wieder(false));
+        Form2_ZVoptionen& o = *f().fenster_optionen;
+        // The second opening ticks "Standard" and sets five result decimals; both hold at once.
+        QTest::mouseClick(qwidget(*o.checkbox_color_standard), Qt::LeftButton);
+        ersetze_text(*o.textb_nachkomma_ergebnis, "5");
+        QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+        QTest::mouseClick(qwidget(*o.cb_abbrechen), Qt::LeftButton);
+        verarbeite();
+        ASSERT_FALSE(o.IsValid());
+        f().Activate();
+        verarbeite();
+        ASSERT_NO_FATAL_FAILURE(oeffne_ohne_warten(1, prozent));
+        tippe_ohne_warten(1, "200,1234567");
+        tippe_ohne_warten(2, "15");
+        (f().*fall.zeige)(nullptr, nullptr);
+        WForm* fenster = fall.fenster(f());
+        ASSERT_TRUE(fenster->IsValid());
+        ASSERT_TRUE(haelt_noch());
+        EXPECT_EQ(t->text(1), "200,123456");
+        EXPECT_EQ(t->ergebnis(), "30,01852");
+        EXPECT_EQ(f().GetBackColor(), farbe_standard);
+        EXPECT_EQ(hintergrund(*fenster), farbe_standard);
 
-    gib_frei();
-    waechter.join();
-    t->warte();
-    verarbeite();
-    EXPECT_EQ(f().text_der_speicherzeile(), beschreibe_schreibschutz());
-    EXPECT_EQ(f().GetBackColor(), (WColor{255, 255, 204}));
-    EXPECT_EQ(f().kommastellen_ergebnis, 2);
-    EXPECT_EQ(f().kommastellen_parameter, 2);
-    f().zeige_optionen(nullptr, nullptr);
-    EXPECT_TRUE(o.checkbox_color_color->GetChecked());
-    EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), "2");
-    const QColor farbe = qwidget(o)->palette().color(QPalette::Window);
-    EXPECT_EQ((WColor{farbe.red(), farbe.green(), farbe.blue()}), (WColor{255, 255, 204}));
-    o.Close();
-    verarbeite();
+        gib_frei();
+        waechter.join();
+        t->warte();
+        verarbeite();
+        EXPECT_EQ(f().text_der_speicherzeile(), beschreibe_schreibschutz());
+        EXPECT_EQ(f().GetBackColor(), farbe_design);
+        ASSERT_TRUE(fenster->IsValid());
+        EXPECT_EQ(hintergrund(*fenster), farbe_design);
+        t->tippe(2, "0");
+        EXPECT_EQ(t->text(1), "200,12");
+        EXPECT_EQ(t->ergebnis(), "300,18");
+        fenster->Close();
+        verarbeite();
+
+        f().zeige_optionen(nullptr, nullptr);
+        EXPECT_TRUE(o.checkbox_color_color->GetChecked());
+        EXPECT_EQ(o.textb_nachkomma_ergebnis->GetText(), "2");
+        EXPECT_EQ(hintergrund(o), farbe_design);
+        o.Close();
+        verarbeite();
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // What the line, the box and the start say about the notes is true of what is on disk: a file that does not
 // exist is not said to stay as it is, a folder the notes were just saved into is not said to be out of reach,
-// a copy whose whole text stands in the notes' own file is not named again, a link is called a link, one
-// folder gets one sentence, and a read-only filesystem is named. And the temporary file of a save cut short
-// that holds the newest text is kept for the start to name, never removed.
+// a copy whose whole text stands in the notes' own file is not named again, a link is called a link, a
+// private folder without its write right is not called open to others, one folder gets one sentence, and a
+// read-only filesystem is named. And the temporary file of a save cut short that holds the newest text is
+// kept for the start to name, never removed.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/ausweichvermerk.h"
@@ -19,12 +20,19 @@
 #include <cerrno>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -293,37 +301,143 @@ TEST_F(NotizenWahr, KopieIstGesehenWennIhrTextInDerEigenenDateiSteht)
     EXPECT_EQ(notizentext_von("notizen (2).txt"), "Mitte");
 }
 
-// The temporary last-resort folder in use replaced by a link of the user's own to a folder of the user's
-// own: the line calls it a link.
-TEST_F(NotizenWahr, LinkAnDerStelleDesTemporaerenOrdners)
+// This test again, in this test program, as the user nobody: in its own temporary folder below oben, which
+// is open to it. True when it passed; what it wrote in ausgabe.
+bool besteht_als_anderer(const fs::path& oben, std::string& ausgabe)
 {
-    lege_an(hier / "keine_ordner", "eine Datei");
-    const Umgebung daten("XDG_DATA_HOME", (hier / "keine_ordner" / "daten").c_str());
-    richte_stick_ein();
-    Form1_Zalvano& f = oeffne();
-    fs::remove_all(hier / "stick");
-    tippe(f, " eins");
-    pausiere(f);
-    const fs::path erster = temporaerer_ordner(tmp);
-    ASSERT_FALSE(erster.empty()) << zeile(f);
-    fs::remove_all(erster);
-    fs::create_directory(hier / "eigener");
-    fs::permissions(hier / "eigener", fs::perms::owner_all);
-    fs::create_directory_symlink(hier / "eigener", erster);
-    tippe(f, " zwei");
-    pausiere(f);
-    const fs::path neuer = temporaerer_ordner(tmp, erster);
-    ASSERT_FALSE(neuer.empty()) << zeile(f);
-    const std::string z = zeile(f);
-    EXPECT_EQ(
-        z.rfind(stehen_in(neuer / "notizen.txt") + " An der Stelle des Ordners \"" + erster.string() +
-                    "\", in dem die Notizen dieses Fensters standen, steht jetzt ein symbolischer Link; "
-                    "das Programm folgt ihm nicht.",
-                0),
-        0u)
-        << z;
-    EXPECT_EQ(z.find("nicht nur Ihnen"), std::string::npos) << z;
-    EXPECT_TRUE(namen_in(hier / "eigener").empty());
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    char programm[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", programm, sizeof programm - 1);
+    if (n <= 0) return false;
+    programm[n] = '\0';
+    const fs::path datei = oben / "ausgabe.txt";
+    std::string filter = std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
+    std::vector<std::string> argumente = {
+        "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", programm, filter};
+    std::vector<char*> argv;
+    for (std::string& a : argumente)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // Its own temporary folder and home; the test's own folders make it there.
+    std::string tmpdir = "TMPDIR=" + oben.string(), heim = "HOME=" + oben.string();
+    std::vector<char*> umgebung = {tmpdir.data(), heim.data()};
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("TMPDIR=") && !std::string_view(*e).starts_with("HOME="))
+            umgebung.push_back(*e);
+    umgebung.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addchdir_np(&aktionen, oben.c_str());
+    posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&aktionen, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int gestartet = ::posix_spawnp(&pid, argv[0], &aktionen, nullptr, argv.data(), umgebung.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    int status = 0;
+    if (gestartet == 0) ::waitpid(pid, &status, 0);
+    ausgabe = inhalt_von(datei);
+    // A filter that meets no test passes too: it must have run this one.
+    return gestartet == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+           ausgabe.find("[  PASSED  ] 1 test.") != std::string::npos;
+}
+
+// The temporary last-resort folder in use, changed between two saves so that it is no longer the user's alone
+// with mode 0700: the next save goes into a new one, and the line says what is so. A link (to a folder of the
+// user's own) is a link; a folder that lost the user's write right, the user's alone still, lacks the write
+// right; it is open to others only where group or others have rights, or it is another user's. Run by root,
+// the rows run as nobody too, for whom a right missing from the mode is missing indeed.
+TEST_F(NotizenWahr, WasAnDerStelleDesTemporaerenOrdnersSteht)
+{
+    const bool root = ::geteuid() == 0;
+    const auto stelle = [](const fs::path& ordner) {
+        return "An der Stelle des Ordners \"" + ordner.string() +
+               "\", in dem die Notizen dieses Fensters standen, steht jetzt ";
+    };
+    const auto offen = [&](const fs::path& ordner) {
+        return stelle(ordner) +
+               "ein Verzeichnis, das nicht nur Ihnen offensteht; das Programm benutzt es nicht.";
+    };
+    const auto mit_rechten = [](mode_t rechte) {
+        return [rechte](const fs::path& ordner) { return ::chmod(ordner.c_str(), rechte) == 0; };
+    };
+    const struct
+    {
+        const char* name;
+        std::function<bool(const fs::path&)> veraendere; // false: cannot be set up here
+        std::function<std::string(const fs::path&)> satz;
+    } faelle[] = {
+        {"link",
+         [this](const fs::path& ordner) {
+             fs::remove_all(ordner);
+             fs::create_directory(hier / "eigener");
+             fs::permissions(hier / "eigener", fs::perms::owner_all);
+             fs::create_directory_symlink(hier / "eigener", ordner);
+             return true;
+         },
+         [&](const fs::path& ordner) {
+             return stelle(ordner) + "ein symbolischer Link; das Programm folgt ihm nicht.";
+         }},
+        {"0500", mit_rechten(0500),
+         [](const fs::path& ordner) {
+             return "Im Ordner \"" + ordner.string() +
+                    "\", in dem die Notizen dieses Fensters standen, fehlt das Schreibrecht.";
+         }},
+        {"0770", mit_rechten(0770), offen},
+        {"0707", mit_rechten(0707), offen},
+        // Only root can give a folder to another user.
+        {"anderer_benutzer",
+         [root](const fs::path& ordner) { return root && ::chown(ordner.c_str(), 65534, 65534) == 0; },
+         [&](const fs::path& ordner) {
+             return stelle(ordner) +
+                    "ein Verzeichnis eines anderen Benutzers; das Programm benutzt es nicht.";
+         }},
+    };
+    const std::string datenordner =
+        "Auch der Ordner \"" + (hier / "keine_ordner" / "daten" / "zalvano").string() +
+        "\", der die Notizen dann nimmt, ließ sich nicht anlegen. An der Stelle des Ordners \"" +
+        (hier / "keine_ordner").string() + "\" darüber steht eine Datei.";
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        beginne_neu();
+        fs::remove_all(hier / "eigener");
+        lege_an(hier / "keine_ordner", "eine Datei");
+        const Umgebung daten("XDG_DATA_HOME", (hier / "keine_ordner" / "daten").c_str());
+        richte_stick_ein();
+        Form1_Zalvano& f = oeffne();
+        fs::remove_all(hier / "stick");
+        tippe(f, " eins");
+        pausiere(f);
+        const fs::path erster = temporaerer_ordner(tmp);
+        ASSERT_FALSE(erster.empty()) << zeile(f);
+        const bool eingerichtet = fall.veraendere(erster);
+        if (eingerichtet) {
+            tippe(f, " zwei");
+            pausiere(f);
+            const fs::path neuer = temporaerer_ordner(tmp, erster);
+            ASSERT_FALSE(neuer.empty()) << zeile(f);
+            EXPECT_EQ(zeile(f),
+                      stehen_in(neuer / "notizen.txt") + " " + fall.satz(erster) + " " + datenordner);
+            EXPECT_EQ(notizentext_von(neuer / "notizen.txt"), "vom Stick eins zwei");
+            // What stands at the old place is left as it was, and a link is not followed.
+            if (fs::is_symlink(erster)) {
+                EXPECT_TRUE(namen_in(hier / "eigener").empty());
+            } else {
+                EXPECT_EQ(notizentext_von(erster / "notizen.txt"), "vom Stick eins");
+            }
+        }
+        loesche_hauptfenster();
+        // So that a user without root's rights can remove it again.
+        if (!fs::is_symlink(erster)) ::chmod(erster.c_str(), 0700);
+    }
+    if (!root) return;
+    // nobody must pass through the test's own folder to its own.
+    fs::permissions(hier, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path oben = hier / "als_anderer";
+    fs::create_directory(oben);
+    fs::permissions(oben, fs::perms::all | fs::perms::sticky_bit);
+    std::string ausgabe;
+    EXPECT_TRUE(besteht_als_anderer(oben, ausgabe)) << ausgabe;
 }
 
 // The data folder in use, or the folder above it, replaced by a file: one sentence says what stands there

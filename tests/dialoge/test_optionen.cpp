@@ -4,10 +4,15 @@
 #include "files/zeilenliste.h"
 #include "tests/dialoge/hauptfenster_fixture.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -540,6 +545,39 @@ TEST_F(Optionen, zweites_oeffnen_aendert_nichts)
     verarbeite();
     EXPECT_TRUE(o.IsValid());
     EXPECT_EQ(o.textb_nachkomma_parameter->GetText(), "8");
+}
+
+// The captions as the opened window shows them, word for word: the title, every label and both buttons; the
+// tick boxes carry none of their own, their labels stand beside them.
+TEST_F(Optionen, beschriftungen_stehen_wie_geschrieben)
+{
+    const std::map<std::string, std::string> erwartet = {
+        {"Titel", "Zalvano Optionen"},
+        {"label_einstellen_nachkomma", "Setzen der Kommastellen"},
+        {"label_nachkomma_parameter", "Kommastellen der Parameter"},
+        {"label_nachkomma_ergebnis", "Kommastellen des Ergebnis"},
+        {"label_einstellung_sound", "Sound"},
+        {"label_sound_effekt", "Effekt"},
+        {"label_color", "Design"},
+        {"label_color_color", "Color"},
+        {"label_color_standard", "Standard"},
+        {"label_sprache", "Sprache"},
+        {"label_sprache_deutsch", "Deutsch"},
+        {"label_sprache_englisch", "Englisch"},
+        {"cb_ok", "OK"},
+        {"cb_abbrechen", "Abbrechen"},
+    };
+    QWidget* w = qwidget(oeffne());
+    std::map<std::string, std::string> gezeigt = {{"Titel", w->windowTitle().toStdString()}};
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (!l->objectName().isEmpty()) gezeigt[l->objectName().toStdString()] = l->text().toStdString();
+    for (const QPushButton* k : w->findChildren<QPushButton*>())
+        gezeigt[k->objectName().toStdString()] = k->text().toStdString();
+    for (const auto& [name, text] : erwartet)
+        EXPECT_EQ(gezeigt[name], text) << name;
+    EXPECT_EQ(gezeigt.size(), erwartet.size()) << "a caption more than the table holds";
+    for (const QCheckBox* k : w->findChildren<QCheckBox*>())
+        EXPECT_EQ(k->text().toStdString(), "") << k->objectName().toStdString();
 }
 
 } // namespace

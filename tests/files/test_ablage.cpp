@@ -568,6 +568,61 @@ TEST(Ablageort, OrdnerDerLetztenZufluchtImTemporaerenOrdner)
     fs::remove(vorlage);
 }
 
+// What the check before every save finds at the place of a last-resort folder: a folder in the temporary
+// folder is fit as the program made it, the user's alone with mode 0700, and otherwise says what it lacks,
+// open to others only where group or others have rights or it is another user's. The data folder's one keeps
+// the rights the user gives it. What is not there, or no folder, the write itself tells.
+TEST(Ablageort, PruefungDesZufluchtsordners)
+{
+    const fs::path hier = fs::current_path(), daten = hier / "daten";
+    fs::create_directories(daten / "zalvano");
+    const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
+    const bool root = ::geteuid() == 0;
+    using M = Zufluchtsmangel;
+    const struct
+    {
+        const char* name;
+        mode_t rechte;
+        M mangel;
+    } faelle[] = {
+        {"zalvano-eigen1", 0700, M::keiner},
+        {"zalvano-ohneW1", 0500, M::ohne_schreibrecht},
+        {"zalvano-nurR01", 0400, M::ohne_suchrecht},
+        {"zalvano-ohneX1", 0600, M::ohne_suchrecht},
+        {"zalvano-ohneR1", 0300, M::andere_rechte},
+        {"zalvano-klebt1", 01700, M::andere_rechte},
+        {"zalvano-gruppe", 0770, M::offen_fuer_andere},
+        {"zalvano-andere", 0707, M::offen_fuer_andere},
+        {"zalvano-lesbar", 0750, M::offen_fuer_andere},
+        {"zalvano-oW0577", 0577, M::offen_fuer_andere},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::create_directory(hier / fall.name);
+        ASSERT_EQ(::chmod((hier / fall.name).c_str(), fall.rechte), 0);
+        EXPECT_EQ(pruefe_zufluchtsordner(hier / fall.name), fall.mangel);
+    }
+    fs::create_directory_symlink(hier / "zalvano-eigen1", hier / "zalvano-link01");
+    EXPECT_EQ(pruefe_zufluchtsordner(hier / "zalvano-link01"), M::link);
+    ASSERT_EQ(::chmod((daten / "zalvano").c_str(), 0755), 0);
+    EXPECT_EQ(pruefe_zufluchtsordner(daten / "zalvano"), M::keiner);
+    EXPECT_EQ(pruefe_zufluchtsordner(hier / "zalvano-fehlt"), M::keiner);
+    lege_datei_an(hier / "zalvano-datei1", "");
+    EXPECT_EQ(pruefe_zufluchtsordner(hier / "zalvano-datei1"), M::keiner);
+    // Another user's folder needs root to make; with the user's own rights only, open to nobody else.
+    if (root) {
+        for (const fs::path& fremd : {hier / "zalvano-fremd1", daten / "zalvano"}) {
+            SCOPED_TRACE(fremd);
+            fs::create_directories(fremd);
+            ASSERT_EQ(::chmod(fremd.c_str(), 0700), 0);
+            ASSERT_EQ(::chown(fremd.c_str(), 65534, 65534), 0);
+            EXPECT_EQ(pruefe_zufluchtsordner(fremd), M::anderer_benutzer);
+        }
+    }
+    for (const auto& fall : faelle)
+        ::chmod((hier / fall.name).c_str(), 0700);
+}
+
 bool setze_kennzeichen(const char* datei, unsigned kennzeichen)
 {
     const int fd = ::open(datei, O_RDONLY | O_CLOEXEC);
