@@ -345,8 +345,9 @@ bool besteht_als_anderer(const fs::path& oben, std::string& ausgabe)
 // The temporary last-resort folder in use, changed between two saves so that it is no longer the user's alone
 // with mode 0700: the next save goes into a new one, and the line says what is so. A link (to a folder of the
 // user's own) is a link; a folder that lost the user's write right, the user's alone still, lacks the write
-// right; it is open to others only where group or others have rights, or it is another user's. Run by root,
-// the rows run as nobody too, for whom a right missing from the mode is missing indeed.
+// right (or the right to search it, or has other rights than the program gave it); it is open to others only
+// where group or others have rights, or it is another user's. Run by root, the rows run as nobody too, for
+// whom a right missing from the mode is missing indeed.
 TEST_F(NotizenWahr, WasAnDerStelleDesTemporaerenOrdnersSteht)
 {
     const bool root = ::geteuid() == 0;
@@ -382,6 +383,17 @@ TEST_F(NotizenWahr, WasAnDerStelleDesTemporaerenOrdnersSteht)
          [](const fs::path& ordner) {
              return "Im Ordner \"" + ordner.string() +
                     "\", in dem die Notizen dieses Fensters standen, fehlt das Schreibrecht.";
+         }},
+        {"0600", mit_rechten(0600),
+         [](const fs::path& ordner) {
+             return "Im Ordner \"" + ordner.string() +
+                    "\", in dem die Notizen dieses Fensters standen, fehlt das Recht, ihn zu durchsuchen.";
+         }},
+        {"0300", mit_rechten(0300),
+         [](const fs::path& ordner) {
+             return "Der Ordner \"" + ordner.string() +
+                    "\", in dem die Notizen dieses Fensters standen, hat jetzt andere Rechte als die, mit "
+                    "denen das Programm ihn nur für Sie anlegte; das Programm benutzt ihn nicht.";
          }},
         {"0770", mit_rechten(0770), offen},
         {"0707", mit_rechten(0707), offen},
@@ -419,16 +431,16 @@ TEST_F(NotizenWahr, WasAnDerStelleDesTemporaerenOrdnersSteht)
             EXPECT_EQ(zeile(f),
                       stehen_in(neuer / "notizen.txt") + " " + fall.satz(erster) + " " + datenordner);
             EXPECT_EQ(notizentext_von(neuer / "notizen.txt"), "vom Stick eins zwei");
-            // What stands at the old place is left as it was, and a link is not followed.
-            if (fs::is_symlink(erster)) {
-                EXPECT_TRUE(namen_in(hier / "eigener").empty());
-            } else {
-                EXPECT_EQ(notizentext_von(erster / "notizen.txt"), "vom Stick eins");
-            }
         }
         loesche_hauptfenster();
-        // So that a user without root's rights can remove it again.
-        if (!fs::is_symlink(erster)) ::chmod(erster.c_str(), 0700);
+        // What stands at the old place is left as it was, and a link is not followed; looked at with the
+        // rights back, without which a user who is not root could neither read nor remove it.
+        if (fs::is_symlink(erster)) {
+            EXPECT_TRUE(namen_in(hier / "eigener").empty());
+        } else {
+            ::chmod(erster.c_str(), 0700);
+            EXPECT_EQ(notizentext_von(erster / "notizen.txt"), "vom Stick eins");
+        }
     }
     if (!root) return;
     // nobody must pass through the test's own folder to its own.
