@@ -36,6 +36,9 @@ void Form1_Zalvano::setze_farbschema(int modus)
     const WColor farbe = modus == 1 ? farbe_design : farbe_rahmen;
     SetBackColor(farbe);
     if (label_ueber_suchen_rtb) label_ueber_suchen_rtb->SetBackColor(farbe);
+    // Where the line under the notes takes the room the notes box gave up, it covers the left column's frame
+    // as the notes box does.
+    if (label_speicherzeile) label_speicherzeile->SetBackColor(farbe);
     if (Richtextfeld_1) {
         Richtextfeld_1->SetBackColor(farbe);
         Richtextfeld_1->SetForeColor(farbe);

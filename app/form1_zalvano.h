@@ -193,6 +193,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     bool behandle_schliessen_hauptfenster(WObject* quelle, WEventData* daten);
     bool behandle_zerstoeren_hauptfenster(WObject* quelle, WEventData* daten);
     bool behandle_aktivieren_hauptfenster(WObject* quelle, WEventData* daten);
+    // Lays the line under the notes out again at every change of the window's size.
+    bool behandle_groesse_hauptfenster(WObject* quelle, WEventData* daten);
     void verbinde_ereignistabellen(bool anhaengen);
     bool lade_hauptfenster(WForm* parent);
 
@@ -236,7 +238,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void erneuere_verlaufszeile();
     // What the line says now (empty: nothing failed), each source's text on a line of its own.
     std::string text_der_speicherzeile() const;
-    // Under the notes box, once that has its place, and again for each text of the line.
+    // Under the notes box, once that has its place, and again for each text of the line and each size of
+    // the window.
     void platziere_speicherzeile();
     int notizen_hoehe = 0; // the notes box's own, while the line takes none of it
     std::string speicherzeile_notizen, speicherzeile_verlauf, speicherzeile_einstellungen;

@@ -149,6 +149,13 @@ bool Form1_Zalvano::behandle_aktivieren_hauptfenster(WObject*, WEventData*)
     return false;
 }
 
+bool Form1_Zalvano::behandle_groesse_hauptfenster(WObject*, WEventData*)
+{
+    // Without a message the line is hidden and the notes box has its own height: nothing to lay out.
+    if (label_speicherzeile && !label_speicherzeile->GetText().empty()) platziere_speicherzeile();
+    return false;
+}
+
 namespace {
 using Z = Form1_Zalvano;
 using Zeile = WEventGenerator::TableEntry<Form1_Zalvano>;
@@ -157,7 +164,9 @@ using Zeile = WEventGenerator::TableEntry<Form1_Zalvano>;
         NullEvent, nullptr                                                                                   \
     }
 
-const Zeile tabelle_fenster[] = {{ActivateEvent, &Z::behandle_aktivieren_hauptfenster}, ZV_ENDE};
+const Zeile tabelle_fenster[] = {{ActivateEvent, &Z::behandle_aktivieren_hauptfenster},
+                                 {SizeEvent, &Z::behandle_groesse_hauptfenster},
+                                 ZV_ENDE};
 const Zeile tabelle_notizen[] = {{ChangeEvent, &Z::merke_notizaenderung}, ZV_ENDE};
 const Zeile tabelle_lb[6][4] = {
     {{DoubleClickEvent, &Z::oeffne_formel_mathematik},

@@ -51,7 +51,8 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     suchdialog = new WFindReplaceDialog;
     markiere_startzeit("  Suchdialog");
     mache(label_ueber_suchen_rtb, f, {121, 81, 558, 204, 15, ""}, "label_ueber_suchen_rtb");
-    mache(mediapl_1, f, {123, 36, 473, 1, 1}, "mediapl_1");
+    // It plays and shows nothing: hidden, it is not in the way of the line under the notes on a tall window.
+    mache(mediapl_1, f, {123, 36, 473, 1, 1, "", false}, "mediapl_1");
     markiere_startzeit("  Medienspieler");
     fenster_legende = new Form5_ZVlegende;
     markiere_startzeit("  Legende");

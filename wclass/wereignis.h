@@ -22,6 +22,7 @@ enum WEventID : int {
     KeyDownEvent = 92,
     CharacterPressEvent = 94,
     ActivateEvent = 102,
+    SizeEvent = 104, // a form's size changed (maximizing and restoring too); its client area has it
     FindReplaceEvent = 108,
 };
 

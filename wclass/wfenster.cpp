@@ -399,6 +399,12 @@ class Formfenster : public QMainWindow
         if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_)
             form_->RaiseEvent(ActivateEvent);
     }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        // The layout has already given the client area its new size.
+        QMainWindow::resizeEvent(e);
+        if (form_) form_->RaiseEvent(SizeEvent);
+    }
 };
 
 // Accelerators go before any control's own key handling, as in the message loop of the original platform.

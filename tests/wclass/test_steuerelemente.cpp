@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -478,6 +479,40 @@ TEST(Medienspieler, TonIstNachPlayFertigGeladen)
     if (!ton) GTEST_SKIP() << "ohne Qt Multimedia gebaut";
     constexpr int laedt = 1; // QSoundEffect::Loading
     EXPECT_NE(ton->property("status").toInt(), laedt);
+}
+
+// Every change of a form's size raises SizeEvent, maximizing and restoring too, and its client area has the
+// new size by then: a handler lays its controls out for the size the window has.
+TEST(Form, GroesseMeldetSichMitDerNeuenKlientflaeche)
+{
+    WForm form;
+    form.LoadWindow(nullptr, {0, 0, 0, 300, 200, "Test"});
+    std::vector<WRect> gemeldet;
+    form.SetEventHandler(SizeEvent, [&](WObject*, WEventData*) {
+        return gemeldet.push_back(form.GetClientRectangle()), false;
+    });
+    form.Show();
+    QWidget* w = qwidget(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const struct
+    {
+        const char* name;
+        std::function<void()> tue;
+        std::function<bool()> fertig;
+    } schritte[] = {
+        {"kleiner", [&] { w->resize(240, 150); }, [&] { return w->size() == QSize(240, 150); }},
+        {"maximiert", [&] { w->showMaximized(); }, [&] { return w->isMaximized(); }},
+        {"wiederhergestellt", [&] { w->showNormal(); }, [&] { return !w->isMaximized(); }},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.name);
+        const QSize vorher = w->size();
+        gemeldet.clear();
+        s.tue();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.fertig() && w->size() != vorher && !gemeldet.empty(); }));
+        EXPECT_EQ(gemeldet.back(), (WRect{0, 0, w->width(), w->height()}));
+        EXPECT_EQ(gemeldet.back(), form.GetClientRectangle());
+    }
 }
 
 TEST(Menue, ErsterEintragEinerTasteGewinnt)
