@@ -69,10 +69,12 @@ class SpeicherzeileGanz : public testing::Test
 {
   protected:
     std::optional<Treiber> t;
+    std::optional<Umgebung> datenordner; // the case's data folder, while it runs
     void TearDown() override
     {
         umbenennen_scheitert = false;
         t.reset();
+        datenordner.reset();
     }
     Form1_Zalvano& fenster() { return t->fenster(); }
 
@@ -132,8 +134,9 @@ class SpeicherzeileGanz : public testing::Test
         {"jedes Umbenennen scheitert", false, true, 0},
         {"Datenordner tief unten", false, true, 12},
     };
-    // The folder of a case made the current one, its files as the case has them; the data folder's path.
-    static fs::path richte_ein(const Fall& fall, const fs::path& ordner)
+    // The folder of a case made the current one, its files and data folder as the case has them, and every
+    // save made to fail there (lass_alles_scheitern).
+    void lass_scheitern_wie(const Fall& fall, const fs::path& ordner)
     {
         fs::create_directory(ordner);
         fs::current_path(ordner);
@@ -145,7 +148,9 @@ class SpeicherzeileGanz : public testing::Test
         fs::path daten = ordner / "daten";
         for (int i = 0; i < fall.datenordner_tiefe; ++i)
             daten /= "Unterordner der Daten";
-        return daten;
+        datenordner.emplace("XDG_DATA_HOME", daten.c_str());
+        umbenennen_scheitert = fall.umbenennen_scheitert;
+        ASSERT_NO_FATAL_FAILURE(lass_alles_scheitern());
     }
 
     QLabel* zeile() { return qobject_cast<QLabel*>(qwidget(*fenster().label_speicherzeile)); }
@@ -213,10 +218,7 @@ TEST_F(SpeicherzeileGanz, JederSatzStehtGanzImFenster)
     const fs::path hier = fs::current_path();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const fs::path daten = richte_ein(fall, hier / fall.name);
-        const Umgebung datenordner("XDG_DATA_HOME", daten.c_str());
-        umbenennen_scheitert = fall.umbenennen_scheitert;
-        ASSERT_NO_FATAL_FAILURE(lass_alles_scheitern());
+        ASSERT_NO_FATAL_FAILURE(lass_scheitern_wie(fall, hier / fall.name));
         EXPECT_EQ(t->meldungen(), "") << "a box for a save the user did not ask for";
         ASSERT_NE(fenster().speicherzeile_notizen, "");
         ASSERT_NE(fenster().speicherzeile_verlauf, "");
@@ -259,10 +261,7 @@ TEST_F(SpeicherzeileGanz, JedeGroesseDesFensters)
     const fs::path hier = fs::current_path();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const fs::path daten = richte_ein(fall, hier / fall.name);
-        const Umgebung datenordner("XDG_DATA_HOME", daten.c_str());
-        umbenennen_scheitert = fall.umbenennen_scheitert;
-        ASSERT_NO_FATAL_FAILURE(lass_alles_scheitern());
+        ASSERT_NO_FATAL_FAILURE(lass_scheitern_wie(fall, hier / fall.name));
         QWidget* w = qwidget(fenster());
         QWidget* klient = zeile()->parentWidget();
         const QSize eigene = w->size();
