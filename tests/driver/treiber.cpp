@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -86,6 +87,10 @@ std::string gezeigtes_bild(const Form1_Zalvano& f)
 
 Treiber::Treiber()
 {
+    // A main window closed before (by a test as by the user) asked the program to end: until a run of the
+    // loop has ended, every box's own loop would return at once. A window begins as at start.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     setze_arbeitsbereich_fuer_tests(WArbeitsbereich{0, 0, 1280, 1024});
     schalte_wartezeiten(false);
     gesammelte_meldungen.clear();
