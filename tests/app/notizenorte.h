@@ -45,6 +45,16 @@ class Notizenorte : public Notizenfenster
         lege_an("notizen.txt", "{\\rtf1 vom Stick}\r\n");
         return ordner;
     }
+    // Started on the stick, which is pulled then: " eins" typed, and the pause's save has gone elsewhere.
+    Form1_Zalvano& oeffne_und_ziehe_den_stick()
+    {
+        richte_stick_ein();
+        Form1_Zalvano& f = oeffne();
+        std::filesystem::remove_all(hier / "stick");
+        tippe(f, " eins");
+        pausiere(f);
+        return f;
+    }
 };
 
 // The only folder "zalvano-XXXXXX" the program made in the temporary folder; empty if not exactly one.

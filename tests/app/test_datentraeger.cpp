@@ -336,11 +336,7 @@ TEST_F(Datentraeger, WiederEingesteckterStickIstDieEigeneDatei)
 // unreadable; the notes go on to a folder of their own in the temporary folder.
 TEST_F(Datentraeger, DatenordnerDurchEineDateiErsetzt)
 {
-    richte_stick_ein();
-    Form1_Zalvano& f = oeffne();
-    fs::remove_all(hier / "stick");
-    tippe(f, " eins");
-    pausiere(f);
+    Form1_Zalvano& f = oeffne_und_ziehe_den_stick();
     ASSERT_EQ(zeile(f).rfind(stehen_in(zuflucht / "notizen.txt"), 0), 0u) << zeile(f);
     fs::remove_all(zuflucht);
     lege_an(zuflucht, "eine Datei");
@@ -403,11 +399,7 @@ TEST_F(Datentraeger, TemporaererOrdnerVonAnderemUebernommen)
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: gives a folder to another user";
     lege_an(hier / "keine_ordner", "eine Datei");
     const Umgebung daten("XDG_DATA_HOME", (hier / "keine_ordner" / "daten").c_str());
-    richte_stick_ein();
-    Form1_Zalvano& f = oeffne();
-    fs::remove_all(hier / "stick");
-    tippe(f, " eins");
-    pausiere(f);
+    Form1_Zalvano& f = oeffne_und_ziehe_den_stick();
     const fs::path erster = einziger_temporaerer(tmp);
     ASSERT_FALSE(erster.empty()) << zeile(f);
     ASSERT_EQ(zeile(f).rfind(stehen_in(erster / "notizen.txt"), 0), 0u) << zeile(f);

@@ -106,15 +106,6 @@ fs::path temporaerer_ordner(const fs::path& tmp, const fs::path& frueher = {})
 class NotizenWahr : public Notizenorte
 {
   protected:
-    // The working folder "stick/ordner" with its notes, entered as the program starts in it.
-    fs::path richte_stick_ein()
-    {
-        const fs::path ordner = hier / "stick" / "ordner";
-        fs::create_directories(ordner);
-        fs::current_path(ordner);
-        lege_an("notizen.txt", schreibe_rtf("vom Stick"));
-        return ordner;
-    }
     static void schliesse(Form1_Zalvano& f)
     {
         testing::internal::CaptureStderr();
@@ -415,11 +406,7 @@ TEST_F(NotizenWahr, WasAnDerStelleDesTemporaerenOrdnersSteht)
         fs::remove_all(hier / "eigener");
         lege_an(hier / "keine_ordner", "eine Datei");
         const Umgebung daten("XDG_DATA_HOME", (hier / "keine_ordner" / "daten").c_str());
-        richte_stick_ein();
-        Form1_Zalvano& f = oeffne();
-        fs::remove_all(hier / "stick");
-        tippe(f, " eins");
-        pausiere(f);
+        Form1_Zalvano& f = oeffne_und_ziehe_den_stick();
         const fs::path erster = temporaerer_ordner(tmp);
         ASSERT_FALSE(erster.empty()) << zeile(f);
         const bool eingerichtet = fall.veraendere(erster);
@@ -481,11 +468,7 @@ TEST_F(NotizenWahr, DatenordnerDurchDateiErsetztInEinemSatz)
         fs::remove_all(daten);
         for (const std::string& name : namen_in(tmp))
             fs::remove_all(tmp / name);
-        richte_stick_ein();
-        Form1_Zalvano& f = oeffne();
-        fs::remove_all(hier / "stick");
-        tippe(f, " eins");
-        pausiere(f);
+        Form1_Zalvano& f = oeffne_und_ziehe_den_stick();
         ASSERT_EQ(zeile(f).rfind(stehen_in(zuflucht / "notizen.txt"), 0), 0u) << zeile(f);
         fs::remove_all(fall.ersetzt);
         lege_an(fall.ersetzt, "eine Datei");
