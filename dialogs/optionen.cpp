@@ -435,7 +435,8 @@ void Form2_ZVoptionen::fuehre_aus_optionen(const Okfolge& folge, unsigned long l
     }
     if (folge.nimm_meldung_zurueck) {
         gesagter_fehler_.clear();
-        if (laufende_meldungen_ > 0) WMessageBox::CloseAll(this);
+        // Its only boxes tell failures: one still running is no longer true.
+        WMessageBox::CloseAll(this);
     }
     switch (folge.meldung) {
     case Okfolge::Meldung::keine:
@@ -460,9 +461,7 @@ void Form2_ZVoptionen::zeige_fehler_optionen(unsigned long long vormerkung, cons
     gesagter_fehler_ = meldung;
     gesagt_bis_ = letzte_vormerkung_;
     // Runs its own event loop: later results arrive inside it.
-    ++laufende_meldungen_;
     WMessageBox::Message(this, meldung, Texttabelle::titel_fehler, MBError);
-    --laufende_meldungen_;
 }
 
 bool Form2_ZVoptionen::schliesse_optionen(WObject*, WEventData*)

@@ -81,7 +81,6 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     // save that lands makes it untrue, and it goes.
     unsigned long long letzte_vormerkung_ = 0, gesagt_bis_ = 0;
     std::string gesagter_fehler_;
-    int laufende_meldungen_ = 0;
     void nimm_ergebnis_optionen(unsigned long long oeffnung, unsigned long long vormerkung, bool gespeichert,
                                 const std::string& meldung);
     void fuehre_aus_optionen(const Okfolge& folge, unsigned long long vormerkung, const std::string& meldung);
