@@ -110,8 +110,12 @@ std::optional<Notizenablage::Ergebnis> Form1_Zalvano::sichere_notizen()
     // Closing and the end wait for the save handed on at the last pause, and no pause hands on another
     // while they read: afterwards the notes' record is this thread's alone (only a notes job touches it
     // beside, and only this thread hands one on). What the window shows is saved if it holds a change the
-    // record was not told of, or if the record still counts an edit as unsaved.
-    warte_auf_hintergrund();
+    // record was not told of, or if the record still counts an edit as unsaved. Ended by exit(), the results
+    // wait until the notes are saved: whatever one does, the notes are on disk first.
+    if (WExeApplication::IsExiting())
+        hintergrund.warte_auf_auftraege();
+    else
+        warte_auf_hintergrund();
     notizen_zeitgeber.Stop();
     const auto dateischicht = sperre_dateischicht();
     melde_notizaenderungen(notizen_aenderungen);
@@ -193,6 +197,8 @@ void Form1_Zalvano::sichere_notizen_beim_ende()
     if (!text.empty()) std::fprintf(stderr, "%s\n", text.c_str());
     notizenablage.vermerke_stand_gesagt();
     notizenablage.schliesse_ab();
+    // Ended by exit(): the results held back tell on stderr what is still true, and touch no window.
+    if (WExeApplication::IsExiting()) warte_auf_hintergrund();
 }
 
 bool Form1_Zalvano::speichere_notizen_beim_ende()

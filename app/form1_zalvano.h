@@ -205,9 +205,8 @@ class Form1_Zalvano : public __Form1_Zalvano_Base
     void lese_farbeinstellung();
     void setze_farbschema(int modus);
     void aktualisiere_farben();
-    // After a failed settings save: the colours as the file holds them, at once, in this window and in every
-    // open small window, not only at the next activation or opening. Decimals and sound are the file's from
-    // their next use, which reads them.
+    // After a settings save landed or failed: decimals, sound and colours as the file holds them, at once,
+    // in this window and in every open small window, not only at the next activation or opening.
     void nimm_einstellungen_der_datei();
     // zufluchtsordner: where the notes of any folder may have gone as a last resort, looked up once.
     void lade_notizen(const std::vector<std::filesystem::path>& zufluchtsordner);

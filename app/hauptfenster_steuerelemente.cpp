@@ -38,7 +38,7 @@ void Form1_Zalvano::erzeuge_steuerelemente()
     markiere_startzeit("  Listen");
     fenster_optionen = new Form2_ZVoptionen;
     fenster_optionen->melde_ungefragt = [this](const std::string& text) { melde_einstellungen(text); };
-    fenster_optionen->nach_misslungenem_speichern = [this] { nimm_einstellungen_der_datei(); };
+    fenster_optionen->nach_dem_speichern = [this] { nimm_einstellungen_der_datei(); };
     fenster_hilfe = new Form3_ZVhilfe;
     fenster_info = new Form4_ZVinfo;
     markiere_startzeit("  kleine Fenster 2-4");

@@ -4,6 +4,7 @@
 #include "framework/texte/texttabelle.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 constexpr WColor farbe_fehler{170, 0, 0}; // reads on the design colour and on the frame colour alike
@@ -17,6 +18,11 @@ void Form1_Zalvano::melde_in_speicherzeile(Speicherquelle quelle, const std::str
     // The history clears its text at every key: an unchanged line is not laid out again.
     if (eigener == text) return;
     eigener = text;
+    // Ended by exit(): no window is there to write to. The notes' sentence comes with the end's own save.
+    if (WExeApplication::IsExiting()) {
+        if (!text.empty() && quelle != Speicherquelle::notizen) std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
     if (!label_speicherzeile) return;
     const std::string zeile = text_der_speicherzeile();
     label_speicherzeile->SetText(zeile);
@@ -27,7 +33,7 @@ void Form1_Zalvano::erneuere_verlaufszeile()
 {
     // A sentence about a folder goes when it is no longer true: the history is saved where the program
     // works now, and its line tells how that went instead of what became of the old folder.
-    if (speicherzeile_verlauf.empty()) return;
+    if (speicherzeile_verlauf.empty() || WExeApplication::IsExiting()) return;
     if (verlauf_aufzeichnen) {
         aktualisiere_verlaufseintrag();
         return;

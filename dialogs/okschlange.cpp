@@ -21,6 +21,7 @@ Okfolge Okschlange::nimm_ergebnis(unsigned long long oeffnung, bool fenster_offe
     }
     // Saved, or a failure a later save has made untrue: nothing tells it any more.
     if (gespeichert) {
+        folge.nimm_datei = true;
         folge.nimm_meldung_zurueck = true;
         folge.meldung = Okfolge::Meldung::zeile_frei;
     }

@@ -6,8 +6,8 @@
 // Was das Fenster mit einem Ergebnis tut, in dieser Reihenfolge.
 struct Okfolge
 {
-    // Ein Misslingen, das noch wahr ist: nichts von seinen Werten gilt mehr; das Fenster, soweit offen, und
-    // das Hauptfenster nehmen, was die Datei hält.
+    // Ein Speichern, das landete, oder ein Misslingen, das noch wahr ist: das Fenster, soweit offen, zeigt,
+    // was die Datei hält, wo der Wert nicht des Benutzers ist, und das Hauptfenster nimmt, was sie hält.
     bool nimm_datei = false;
     // Ein Speichern, das gelang: ein Meldungsfenster, das ein früheres Misslingen sagt, ist nicht mehr wahr.
     bool nimm_meldung_zurueck = false;
@@ -30,7 +30,6 @@ class Okschlange
     // Das Ergebnis eines Speicherns, das die Öffnung oeffnung übergab; fenster_offen: das Fenster besteht;
     // ueberholt: ein späteres Speichern gelang schon (siehe ist_spaeter_gespeichert).
     Okfolge nimm_ergebnis(unsigned long long oeffnung, bool fenster_offen, bool gespeichert, bool ueberholt);
-    int laufende() const { return laufende_; }
 
   private:
     unsigned long long oeffnung_ = 0;

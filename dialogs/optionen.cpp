@@ -7,6 +7,7 @@
 #include "files/zeilenliste.h"
 #include "framework/texte/texttabelle.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,7 @@ bool Form2_ZVoptionen::behandle_schliessen_optionen(WObject*, WEventData*)
 
 bool Form2_ZVoptionen::behandle_zerstoeren_optionen(WObject*, WEventData*)
 {
+    oeffnung_.schliesse();
     verbinde_ereignisse_optionen(false);
     textb_nachkomma_parameter.reset();
     textb_nachkomma_ergebnis.reset();
@@ -292,9 +294,9 @@ void Form2_ZVoptionen::nimm_einstellungen_optionen()
     gesagter_fehler_.clear();
 }
 
-void Form2_ZVoptionen::nimm_einstellungen_der_datei_optionen()
+void Form2_ZVoptionen::nimm_einstellungen_der_datei_optionen(unsigned long long vormerkung, bool gespeichert)
 {
-    zeige_einstellungswerte(oeffnung_.nimm_datei(einstellungswerte()));
+    zeige_einstellungswerte(oeffnung_.nimm_datei(einstellungswerte(), vormerkung, gespeichert));
     lese_farbeinstellung_optionen();
     setze_farbschema_optionen(farbmodus);
 }
@@ -404,8 +406,7 @@ bool Form2_ZVoptionen::bestaetige_optionen(WObject*, WEventData*)
     // Written beside the window's thread, after any OK before it; the values hold in this process from now
     // on.
     okschlange_.reihe_ein();
-    const unsigned long long vormerkung =
-        merke_einstellungen_vor(::datei_einstellungen, oeffnung_.bestaetige(einstellungswerte()));
+    const unsigned long long vormerkung = oeffnung_.bestaetige(einstellungswerte());
     letzte_vormerkung_ = vormerkung;
     hintergrund_.gib_auf("einstellungen", "", [this, vormerkung, oeffnung = oeffnung_.nummer()] {
         const bool gespeichert = speichere_vorgemerkte_einstellungen(vormerkung);
@@ -422,16 +423,22 @@ void Form2_ZVoptionen::nimm_ergebnis_optionen(unsigned long long oeffnung, unsig
 {
     // Asked when the result arrives, not when the save ended: a later save may have landed meanwhile.
     const bool ueberholt = !gespeichert && ist_spaeter_gespeichert(vormerkung, ::datei_einstellungen);
+    // Ended by exit() (the display is gone): no window is touched any more, not even to take a box down;
+    // only what stays true is told, on stderr.
+    if (WExeApplication::IsExiting()) {
+        if (!gespeichert && !ueberholt) std::fprintf(stderr, "%s\n", meldung.c_str());
+        return;
+    }
     fuehre_aus_optionen(okschlange_.nimm_ergebnis(oeffnung, IsValid(), gespeichert, ueberholt), vormerkung,
-                        meldung);
+                        gespeichert, meldung);
 }
 
 void Form2_ZVoptionen::fuehre_aus_optionen(const Okfolge& folge, unsigned long long vormerkung,
-                                           const std::string& meldung)
+                                           bool gespeichert, const std::string& meldung)
 {
     if (folge.nimm_datei) {
-        if (IsValid()) nimm_einstellungen_der_datei_optionen();
-        if (nach_misslungenem_speichern) nach_misslungenem_speichern();
+        if (IsValid()) nimm_einstellungen_der_datei_optionen(vormerkung, gespeichert);
+        if (nach_dem_speichern) nach_dem_speichern();
     }
     if (folge.nimm_meldung_zurueck) {
         gesagter_fehler_.clear();

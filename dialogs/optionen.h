@@ -56,9 +56,9 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
 
     // The settings as they hold in this process now, all five, as this opening takes them.
     void nimm_einstellungen_optionen();
-    // After a failed save: what the file holds, where the user did not change the value since the opening
-    // took it and no OK of this opening handed it over.
-    void nimm_einstellungen_der_datei_optionen();
+    // After a save of this process landed or failed: what the file holds, where the value is not the user's
+    // (Einstellungsoeffnung::nimm_datei).
+    void nimm_einstellungen_der_datei_optionen(unsigned long long vormerkung, bool gespeichert);
     void lese_farbeinstellung_optionen();
     void setze_farbschema_optionen(int modus);
 
@@ -66,8 +66,9 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     // The main window's line: a failed save whose opening is gone (closed, or opened anew), and every save
     // that worked (empty text), which takes the line's sentence back.
     std::function<void(const std::string&)> melde_ungefragt;
-    // After any failed save: the main window takes the file's values again.
-    std::function<void()> nach_misslungenem_speichern;
+    // After a save landed, and after a failure that is still true: the main window takes the file's values
+    // again.
+    std::function<void()> nach_dem_speichern;
 
   private:
     // OK's write runs beside the window's thread; each OK saves after the one before (okschlange_), and a
@@ -83,7 +84,8 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     std::string gesagter_fehler_;
     void nimm_ergebnis_optionen(unsigned long long oeffnung, unsigned long long vormerkung, bool gespeichert,
                                 const std::string& meldung);
-    void fuehre_aus_optionen(const Okfolge& folge, unsigned long long vormerkung, const std::string& meldung);
+    void fuehre_aus_optionen(const Okfolge& folge, unsigned long long vormerkung, bool gespeichert,
+                             const std::string& meldung);
     void zeige_fehler_optionen(unsigned long long vormerkung, const std::string& meldung);
     Einstellungswerte einstellungswerte() const;
     void zeige_einstellungswerte(const Einstellungswerte& werte);

@@ -29,7 +29,8 @@ void Form1_Zalvano::lege_verlaufseintrag_an()
                 vergiss_verlaufsaenderungen_bis(nummer);
                 if (schritt == verlauf_schritte) {
                     verlauf_eintrag = n;
-                    cb_zurueck->SetEnabled(zurueck_moeglich);
+                    // Ended by exit(): the button may be gone with the display.
+                    if (!WExeApplication::IsExiting()) cb_zurueck->SetEnabled(zurueck_moeglich);
                 }
                 if (text) melde_in_speicherzeile(Speicherquelle::verlauf, *text);
             };

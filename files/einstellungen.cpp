@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -86,9 +87,10 @@ bool schreibt_gezeigten_wert(const Wertgeschichte& g)
     // Measured since the later of the two: the opening's taking, or its latest OK whose save landed.
     const std::string_view seit = g.ok_gelandet.value_or(g.genommen);
     // Shown from a save of this process that was pending at the taking: the user's until one lands.
-    const bool aus_laufendem_speichern = g.genommen != g.basis && !g.gelandet;
+    const bool aus_laufendem_speichern = g.genommen != g.basis && !g.seither_gelandet;
     if (g.gezeigt != seit || aus_laufendem_speichern) return true;
-    return g.datei == g.gelandet.value_or(g.basis);
+    // Not the user's: what the window shows may be older than a value that a landed save kept.
+    return g.datei == g.gezeigt;
 }
 
 namespace {
@@ -125,7 +127,10 @@ struct Einstellungsstand
     unsigned long long naechste = 1;
     unsigned long long landungen = 0;
     std::map<std::filesystem::path, Landung> gelandet; // the latest save of this process per file
-    std::map<unsigned long long, Landung> oeffnungen;  // the latest OK per opening whose save landed
+    // The latest OK whose save landed, per opening that may still need it: one open, or one of whose OKs a
+    // save still waits; geschlossen are those closed while an OK of theirs waited.
+    std::map<unsigned long long, Landung> oeffnungen;
+    std::set<unsigned long long> geschlossen;
     unsigned long long naechste_oeffnung = 1;
     // Read at every key: only a test sets it.
     std::atomic<bool> mit_haken = false;
@@ -174,13 +179,27 @@ void fuehre_einstellungen_zusammen(Zeilenliste& liste, const Okwerte& werte, con
         };
         const Wertgeschichte geschichte{werte.nahme.genommen[i].schluesselzeile,
                                         werte.nahme.basis[i].schluesselzeile,
-                                        zeile(seither.gelandet),
+                                        seither.gelandet != nullptr,
                                         zeile(seither.ok_gelandet),
                                         werte.gezeigt[i].schluesselzeile,
                                         jetzt[i].schluesselzeile};
         if (schreibt_gezeigten_wert(geschichte))
             liste.schreibe_wert(werte.gezeigt[i].abschnitt, werte.gezeigt[i].schluesselzeile);
     }
+}
+
+// Under the record's lock: an opening's landed OK is kept only while an OK of it waits, or while it is open
+// and took the values before that OK landed.
+bool wartet_ok_von(const Einstellungsstand& stand, unsigned long long oeffnung)
+{
+    return std::any_of(stand.vorgemerkt.begin(), stand.vorgemerkt.end(),
+                       [&](const Vormerkung& v) { return v.werte.nahme.oeffnung == oeffnung; });
+}
+
+void vergiss_oeffnung(Einstellungsstand& stand, unsigned long long oeffnung)
+{
+    stand.oeffnungen.erase(oeffnung);
+    stand.geschlossen.erase(oeffnung);
 }
 
 // The file as this process knows it now, into ohne; returns it with the pending values over it. The
@@ -251,6 +270,11 @@ Einstellungsnahme nimm_einstellungen(unsigned long long oeffnung, const std::fil
     Einstellungsnahme nahme;
     nahme.oeffnung = oeffnung != 0 ? oeffnung : stand.naechste_oeffnung++;
     nahme.stand = stand.landungen;
+    // Taken anew after its OK landed, the opening measures from this taking on.
+    if (const auto o = stand.oeffnungen.find(nahme.oeffnung); o != stand.oeffnungen.end() &&
+                                                              o->second.nummer <= nahme.stand &&
+                                                              !wartet_ok_von(stand, nahme.oeffnung))
+        vergiss_oeffnung(stand, nahme.oeffnung);
     nahme.genommen = lies_einstellungswerte(geltend);
     nahme.basis = lies_einstellungswerte(ohne);
     return nahme;
@@ -258,30 +282,56 @@ Einstellungsnahme nimm_einstellungen(unsigned long long oeffnung, const std::fil
 
 const Einstellungswerte& Einstellungsoeffnung::oeffne(const std::filesystem::path& datei)
 {
+    schliesse();
     datei_ = datei;
     nahme_ = nimm_einstellungen(0, datei_);
-    uebergeben_ = {};
+    uebergeben_bis_ = {};
+    unbeantwortet_.clear();
     return nahme_.genommen;
 }
 
-Okwerte Einstellungsoeffnung::bestaetige(const Einstellungswerte& gezeigt)
+unsigned long long Einstellungsoeffnung::bestaetige(const Einstellungswerte& gezeigt)
 {
+    const unsigned long long vormerkung = merke_einstellungen_vor(datei_, {nahme_, gezeigt});
     // Handed over as the user's: changed since the taking, or shown from a save still running then.
     for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
-        uebergeben_[i] = uebergeben_[i] || gezeigt[i].schluesselzeile != nahme_.genommen[i].schluesselzeile ||
-                         nahme_.genommen[i].schluesselzeile != nahme_.basis[i].schluesselzeile;
-    return {nahme_, gezeigt};
+        if (gezeigt[i].schluesselzeile != nahme_.genommen[i].schluesselzeile ||
+            nahme_.genommen[i].schluesselzeile != nahme_.basis[i].schluesselzeile)
+            uebergeben_bis_[i] = vormerkung;
+    unbeantwortet_.insert_or_assign(vormerkung, gezeigt);
+    return vormerkung;
 }
 
-Einstellungswerte Einstellungsoeffnung::nimm_datei(const Einstellungswerte& jetzt)
+Einstellungswerte Einstellungsoeffnung::nimm_datei(const Einstellungswerte& jetzt,
+                                                   unsigned long long vormerkung, bool gelandet)
 {
+    // The user's changes count since what the user last saw saved: the landed OK's values, else the taking.
+    const auto eigenes = unbeantwortet_.find(vormerkung);
+    const Einstellungswerte& seit =
+        gelandet && eigenes != unbeantwortet_.end() ? eigenes->second : nahme_.genommen;
+    if (gelandet)
+        for (unsigned long long& bis : uebergeben_bis_)
+            if (bis <= vormerkung) bis = 0;
     Einstellungsnahme neu = nimm_einstellungen(nahme_.oeffnung, datei_);
     Einstellungswerte zeigen = neu.genommen;
     for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
-        if (uebergeben_[i] || jetzt[i].schluesselzeile != nahme_.genommen[i].schluesselzeile)
+        if (uebergeben_bis_[i] != 0 || jetzt[i].schluesselzeile != seit[i].schluesselzeile)
             zeigen[i] = jetzt[i];
+    if (eigenes != unbeantwortet_.end()) unbeantwortet_.erase(eigenes);
     nahme_ = std::move(neu);
     return zeigen;
+}
+
+void Einstellungsoeffnung::schliesse()
+{
+    if (nahme_.oeffnung == 0) return;
+    Einstellungsstand& stand = einstellungsstand();
+    const std::lock_guard lock(stand.m);
+    if (wartet_ok_von(stand, nahme_.oeffnung))
+        stand.geschlossen.insert(nahme_.oeffnung);
+    else
+        vergiss_oeffnung(stand, nahme_.oeffnung);
+    nahme_.oeffnung = 0;
 }
 
 unsigned long long merke_einstellungen_vor(const std::filesystem::path& datei, const Okwerte& werte)
@@ -331,6 +381,9 @@ bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung)
                                           Landung{nummer, vormerkung, auftrag->werte.gezeigt});
     }
     std::erase_if(stand.vorgemerkt, [&](const Vormerkung& v) { return v.nummer == vormerkung; });
+    const unsigned long long oeffnung = auftrag->werte.nahme.oeffnung;
+    if (stand.geschlossen.count(oeffnung) > 0 && !wartet_ok_von(stand, oeffnung))
+        vergiss_oeffnung(stand, oeffnung);
     return gespeichert;
 }
 
@@ -340,6 +393,13 @@ bool ist_spaeter_gespeichert(unsigned long long vormerkung, const std::filesyste
     const std::lock_guard lock(stand.m);
     const auto l = stand.gelandet.find(datei);
     return l != stand.gelandet.end() && l->second.vormerkung > vormerkung;
+}
+
+std::size_t gemerkte_oeffnungen()
+{
+    Einstellungsstand& stand = einstellungsstand();
+    const std::lock_guard lock(stand.m);
+    return stand.oeffnungen.size();
 }
 
 void setze_haken_nach_dem_lesen(std::function<void()> haken)

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -85,9 +86,10 @@ struct Wertgeschichte
 {
     std::string_view genommen; // gezeigt, als die Öffnung ihn nahm
     std::string_view basis;    // was die Datei dann hielt, wie dieser Prozess sie kannte, ohne Vorgemerktes
-    // Seit der Nahme: was das letzte gelandete Speichern dieses Prozesses schrieb, und was das letzte OK
-    // dieser Öffnung zeigte, dessen Speichern landete. Leer, wo seither keines landete.
-    std::optional<std::string_view> gelandet, ok_gelandet;
+    // Seit der Nahme: ob ein Speichern dieses Prozesses in die Datei landete, und was das letzte OK dieser
+    // Öffnung zeigte, dessen Speichern landete (leer, wo seither keines landete).
+    bool seither_gelandet = false;
+    std::optional<std::string_view> ok_gelandet;
     std::string_view gezeigt; // bei diesem OK
     std::string_view datei;   // wie das Speichern die Datei vorfindet
 };
@@ -98,34 +100,46 @@ struct Wertgeschichte
 //   Öffnung, dessen Speichern landete (sonst seit der Nahme), oder wenn das Fenster ihn aus einem Speichern
 //   dieses Prozesses zeigt, das nicht landete (es lief noch bei der Nahme, und seither landete keines).
 //   Werte des Benutzers werden geschrieben.
-// - Jeder andere behält den Wert der Datei, wo der anders ist als das, was dieser Prozess zuletzt von ihr
-//   wusste (die Basis, oder was sein letztes gelandetes Speichern schrieb), und wird sonst geschrieben, wie
-//   das Fenster ihn zeigt.
+// - Jeder andere wird geschrieben, wie das Fenster ihn zeigt, nur wo die Datei, gelesen wie das Fenster sie
+//   liest, denselben Wert hält (so wird "color=2" zu "color=0"); sonst bleibt der Wert der Datei.
 // So schreibt ein Fenster allein alle fünf wie immer, ein Misslingen lässt seine Werte des Benutzers, bis
-// ein späteres Speichern sie schreibt, und kein gelandeter Wert wird über den eines späteren Schreibers
-// noch einmal geschrieben.
+// ein späteres Speichern sie schreibt, und kein Wert, den das Fenster vor einem gelandeten Speichern nahm,
+// wird über das geschrieben, was dieses Speichern von einem anderen Programm stehen ließ.
 bool schreibt_gezeigten_wert(const Wertgeschichte& geschichte);
 
-// Die Werte einer Öffnung des Optionsfensters, auf dem Faden des Fensters: was sie nahm, und welche Werte
-// ein OK von ihr übergab.
+// Die Werte einer Öffnung des Optionsfensters, auf dem Faden des Fensters: was sie nahm, welche Werte ihre
+// OKs übergaben und was jedes noch nicht beantwortete OK zeigte.
 class Einstellungsoeffnung
 {
   public:
+    Einstellungsoeffnung() = default;
+    Einstellungsoeffnung(const Einstellungsoeffnung&) = delete;
+    Einstellungsoeffnung& operator=(const Einstellungsoeffnung&) = delete;
+    ~Einstellungsoeffnung() { schliesse(); }
     // Eine neue Öffnung: die Werte, die das Fenster zeigt.
     const Einstellungswerte& oeffne(const std::filesystem::path& datei = datei_einstellungen);
-    // Bei OK, mit dem, was das Fenster zeigt: was dem Speichern zu übergeben ist.
-    Okwerte bestaetige(const Einstellungswerte& gezeigt);
-    // Nach einem misslungenen Speichern: was das Fenster nun zeigt, aus dem, was es jetzt zeigt. Was die
-    // Datei hält, wo der Benutzer den Wert seit der Nahme nicht änderte und kein OK der Öffnung ihn als seinen
-    // übergab (geändert, oder aus einem Speichern gezeigt, das bei der Nahme noch lief); die Öffnung nimmt die
-    // Werte dabei aufs Neue.
-    Einstellungswerte nimm_datei(const Einstellungswerte& jetzt);
+    // Bei OK, mit dem, was das Fenster zeigt: merkt die Werte für ein Speichern vor und gibt zurück, welches
+    // Speichern sie schreibt (merke_einstellungen_vor).
+    unsigned long long bestaetige(const Einstellungswerte& gezeigt);
+    // Wenn das Ergebnis eines Speicherns dieses Prozesses in die Datei das offene Fenster erreicht (gelandet,
+    // oder misslungen und noch wahr): was das Fenster nun zeigt, aus dem, was es jetzt zeigt. Wo der Wert
+    // nicht des Benutzers ist, was die Datei hält; des Benutzers ist er, wo der Benutzer ihn änderte (seit
+    // dem OK, dessen Speichern eben landete, sonst seit der Nahme), und wo ein OK der Öffnung ihn als seinen
+    // übergab, dessen Speichern nicht landete. Die Öffnung nimmt die Werte dabei aufs Neue.
+    Einstellungswerte nimm_datei(const Einstellungswerte& jetzt, unsigned long long vormerkung,
+                                 bool gelandet);
+    // Die Öffnung endet: der Stand des Prozesses braucht nichts mehr von ihr, sobald ihre OKs gespeichert
+    // sind.
+    void schliesse();
     unsigned long long nummer() const { return nahme_.oeffnung; }
 
   private:
     std::filesystem::path datei_ = datei_einstellungen;
     Einstellungsnahme nahme_;
-    std::array<bool, anzahl_einstellungswerte> uebergeben_{};
+    // Je Wert das letzte OK, das ihn als des Benutzers übergab und dessen Speichern nicht landete (0:
+    // keines).
+    std::array<unsigned long long, anzahl_einstellungswerte> uebergeben_bis_{};
+    std::map<unsigned long long, Einstellungswerte> unbeantwortet_; // je Vormerkung, was das OK zeigte
 };
 
 // Die Einstellungen, wie sie in diesem Prozess gelten, für den Faden eines Fensters, der nie auf die Platte
@@ -150,6 +164,9 @@ bool speichere_vorgemerkte_einstellungen(unsigned long long vormerkung);
 // nicht mehr wahr, denn die Datei blieb nicht, wie sie war, und die Werte des Benutzers schrieb das spätere.
 bool ist_spaeter_gespeichert(unsigned long long vormerkung,
                              const std::filesystem::path& datei = datei_einstellungen);
+
+// Für Tests: von wie vielen Öffnungen der Stand des Prozesses das letzte gelandete OK noch hält.
+std::size_t gemerkte_oeffnungen();
 
 // Für Tests: läuft in lese_geltende_einstellungen nach jedem Lesen der Datei, bevor der Prozess es sich
 // merkt. Leer: nichts, und das Lesen kostet dann nichts dafür.

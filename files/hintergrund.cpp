@@ -181,6 +181,13 @@ void Hintergrundauftraege::gib_auf(const std::string& familie, const std::string
     f.neu.notify_one();
 }
 
+void Hintergrundauftraege::warte_auf_auftraege()
+{
+    Faden& f = faden();
+    std::unique_lock lock(f.m);
+    f.fertig.wait(lock, [&] { return f.warteschlange.empty() && !f.laeuft; });
+}
+
 void Hintergrundauftraege::warte_bis_fertig()
 {
     Faden& f = faden();

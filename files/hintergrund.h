@@ -49,6 +49,9 @@ class Hintergrundauftraege
     // Wartet, bis kein Auftrag mehr wartet oder läuft, und lässt die Ergebnisse laufen, auch die Aufträge,
     // die diese aufgeben: Schließen, Signal und Tests sehen danach, was gespeichert ist.
     void warte_bis_fertig();
+    // Wartet ebenso, lässt aber kein Ergebnis laufen: beim Ende durch exit() sichert das Fenster seine
+    // Notizen vor allem, was ein Ergebnis tut.
+    void warte_auf_auftraege();
 
   private:
     unsigned long long kennung_;

@@ -78,6 +78,7 @@ Hilfsfaden lies_schriftenliste_vor()
 std::function<void()> ende_handler;
 bool schleife_laeuft = false;
 std::atomic<bool> endet{false};
+std::atomic<bool> beim_exit{false};
 int signalrohr[2] = {-1, -1};
 
 void merke_signal(int signal)
@@ -116,7 +117,9 @@ bool richte_signalrohr_ein()
     QObject::connect(melder, &QSocketNotifier::activated, [] { behandle_signal_rohr(); });
     // An exit() from inside the message loop (the display is gone) still saves.
     std::atexit([] {
-        if (schleife_laeuft) rufe_ende_handler();
+        if (!schleife_laeuft) return;
+        beim_exit = true;
+        rufe_ende_handler();
     });
     return true;
 }
@@ -163,6 +166,11 @@ void WExeApplication::SetEndingHandler(std::function<void()> handler)
 bool WExeApplication::IsEnding()
 {
     return endet;
+}
+
+bool WExeApplication::IsExiting()
+{
+    return beim_exit;
 }
 
 int WExeApplication::Execute(int argc, char** argv)

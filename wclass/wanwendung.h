@@ -28,4 +28,8 @@ class WExeApplication : public WEventGenerator
     // exits): nobody could answer a box then, and it would keep the process alive, so WMessageBox::Message
     // writes its text to standard error instead. Callable from any thread.
     static bool IsEnding();
+    // While the process exits with the message loop running (the display is gone): the windows, the display
+    // connection and Qt's later statics may be gone already, so nothing may touch a window, not even to
+    // take a box down. Implies IsEnding. Callable from any thread.
+    static bool IsExiting();
 };

@@ -9,6 +9,8 @@
 #include "files/zeilenliste.h"
 #include "tests/app/notizenfenster.h"
 #include "tests/driver/treiber.h"
+#include "tests/gemeinsam/notizentext.h"
+#include "tests/gemeinsam/todestest.h"
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/wdialoge.h"
 
@@ -20,6 +22,8 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -157,13 +161,18 @@ class OkNacheinander : public testing::Test
         f().zeige_optionen(nullptr, nullptr);
         ASSERT_TRUE(o().IsValid());
     }
-    // As the user: the result decimals typed over, then OK.
-    void ok_mit(const char* ergebnis)
+    // As the user: a box's text typed over.
+    static void tippe_ueber(WTextBox& box, const char* text)
     {
-        QWidget* w = qwidget(*o().textb_nachkomma_ergebnis);
+        QWidget* w = qwidget(box);
         qobject_cast<QLineEdit*>(w)->selectAll();
         QTest::keyClick(w, Qt::Key_Backspace);
-        QTest::keyClicks(w, ergebnis);
+        QTest::keyClicks(w, text);
+    }
+    // The result decimals typed over, then OK.
+    void ok_mit(const char* ergebnis)
+    {
+        tippe_ueber(*o().textb_nachkomma_ergebnis, ergebnis);
         QTest::mouseClick(qwidget(*o().cb_ok), Qt::LeftButton);
     }
     static std::string ergebnisstellen()
@@ -308,6 +317,44 @@ TEST_F(OkNacheinander, ZurueckgesetzterWertLandet)
     EXPECT_EQ(t->ergebnis(), "30,00");
 }
 
+// Another program writes ergebnis=7 while the window is open; the user sets the parameter decimals, OK, and
+// Abbrechen while that save waits. Opened again, the window shows what the process remembers (2); once the
+// first save lands, keeping the 7, the open window shows the 7, and its OK with the sound turned off leaves
+// it in the file.
+TEST_F(OkNacheinander, WiederGeoeffnetZeigtWasDasSpeichernStehenLiess)
+{
+    ASSERT_NO_FATAL_FAILURE(starte(true));
+    {
+        std::ofstream("zalv.ini.fremd", std::ios::binary) << "[KOMMA]\r\nergebnis=7\r\n";
+    }
+    fs::rename("zalv.ini.fremd", datei_einstellungen);
+    {
+        Riegel vorher; // the first save waits behind it, and it holds the file layer
+        vorher.warte_bis_drin();
+        tippe_ueber(*o().textb_nachkomma_parameter, "4");
+        QTest::mouseClick(qwidget(*o().cb_ok), Qt::LeftButton);
+        QTest::mouseClick(qwidget(*o().cb_abbrechen), Qt::LeftButton);
+        verarbeite();
+        ASSERT_FALSE(o().IsValid());
+        ASSERT_NO_FATAL_FAILURE(oeffne_optionen());
+        EXPECT_EQ(o().textb_nachkomma_ergebnis->GetText(), "2");
+        EXPECT_EQ(o().textb_nachkomma_parameter->GetText(), "4");
+    }
+    warte_auf_die_auftraege();
+    verarbeite();
+    EXPECT_EQ(ergebnisstellen(), "7");
+    EXPECT_EQ(o().textb_nachkomma_ergebnis->GetText(), "7") << "shows what the landed save kept";
+    EXPECT_EQ(o().textb_nachkomma_parameter->GetText(), "4");
+    QTest::mouseClick(qwidget(*o().checkbox_sound), Qt::LeftButton);
+    QTest::mouseClick(qwidget(*o().cb_ok), Qt::LeftButton);
+    warte_auf_die_auftraege();
+    verarbeite();
+    EXPECT_FALSE(o().IsValid());
+    EXPECT_EQ(ergebnisstellen(), "7");
+    EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "parameter="), "4");
+    EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[SOUND]", "effekt="), "0");
+}
+
 // The same while the program ends by a signal: nothing on standard error tells the first failure.
 class OkBeimSignal : public Notizenfenster
 {
@@ -335,6 +382,74 @@ TEST_F(OkBeimSignal, MisslingenNachEinemSpaeterenSpeichernSagtNichts)
     });
     const std::string fehlerausgabe = laufe_bis_zum_signal(SIGTERM);
     EXPECT_EQ(fehlerausgabe.find("zalv.ini"), std::string::npos) << fehlerausgabe;
+    EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis="), "6");
+}
+
+// Qt ends the process with exit() when the display goes. Whatever the end finds pending, it touches no
+// window then: the display and Qt's later statics are gone. Checked after the end's own work, by a handler
+// that exit() calls after the program's: it was registered before any of them.
+namespace beim_exit {
+WForm* optionen = nullptr;
+std::string zeile_davor;
+
+[[maybe_unused]] const int angemeldet = std::atexit([] {
+    if (!optionen || !hauptfenster) return;
+    const bool box_laeuft = WMessageBox::IsRunning(optionen);
+    const bool zeile_gleich = hauptfenster->text_der_speicherzeile() == zeile_davor;
+    if (!box_laeuft) std::fputs("das Meldungsfenster wurde abgebaut\n", stderr);
+    if (!zeile_gleich) std::fputs("die Zeile wurde geschrieben\n", stderr);
+    std::_Exit(box_laeuft && zeile_gleich ? 3 : 4);
+});
+} // namespace beim_exit
+
+class OkBeimExit : public Notizenfenster
+{
+};
+
+// Typed notes, then OK with 3 over a read-only file and OK with 6 behind it; "Berechnung drucken". In the
+// print dialog's loop the first failure's box opens; inside it the second save lands, its result still on
+// the way, and the display goes. The box stays as it is, no line is written, and the notes are on disk.
+TEST_F(OkBeimExit, VerlorenerBildschirmRuehrtKeinFensterAn)
+{
+    std::ofstream("zalv.ini", std::ios::binary) << "[KOMMA]\r\nergebnis=2\r\n";
+    fs::permissions(datei_einstellungen, fs::perms::owner_read);
+    bereite_schnellen_todestest_vor();
+    EXPECT_EXIT(
+        {
+            WMessageBox::SetAbfang(nullptr);
+            WPrintDialog::SetPdfZiel("");
+            std::optional<Riegel> zwischen;
+            bool druck_laeuft = false;
+            WMessageBox::SetShownHook([&](WForm* besitzer, const WString&) {
+                if (besitzer == hauptfenster) {
+                    druck_laeuft = true; // the first result arrives in this loop
+                    return;
+                }
+                if (!druck_laeuft || besitzer != hauptfenster->fenster_optionen) std::_Exit(5);
+                beim_exit::optionen = besitzer;
+                beim_exit::zeile_davor = hauptfenster->text_der_speicherzeile();
+                zwischen->gib_frei();
+                warte_auf_die_auftraege();
+                std::exit(1);
+            });
+            QTimer::singleShot(0, [&] {
+                tippe(*hauptfenster, "vor dem Ende");
+                hauptfenster->zeige_optionen(nullptr, nullptr);
+                Form2_ZVoptionen& o = *hauptfenster->fenster_optionen;
+                for (const char* stellen : {"3", "6"}) {
+                    QWidget* w = qwidget(*o.textb_nachkomma_ergebnis);
+                    qobject_cast<QLineEdit*>(w)->selectAll();
+                    QTest::keyClick(w, Qt::Key_Backspace);
+                    QTest::keyClicks(w, stellen);
+                    QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+                    if (!zwischen) zwischen.emplace(mache_schreibbar);
+                }
+                hauptfenster->starte_druck(nullptr, nullptr);
+            });
+            starte_programm_lauf();
+        },
+        testing::ExitedWithCode(3), "");
+    EXPECT_EQ(notizentext_von("notizen.txt"), "vor dem Ende");
     EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis="), "6");
 }
 

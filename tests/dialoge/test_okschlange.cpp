@@ -41,11 +41,11 @@ Okschritt zu()
 {
     return {S::geschlossen};
 }
-// A save that worked: the line's sentence goes, a box telling an earlier failure goes, and the window closes
-// when it was the last OK of its own opening.
+// A save that worked: the file's values where they are not the user's, the line's sentence goes, a box
+// telling an earlier failure goes, and the window closes when it was the last OK of its own opening.
 Okschritt gelingt(unsigned long long oeffnung, bool schliesst)
 {
-    return {S::ergebnis, oeffnung, true, false, false, true, M::zeile_frei, schliesst};
+    return {S::ergebnis, oeffnung, true, false, true, true, M::zeile_frei, schliesst};
 }
 // A failure that is still true: the file's values again; told in the window's box or in the line.
 Okschritt misslingt(unsigned long long oeffnung, M wo)

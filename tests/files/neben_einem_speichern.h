@@ -9,8 +9,8 @@
 #include <mutex>
 #include <thread>
 
-// The file layer held by another thread, as by a save beside: the reader answers from what it remembers.
-inline Zeilenliste lies_neben_einem_speichern()
+// Runs tu while another thread holds the file layer, as a save beside does.
+template <class Tu> auto neben_einem_speichern(Tu&& tu)
 {
     std::mutex m;
     std::condition_variable cv;
@@ -26,12 +26,27 @@ inline Zeilenliste lies_neben_einem_speichern()
         std::unique_lock lock(m);
         cv.wait(lock, [&] { return gehalten; });
     }
-    Zeilenliste liste = lese_geltende_einstellungen(datei_einstellungen);
+    struct Gibfrei
     {
-        const std::lock_guard lock(m);
-        fertig = true;
-        cv.notify_all();
-    }
-    halter.join();
-    return liste;
+        std::mutex& m;
+        std::condition_variable& cv;
+        bool& fertig;
+        std::thread& halter;
+        ~Gibfrei()
+        {
+            {
+                const std::lock_guard lock(m);
+                fertig = true;
+                cv.notify_all();
+            }
+            halter.join();
+        }
+    } gibfrei{m, cv, fertig, halter};
+    return tu();
+}
+
+// The file layer held by another thread, as by a save beside: the reader answers from what it remembers.
+inline Zeilenliste lies_neben_einem_speichern()
+{
+    return neben_einem_speichern([] { return lese_geltende_einstellungen(datei_einstellungen); });
 }

@@ -154,8 +154,8 @@ TEST(Einstellungen, zwei_fenster_zugleich_verlieren_keinen_wert)
             << abschnitt;
 }
 
-// An OK of a window opened over zalv.ini as it stands, with the user's changes.
-Okwerte ok_mit(const std::vector<Iniwert>& aenderungen)
+// An OK of a window opened over zalv.ini as it stands, with the user's changes; returns its save's number.
+unsigned long long ok_mit(const std::vector<Iniwert>& aenderungen)
 {
     Einstellungsoeffnung oeffnung;
     Einstellungswerte gezeigt = oeffnung.oeffne(datei_einstellungen);
@@ -206,9 +206,8 @@ TEST_P(OkSchreibt, was_das_fenster_zeigt_und_kein_anderer_aenderte)
 {
     const Okfall& fall = GetParam();
     if (fall.basis) lege_datei_an("zalv.ini", fall.basis);
-    const Okwerte werte = ok_mit(fall.aenderungen);
+    const auto vormerkung = ok_mit(fall.aenderungen);
     if (fall.datei) lege_datei_an("zalv.ini", fall.datei);
-    const auto vormerkung = merke_einstellungen_vor(datei_einstellungen, werte);
     {
         const auto dateischicht = sperre_dateischicht();
         EXPECT_TRUE(speichere_vorgemerkte_einstellungen(vormerkung));
@@ -284,8 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Einstellungen, gemerkter_stand_ist_nie_aelter_als_die_datei)
 {
     lege_datei_an("zalv.ini", "[KOMMA]\r\nparameter=3\r\n");
-    const auto vormerkung =
-        merke_einstellungen_vor(datei_einstellungen, ok_mit({{"[KOMMA]", "parameter=7"}}));
+    const auto vormerkung = ok_mit({{"[KOMMA]", "parameter=7"}});
     bool dazwischen = false;
     setze_haken_nach_dem_lesen([&] {
         std::thread([&] {
@@ -310,10 +308,9 @@ TEST(Einstellungen, gemerkter_stand_ist_nie_aelter_als_die_datei)
 TEST(Einstellungen, vorgemerkte_werte_gelten_wie_das_speichern_sie_schreibt)
 {
     lege_datei_an("zalv.ini", "[COLOR]\r\ncolor=1\r\n[KOMMA]\r\nparameter=3\r\n");
-    const Okwerte werte = ok_mit({{"[KOMMA]", "ergebnis=5"}});
+    const auto vormerkung = ok_mit({{"[KOMMA]", "ergebnis=5"}});
     lege_datei_an("zalv.ini", "[COLOR]\r\ncolor=0\r\n[KOMMA]\r\nparameter=3\r\n");
     lese_geltende_einstellungen(datei_einstellungen); // the record as the other program left the file
-    const auto vormerkung = merke_einstellungen_vor(datei_einstellungen, werte);
     for (const Zeilenliste& liste : {lies_neben_einem_speichern(), lese_geltende_einstellungen()}) {
         EXPECT_EQ(farbeinstellung_aus(liste), 0);
         EXPECT_EQ(kommastellen_aus(liste).parameter, 3);
@@ -331,8 +328,7 @@ TEST(Einstellungen, misslungenes_speichern_laesst_keinen_seiner_werte_gelten)
     lege_datei_an("zalv.ini", datei);
     std::filesystem::permissions("zalv.ini", std::filesystem::perms::owner_read);
     lese_geltende_einstellungen(); // the record, for the reads beside a save
-    const auto vormerkung =
-        merke_einstellungen_vor(datei_einstellungen, ok_mit({{"[KOMMA]", "parameter=7"}}));
+    const auto vormerkung = ok_mit({{"[KOMMA]", "parameter=7"}});
     EXPECT_EQ(kommastellen_aus(lies_neben_einem_speichern()).parameter, 7) << "pending, it holds";
     {
         const auto dateischicht = sperre_dateischicht();
@@ -346,3 +342,46 @@ TEST(Einstellungen, misslungenes_speichern_laesst_keinen_seiner_werte_gelten)
 }
 
 } // namespace
+
+// The record keeps an opening's landed OK only while the opening may still need it: while it is open and took
+// its values before that OK landed, or while an OK of it still waits. Many openings leave nothing behind.
+TEST(Einstellungen, stand_haelt_nur_was_eine_offene_oeffnung_braucht)
+{
+    lege_datei_an("zalv.ini", "[KOMMA]\r\nparameter=3\r\n");
+    const std::size_t vorher = gemerkte_oeffnungen();
+    const auto speichere = [](unsigned long long vormerkung) {
+        const auto dateischicht = sperre_dateischicht();
+        EXPECT_TRUE(speichere_vorgemerkte_einstellungen(vormerkung));
+    };
+    const auto mit = [](Einstellungswerte werte, const char* parameter) {
+        werte[0].schluesselzeile = parameter;
+        return werte;
+    };
+    for (const char* parameter : {"parameter=4", "parameter=5", "parameter=6", "parameter=7"}) {
+        Einstellungsoeffnung oeffnung;
+        speichere(oeffnung.bestaetige(mit(oeffnung.oeffne(), parameter))); // closed before its result came
+    }
+    EXPECT_EQ(gemerkte_oeffnungen(), vorher);
+    {
+        // Its result reached the open window, which took the values anew.
+        Einstellungsoeffnung oeffnung;
+        const Einstellungswerte gezeigt = mit(oeffnung.oeffne(), "parameter=8");
+        const auto vormerkung = oeffnung.bestaetige(gezeigt);
+        speichere(vormerkung);
+        EXPECT_EQ(gemerkte_oeffnungen(), vorher + 1);
+        oeffnung.nimm_datei(gezeigt, vormerkung, true);
+        EXPECT_EQ(gemerkte_oeffnungen(), vorher);
+    }
+    {
+        // Closed while its second OK waits: the first's landing stays for that save, then goes.
+        Einstellungsoeffnung oeffnung;
+        const Einstellungswerte gezeigt = mit(oeffnung.oeffne(), "parameter=9");
+        speichere(oeffnung.bestaetige(gezeigt));
+        const auto zweites = oeffnung.bestaetige(gezeigt);
+        oeffnung.schliesse();
+        EXPECT_EQ(gemerkte_oeffnungen(), vorher + 1);
+        speichere(zweites);
+        EXPECT_EQ(gemerkte_oeffnungen(), vorher);
+    }
+    EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "parameter="), "9");
+}

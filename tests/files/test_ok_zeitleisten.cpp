@@ -27,16 +27,18 @@ namespace {
 struct Schritt
 {
     enum class Art {
-        oeffne,     // the options window opens
-        setze,      // the user changes a value in it ("ergebnis=5", as the window reads it)
-        ok,         // OK: its save waits in the queue
-        lande,      // the oldest waiting save runs and lands
-        scheitere,  // the oldest waiting save runs over a read-only zalv.ini and fails
-        nimm_datei, // the failure has reached the window: it shows what the file holds
-        fremd,      // another program writes one key into zalv.ini
-        zeigt,      // the window shows this value
-        gilt,       // the program computes with this value (read beside a running save)
-        ueberholt,  // the failure of the n-th save (1 first) is no longer true ("ja"/"nein")
+        oeffne,                // the options window opens
+        oeffne_beim_speichern, // it opens while a save beside holds the file layer: it shows what the
+                               // process remembers, with the pending values over it
+        setze,                 // the user changes a value in it ("ergebnis=5", as the window reads it)
+        ok,                    // OK: its save waits in the queue
+        lande,                 // the oldest waiting save runs and lands
+        scheitere,             // the oldest waiting save runs over a read-only zalv.ini and fails
+        nimm_datei,            // the oldest result not yet told (landed or failed) reaches the window
+        fremd,                 // another program writes one key into zalv.ini
+        zeigt,                 // the window shows this value
+        gilt,                  // the program computes with this value (read beside a running save)
+        ueberholt,             // the failure of the n-th save (1 first) is no longer true ("ja"/"nein")
     } art;
     char fenster = 'A';
     std::string wert;
@@ -46,6 +48,10 @@ using A = Schritt::Art;
 Schritt oeffne(char f)
 {
     return {A::oeffne, f, ""};
+}
+Schritt oeffne_beim_speichern(char f)
+{
+    return {A::oeffne_beim_speichern, f, ""};
 }
 Schritt setze(char f, std::string w)
 {
@@ -145,6 +151,12 @@ TEST_P(OkZeitleiste, schreibt_was_der_benutzer_zuletzt_wollte_und_laesst_fremdes
     std::map<char, Einstellungswerte> gezeigt;
     std::deque<unsigned long long> wartend;
     std::vector<unsigned long long> gelaufen;
+    struct Ergebnis
+    {
+        unsigned long long vormerkung;
+        bool gelandet;
+    };
+    std::deque<Ergebnis> ergebnisse;
     const auto speichere = [&](bool schreibbar) {
         ASSERT_FALSE(wartend.empty()) << "no save waits";
         if (!fs::exists(datei_einstellungen)) lege_datei_an(datei_einstellungen, "");
@@ -153,6 +165,7 @@ TEST_P(OkZeitleiste, schreibt_was_der_benutzer_zuletzt_wollte_und_laesst_fremdes
         const unsigned long long vormerkung = wartend.front();
         wartend.pop_front();
         gelaufen.push_back(vormerkung);
+        ergebnisse.push_back({vormerkung, schreibbar});
         const auto dateischicht = sperre_dateischicht();
         EXPECT_EQ(speichere_vorgemerkte_einstellungen(vormerkung), schreibbar);
         fs::permissions(datei_einstellungen, fs::perms::owner_read | fs::perms::owner_write);
@@ -164,20 +177,28 @@ TEST_P(OkZeitleiste, schreibt_was_der_benutzer_zuletzt_wollte_und_laesst_fremdes
         case A::oeffne:
             gezeigt[s.fenster] = oeffnungen[s.fenster].oeffne(datei_einstellungen);
             break;
+        case A::oeffne_beim_speichern:
+            gezeigt[s.fenster] =
+                neben_einem_speichern([&] { return oeffnungen[s.fenster].oeffne(datei_einstellungen); });
+            break;
         case A::setze:
             gezeigt[s.fenster][stelle_von(s.wert)].schluesselzeile = s.wert;
             break;
         case A::ok:
-            wartend.push_back(merke_einstellungen_vor(datei_einstellungen,
-                                                      oeffnungen[s.fenster].bestaetige(gezeigt[s.fenster])));
+            wartend.push_back(oeffnungen[s.fenster].bestaetige(gezeigt[s.fenster]));
             break;
         case A::lande:
         case A::scheitere:
             ASSERT_NO_FATAL_FAILURE(speichere(s.art == A::lande));
             break;
-        case A::nimm_datei:
-            gezeigt[s.fenster] = oeffnungen[s.fenster].nimm_datei(gezeigt[s.fenster]);
+        case A::nimm_datei: {
+            ASSERT_FALSE(ergebnisse.empty()) << "no result to tell";
+            const Ergebnis e = ergebnisse.front();
+            ergebnisse.pop_front();
+            gezeigt[s.fenster] =
+                oeffnungen[s.fenster].nimm_datei(gezeigt[s.fenster], e.vormerkung, e.gelandet);
             break;
+        }
         case A::fremd:
             schreibe_fremd(s.wert);
             break;
@@ -307,6 +328,68 @@ INSTANTIATE_TEST_SUITE_P(
                    {oeffne('A'), setze('A', "ergebnis=5"), setze('A', "ergebnis=2"), fremd("ergebnis=7"),
                     ok('A'), lande()},
                    {"ergebnis=7"}},
+        // Another program wrote before the first of two OKs (a double-click, or a second change): neither
+        // OK's save writes the value the window took before it.
+        Zeitleiste{
+            "doppelklick_gegen_fremd",
+            ergebnis_2,
+            {oeffne('A'), fremd("ergebnis=7"), setze('A', "parameter=4"), ok('A'), ok('A'), lande(), lande()},
+            {"ergebnis=7", "parameter=4"}},
+        Zeitleiste{"ok_dann_sound_aus_gegen_fremd",
+                   ergebnis_2,
+                   {oeffne('A'), fremd("ergebnis=7"), setze('A', "parameter=4"), ok('A'),
+                    setze('A', "effekt=0"), ok('A'), lande(), lande()},
+                   {"ergebnis=7", "parameter=4", "effekt=0"}},
+        // ... and again after the first save landed: the newer value stays.
+        Zeitleiste{"fremd_vor_und_nach_dem_ersten_speichern",
+                   ergebnis_2,
+                   {oeffne('A'), fremd("ergebnis=7"), setze('A', "parameter=4"), ok('A'), ok('A'), lande(),
+                    fremd("ergebnis=8"), lande()},
+                   {"ergebnis=8", "parameter=4"}},
+        // The first save's result reaches the window before the second OK: it shows what the file kept.
+        Zeitleiste{"gelandet_und_gezeigt_dann_zweites_ok",
+                   ergebnis_2,
+                   {oeffne('A'), fremd("ergebnis=7"), setze('A', "parameter=4"), ok('A'), lande(),
+                    nimm_datei('A'), zeigt('A', "ergebnis=7"), zeigt('A', "parameter=4"),
+                    setze('A', "effekt=0"), ok('A'), lande()},
+                   {"ergebnis=7", "parameter=4", "effekt=0"}},
+        // Abbrechen while the save runs, and opened again: the new opening shows what the process remembers
+        // (2), the save keeps the other's 7; an OK of the new opening, changed or not, keeps it too.
+        Zeitleiste{"wieder_geoeffnet_sound_aus",
+                   ergebnis_2,
+                   {oeffne('A'), fremd("ergebnis=7"), setze('A', "parameter=4"), ok('A'),
+                    oeffne_beim_speichern('B'), zeigt('B', "ergebnis=2"), zeigt('B', "parameter=4"), lande(),
+                    setze('B', "effekt=0"), ok('B'), lande()},
+                   {"ergebnis=7", "parameter=4", "effekt=0"}},
+        Zeitleiste{"wieder_geoeffnet_ok_ohne_aenderung",
+                   ergebnis_2,
+                   {oeffne('A'), fremd("ergebnis=7"), setze('A', "parameter=4"), ok('A'),
+                    oeffne_beim_speichern('B'), zeigt('B', "ergebnis=2"), lande(), ok('B'), lande()},
+                   {"ergebnis=7", "parameter=4"}},
+        // The first opening's save reaches the new one: it shows the 7 the file kept.
+        Zeitleiste{"wieder_geoeffnet_zeigt_was_gelandet_ist",
+                   ergebnis_2,
+                   {oeffne('A'), fremd("ergebnis=7"), setze('A', "parameter=4"), ok('A'),
+                    oeffne_beim_speichern('B'), zeigt('B', "ergebnis=2"), lande(), nimm_datei('B'),
+                    zeigt('B', "ergebnis=7"), zeigt('B', "parameter=4"), ok('B'), lande()},
+                   {"ergebnis=7", "parameter=4"}},
+        // What the user changed after the OK that landed, or handed over to an OK still waiting, stays shown;
+        // a landed value another program wrote over since is shown as the file holds it.
+        Zeitleiste{"nach_dem_gelandeten_ok_geaendert_bleibt",
+                   parameter_2,
+                   {oeffne('A'), setze('A', "parameter=4"), ok('A'), setze('A', "parameter=5"), lande(),
+                    nimm_datei('A'), zeigt('A', "parameter=5"), ok('A'), lande()},
+                   {"parameter=5"}},
+        Zeitleiste{"vom_wartenden_ok_uebergeben_bleibt",
+                   parameter_2,
+                   {oeffne('A'), setze('A', "parameter=4"), ok('A'), setze('A', "ergebnis=3"), ok('A'),
+                    lande(), nimm_datei('A'), zeigt('A', "ergebnis=3"), zeigt('A', "parameter=4"), lande()},
+                   {"parameter=4", "ergebnis=3"}},
+        Zeitleiste{"gelandet_dann_fremd_ueberschrieben_gezeigt",
+                   parameter_2,
+                   {oeffne('A'), setze('A', "parameter=4"), ok('A'), lande(), fremd("parameter=6"),
+                    nimm_datei('A'), zeigt('A', "parameter=6"), setze('A', "effekt=0"), ok('A'), lande()},
+                   {"parameter=6", "effekt=0"}},
         // Changed against another program's value: the user's wins.
         Zeitleiste{"geaendert_gegen_fremd",
                    parameter_2,
