@@ -132,6 +132,22 @@ class EchteMeldungen
     std::function<void(WForm*)> im_fenster_;
 };
 
+// As the user: a box's text typed over.
+void tippe_ueber(WTextBox& box, const char* text)
+{
+    QWidget* w = qwidget(box);
+    qobject_cast<QLineEdit*>(w)->selectAll();
+    QTest::keyClick(w, Qt::Key_Backspace);
+    QTest::keyClicks(w, text);
+}
+
+// The result decimals typed over, then OK.
+void bestaetige_stellen(Form2_ZVoptionen& o, const char* ergebnis)
+{
+    tippe_ueber(*o.textb_nachkomma_ergebnis, ergebnis);
+    QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+}
+
 class OkNacheinander : public testing::Test
 {
   protected:
@@ -161,20 +177,7 @@ class OkNacheinander : public testing::Test
         f().zeige_optionen(nullptr, nullptr);
         ASSERT_TRUE(o().IsValid());
     }
-    // As the user: a box's text typed over.
-    static void tippe_ueber(WTextBox& box, const char* text)
-    {
-        QWidget* w = qwidget(box);
-        qobject_cast<QLineEdit*>(w)->selectAll();
-        QTest::keyClick(w, Qt::Key_Backspace);
-        QTest::keyClicks(w, text);
-    }
-    // The result decimals typed over, then OK.
-    void ok_mit(const char* ergebnis)
-    {
-        tippe_ueber(*o().textb_nachkomma_ergebnis, ergebnis);
-        QTest::mouseClick(qwidget(*o().cb_ok), Qt::LeftButton);
-    }
+    void ok_mit(const char* ergebnis) { bestaetige_stellen(o(), ergebnis); }
     static std::string ergebnisstellen()
     {
         return lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis=");
@@ -369,11 +372,7 @@ TEST_F(OkBeimSignal, MisslingenNachEinemSpaeterenSpeichernSagtNichts)
         hauptfenster->zeige_optionen(nullptr, nullptr);
         Form2_ZVoptionen& o = *hauptfenster->fenster_optionen;
         for (const char* stellen : {"5", "6"}) {
-            QWidget* w = qwidget(*o.textb_nachkomma_ergebnis);
-            qobject_cast<QLineEdit*>(w)->selectAll();
-            QTest::keyClick(w, Qt::Key_Backspace);
-            QTest::keyClicks(w, stellen);
-            QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+            bestaetige_stellen(o, stellen);
             if (!zwischen) zwischen.emplace(mache_schreibbar);
         }
         zwischen->gib_frei();
@@ -437,11 +436,7 @@ TEST_F(OkBeimExit, VerlorenerBildschirmRuehrtKeinFensterAn)
                 hauptfenster->zeige_optionen(nullptr, nullptr);
                 Form2_ZVoptionen& o = *hauptfenster->fenster_optionen;
                 for (const char* stellen : {"3", "6"}) {
-                    QWidget* w = qwidget(*o.textb_nachkomma_ergebnis);
-                    qobject_cast<QLineEdit*>(w)->selectAll();
-                    QTest::keyClick(w, Qt::Key_Backspace);
-                    QTest::keyClicks(w, stellen);
-                    QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+                    bestaetige_stellen(o, stellen);
                     if (!zwischen) zwischen.emplace(mache_schreibbar);
                 }
                 hauptfenster->starte_druck(nullptr, nullptr);
