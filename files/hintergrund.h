@@ -28,7 +28,8 @@ void setze_zusteller(std::function<void(std::function<void()>)> zusteller);
 // - Sein Ergebnis läuft auf dem Faden des Fensters, nur solange dessen Aufträge leben, und sagt, was es
 //   sagt, nur dem Fenster und der Öffnung eines Fensters, die den Auftrag aufgab. Ein Meldungsfenster
 //   öffnet es nie, während das Programm endet (WExeApplication::IsEnding): WMessageBox::Message schreibt
-//   dann auf die Fehlerausgabe.
+//   dann auf die Fehlerausgabe. Endet es durch exit() (WExeApplication::IsExiting), tut es keine Arbeit an
+//   einem Fenster mehr und sagt nur noch auf der Fehlerausgabe, was wahr ist.
 class Hintergrundauftraege
 {
   public:
