@@ -13,9 +13,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -31,6 +37,138 @@ void melde_gezeigt(Dialoglauf& lauf, const WString& text)
         if (const WMessageBox::ShownHook haken = gezeigthaken) haken(lauf.besitzer, text);
     });
 }
+
+// The text of a box as its label showed it, selectable as far as the style lets a box's text be, but broken
+// into rows at a word boundary where the row holds one, else inside the word. The rows are the document's
+// layout, not characters in it: a copy gives the text as given.
+class Meldungstext : public QTextEdit
+{
+  public:
+    Meldungstext(const QString& text, QWidget* eltern) : QTextEdit(eltern)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setReadOnly(true);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        document()->setDocumentMargin(0);
+        // On the box's ground, in the colour of a label.
+        viewport()->setAutoFillBackground(false);
+        QPalette farben = palette();
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            farben.setColor(g, QPalette::Text, farben.color(g, QPalette::WindowText));
+        setPalette(farben);
+        QSizePolicy politik(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        politik.setHeightForWidth(true);
+        setSizePolicy(politik);
+        setPlainText(text);
+    }
+    // What the box's label let the user do with its text.
+    void verhalte_dich_wie(const QLabel& label)
+    {
+        setTextInteractionFlags(label.textInteractionFlags());
+        setFocusPolicy(label.focusPolicy());
+        if (label.textInteractionFlags() & Qt::TextSelectableByMouse) viewport()->setCursor(Qt::IBeamCursor);
+    }
+    void setze_breite(int breite)
+    {
+        breite_ = breite;
+        updateGeometry();
+    }
+    // In pixels: the text unbroken, and the widest piece of it between two word boundaries.
+    int ganze_breite() const { return ideale_breite(QTextOption::NoWrap, -1); }
+    int laengstes_wort() const { return ideale_breite(QTextOption::WordWrap, 0); }
+
+    QSize minimumSizeHint() const override { return {breite_, heightForWidth(breite_)}; }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    int heightForWidth(int breite) const override
+    {
+        return static_cast<int>(
+            std::ceil(gelegt(QTextOption::WrapAtWordBoundaryOrAnywhere, breite)->size().height()));
+    }
+
+  private:
+    // The text laid out at breite as umbruch says, apart from what the box shows.
+    std::unique_ptr<QTextDocument> gelegt(QTextOption::WrapMode umbruch, qreal breite) const
+    {
+        std::unique_ptr<QTextDocument> d(document()->clone());
+        QTextOption option = d->defaultTextOption();
+        option.setWrapMode(umbruch);
+        d->setDefaultTextOption(option);
+        d->setTextWidth(breite);
+        return d;
+    }
+    int ideale_breite(QTextOption::WrapMode umbruch, qreal breite) const
+    {
+        return static_cast<int>(std::ceil(gelegt(umbruch, breite)->idealWidth()));
+    }
+
+    int breite_ = 0;
+};
+
+// A QMessageBox whose text breaks as the line's does: a word wider than the box may be (a long folder name)
+// breaks inside itself, where the box's own label would let it run past the edge. That label keeps the
+// text, for whoever reads the box's text; a Meldungstext takes its place and shows it.
+class Meldungsbox : public QMessageBox
+{
+  public:
+    Meldungsbox(Icon icon, const QString& titel, const QString& text, QWidget* eltern)
+        : QMessageBox(icon, titel, text, QMessageBox::Ok, eltern), text_(new Meldungstext(text, this))
+    {
+        text_->hide();
+        setze_text_ein();
+    }
+
+  protected:
+    void showEvent(QShowEvent* e) override
+    {
+        waehle_textbreite();
+        QMessageBox::showEvent(e);
+    }
+
+  private:
+    // Where the box's label is not found, it shows the text itself.
+    void setze_text_ein()
+    {
+        auto* eigenes = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
+        if (!eigenes || !layout() || layout()->indexOf(eigenes) < 0) return;
+        text_->verhalte_dich_wie(*eigenes);
+        delete layout()->replaceWidget(eigenes, text_);
+        eigenes->hide();
+        text_->show();
+    }
+    // The frame the window system draws around it, or, before it does, around the owner's window.
+    int rahmenbreite() const
+    {
+        if (const QWindow* f = windowHandle(); f && !f->frameMargins().isNull())
+            return f->frameMargins().left() + f->frameMargins().right();
+        const QWidget* besitzer = parentWidget() ? parentWidget()->window() : nullptr;
+        return besitzer ? besitzer->frameGeometry().width() - besitzer->width() : 0;
+    }
+    // As wide as QMessageBox makes itself for its text: one line up to its soft limit, a longer text
+    // broken there, wider for a word that needs it up to its hard limit, never wider than the screen with
+    // its frame. Only a word wider still breaks inside itself.
+    void waehle_textbreite()
+    {
+        if (text_->isHidden()) return;
+        const int bildschirm = screen()->availableGeometry().width();
+        const int hart = std::min(bildschirm <= 1024 ? bildschirm : std::min(bildschirm - 480, 1000),
+                                  bildschirm - rahmenbreite());
+        const int weich = std::min(bildschirm / 2, 500);
+        constexpr int messbreite = 1 << 16; // wider than anything else in the box: the rest is its margins
+        text_->setze_breite(messbreite);
+        layout()->activate();
+        const int rand = layout()->totalMinimumSize().width() - messbreite;
+        const int ganz = text_->ganze_breite();
+        const int breite = ganz + rand <= weich
+                               ? ganz
+                               : std::max(weich - rand, std::min(text_->laengstes_wort(), hart - rand));
+        text_->setze_breite(std::clamp(breite, 1, std::max(ganz, 1)));
+    }
+
+    Meldungstext* text_;
+};
+
 } // namespace
 
 void WMessageBox::SetAbfang(Abfang abfang)
@@ -68,8 +206,8 @@ void WMessageBox::Message(WForm* owner, const WString& text, const WString& tite
                                                     : QMessageBox::Information;
     // On the heap and guarded: a window that goes while the box runs ends the box and leaves it to this
     // call, and exec returns safely whatever deletes it.
-    const QPointer<QMessageBox> box = new QMessageBox(i, zuQString(titel), zuQString(text), QMessageBox::Ok,
-                                                      owner ? qwidget(*owner) : nullptr);
+    const QPointer<QMessageBox> box =
+        new Meldungsbox(i, zuQString(titel), zuQString(text), owner ? qwidget(*owner) : nullptr);
     Dialoglauf lauf(owner, box, Dialoglauf::Art::meldung);
     melde_gezeigt(lauf, text);
     box->exec();

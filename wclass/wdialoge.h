@@ -23,7 +23,7 @@ class WMessageBox
     // The box runs its own event loop, and what arrives there does not destroy owner's window or a window
     // that holds it: a close request or Destroy waits until the box has ended (see WForm). It also returns
     // when CloseAll ends it, when its window goes anyway (the form's object is deleted), and when the
-    // message loop is told to end (a signal).
+    // message loop is told to end (a signal). A word of the text wider than the box can be breaks inside it.
     static void Message(WForm* owner, const WString& text, const WString& titel, WMessageBoxIcon icon);
 
     // Whether a box of owner runs and has not been ended yet.

@@ -10,13 +10,6 @@
 
 namespace {
 
-QString ohne_blanks_am_ende(QString t)
-{
-    while (!t.isEmpty() && t.back().isSpace())
-        t.chop(1);
-    return t;
-}
-
 // As the label draws lines: their spacing is not a whole number of pixels.
 int hoehe_der_zeilen(const QFontMetrics& fm, int zeilen)
 {
@@ -26,20 +19,37 @@ int hoehe_der_zeilen(const QFontMetrics& fm, int zeilen)
     return fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, probe).height();
 }
 
-// The text's lines at a width, as the label shows them: a line break in it starts a new line.
-QStringList zeilen_von(const QString& text, const QFont& schrift, int breite)
+struct Reihe
 {
-    QStringList zeilen;
-    for (const QString& absatz : text.split(u'\n')) {
+    qsizetype anfang = 0, laenge = 0; // where it stands in the text, without the blanks it broke at
+};
+
+// The rows of the text at a width: at a word boundary where the row holds one, else inside the word, so
+// that nothing of a word wider than a row (a long folder name) runs past the edge; a line break in the text
+// starts a new row.
+QList<Reihe> reihen_von(const QString& text, const QFont& schrift, int breite)
+{
+    QList<Reihe> reihen;
+    QTextOption umbruch;
+    umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (qsizetype anfang = 0; anfang <= text.size();) {
+        qsizetype ende = text.indexOf(u'\n', anfang);
+        if (ende < 0) ende = text.size();
+        const QString absatz = text.mid(anfang, ende - anfang);
         QTextLayout satz(absatz, schrift);
+        satz.setTextOption(umbruch);
         satz.beginLayout();
         for (QTextLine z = satz.createLine(); z.isValid(); z = satz.createLine()) {
             z.setLineWidth(breite);
-            zeilen << ohne_blanks_am_ende(absatz.mid(z.textStart(), z.textLength()));
+            qsizetype laenge = z.textLength();
+            while (laenge > 0 && absatz[z.textStart() + laenge - 1].isSpace())
+                --laenge;
+            reihen.append({anfang + z.textStart(), laenge});
         }
         satz.endLayout();
+        anfang = ende + 1;
     }
-    return zeilen;
+    return reihen;
 }
 
 // The lines are broken here rather than by the label: only so is it known whether the last one shown is
@@ -80,12 +90,16 @@ class Meldezeile : public QLabel
         qsizetype platz = 1;
         while (hoehe_der_zeilen(fm, static_cast<int>(platz) + 1) <= contentsRect().height())
             ++platz;
-        QStringList zeilen = zeilen_von(voll_, font(), breite);
-        const bool gekuerzt = zeilen.size() > platz;
+        const QList<Reihe> reihen = reihen_von(voll_, font(), breite);
+        const bool gekuerzt = reihen.size() > platz;
+        QStringList zeilen;
+        for (const Reihe& r : reihen.first(std::min(platz, reihen.size())))
+            zeilen << voll_.mid(r.anfang, r.laenge);
         if (gekuerzt) {
-            const QString rest = zeilen.mid(platz - 1).join(u' ');
-            zeilen.resize(platz - 1);
-            zeilen << fm.elidedText(rest, Qt::ElideRight, breite);
+            // The last row goes on as the text does: after a row that broke at "/" or inside a word, with
+            // its next character; a line break in it stands as a blank.
+            const QString rest = voll_.mid(reihen[platz - 1].anfang).replace(u'\n', u' ');
+            zeilen.back() = fm.elidedText(rest, Qt::ElideRight, breite);
         }
         setText(zeilen.join(u'\n'));
         d_.tooltip = gekuerzt ? vonQString(voll_) : WString();
@@ -135,7 +149,7 @@ int WMessageLine::GetLinesNeeded() const
 {
     if (!d_->w) return 0;
     return static_cast<int>(
-        zeilen_von(zuQString(d_->text), schrift_von(*d_), std::max(1, d_->w->contentsRect().width())).size());
+        reihen_von(zuQString(d_->text), schrift_von(*d_), std::max(1, d_->w->contentsRect().width())).size());
 }
 
 int WMessageLine::GetLinesHeight(int zeilen) const

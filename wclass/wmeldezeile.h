@@ -2,9 +2,9 @@
 // A message in a line of its window, where a box would take the keys of a user who goes on typing.
 #include "wclass/wsteuerelemente.h"
 
-// Static text that wraps at its width and never takes the keyboard focus: no tab stop, and a click leaves
-// the focus where it was. Where the text needs more lines than the height holds, the last line shown ends
-// in "…" and the tooltip holds the whole text.
+// Static text that wraps at its width (a word wider than it inside itself) and never takes the keyboard
+// focus: no tab stop, and a click leaves the focus where it was. Where the text needs more lines than the
+// height holds, the last line shown ends in "…" and the tooltip holds the whole text.
 class WMessageLine : public WControl
 {
   public:

@@ -7,6 +7,7 @@
 #include "files/dateinamen.h"
 #include "files/hintergrund.h"
 #include "tests/driver/treiber.h"
+#include "tests/gemeinsam/reihen.h"
 #include "tests/gemeinsam/umgebung.h"
 #include "wclass/qt/wfenster_qt.h"
 
@@ -56,14 +57,6 @@ extern "C" int rename(const char* alt, const char* neu)
 }
 
 namespace {
-
-std::string ohne_blanks(const QString& text)
-{
-    QString ohne;
-    for (const QChar c : text)
-        if (!c.isSpace()) ohne += c;
-    return ohne.toStdString();
-}
 
 class SpeicherzeileGanz : public testing::Test
 {
@@ -125,14 +118,21 @@ class SpeicherzeileGanz : public testing::Test
         const char* name;
         bool schreibgeschuetzt, umbenennen_scheitert;
         int datenordner_tiefe;
+        const char* unterordner; // of the data folder, datenordner_tiefe times
     };
     // Read-only files say short sentences; where every rename fails, the notes go to the data folder and
     // each file says its I/O error; a data folder deep down makes the notes' sentence longer than the room
-    // under the notes box holds.
+    // under the notes box holds. A folder with a long name is a word wider than a row of the line in a
+    // narrow window, one of 125 characters wider than the notes box.
     static constexpr Fall faelle[] = {
-        {"schreibgeschützt", true, false, 0},
-        {"jedes Umbenennen scheitert", false, true, 0},
-        {"Datenordner tief unten", false, true, 12},
+        {"schreibgeschützt", true, false, 0, ""},
+        {"jedes Umbenennen scheitert", false, true, 0, ""},
+        {"Datenordner tief unten", false, true, 12, "Unterordner der Daten"},
+        {"Datenordner mit langem Namen", false, true, 1,
+         "Physik_Abschlusspruefung_Formelsammlung_Elektrotechnik_und_Mechanik_2026"},
+        {"Datenordner mit einem Namen aus 125 Zeichen", false, true, 1,
+         "Physik_Abschlusspruefung_Formelsammlung_Elektrotechnik_und_Mechanik_2026_mit_Loesungen_und_"
+         "Hinweisen_zur_Nachpruefung_im_Juli"},
     };
     // The folder of a case made the current one, its files and data folder as the case has them, and every
     // save made to fail there (lass_alles_scheitern).
@@ -147,7 +147,7 @@ class SpeicherzeileGanz : public testing::Test
             }
         fs::path daten = ordner / "daten";
         for (int i = 0; i < fall.datenordner_tiefe; ++i)
-            daten /= "Unterordner der Daten";
+            daten /= fall.unterordner;
         datenordner.emplace("XDG_DATA_HOME", daten.c_str());
         umbenennen_scheitert = fall.umbenennen_scheitert;
         ASSERT_NO_FATAL_FAILURE(lass_alles_scheitern());
@@ -159,9 +159,11 @@ class SpeicherzeileGanz : public testing::Test
     // What the user sees of the line at the window's size now: inside the client area and over no visible
     // control (the notes box itself crosses the left column's frame: there the line keeps to its column).
     // Its rows are the whole text, nothing cut and no tooltip; or, only where ganz is false, the rows shown
-    // begin the text and the line's tooltip holds it whole, or, with no row shown, the notes box's tooltip
-    // does. The notes box gives up half its height at most.
-    void pruefe_zeile(bool ganz)
+    // begin the text and the line's tooltip holds it whole, or, only where not one row fits (reihen 0), the
+    // line is hidden and the notes box's tooltip holds the text. Where reihen is more, the window has room
+    // for that many rows and no more. The rows are the text as it stands, a word wider than a row broken
+    // inside itself. The notes box gives up half its height at most.
+    void pruefe_zeile(bool ganz, int reihen = -1)
     {
         QLabel* z = zeile();
         QWidget* klient = z->parentWidget();
@@ -171,7 +173,7 @@ class SpeicherzeileGanz : public testing::Test
         EXPECT_GE(notizen()->height(), eigene_hoehe - eigene_hoehe / 2);
         EXPECT_LE(notizen()->height(), eigene_hoehe);
         if (!z->isVisible()) {
-            EXPECT_FALSE(ganz) << "the line hidden";
+            EXPECT_EQ(reihen, 0) << "the line hidden where a row fits";
             EXPECT_TRUE(notizen()->toolTip().contains(voll)) << notizen()->toolTip().toStdString();
             EXPECT_EQ(notizen()->height(), eigene_hoehe) << "gives up room for no row";
             return;
@@ -187,29 +189,30 @@ class SpeicherzeileGanz : public testing::Test
             if (w == qwidget(*fenster().groupb_1) && spalte.contains(r)) continue;
             ADD_FAILURE() << "over " << w->objectName().toStdString();
         }
+        EXPECT_NE(reihen, 0) << "a row where none fits";
         EXPECT_FALSE(notizen()->toolTip().contains(voll));
 
         const QString gezeigt = z->text();
+        const QStringList zeilen = gezeigt.split(u'\n');
+        if (reihen > 0) {
+            EXPECT_EQ(zeilen.size(), reihen) << gezeigt.toStdString();
+        }
         // Each row in the label's width, all rows in its height.
         const QFontMetrics fm(z->font());
         const QRect platz = z->contentsRect();
-        for (const QString& reihe : gezeigt.split(u'\n'))
+        for (const QString& reihe : zeilen)
             EXPECT_LE(fm.horizontalAdvance(reihe), platz.width()) << reihe.toStdString();
         EXPECT_LE(fm.boundingRect(QRect(0, 0, platz.width(), 1 << 20), Qt::AlignLeft | Qt::AlignTop, gezeigt)
                       .height(),
                   platz.height());
         if (ganz || z->toolTip().isEmpty()) {
-            // Nothing cut: the rows shown are the whole text, broken where a line may break (at a blank,
-            // after a slash).
-            EXPECT_EQ(ohne_blanks(gezeigt), ohne_blanks(voll)) << gezeigt.toStdString();
+            EXPECT_TRUE(zeigen_den_text(zeilen, voll, false)) << gezeigt.toStdString();
             EXPECT_FALSE(gezeigt.contains(u'…'));
             EXPECT_EQ(z->toolTip().toStdString(), "");
             return;
         }
         EXPECT_EQ(z->toolTip(), voll);
-        ASSERT_TRUE(gezeigt.endsWith(u'…')) << gezeigt.toStdString();
-        const std::string anfang = ohne_blanks(gezeigt.chopped(1));
-        EXPECT_EQ(ohne_blanks(voll).substr(0, anfang.size()), anfang) << gezeigt.toStdString();
+        EXPECT_TRUE(zeigen_den_text(zeilen, voll, true)) << gezeigt.toStdString();
     }
 };
 
@@ -232,10 +235,10 @@ TEST_F(SpeicherzeileGanz, JederSatzStehtGanzImFenster)
 }
 
 // The window resized as a user resizes it, to a size too small for anything and back, to sizes where the
-// line has to rise past the right panel's bottom, maximized and back: at each the line is laid out again,
-// and at the window's own size and larger every sentence stands whole again, the notes box as it was. A key
-// while the window is small saves again: in a row the history fails as before, in the notes their sentence
-// changes.
+// line has to rise past the right panel's bottom, to one with room for a single row, to narrow ones where a
+// folder's name is wider than a row, maximized and back: at each the line is laid out again, and at the
+// window's own size and larger every sentence stands whole again, the notes box as it was. A key while the
+// window is small saves again: in a row the history fails as before, in the notes their sentence changes.
 TEST_F(SpeicherzeileGanz, JedeGroesseDesFensters)
 {
     enum class Art { eigene, fest, maximiert };
@@ -246,16 +249,20 @@ TEST_F(SpeicherzeileGanz, JedeGroesseDesFensters)
         Art art;
         int breite, hoehe;
         Taste taste;
+        int reihen = -1; // as pruefe_zeile takes it
     } groessen[] = {
         {"eigene Größe", Art::eigene, 0, 0, Taste::keine},
-        {"200 x 200", Art::fest, 200, 200, Taste::rechenzeile},
+        {"200 x 200", Art::fest, 200, 200, Taste::rechenzeile, 0},
         {"wieder eigene Größe", Art::eigene, 0, 0, Taste::keine},
         {"1024 x 740", Art::fest, 1024, 740, Taste::keine},
         {"1024 x 690", Art::fest, 1024, 690, Taste::keine},
+        {"1024 x 670, Platz für eine Reihe", Art::fest, 1024, 670, Taste::keine, 1},
+        {"430 x 1000", Art::fest, 430, 1000, Taste::keine},
+        {"400 x 1000", Art::fest, 400, 1000, Taste::keine},
         {"wieder eigene Größe", Art::eigene, 0, 0, Taste::keine},
         {"maximiert", Art::maximiert, 0, 0, Taste::keine},
         {"wieder eigene Größe", Art::eigene, 0, 0, Taste::keine},
-        {"200 x 200, ein neuer Satz", Art::fest, 200, 200, Taste::notizen},
+        {"200 x 200, ein neuer Satz", Art::fest, 200, 200, Taste::notizen, 0},
         {"aus 200 x 200 maximiert", Art::maximiert, 0, 0, Taste::keine},
     };
     const fs::path hier = fs::current_path();
@@ -306,7 +313,7 @@ TEST_F(SpeicherzeileGanz, JedeGroesseDesFensters)
                 EXPECT_NE(fenster().text_der_speicherzeile(), text_eigen);
             }
             const bool ganz = g.art != Art::fest;
-            ASSERT_NO_FATAL_FAILURE(pruefe_zeile(ganz));
+            ASSERT_NO_FATAL_FAILURE(pruefe_zeile(ganz, g.reihen));
             const QRect r = zeile()->geometry();
             if (ganz) {
                 // The notes box gives up only what the room down to the window's edge lacks.

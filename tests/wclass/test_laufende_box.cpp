@@ -1,12 +1,20 @@
 // A box or dialog runs its own event loop: nothing that arrives there frees a window that holds it. Each test
 // runs a real QMessageBox (or the print dialog) under the offscreen platform and acts inside its loop.
+#include "tests/gemeinsam/reihen.h"
 #include "wclass/wclass.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -210,6 +218,79 @@ TEST_F(LaufendeBox, CloseAllBeendetDieBoxenDesBesitzers)
     EXPECT_TRUE(gesehen.isNull());
     EXPECT_TRUE(fenster.IsValid());
     EXPECT_TRUE(anderes.IsValid());
+}
+
+// A word wider than the box may be (a folder name of 125 characters) breaks inside itself: every character
+// of the text stands in the rows the box shows, each row inside the box, the box inside the screen. The box
+// keeps its title, icon and OK, and its text is the text as given, as a copy of all of it gives it.
+TEST_F(LaufendeBox, EinWortBreiterAlsDieBoxBrichtInSichUm)
+{
+    Kleinfenster fenster;
+    ASSERT_TRUE(fenster.lade(nullptr));
+    const std::string name = "Physik_Abschlusspruefung_Formelsammlung_Elektrotechnik_und_Mechanik_2026_mit_"
+                             "Loesungen_und_Hinweisen_zur_Nachpruefung_im_Juli";
+    ASSERT_EQ(name.size(), 125u);
+    const WString text =
+        "Die Datei \"zalv.ini\" konnte nicht gespeichert werden. Das Dateisystem des Ordners "
+        "\"/media/stick/f1/" +
+        name + "\" ist nur lesbar eingehängt. Sie bleibt, wie sie war.";
+    const QString voll = QString::fromStdString(text);
+    bool gezeigt = false;
+    WMessageBox::SetShownHook([&](WForm* b, const WString&) {
+        gezeigt = true;
+        const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no box runs";
+            WMessageBox::CloseAll(b);
+            return;
+        }
+        EXPECT_EQ(box->windowTitle(), "Fehler");
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_NE(box->button(QMessageBox::Ok), nullptr);
+        EXPECT_EQ(box->text(), voll);
+        EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+
+        // Shown once, in rows that can be read: as the text's document lays them out.
+        QTextEdit* zeigt = nullptr;
+        for (QWidget* w : box->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            if (auto* l = qobject_cast<QLabel*>(w); l && l->text() == voll)
+                ADD_FAILURE() << "a label that lets a word run past its edge";
+            if (auto* t = qobject_cast<QTextEdit*>(w)) {
+                EXPECT_EQ(zeigt, nullptr) << "the text shown twice";
+                zeigt = t;
+            }
+        }
+        if (zeigt) {
+            EXPECT_EQ(zeigt->toPlainText(), voll);
+            const int breite = zeigt->viewport()->width();
+            QStringList reihen;
+            for (QTextBlock b = zeigt->document()->begin(); b.isValid(); b = b.next())
+                for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                    const QTextLine z = b.layout()->lineAt(i);
+                    reihen << b.text().mid(z.textStart(), z.textLength()).trimmed(); // the blanks it broke at
+                    EXPECT_LE(z.naturalTextWidth(), breite) << reihen.back().toStdString();
+                }
+            EXPECT_GT(reihen.size(), 2);
+            EXPECT_TRUE(zeigen_den_text(reihen, voll, false));
+            EXPECT_LE(zeigt->document()->size().height(), zeigt->viewport()->height());
+            EXPECT_EQ(zeigt->verticalScrollBar()->maximum(), 0) << "rows out of sight";
+            EXPECT_TRUE(box->rect().contains(zeigt->geometry()));
+
+            // Selected with the mouse from its first character to its last, and copied.
+            QWidget* flaeche = zeigt->viewport();
+            const QPoint anfang(0, 1), ende(flaeche->width() - 1, flaeche->height() - 1);
+            QGuiApplication::clipboard()->clear();
+            QTest::mousePress(flaeche, Qt::LeftButton, Qt::NoModifier, anfang);
+            QTest::mouseMove(flaeche, ende);
+            QTest::mouseRelease(flaeche, Qt::LeftButton, Qt::NoModifier, ende);
+            QTest::keyClick(zeigt, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), voll);
+        }
+        WMessageBox::CloseAll(b);
+    });
+    WMessageBox::Message(&fenster, text, "Fehler", MBError);
+    EXPECT_TRUE(gezeigt);
 }
 
 // A close request made inside the first box waits for the last: a second box that opens and ends inside

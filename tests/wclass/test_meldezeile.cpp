@@ -1,4 +1,5 @@
 // The message line: what it shows of a text at its width and height, and that it never takes the keyboard.
+#include "tests/gemeinsam/reihen.h"
 #include "wclass/qt/wfenster_qt.h"
 #include "wclass/wclass.h"
 
@@ -43,6 +44,9 @@ QString woerter(int n)
 
 TEST(Meldezeile, BrichtAnDerBreiteUmUndKuerztNurWasDieHoeheNichtFasst)
 {
+    // A folder's name wider than the line.
+    const QString ordner = QStringLiteral("Im Ordner \"/media/stick/") + QString(100, u'x') +
+                           QStringLiteral("\" fehlt das Schreibrecht.");
     const struct
     {
         const char* name;
@@ -56,6 +60,8 @@ TEST(Meldezeile, BrichtAnDerBreiteUmUndKuerztNurWasDieHoeheNichtFasst)
         {"zwei_quellen", QStringLiteral("Die Notizen.\nDer Verlauf."), 3, 2, 2, false},
         {"zu_lang", woerter(200), 3, 3, 3, true},
         {"eine_zeile_zu_lang", woerter(40), 1, 1, 1, true},
+        {"wort_breiter_als_die_zeile", ordner, 6, 3, 6, false},
+        {"gekuerzt_hinter_einem_schraegstrich", ordner, 1, 1, 1, true},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -75,13 +81,14 @@ TEST(Meldezeile, BrichtAnDerBreiteUmUndKuerztNurWasDieHoeheNichtFasst)
             label->contentsRect().height());
         EXPECT_EQ(t.zeile.GetText(), vonQString(fall.text));
         if (fall.gekuerzt) {
-            // The last line says that more follows, and the tooltip holds all of it.
-            EXPECT_TRUE(zeilen.back().endsWith(QChar(0x2026))) << zeilen.back().toStdString();
+            // The lines begin the text, the last says that more follows, and the tooltip holds all of it.
+            EXPECT_TRUE(zeigen_den_text(zeilen, fall.text, true));
             EXPECT_EQ(label->toolTip(), fall.text);
             EXPECT_EQ(t.zeile.GetToolTipText(), vonQString(fall.text));
         } else {
-            // Every word where it stands; the breaks fall where blanks or the given breaks were.
-            EXPECT_EQ(zeilen.join(u' '), QString(fall.text).replace(u'\n', u' '));
+            // Every character where it stands; the breaks fall where blanks or the given breaks were, or
+            // inside a word wider than the line.
+            EXPECT_TRUE(zeigen_den_text(zeilen, fall.text, false));
             EXPECT_TRUE(label->toolTip().isEmpty());
         }
     }
