@@ -38,6 +38,17 @@
 
 namespace fs = std::filesystem;
 
+// What runs before a sanitizer is ready: none may check it. no_sanitize leaves clang's thread sanitizer its
+// calls at the entry and exit and at each atomic, and a thread sanitizer writing to log_path makes the log's
+// folder through the mkdir below before it can take them; disable_sanitizer_instrumentation takes those too,
+// where the compiler knows it (clang, not GCC 12).
+#if __has_attribute(disable_sanitizer_instrumentation)
+#define OHNE_SANITIZER                                                                                       \
+    __attribute__((disable_sanitizer_instrumentation, no_sanitize("address", "undefined", "thread")))
+#else
+#define OHNE_SANITIZER __attribute__((no_sanitize("address", "undefined", "thread")))
+#endif
+
 namespace {
 
 // Armed, the next mkdir of this path first makes the directory with a notizen.txt of its own, as another
@@ -67,7 +78,7 @@ class AnderesFenster
 
 // The C library's mkdir is this system call; made directly, nothing needs resolving, which would not work
 // yet while a sanitizer sets itself up.
-__attribute__((no_sanitize("address", "undefined"))) int echtes_mkdir(const char* pfad, mode_t rechte)
+OHNE_SANITIZER int echtes_mkdir(const char* pfad, mode_t rechte)
 {
     return static_cast<int>(::syscall(SYS_mkdirat, AT_FDCWD, pfad, rechte));
 }
@@ -88,7 +99,7 @@ void lege_an_wie_das_andere_fenster(const char* pfad)
 // The executable's own symbol comes first, for the program's calls as for the libraries', a sanitizer's
 // among them: that one comes before its own checks are ready, so this is not checked, and unarmed it reads
 // nothing but a flag.
-extern "C" __attribute__((no_sanitize("address", "undefined"))) int mkdir(const char* pfad, mode_t rechte)
+extern "C" OHNE_SANITIZER int mkdir(const char* pfad, mode_t rechte)
 {
     if (__atomic_load_n(&anderes_fenster_scharf, __ATOMIC_ACQUIRE)) lege_an_wie_das_andere_fenster(pfad);
     return echtes_mkdir(pfad, rechte);
