@@ -1,5 +1,7 @@
 #include "files/zuflucht.h"
 
+#include "files/dateizugriff.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <pwd.h>
@@ -51,6 +53,15 @@ bool ist_eigenes_verzeichnis(const std::filesystem::path& ordner, bool nur_fuer_
            (!nur_fuer_ihn || (info->st_mode & 07777) == 0700);
 }
 
+// Im Ordner oben ließ sich nichts anlegen (EACCES, EPERM, EROFS): an ihm lag es, und bei EPERM, ob er gegen
+// Änderungen gekennzeichnet ist, nicht ohne Recht.
+Verzeichnislage nicht_angelegt_in(const std::filesystem::path& oben, int fehler)
+{
+    Verzeichnislage lage{Art::nichts, 0, fehler, oben};
+    lage.unveraenderlich = fehler == EPERM && ist_unveraenderlich(oben);
+    return lage;
+}
+
 // Die Ordner über ordner, wie jedes Programm sie anlegt, dann ordner selbst nur für den Benutzer. Gibt
 // zurück, was dann unter ordner steht.
 Verzeichnislage lege_an(const std::filesystem::path& ordner)
@@ -67,14 +78,14 @@ Verzeichnislage lege_an(const std::filesystem::path& ordner)
         if (::mkdir(teil.c_str(), 0777) == 0 || errno == EEXIST) continue;
         const int fehler = errno;
         if (fehler == EACCES || fehler == EPERM || fehler == EROFS)
-            return {Art::nichts, 0, fehler, teil.parent_path()};
+            return nicht_angelegt_in(teil.parent_path(), fehler);
         if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(ordner, fehler);
         return {Art::nichts, 0, fehler};
     }
     if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) {
         const int fehler = errno;
         if (fehler == EACCES || fehler == EPERM || fehler == EROFS)
-            return {Art::nichts, 0, fehler, ordner.parent_path()};
+            return nicht_angelegt_in(ordner.parent_path(), fehler);
         if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(ordner, fehler);
         return {Art::nichts, 0, fehler};
     }

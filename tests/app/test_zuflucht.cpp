@@ -28,9 +28,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <linux/fs.h>
 #include <optional>
 #include <pwd.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -155,6 +157,13 @@ void erwarte_notizen_in(const fs::path& datei)
 {
     EXPECT_EQ(notizentext_von(datei), "vom Start getippt") << datei;
     EXPECT_EQ(lies_ausweichvermerk(inhalt_von(datei), "notizen.txt"), Ausweichvermerk::ungesehen) << datei;
+}
+
+// The only folder "zalvano-XXXXXX" in tmp; empty if not exactly one.
+fs::path einziger_in(const fs::path& tmp)
+{
+    const std::vector<std::string> namen = namen_in(tmp);
+    return namen.size() == 1 && namen[0].starts_with("zalvano-") ? tmp / namen[0] : fs::path();
 }
 
 // A user id without an entry in the user database: a user without a home directory to fall back on.
@@ -500,6 +509,154 @@ TEST_F(Zuflucht, KetteVonLinksAnDerStelleDerNotizen)
         EXPECT_EQ(fs::read_symlink("notizen.txt"), "glied1");
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     }
+}
+
+// Sets or clears a folder's immutable flag (chattr +i, chattr -i); false where the filesystem or the process
+// cannot.
+bool kennzeichne_unveraenderlich(const fs::path& ordner, bool an)
+{
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    unsigned kennzeichen = 0;
+    bool gesetzt = ::ioctl(fd, FS_IOC_GETFLAGS, &kennzeichen) == 0;
+    kennzeichen = an ? kennzeichen | FS_IMMUTABLE_FL : kennzeichen & ~unsigned{FS_IMMUTABLE_FL};
+    gesetzt = gesetzt && ::ioctl(fd, FS_IOC_SETFLAGS, &kennzeichen) == 0;
+    ::close(fd);
+    return gesetzt;
+}
+
+// A folder marked immutable for as long as it lives: whatever ends the case, the mark goes, or nothing could
+// remove the folder.
+class Unveraenderlich
+{
+  public:
+    explicit Unveraenderlich(fs::path ordner) : ordner_(std::move(ordner))
+    {
+        gesetzt_ = kennzeichne_unveraenderlich(ordner_, true);
+    }
+    ~Unveraenderlich()
+    {
+        if (gesetzt_) kennzeichne_unveraenderlich(ordner_, false);
+    }
+    Unveraenderlich(const Unveraenderlich&) = delete;
+    Unveraenderlich& operator=(const Unveraenderlich&) = delete;
+    bool gesetzt() const { return gesetzt_; }
+
+  private:
+    fs::path ordner_;
+    bool gesetzt_ = false;
+};
+
+// The working directory replaced by a file, and the user's data folder (its own, 0700, or 0755 as root made
+// it) or the folder above it marked immutable (chattr +i): the folder has every right, the system refuses to
+// change it. At a pause and at a signal the notes go to a folder of the user's own in the temporary folder,
+// and the line or standard error says the folder is marked immutable, never that it lacks the right to write;
+// for root and for another user alike.
+TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks a folder immutable (chattr +i)";
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner", daten = hier / "daten", zalvano = daten / "zalvano",
+                   tmp = hier / "tmp";
+    // Another user passes through the test's own folder to its own.
+    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
+    const std::string unveraenderlich =
+        " ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt werden.";
+    constexpr uid_t anderer = 65534;
+    const struct
+    {
+        const char* name;
+        bool datenordner_selbst; // the data folder itself is marked, else the folder above it
+        uid_t benutzer;
+        std::string satz;
+    } faelle[] = {
+        {"datenordner_als_root", true, 0,
+         "Die Datei \"" + (zalvano / "notizen.txt").string() +
+             "\" konnte nicht gespeichert werden. Das Verzeichnis" + unveraenderlich +
+             " Es wurde nichts geschrieben."},
+        {"ordner_darueber_als_root", false, 0,
+         "Auch der Ordner \"" + zalvano.string() +
+             "\", der die Notizen dann nimmt, ließ sich nicht anlegen. Der Ordner \"" + daten.string() +
+             "\"" + unveraenderlich},
+        {"datenordner_als_anderer", true, anderer,
+         "Die Datei \"" + (zalvano / "notizen.txt").string() +
+             "\" konnte nicht gespeichert werden. Das Verzeichnis" + unveraenderlich +
+             " Es wurde nichts geschrieben."},
+        {"ordner_darueber_als_anderer", false, anderer,
+         "Auch der Ordner \"" + zalvano.string() +
+             "\", der die Notizen dann nimmt, ließ sich nicht anlegen. Der Ordner \"" + daten.string() +
+             "\"" + unveraenderlich},
+    };
+    const std::string arbeitsverzeichnis = "An der Stelle des Verzeichnisses \"" + ordner.string() +
+                                           "\", in dem das Programm arbeitet, steht jetzt eine Datei; das "
+                                           "Programm benutzt sie nicht.";
+    for (const auto& fall : faelle) {
+        for (const Weg weg : {Weg::pause, Weg::signal}) {
+            SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
+            fs::current_path(hier);
+            for (const auto& e : fs::directory_iterator(hier))
+                fs::remove_all(e.path());
+            meldungen.clear();
+            fs::create_directory(tmp);
+            fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);
+            fs::create_directory(daten);
+            ASSERT_EQ(::chown(daten.c_str(), fall.benutzer, fall.benutzer), 0);
+            ASSERT_EQ(::chmod(daten.c_str(), 0700), 0);
+            if (fall.datenordner_selbst) {
+                fs::create_directory(zalvano);
+                ASSERT_EQ(::chown(zalvano.c_str(), fall.benutzer, fall.benutzer), 0);
+                ASSERT_EQ(::chmod(zalvano.c_str(), fall.benutzer == 0 ? 0755 : 0700), 0);
+            }
+            fs::create_directory(ordner);
+            fs::current_path(ordner);
+            lege_an("notizen.txt", "vom Start");
+            const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
+            const Umgebung mit_tmp("TMPDIR", tmp.c_str());
+            const Unveraenderlich gekennzeichnet(fall.datenordner_selbst ? zalvano : daten);
+            if (!gekennzeichnet.gesetzt())
+                GTEST_SKIP() << "the filesystem of " << hier
+                             << " keeps no immutable flag (tmpfs before Linux 6.0 keeps none)";
+            const mode_t alte_umask = ::umask(022);
+            const std::string gesagt = tippe_und_speichere(
+                weg,
+                [&] {
+                    fs::remove_all(ordner);
+                    lege_an(ordner, "eine Datei");
+                },
+                [&] {
+                    if (fall.benutzer != 0) {
+                        EXPECT_EQ(::seteuid(fall.benutzer), 0);
+                    }
+                },
+                [&] {
+                    if (::geteuid() != 0) {
+                        EXPECT_EQ(::seteuid(0), 0);
+                    }
+                });
+            ::umask(alte_umask);
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            const fs::path temporaer = einziger_in(tmp);
+            ASSERT_FALSE(temporaer.empty()) << gesagt;
+            struct stat info
+            {
+            };
+            ASSERT_EQ(::lstat(temporaer.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, 0700u);
+            EXPECT_EQ(info.st_uid, fall.benutzer);
+            const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
+                                         (temporaer / "notizen.txt").string() + "\". " + arbeitsverzeichnis +
+                                         " " + fall.satz;
+            if (weg == Weg::pause) {
+                EXPECT_EQ(gesagt, erwartet);
+            } else {
+                EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
+            }
+            EXPECT_EQ(gesagt.find("Schreibrecht"), std::string::npos) << gesagt;
+            erwarte_notizen_in(temporaer / "notizen.txt");
+            EXPECT_TRUE(namen_in(fall.datenordner_selbst ? zalvano : daten).empty());
+        }
+    }
+    fs::current_path(hier);
 }
 
 } // namespace

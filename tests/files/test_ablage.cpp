@@ -339,6 +339,23 @@ TEST(Ablageort, SatzDesOrdnersDenDasProgrammNichtAnlegenKonnte)
         {{L::nichts, 0, EACCES, "/oben"},
          arbeit + "Im Verzeichnis \"/oben\" fehlt das Schreibrecht.",
          daten + "Im Ordner \"/oben\" fehlt das Schreibrecht."},
+        // EPERM: no right is missing. A folder marked immutable is said to be so, any other refusal is the
+        // system's.
+        {{L::nichts, 0, EPERM, "/oben", false, true},
+         arbeit +
+             "Das Verzeichnis \"/oben\" ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt "
+             "werden.",
+         daten + "Der Ordner \"/oben\" ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt "
+                 "werden."},
+        {{L::nichts, 0, EPERM, {}, false, true},
+         arbeit +
+             "Das Verzeichnis darüber ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt "
+             "werden.",
+         daten + "Der Ordner darüber ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt "
+                 "werden."},
+        {{L::nichts, 0, EPERM, "/oben"},
+         arbeit + "Das System verweigert, im Verzeichnis \"/oben\" etwas anzulegen.",
+         daten + "Das System verweigert, im Ordner \"/oben\" etwas anzulegen."},
         {{L::nichts, 0, ENOSPC}, arbeit + "Der Datenträger ist voll.", daten + "Der Datenträger ist voll."},
         {{L::nichts, 0, EROFS},
          arbeit + "Das Dateisystem des Ordners \"" +
@@ -367,6 +384,28 @@ TEST(Ablageort, SatzDesOrdnersDenDasProgrammNichtAnlegenKonnte)
         SCOPED_TRACE(fall.arbeitsverzeichnis);
         EXPECT_EQ(beschreibe_verzeichnislage(fall.lage), fall.arbeitsverzeichnis);
         EXPECT_EQ(beschreibe_zufluchtsordner({"/tmp/zalvano-Ab12Cd", erster, fall.lage}), fall.datenordner);
+    }
+}
+
+// A file that could not be made in its folder: only EACCES is a missing right. EPERM in a folder marked
+// immutable says so, and any other EPERM is the system's refusal.
+TEST(Ablageort, SatzZuEinerDateiDieSichImOrdnerNichtAnlegenLiess)
+{
+    Schreibfehler unveraenderlich{Art::system, EPERM};
+    unveraenderlich.verweigerung = Schreibfehler::Verweigerung::unveraenderlich;
+    const struct
+    {
+        Schreibfehler fehler;
+        std::string satz;
+    } faelle[] = {
+        {{Art::system, EACCES}, "Im Verzeichnis fehlt das Schreibrecht."},
+        {unveraenderlich,
+         "Das Verzeichnis ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt werden."},
+        {{Art::system, EPERM}, "Das System verweigert, im Verzeichnis etwas anzulegen."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.satz);
+        EXPECT_EQ(beschreibe_schreibfehler(fall.fehler), fall.satz);
     }
 }
 
