@@ -510,10 +510,13 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
     if (!v.datenordner_datei.empty())
         haenge_an(text, beschreibe_speicherfehler(v.datenordner_datei, v.datenordner_fehler));
     // Was an der Stelle des Ordners steht, in dem sie standen, sagte schon der Grund.
-    if (ergebnis == Ergebnis::ausgewichen) {
-        if (satz_des_ersetzten_zufluchtsordners(v).empty())
-            haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
-    } else if (!v.zuflucht_ordner.ordner.empty() || satz_des_ersetzten_zufluchtsordners(v).empty())
+    if (ergebnis == Ergebnis::ausgewichen && satz_des_ersetzten_zufluchtsordners(v).empty())
+        haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
+    // Der in $TMPDIR, vor dem in /tmp.
+    if (!v.temporaer_datei.empty())
+        haenge_an(text, beschreibe_speicherfehler(v.temporaer_datei, v.temporaer_fehler));
+    if (ergebnis != Ergebnis::ausgewichen &&
+        (!v.zuflucht_ordner.ordner.empty() || satz_des_ersetzten_zufluchtsordners(v).empty()))
         haenge_an(text, satz_der_zuflucht(v.zuflucht_ordner, v.zuflucht_datei, v.zuflucht_fehler));
     return text;
 }

@@ -127,23 +127,33 @@ bool ist_temporaerer_name(std::string_view name)
 } // namespace
 
 // Ein frischer Ordner nur für den Benutzer: ein Name, den es vorher nicht gab, so hat kein anderer ihn
-// vorbereitet. Den dieses Prozesses nimmt es wieder, solange es genau der ist.
-std::filesystem::path lege_temporaeren_ordner_an()
+// vorbereitet. Den dieses Prozesses nimmt es wieder, solange es genau der ist: je einen für den temporären
+// Ordner und für /tmp dahinter.
+std::filesystem::path lege_temporaeren_ordner_an(bool nur_in_tmp)
 {
+    struct Frueherer
+    {
+        std::filesystem::path ordner;
+        struct stat info;
+    };
     // Nie abgebaut: das Speichern beim Ende (exit() aus der Schleife, die Anzeige brach weg) kommt noch
     // hierher, und exit() baut, was erst nach dem Einrichten seines Handlers entstand, vor dem Handler ab.
-    static auto* frueherer = new std::filesystem::path;
-    static struct stat frueher
-    {
-    };
+    static auto* frueherer = new Frueherer[2]{};
+    Frueherer& meiner = frueherer[nur_in_tmp ? 1 : 0];
     struct stat info
     {
     };
-    if (!frueherer->empty() && ist_eigenes_verzeichnis(*frueherer, true, &info) &&
-        ist_dasselbe(info, frueher))
-        return *frueherer;
-    for (const std::filesystem::path& oben : temporaere_ordner()) {
-        std::string vorlage = (oben / temporaerer_praefix).string() + "XXXXXX";
+    if (!meiner.ordner.empty() && ist_eigenes_verzeichnis(meiner.ordner, true, &info) &&
+        ist_dasselbe(info, meiner.info))
+        return meiner.ordner;
+    std::vector<std::filesystem::path> oben = temporaere_ordner();
+    // /tmp ist immer der letzte; nur er, und nur hinter einem anderen.
+    if (nur_in_tmp) {
+        if (oben.size() < 2) return {};
+        oben.erase(oben.begin(), oben.end() - 1);
+    }
+    for (const std::filesystem::path& o : oben) {
+        std::string vorlage = (o / temporaerer_praefix).string() + "XXXXXX";
         if (!::mkdtemp(vorlage.data())) continue;
         // mkdtemp legt ihn mit 0700 an, soweit die umask es lässt: genau 0700, damit das Programm darin
         // schreiben kann.
@@ -151,11 +161,15 @@ std::filesystem::path lege_temporaeren_ordner_an()
             ::rmdir(vorlage.c_str());
             continue;
         }
-        *frueherer = vorlage;
-        frueher = info;
-        return *frueherer;
+        meiner = {vorlage, info};
+        return meiner.ordner;
     }
     return {};
+}
+
+bool liegt_in_tmp(const std::filesystem::path& ordner)
+{
+    return ordner.parent_path() == "/tmp";
 }
 
 Zufluchtsmangel pruefe_zufluchtsordner(const std::filesystem::path& ordner)

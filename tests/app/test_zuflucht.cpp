@@ -1,7 +1,8 @@
 // Where the notes go when neither the working directory nor the user's data folder can take them, and what
 // the window says about it: what stands at the last-resort folder's place, a private folder made afresh in
 // the temporary folder that takes the notes, the working directory another window makes again at the very
-// moment this one would, a file in place of the folder above it, and a chain of links in place of the notes.
+// moment this one would, a file in place of the folder above it, a chain of links in place of the notes, a
+// data folder marked immutable, and a full $TMPDIR while /tmp has room.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/arbeitsverzeichnis.h"
@@ -33,6 +34,7 @@
 #include <pwd.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -654,6 +656,153 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
             EXPECT_EQ(gesagt.find("Schreibrecht"), std::string::npos) << gesagt;
             erwarte_notizen_in(temporaer / "notizen.txt");
             EXPECT_TRUE(namen_in(fall.datenordner_selbst ? zalvano : daten).empty());
+        }
+    }
+    fs::current_path(hier);
+}
+
+// A small tmpfs at pfad, filled up for as long as it lives: a folder can still be made there, but no file
+// holds a byte. Needs root; voll() false where it cannot be set up.
+class VollerDatentraeger
+{
+  public:
+    explicit VollerDatentraeger(fs::path pfad) : pfad_(std::move(pfad))
+    {
+        fs::create_directory(pfad_);
+        if (::mount("tmpfs", pfad_.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) return;
+        eingehaengt_ = true;
+        const int fd = ::open((pfad_ / "fuellung").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) return;
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        voll_ = errno == ENOSPC;
+        ::close(fd);
+    }
+    ~VollerDatentraeger()
+    {
+        if (eingehaengt_) ::umount2(pfad_.c_str(), MNT_DETACH);
+    }
+    VollerDatentraeger(const VollerDatentraeger&) = delete;
+    VollerDatentraeger& operator=(const VollerDatentraeger&) = delete;
+    bool voll() const { return voll_; }
+
+  private:
+    fs::path pfad_;
+    bool eingehaengt_ = false, voll_ = false;
+};
+
+// The folders "zalvano-XXXXXX" in /tmp, by name.
+std::vector<std::string> zalvano_in_tmp()
+{
+    std::vector<std::string> namen = namen_in("/tmp");
+    std::erase_if(namen, [](const std::string& n) { return !n.starts_with("zalvano-"); });
+    return namen;
+}
+
+// Removes the folder in /tmp a case made, whatever ends the case: /tmp is the machine's, not the test's.
+class OrdnerInTmp
+{
+  public:
+    OrdnerInTmp() = default;
+    ~OrdnerInTmp()
+    {
+        std::error_code ec;
+        if (!pfad.empty()) fs::remove_all(pfad, ec);
+    }
+    OrdnerInTmp(const OrdnerInTmp&) = delete;
+    OrdnerInTmp& operator=(const OrdnerInTmp&) = delete;
+    fs::path pfad;
+};
+
+// $TMPDIR on a full disk (a filled tmpfs: mkdtemp still makes a folder there, no file in it takes a byte),
+// the working directory replaced by a file, and the data folder of no use either (a file in its place) or on
+// the same full disk: while /tmp has room, the notes are not lost. At a pause and at a signal they go to a
+// folder of the user's own in /tmp (0700) with the newest text, and the line or standard error names it and
+// says why the data folder and the folder in $TMPDIR did not take them.
+TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: mounts a small tmpfs as the full disk";
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner", voll = hier / "voll", tmp = voll / "tmp";
+    const struct
+    {
+        const char* name;
+        fs::path daten; // XDG_DATA_HOME
+        std::function<std::string()> satz;
+    } faelle[] = {
+        {"datenordner_ist_eine_datei", hier / "daten",
+         [&] {
+             fs::create_directory(hier / "daten");
+             lege_an(hier / "daten" / "zalvano", "eine Datei");
+             return "An der Stelle des Ordners \"" + (hier / "daten" / "zalvano").string() +
+                    "\", der die Notizen dann nimmt, steht eine Datei; das Programm benutzt sie nicht.";
+         }},
+        {"datenordner_auf_dem_vollen_datentraeger", voll / "daten",
+         [&] {
+             return "Die Datei \"" + (voll / "daten" / "zalvano" / "notizen.txt").string() +
+                    "\" konnte nicht gespeichert werden. Der Datenträger ist voll. Es wurde nichts "
+                    "geschrieben.";
+         }},
+    };
+    const std::string arbeitsverzeichnis = "An der Stelle des Verzeichnisses \"" + ordner.string() +
+                                           "\", in dem das Programm arbeitet, steht jetzt eine Datei; das "
+                                           "Programm benutzt sie nicht.";
+    for (const auto& fall : faelle) {
+        for (const Weg weg : {Weg::pause, Weg::signal}) {
+            SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
+            fs::current_path(hier);
+            for (const auto& e : fs::directory_iterator(hier))
+                fs::remove_all(e.path());
+            meldungen.clear();
+            const VollerDatentraeger datentraeger(voll);
+            if (!datentraeger.voll()) GTEST_SKIP() << "no tmpfs can be mounted and filled here";
+            fs::create_directory(tmp);
+            fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);
+            const std::string datenordner = fall.satz();
+            fs::create_directory(ordner);
+            fs::current_path(ordner);
+            lege_an("notizen.txt", "vom Start");
+            const Umgebung mit_xdg("XDG_DATA_HOME", fall.daten.c_str());
+            const Umgebung mit_tmp("TMPDIR", tmp.c_str());
+            const std::vector<std::string> vorher = zalvano_in_tmp();
+            OrdnerInTmp in_tmp;
+            const std::string gesagt = tippe_und_speichere(weg, [&] {
+                fs::remove_all(ordner);
+                lege_an(ordner, "eine Datei");
+            });
+            // The one new folder in /tmp that the line names: others may be another program's.
+            for (const std::string& name : zalvano_in_tmp())
+                if (std::find(vorher.begin(), vorher.end(), name) == vorher.end() &&
+                    gesagt.find("\"/tmp/" + name + "/") != std::string::npos) {
+                    ASSERT_TRUE(in_tmp.pfad.empty()) << gesagt;
+                    in_tmp.pfad = fs::path("/tmp") / name;
+                }
+            ASSERT_FALSE(in_tmp.pfad.empty()) << gesagt;
+            struct stat info
+            {
+            };
+            ASSERT_EQ(::lstat(in_tmp.pfad.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            EXPECT_EQ(info.st_mode & 07777, 0700u);
+            EXPECT_EQ(info.st_uid, ::geteuid());
+            erwarte_notizen_in(in_tmp.pfad / "notizen.txt");
+            // The folder in $TMPDIR was made and tried, and holds nothing.
+            const fs::path temporaer = einziger_in(tmp);
+            ASSERT_FALSE(temporaer.empty()) << gesagt;
+            EXPECT_TRUE(namen_in(temporaer).empty());
+            const std::string erwartet =
+                "Die Notizen dieses Fensters stehen in \"" + (in_tmp.pfad / "notizen.txt").string() + "\". " +
+                arbeitsverzeichnis + " " + datenordner + " Die Datei \"" +
+                (temporaer / "notizen.txt").string() +
+                "\" konnte nicht gespeichert werden. Der Datenträger ist voll. Es wurde nichts geschrieben.";
+            if (weg == Weg::pause) {
+                EXPECT_EQ(gesagt, erwartet);
+            } else {
+                EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
+            }
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            fs::current_path(hier);
         }
     }
     fs::current_path(hier);

@@ -68,12 +68,13 @@ TEST(Ablageort, NachEinemMisslingen)
         {Ablageort::datei, getrennt, Ablageort::zuflucht},
         {Ablageort::datei, nur_lesbar, Ablageort::zuflucht},
         // Where nothing beside the file takes them, the last-resort folder does, then a folder of the
-        // user's own in the temporary folder; after it nothing is left.
+        // user's own in the temporary folder, then one in /tmp; after it nothing is left.
         {Ablageort::daneben, kein_name, Ablageort::zuflucht},
         {Ablageort::daneben, voll, Ablageort::zuflucht},
         {Ablageort::zuflucht, voll, Ablageort::temporaer},
         {Ablageort::zuflucht, ohne_recht, Ablageort::temporaer},
-        {Ablageort::temporaer, voll, Ablageort::nirgends},
+        {Ablageort::temporaer, voll, Ablageort::tmp},
+        {Ablageort::tmp, voll, Ablageort::nirgends},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message()
@@ -133,30 +134,36 @@ TEST(Ablageort, FehlerDerDateiOderIhresOrdners)
     }
 }
 
-// Notes already in the last-resort folder have nothing beside them but that folder; and where the
-// last-resort folder was already one in the temporary folder, none is left after it.
+// Notes already in the last-resort folder have nothing beside them but that folder; where the last-resort
+// folder was already one in the temporary folder, one in /tmp is left after it, and once one in /tmp was
+// tried (or the temporary folder is /tmp), none.
 TEST(Ablageort, InDerZuflucht)
 {
     const struct
     {
         Ablageort ort;
-        bool in_zuflucht, temporaer_versucht;
+        bool in_zuflucht, temporaer_versucht, tmp_versucht;
         Ablageort moeglich;
     } faelle[] = {
-        {Ablageort::datei, false, false, Ablageort::datei},
-        {Ablageort::daneben, false, false, Ablageort::daneben},
-        {Ablageort::zuflucht, false, false, Ablageort::zuflucht},
-        {Ablageort::datei, true, false, Ablageort::datei},
-        {Ablageort::daneben, true, false, Ablageort::zuflucht},
-        {Ablageort::temporaer, false, false, Ablageort::temporaer},
-        {Ablageort::temporaer, true, true, Ablageort::nirgends},
-        {Ablageort::datei, false, true, Ablageort::datei},
-        {Ablageort::nirgends, true, false, Ablageort::nirgends},
+        {Ablageort::datei, false, false, false, Ablageort::datei},
+        {Ablageort::daneben, false, false, false, Ablageort::daneben},
+        {Ablageort::zuflucht, false, false, false, Ablageort::zuflucht},
+        {Ablageort::datei, true, false, false, Ablageort::datei},
+        {Ablageort::daneben, true, false, false, Ablageort::zuflucht},
+        {Ablageort::temporaer, false, false, false, Ablageort::temporaer},
+        {Ablageort::temporaer, true, true, false, Ablageort::tmp},
+        {Ablageort::temporaer, true, true, true, Ablageort::nirgends},
+        {Ablageort::tmp, true, true, false, Ablageort::tmp},
+        {Ablageort::tmp, true, true, true, Ablageort::nirgends},
+        {Ablageort::datei, false, true, true, Ablageort::datei},
+        {Ablageort::nirgends, true, false, false, Ablageort::nirgends},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(fall.ort) << " " << fall.in_zuflucht << " "
-                                        << fall.temporaer_versucht);
-        EXPECT_EQ(moeglicher_ablageort(fall.ort, fall.in_zuflucht, fall.temporaer_versucht), fall.moeglich);
+                                        << fall.temporaer_versucht << " " << fall.tmp_versucht);
+        EXPECT_EQ(
+            moeglicher_ablageort(fall.ort, fall.in_zuflucht, fall.temporaer_versucht, fall.tmp_versucht),
+            fall.moeglich);
     }
 }
 
