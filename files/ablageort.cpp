@@ -18,16 +18,19 @@ Ablageort naechster_ablageort(Ablageort ort, const Schreibfehler& fehler)
     case Ablageort::zuflucht:
         return Ablageort::temporaer;
     case Ablageort::temporaer:
+        return Ablageort::tmp;
+    case Ablageort::tmp:
     case Ablageort::nirgends:
         break;
     }
     return Ablageort::nirgends;
 }
 
-Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool temporaer_versucht)
+Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool temporaer_versucht, bool tmp_versucht)
 {
     if (in_zuflucht && ort == Ablageort::daneben) ort = Ablageort::zuflucht;
-    return temporaer_versucht && ort == Ablageort::temporaer ? Ablageort::nirgends : ort;
+    if (temporaer_versucht && ort == Ablageort::temporaer) ort = Ablageort::tmp;
+    return tmp_versucht && ort == Ablageort::tmp ? Ablageort::nirgends : ort;
 }
 
 bool ordner_fehlt(int fehlernummer)

@@ -4,9 +4,9 @@
 
 // datei: die Datei, die das Fenster hält (notizen.txt oder die, in die es schon auswich); daneben: eine neue
 // "notizen (N).txt" neben notizen.txt; zuflucht: eine neue Datei im Ordner der letzten Zuflucht; temporaer:
-// eine in einem frisch angelegten eigenen Ordner im temporären Ordner; nirgends: kein Ort nahm die Notizen,
-// sie bleiben im Fenster.
-enum class Ablageort { datei, daneben, zuflucht, temporaer, nirgends };
+// eine in einem frisch angelegten eigenen Ordner im temporären Ordner; tmp: eine in einem eigenen in /tmp,
+// wo der temporäre Ordner ein anderer ist; nirgends: kein Ort nahm die Notizen, sie bleiben im Fenster.
+enum class Ablageort { datei, daneben, zuflucht, temporaer, tmp, nirgends };
 
 // Der erste Versuch. Ist das Verzeichnis der Datei nicht brauchbar, kann darin nichts die Notizen nehmen;
 // muss die Datei bleiben (seit dem Laden geändert, unlesbar, gesperrt), gehen sie daneben.
@@ -19,8 +19,9 @@ Ablageort erster_ablageort(bool verzeichnis_brauchbar, bool datei_muss_bleiben);
 Ablageort naechster_ablageort(Ablageort ort, const Schreibfehler& fehler);
 
 // Was von ort für die Notizen eines Fensters geht: stehen sie schon in der Zuflucht, ist sie selbst ihr
-// einziges Daneben; und war der Ordner der Zuflucht schon einer im temporären Ordner, bleibt danach nichts.
-Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool temporaer_versucht);
+// einziges Daneben; war der Ordner der Zuflucht schon einer im temporären Ordner, bleibt danach /tmp, und
+// war auch schon einer in /tmp versucht (oder ist der temporäre Ordner /tmp), nichts.
+Ablageort moeglicher_ablageort(Ablageort ort, bool in_zuflucht, bool temporaer_versucht, bool tmp_versucht);
 
 // Ob ein Zugriff, der mit fehlernummer scheiterte, zeigt, dass der Ordner selbst fehlt (ENOENT, ENOTDIR:
 // ein Teil des Pfades ist kein Verzeichnis mehr) oder nicht mehr zu erreichen sein kann (EIO, ENOTCONN,

@@ -204,7 +204,9 @@ Verzeichnislage pruefe(bool hinein, bool anlegen)
         // Ein anderes Fenster legte es eben an: in dieses, wenn es eines des Benutzers ist.
         if (fehler == EEXIST && ::lstat(startpfad.c_str(), &dort) == 0) return lage_von(hier, dort, true);
         if (ordner_fehlt(fehler)) return mit_grund(hindernis_ueber(startpfad, fehler));
-        return mit_grund({Art::nichts, 0, fehler});
+        Verzeichnislage lage{Art::nichts, 0, fehler};
+        lage.unveraenderlich = fehler == EPERM && ist_unveraenderlich(startpfad.parent_path());
+        return mit_grund(lage);
     }
     const Verzeichnislage lage = wechsle_hinein(&hier, unerreichbar);
     if (lage.art == Art::nutzbar) return lage;

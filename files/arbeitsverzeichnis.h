@@ -31,13 +31,16 @@ struct Verzeichnislage
     unsigned dateiart = 0;
     int fehlernummer = 0; // bei nichts: warum keines entstand (0: nicht versucht); bei unzugaenglich: errno
     // bei nichts: ein Ordner darüber, an dem das Anlegen scheiterte, weil dort kein Verzeichnis steht (dann
-    // mit dateiart) oder weil in ihm das Schreibrecht fehlt oder sein Dateisystem nur lesbar ist; leer, wo es
-    // sich nicht an einem festmachen lässt
+    // mit dateiart) oder weil in ihm das Schreibrecht fehlt, das System darin nichts anlegen lässt (EPERM)
+    // oder sein Dateisystem nur lesbar ist; leer, wo es sich nicht an einem festmachen lässt
     std::filesystem::path hindernis;
     // Das aktuelle Verzeichnis erreicht kein Pfad mehr: sein Dateisystem ist abgehängt (ein gezogener Stick,
     // umount -l), oder jeder Zugriff scheitert (EIO, ENOTCONN, ESTALE). Es gilt als entfernt, nicht als
     // verschoben.
     bool unerreichbar = false;
+    // Bei nichts mit EPERM: der Ordner, in dem es entstehen sollte (hindernis, sonst der darüber), ist als
+    // unveränderlich gekennzeichnet (ist_unveraenderlich, files/dateizugriff.h).
+    bool unveraenderlich = false;
     bool operator==(const Verzeichnislage&) const = default;
 };
 

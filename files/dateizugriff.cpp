@@ -76,6 +76,16 @@ bool scheitere(Schreibfehler::Art art, int fehlernummer = 0)
     return false;
 }
 
+// Eine neue Datei im Verzeichnis von datei ließ sich nicht anlegen. EPERM heißt nicht, dass ein Recht fehlt
+// (das wäre EACCES): meist ist das Verzeichnis gegen Änderungen gekennzeichnet, und das nennt der Satz.
+bool scheitere_beim_anlegen(const std::filesystem::path& datei, int fehlernummer)
+{
+    scheitere(Schreibfehler::Art::system, fehlernummer);
+    if (fehlernummer == EPERM && ist_unveraenderlich(datei.parent_path().empty() ? "." : datei.parent_path()))
+        letzter_fehler.verweigerung = Schreibfehler::Verweigerung::unveraenderlich;
+    return false;
+}
+
 bool scheitere_an_dateiart(unsigned dateiart, bool ueber_link, int fehlernummer = 0)
 {
     letzter_fehler = {Schreibfehler::Art::keine_normale_datei, fehlernummer, dateiart, ueber_link};
@@ -188,7 +198,7 @@ bool schreibe_temporaere_datei(const std::filesystem::path& datei, const std::st
         temp = temporaerer_name(datei);
         // 0666 vor umask: die neue Datei bekommt dieselben Rechte, die ein einfaches Anlegen ergäbe.
         roh = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (roh < 0 && errno != EEXIST) return scheitere(Schreibfehler::Art::system, errno);
+        if (roh < 0 && errno != EEXIST) return scheitere_beim_anlegen(datei, errno);
     }
     if (roh < 0) return scheitere(Schreibfehler::Art::system, EEXIST);
     Dateideskriptor fd(roh);
@@ -372,6 +382,16 @@ bool schreibe_neue_datei(const std::filesystem::path& name, const std::string& i
     gib_sperre_frei_fuer(name);
     if (const int fehler = synchronisiere_verzeichnis(name)) return scheitere_nach_umbenennen(fehler);
     return true;
+}
+
+bool ist_unveraenderlich(const std::filesystem::path& ordner)
+{
+    // statx braucht, anders als das ioctl der Kennzeichen, kein Leserecht am Ordner, nur den Weg zu ihm.
+    struct statx info
+    {
+    };
+    return ::statx(AT_FDCWD, ordner.c_str(), 0, 0, &info) == 0 &&
+           (info.stx_attributes_mask & STATX_ATTR_IMMUTABLE) && (info.stx_attributes & STATX_ATTR_IMMUTABLE);
 }
 
 Schreibfehler letzter_schreibfehler()

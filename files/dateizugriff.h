@@ -54,7 +54,9 @@ struct Schreibfehler
         kein_freier_name,
         gesperrt
     };
-    // Warum das Ersetzen verweigert wurde, soweit es sich feststellen lässt.
+    // Warum das Ersetzen verweigert wurde, soweit es sich feststellen lässt; bei Art::system mit EPERM (im
+    // Verzeichnis ließ sich nichts anlegen, ohne dass ein Recht fehlte) unveraenderlich, wo das Verzeichnis
+    // so gekennzeichnet ist.
     enum class Verweigerung { unbekannt, fremde_datei_im_sticky_verzeichnis, unveraenderlich, nur_anhaengen };
     Art art = Art::keiner;
     // errno, bei Art::system; bei einem Link (dateiart S_IFLNK), ob er ins Leere (ENOENT) führt oder das
@@ -89,6 +91,10 @@ struct Ordnerantwort
 // Öffnet den Ordner der Datei und synchronisiert ihn, gleich jetzt: erst das erreicht seinen Datenträger,
 // Nachsehen fragt oft nur, was das System noch weiß. Was die Antwort bedeutet, entscheidet der Aufrufer.
 Ordnerantwort synchronisiere_ordner_von(const std::filesystem::path& datei);
+
+// Ob ordner (ein Link gefolgt) als unveränderlich gekennzeichnet ist (chattr +i): dann verweigert das System
+// darin jede Änderung mit EPERM, auch root, welche Rechte auch immer er hat.
+bool ist_unveraenderlich(const std::filesystem::path& ordner);
 
 // Warum das letzte misslungene schreibe_datei_atomar dieses Fadens misslang.
 Schreibfehler letzter_schreibfehler();

@@ -256,19 +256,24 @@ Notizenablage::grund_zu_bleiben(const Verzeichnissperre& sperre) const
 Notizenablage::Ergebnis Notizenablage::lege_ab(Ablageort ort, const std::string& text)
 {
     const auto hier_moeglich = [this](Ablageort o) {
-        return moeglicher_ablageort(o, in_zuflucht(), schritte_.temporaer_versucht);
+        return moeglicher_ablageort(o, in_zuflucht(), schritte_.temporaer_versucht, schritte_.tmp_versucht);
     };
     ort = hier_moeglich(ort);
     while (ort != Ablageort::nirgends) {
         const Ergebnis ergebnis = speichere_an(ort, text);
         if (ergebnis != Ergebnis::misslungen) return ergebnis;
         // Ob der Fehler nur die Datei traf oder ihren Ordner, fragt der Ordner selbst, gleich danach.
-        const bool in_zufluchtsordner = ort == Ablageort::zuflucht || ort == Ablageort::temporaer;
+        const bool in_zufluchtsordner =
+            ort == Ablageort::zuflucht || ort == Ablageort::temporaer || ort == Ablageort::tmp;
         const std::filesystem::path& datei = in_zufluchtsordner ? schritte_.zuflucht_datei : versucht_;
         Schreibfehler fehler = letzter_schreibfehler();
         if (!datei.empty() && ordner_zu_fragen(fehler))
             fehler = ordne_fehler_zu(fehler, synchronisiere_ordner_von(datei));
         halte_fehler_fest(ort, fehler);
+        // Ein Ordner in /tmp, der nichts nahm, bleibt dort nicht leer zurück: /tmp ist der des ganzen
+        // Rechners. Einen, in dem die Notizen schon stehen, lässt rmdir stehen.
+        if (ort == Ablageort::tmp && !schritte_.zuflucht_ordner.ordner.empty())
+            ::rmdir(schritte_.zuflucht_ordner.ordner.c_str());
         ort = hier_moeglich(naechster_ablageort(ort, fehler));
     }
     return Ergebnis::misslungen;
@@ -285,7 +290,7 @@ void Notizenablage::halte_fehler_fest(Ablageort ort, const Schreibfehler& fehler
     } else if (ort == Ablageort::daneben) {
         schritte_.misslungen = versucht_;
         schritte_.fehler = fehler;
-    } else if ((ort == Ablageort::zuflucht || ort == Ablageort::temporaer) &&
+    } else if ((ort == Ablageort::zuflucht || ort == Ablageort::temporaer || ort == Ablageort::tmp) &&
                !schritte_.zuflucht_datei.empty()) {
         schritte_.zuflucht_fehler = fehler;
     }
@@ -355,12 +360,23 @@ Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::st
         // Taugte der im Datenordner nicht, ist dieser schon der im temporären Ordner.
         schritte_.temporaer_versucht =
             schritte_.zuflucht_ordner.lage_des_ersten.art != Verzeichnislage::Art::nutzbar;
+        schritte_.tmp_versucht = schritte_.temporaer_versucht && versucht_in_tmp();
         return speichere_im_zufluchtsordner(text);
     case Ablageort::temporaer:
         schritte_.temporaer_versucht = true;
         schritte_.datenordner_datei = schritte_.zuflucht_datei;
         schritte_.datenordner_fehler = schritte_.zuflucht_fehler;
         schritte_.zuflucht_ordner = {lege_temporaeren_ordner_an(), {}, {}};
+        schritte_.tmp_versucht = versucht_in_tmp();
+        schritte_.zuflucht_datei.clear();
+        schritte_.zuflucht_fehler = {};
+        return speichere_im_zufluchtsordner(text);
+    case Ablageort::tmp:
+        // Was der Datenordner sagte, bleibt; der in $TMPDIR ist nun einer, der die Datei nicht nahm.
+        schritte_.tmp_versucht = true;
+        schritte_.temporaer_datei = schritte_.zuflucht_datei;
+        schritte_.temporaer_fehler = schritte_.zuflucht_fehler;
+        schritte_.zuflucht_ordner.ordner = lege_temporaeren_ordner_an(true);
         schritte_.zuflucht_datei.clear();
         schritte_.zuflucht_fehler = {};
         return speichere_im_zufluchtsordner(text);
@@ -368,6 +384,14 @@ Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::st
         break;
     }
     return Ergebnis::misslungen;
+}
+
+// Ob der Ordner im temporären Ordner, den das Speichern eben bekam, schon einer in /tmp ist; ohne einen war
+// auch /tmp schon versucht.
+bool Notizenablage::versucht_in_tmp() const
+{
+    const std::filesystem::path& ordner = schritte_.zuflucht_ordner.ordner;
+    return ordner.empty() || liegt_in_tmp(ordner);
 }
 
 Notizenablage::Ergebnis Notizenablage::speichere_im_zufluchtsordner(const std::string& text)

@@ -107,11 +107,13 @@ class Notizenablage
         Schreibfehler fehler;
         // Der Versuch in der Zuflucht: ihr Ordner, die Datei und, wenn er misslang, warum. Nahm der im
         // Datenordner die Datei nicht, folgte ein eigener im temporären Ordner: dessen Versuch steht hier,
-        // der im Datenordner in datenordner_datei und datenordner_fehler.
-        bool zuflucht_versucht = false, temporaer_versucht = false;
+        // der im Datenordner in datenordner_datei und datenordner_fehler. Nahm auch der in $TMPDIR sie
+        // nicht, folgte einer in /tmp (tmp_versucht, auch wo der temporäre Ordner schon /tmp war): dessen
+        // Versuch steht hier, der in $TMPDIR in temporaer_datei und temporaer_fehler.
+        bool zuflucht_versucht = false, temporaer_versucht = false, tmp_versucht = false;
         Zufluchtsordner zuflucht_ordner;
-        std::filesystem::path zuflucht_datei, datenordner_datei;
-        Schreibfehler zuflucht_fehler, datenordner_fehler;
+        std::filesystem::path zuflucht_datei, datenordner_datei, temporaer_datei;
+        Schreibfehler zuflucht_fehler, datenordner_fehler, temporaer_fehler;
         // Das neue Verzeichnis unter dem Startpfad hielt in der Datei genau, was dieses Fenster darin las
         // oder schrieb: die Notizen stehen wieder in ihr.
         bool wieder_eigen = false;
@@ -160,6 +162,7 @@ class Notizenablage
     void setze_stand(Ergebnis ergebnis);
     Ergebnis speichere_an(Ablageort ort, const std::string& text);
     Ergebnis speichere_im_zufluchtsordner(const std::string& text);
+    bool versucht_in_tmp() const;
     bool lege_neue_datei_an(const std::filesystem::path& basis, const std::string& text);
     void verlasse_ziel(Ausweichgrund grund);
     void vermerke_ueberholte_kopie(const std::string& text);

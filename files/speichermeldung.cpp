@@ -29,6 +29,17 @@ std::string im_fehlt(const std::string& wo, const char* recht)
     return "Im " + wo + " fehlt " + recht + ".";
 }
 
+// Was das System in einem Ordner verweigert, dem kein Recht fehlt (EPERM): ist er als unveränderlich
+// gekennzeichnet, sein Schutz gegen Änderungen, sonst nur, dass es verweigert. artikel und wo nennen ihn
+// ("Der", "Ordner \"/x\"").
+std::string im_verweigert(const char* artikel, const std::string& wo, bool unveraenderlich)
+{
+    if (unveraenderlich)
+        return std::string(artikel) + " " + wo +
+               " ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt werden.";
+    return "Das System verweigert, im " + wo + " etwas anzulegen.";
+}
+
 // Eine Datei im Arbeitsverzeichnis, deren Verzeichnis fehlt: was unter dem Startpfad steht, nicht eine
 // Vermutung.
 std::string grund_des_schreibfehlers(const std::filesystem::path& datei, const Schreibfehler& fehler)
@@ -332,6 +343,7 @@ struct Ordnerworte
     std::string nicht_angelegt;     // der Satz, dass er sich nicht anlegen ließ
     std::string unbestimmt;         // der Satz, dass sich nicht feststellen lässt, was unter dem Pfad steht
     std::string nominativ, genitiv; // ein Ordner darüber: "Verzeichnis", "des Verzeichnisses"
+    const char* artikel;            // sein Artikel: "Das"
     // Was an seiner Stelle oder der eines Ordners darüber steht: "steht jetzt", wo dort beim Start ein
     // Verzeichnis war.
     std::string steht;
@@ -349,7 +361,14 @@ std::string satz_des_ordners(const Ordnerworte& worte, const std::filesystem::pa
     if (!lage.hindernis.empty() && lage.dateiart != 0) {
         grund = "An der Stelle " + worte.genitiv + " " + in_anfuehrungszeichen(lage.hindernis) + " darüber " +
                 worte.steht + " " + was_dort_steht(lage.dateiart) + ".";
-    } else if (lage.fehlernummer == EACCES || lage.fehlernummer == EPERM) {
+    } else if (lage.fehlernummer == EPERM) {
+        // Kein Recht fehlt: das System verweigert es.
+        grund = im_verweigert(worte.artikel,
+                              worte.nominativ + (lage.hindernis.empty()
+                                                     ? " darüber"
+                                                     : " " + in_anfuehrungszeichen(lage.hindernis)),
+                              lage.unveraenderlich);
+    } else if (lage.fehlernummer == EACCES) {
         // Anlegen verlangt im Ordner darüber auch das Recht, ihn zu durchsuchen: fehlt das, nicht das
         // Schreibrecht.
         const std::filesystem::path ohne = ordner_ohne_suchrecht(pfad);
@@ -393,7 +412,7 @@ std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht)
         "Auch der Ordner " + z + ", der die Notizen dann nimmt, ließ sich nicht anlegen.",
         "Was unter dem Pfad " + z +
             " des Ordners steht, der die Notizen dann nimmt, lässt sich nicht feststellen.",
-        "Ordner", "des Ordners", "steht",
+        "Ordner", "des Ordners", "Der", "steht",
         // Einer der Ordner darüber, die das Anlegen eben noch sah oder anlegte.
         "Ein Ordner darüber besteht nicht mehr."};
     if (lage.art == Art::nichts || lage.art == Art::unzugaenglich)
@@ -414,6 +433,7 @@ std::string beschreibe_verzeichnislage(const Verzeichnislage& lage)
             " des Verzeichnisses steht, in dem das Programm arbeitet, lässt sich nicht feststellen.",
         "Verzeichnis",
         "des Verzeichnisses",
+        "Das",
         "steht jetzt",
         "Auch das Verzeichnis darüber besteht nicht mehr."};
     switch (lage.art) {
@@ -490,10 +510,13 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
     if (!v.datenordner_datei.empty())
         haenge_an(text, beschreibe_speicherfehler(v.datenordner_datei, v.datenordner_fehler));
     // Was an der Stelle des Ordners steht, in dem sie standen, sagte schon der Grund.
-    if (ergebnis == Ergebnis::ausgewichen) {
-        if (satz_des_ersetzten_zufluchtsordners(v).empty())
-            haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
-    } else if (!v.zuflucht_ordner.ordner.empty() || satz_des_ersetzten_zufluchtsordners(v).empty())
+    if (ergebnis == Ergebnis::ausgewichen && satz_des_ersetzten_zufluchtsordners(v).empty())
+        haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
+    // Der in $TMPDIR, vor dem in /tmp.
+    if (!v.temporaer_datei.empty())
+        haenge_an(text, beschreibe_speicherfehler(v.temporaer_datei, v.temporaer_fehler));
+    if (ergebnis != Ergebnis::ausgewichen &&
+        (!v.zuflucht_ordner.ordner.empty() || satz_des_ersetzten_zufluchtsordners(v).empty()))
         haenge_an(text, satz_der_zuflucht(v.zuflucht_ordner, v.zuflucht_datei, v.zuflucht_fehler));
     return text;
 }
@@ -701,8 +724,10 @@ std::string beschreibe_schreibfehler(const Schreibfehler& f)
     }
     switch (f.fehlernummer) {
     case EACCES:
-    case EPERM:
         return im_fehlt("Verzeichnis", schreibrecht);
+    case EPERM:
+        return im_verweigert("Das", "Verzeichnis",
+                             f.verweigerung == Schreibfehler::Verweigerung::unveraenderlich);
     case ENOENT:
     case ENOTDIR:
         return "Das Verzeichnis besteht nicht mehr.";

@@ -1,5 +1,7 @@
 #include "files/zuflucht.h"
 
+#include "files/dateizugriff.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <pwd.h>
@@ -51,6 +53,15 @@ bool ist_eigenes_verzeichnis(const std::filesystem::path& ordner, bool nur_fuer_
            (!nur_fuer_ihn || (info->st_mode & 07777) == 0700);
 }
 
+// Im Ordner oben ließ sich nichts anlegen (EACCES, EPERM, EROFS): an ihm lag es, und bei EPERM, ob er gegen
+// Änderungen gekennzeichnet ist, nicht ohne Recht.
+Verzeichnislage nicht_angelegt_in(const std::filesystem::path& oben, int fehler)
+{
+    Verzeichnislage lage{Art::nichts, 0, fehler, oben};
+    lage.unveraenderlich = fehler == EPERM && ist_unveraenderlich(oben);
+    return lage;
+}
+
 // Die Ordner über ordner, wie jedes Programm sie anlegt, dann ordner selbst nur für den Benutzer. Gibt
 // zurück, was dann unter ordner steht.
 Verzeichnislage lege_an(const std::filesystem::path& ordner)
@@ -67,14 +78,14 @@ Verzeichnislage lege_an(const std::filesystem::path& ordner)
         if (::mkdir(teil.c_str(), 0777) == 0 || errno == EEXIST) continue;
         const int fehler = errno;
         if (fehler == EACCES || fehler == EPERM || fehler == EROFS)
-            return {Art::nichts, 0, fehler, teil.parent_path()};
+            return nicht_angelegt_in(teil.parent_path(), fehler);
         if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(ordner, fehler);
         return {Art::nichts, 0, fehler};
     }
     if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) {
         const int fehler = errno;
         if (fehler == EACCES || fehler == EPERM || fehler == EROFS)
-            return {Art::nichts, 0, fehler, ordner.parent_path()};
+            return nicht_angelegt_in(ordner.parent_path(), fehler);
         if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(ordner, fehler);
         return {Art::nichts, 0, fehler};
     }
@@ -116,23 +127,33 @@ bool ist_temporaerer_name(std::string_view name)
 } // namespace
 
 // Ein frischer Ordner nur für den Benutzer: ein Name, den es vorher nicht gab, so hat kein anderer ihn
-// vorbereitet. Den dieses Prozesses nimmt es wieder, solange es genau der ist.
-std::filesystem::path lege_temporaeren_ordner_an()
+// vorbereitet. Den dieses Prozesses nimmt es wieder, solange es genau der ist: je einen für den temporären
+// Ordner und für /tmp dahinter.
+std::filesystem::path lege_temporaeren_ordner_an(bool nur_in_tmp)
 {
+    struct Frueherer
+    {
+        std::filesystem::path ordner;
+        struct stat info;
+    };
     // Nie abgebaut: das Speichern beim Ende (exit() aus der Schleife, die Anzeige brach weg) kommt noch
     // hierher, und exit() baut, was erst nach dem Einrichten seines Handlers entstand, vor dem Handler ab.
-    static auto* frueherer = new std::filesystem::path;
-    static struct stat frueher
-    {
-    };
+    static auto* frueherer = new Frueherer[2]{};
+    Frueherer& meiner = frueherer[nur_in_tmp ? 1 : 0];
     struct stat info
     {
     };
-    if (!frueherer->empty() && ist_eigenes_verzeichnis(*frueherer, true, &info) &&
-        ist_dasselbe(info, frueher))
-        return *frueherer;
-    for (const std::filesystem::path& oben : temporaere_ordner()) {
-        std::string vorlage = (oben / temporaerer_praefix).string() + "XXXXXX";
+    if (!meiner.ordner.empty() && ist_eigenes_verzeichnis(meiner.ordner, true, &info) &&
+        ist_dasselbe(info, meiner.info))
+        return meiner.ordner;
+    std::vector<std::filesystem::path> oben = temporaere_ordner();
+    // /tmp ist immer der letzte; nur er, und nur hinter einem anderen.
+    if (nur_in_tmp) {
+        if (oben.size() < 2) return {};
+        oben.erase(oben.begin(), oben.end() - 1);
+    }
+    for (const std::filesystem::path& o : oben) {
+        std::string vorlage = (o / temporaerer_praefix).string() + "XXXXXX";
         if (!::mkdtemp(vorlage.data())) continue;
         // mkdtemp legt ihn mit 0700 an, soweit die umask es lässt: genau 0700, damit das Programm darin
         // schreiben kann.
@@ -140,11 +161,15 @@ std::filesystem::path lege_temporaeren_ordner_an()
             ::rmdir(vorlage.c_str());
             continue;
         }
-        *frueherer = vorlage;
-        frueher = info;
-        return *frueherer;
+        meiner = {vorlage, info};
+        return meiner.ordner;
     }
     return {};
+}
+
+bool liegt_in_tmp(const std::filesystem::path& ordner)
+{
+    return ordner.parent_path() == "/tmp";
 }
 
 Zufluchtsmangel pruefe_zufluchtsordner(const std::filesystem::path& ordner)

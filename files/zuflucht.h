@@ -39,8 +39,13 @@ struct Zufluchtsordner
 // wenn absolut und dort einer entsteht, sonst /tmp) die Notizen; derselbe für jedes weitere Speichern dieses
 // Prozesses, solange er besteht.
 Zufluchtsordner lege_ordner_der_letzten_zuflucht_an();
-// Der Ordner "zalvano-XXXXXX" im temporären Ordner allein: wo der im Datenordner die Datei nicht nahm.
-std::filesystem::path lege_temporaeren_ordner_an();
+// Der Ordner "zalvano-XXXXXX" im temporären Ordner allein: wo der im Datenordner die Datei nicht nahm. Mit
+// nur_in_tmp der in /tmp: wo schon der in $TMPDIR die Datei nicht nahm (sein Datenträger voll, ein Ordner
+// entsteht dort trotzdem); derselbe für jedes weitere Speichern, solange er besteht. Leer, wo keiner
+// entsteht, mit nur_in_tmp auch, wo $TMPDIR kein anderer Ordner ist als /tmp.
+std::filesystem::path lege_temporaeren_ordner_an(bool nur_in_tmp = false);
+// Ob ordner, einer im temporären Ordner, in /tmp liegt: nach ihm bleibt kein temporärer Ordner mehr.
+bool liegt_in_tmp(const std::filesystem::path& ordner);
 // Was an der Stelle eines Ordners, den ein Speichern als Zuflucht bekam, jetzt steht, wo es ihn so nicht
 // bekäme: ein Link, ein Verzeichnis eines anderen Benutzers, oder im temporären Ordner eines des Benutzers,
 // das nicht mehr genau die Rechte 0700 hat: eines, in dem Gruppe oder andere Rechte haben, eines ohne das

@@ -1,7 +1,8 @@
 // Where the notes go when neither the working directory nor the user's data folder can take them, and what
 // the window says about it: what stands at the last-resort folder's place, a private folder made afresh in
 // the temporary folder that takes the notes, the working directory another window makes again at the very
-// moment this one would, a file in place of the folder above it, and a chain of links in place of the notes.
+// moment this one would, a file in place of the folder above it, a chain of links in place of the notes, a
+// data folder marked immutable, and a full $TMPDIR while /tmp has room.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/arbeitsverzeichnis.h"
@@ -28,15 +29,29 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <linux/fs.h>
 #include <optional>
 #include <pwd.h>
 #include <string>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// What runs before a sanitizer is ready: none may check it. no_sanitize leaves clang's thread sanitizer its
+// calls at the entry and exit and at each atomic, and a thread sanitizer writing to log_path makes the log's
+// folder through the mkdir below before it can take them; disable_sanitizer_instrumentation takes those too,
+// where the compiler knows it (clang, not GCC 12).
+#if __has_attribute(disable_sanitizer_instrumentation)
+#define OHNE_SANITIZER                                                                                       \
+    __attribute__((disable_sanitizer_instrumentation, no_sanitize("address", "undefined", "thread")))
+#else
+#define OHNE_SANITIZER __attribute__((no_sanitize("address", "undefined", "thread")))
+#endif
 
 namespace {
 
@@ -67,7 +82,7 @@ class AnderesFenster
 
 // The C library's mkdir is this system call; made directly, nothing needs resolving, which would not work
 // yet while a sanitizer sets itself up.
-__attribute__((no_sanitize("address", "undefined"))) int echtes_mkdir(const char* pfad, mode_t rechte)
+OHNE_SANITIZER int echtes_mkdir(const char* pfad, mode_t rechte)
 {
     return static_cast<int>(::syscall(SYS_mkdirat, AT_FDCWD, pfad, rechte));
 }
@@ -88,7 +103,7 @@ void lege_an_wie_das_andere_fenster(const char* pfad)
 // The executable's own symbol comes first, for the program's calls as for the libraries', a sanitizer's
 // among them: that one comes before its own checks are ready, so this is not checked, and unarmed it reads
 // nothing but a flag.
-extern "C" __attribute__((no_sanitize("address", "undefined"))) int mkdir(const char* pfad, mode_t rechte)
+extern "C" OHNE_SANITIZER int mkdir(const char* pfad, mode_t rechte)
 {
     if (__atomic_load_n(&anderes_fenster_scharf, __ATOMIC_ACQUIRE)) lege_an_wie_das_andere_fenster(pfad);
     return echtes_mkdir(pfad, rechte);
@@ -144,6 +159,13 @@ void erwarte_notizen_in(const fs::path& datei)
 {
     EXPECT_EQ(notizentext_von(datei), "vom Start getippt") << datei;
     EXPECT_EQ(lies_ausweichvermerk(inhalt_von(datei), "notizen.txt"), Ausweichvermerk::ungesehen) << datei;
+}
+
+// The only folder "zalvano-XXXXXX" in tmp; empty if not exactly one.
+fs::path einziger_in(const fs::path& tmp)
+{
+    const std::vector<std::string> namen = namen_in(tmp);
+    return namen.size() == 1 && namen[0].starts_with("zalvano-") ? tmp / namen[0] : fs::path();
 }
 
 // A user id without an entry in the user database: a user without a home directory to fall back on.
@@ -489,6 +511,301 @@ TEST_F(Zuflucht, KetteVonLinksAnDerStelleDerNotizen)
         EXPECT_EQ(fs::read_symlink("notizen.txt"), "glied1");
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     }
+}
+
+// Sets or clears a folder's immutable flag (chattr +i, chattr -i); false where the filesystem or the process
+// cannot.
+bool kennzeichne_unveraenderlich(const fs::path& ordner, bool an)
+{
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    unsigned kennzeichen = 0;
+    bool gesetzt = ::ioctl(fd, FS_IOC_GETFLAGS, &kennzeichen) == 0;
+    kennzeichen = an ? kennzeichen | FS_IMMUTABLE_FL : kennzeichen & ~unsigned{FS_IMMUTABLE_FL};
+    gesetzt = gesetzt && ::ioctl(fd, FS_IOC_SETFLAGS, &kennzeichen) == 0;
+    ::close(fd);
+    return gesetzt;
+}
+
+// A folder marked immutable for as long as it lives: whatever ends the case, the mark goes, or nothing could
+// remove the folder.
+class Unveraenderlich
+{
+  public:
+    explicit Unveraenderlich(fs::path ordner) : ordner_(std::move(ordner))
+    {
+        gesetzt_ = kennzeichne_unveraenderlich(ordner_, true);
+    }
+    ~Unveraenderlich()
+    {
+        if (gesetzt_) kennzeichne_unveraenderlich(ordner_, false);
+    }
+    Unveraenderlich(const Unveraenderlich&) = delete;
+    Unveraenderlich& operator=(const Unveraenderlich&) = delete;
+    bool gesetzt() const { return gesetzt_; }
+
+  private:
+    fs::path ordner_;
+    bool gesetzt_ = false;
+};
+
+// The working directory replaced by a file, and the user's data folder (its own, 0700, or 0755 as root made
+// it) or the folder above it marked immutable (chattr +i): the folder has every right, the system refuses to
+// change it. At a pause and at a signal the notes go to a folder of the user's own in the temporary folder,
+// and the line or standard error says the folder is marked immutable, never that it lacks the right to write;
+// for root and for another user alike.
+TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks a folder immutable (chattr +i)";
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner", daten = hier / "daten", zalvano = daten / "zalvano",
+                   tmp = hier / "tmp";
+    // Another user passes through the test's own folder to its own.
+    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
+    const std::string unveraenderlich =
+        " ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt werden.";
+    constexpr uid_t anderer = 65534;
+    const struct
+    {
+        const char* name;
+        bool datenordner_selbst; // the data folder itself is marked, else the folder above it
+        uid_t benutzer;
+        std::string satz;
+    } faelle[] = {
+        {"datenordner_als_root", true, 0,
+         "Die Datei \"" + (zalvano / "notizen.txt").string() +
+             "\" konnte nicht gespeichert werden. Das Verzeichnis" + unveraenderlich +
+             " Es wurde nichts geschrieben."},
+        {"ordner_darueber_als_root", false, 0,
+         "Auch der Ordner \"" + zalvano.string() +
+             "\", der die Notizen dann nimmt, ließ sich nicht anlegen. Der Ordner \"" + daten.string() +
+             "\"" + unveraenderlich},
+        {"datenordner_als_anderer", true, anderer,
+         "Die Datei \"" + (zalvano / "notizen.txt").string() +
+             "\" konnte nicht gespeichert werden. Das Verzeichnis" + unveraenderlich +
+             " Es wurde nichts geschrieben."},
+        {"ordner_darueber_als_anderer", false, anderer,
+         "Auch der Ordner \"" + zalvano.string() +
+             "\", der die Notizen dann nimmt, ließ sich nicht anlegen. Der Ordner \"" + daten.string() +
+             "\"" + unveraenderlich},
+    };
+    const std::string arbeitsverzeichnis = "An der Stelle des Verzeichnisses \"" + ordner.string() +
+                                           "\", in dem das Programm arbeitet, steht jetzt eine Datei; das "
+                                           "Programm benutzt sie nicht.";
+    for (const auto& fall : faelle) {
+        for (const Weg weg : {Weg::pause, Weg::signal}) {
+            SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
+            fs::current_path(hier);
+            for (const auto& e : fs::directory_iterator(hier))
+                fs::remove_all(e.path());
+            meldungen.clear();
+            fs::create_directory(tmp);
+            fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);
+            fs::create_directory(daten);
+            ASSERT_EQ(::chown(daten.c_str(), fall.benutzer, fall.benutzer), 0);
+            ASSERT_EQ(::chmod(daten.c_str(), 0700), 0);
+            if (fall.datenordner_selbst) {
+                fs::create_directory(zalvano);
+                ASSERT_EQ(::chown(zalvano.c_str(), fall.benutzer, fall.benutzer), 0);
+                ASSERT_EQ(::chmod(zalvano.c_str(), fall.benutzer == 0 ? 0755 : 0700), 0);
+            }
+            fs::create_directory(ordner);
+            fs::current_path(ordner);
+            lege_an("notizen.txt", "vom Start");
+            const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
+            const Umgebung mit_tmp("TMPDIR", tmp.c_str());
+            const Unveraenderlich gekennzeichnet(fall.datenordner_selbst ? zalvano : daten);
+            if (!gekennzeichnet.gesetzt())
+                GTEST_SKIP() << "the filesystem of " << hier
+                             << " keeps no immutable flag (tmpfs before Linux 6.0 keeps none)";
+            const mode_t alte_umask = ::umask(022);
+            const std::string gesagt = tippe_und_speichere(
+                weg,
+                [&] {
+                    fs::remove_all(ordner);
+                    lege_an(ordner, "eine Datei");
+                },
+                [&] {
+                    if (fall.benutzer != 0) {
+                        EXPECT_EQ(::seteuid(fall.benutzer), 0);
+                    }
+                },
+                [&] {
+                    if (::geteuid() != 0) {
+                        EXPECT_EQ(::seteuid(0), 0);
+                    }
+                });
+            ::umask(alte_umask);
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            const fs::path temporaer = einziger_in(tmp);
+            ASSERT_FALSE(temporaer.empty()) << gesagt;
+            struct stat info
+            {
+            };
+            ASSERT_EQ(::lstat(temporaer.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, 0700u);
+            EXPECT_EQ(info.st_uid, fall.benutzer);
+            const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
+                                         (temporaer / "notizen.txt").string() + "\". " + arbeitsverzeichnis +
+                                         " " + fall.satz;
+            if (weg == Weg::pause) {
+                EXPECT_EQ(gesagt, erwartet);
+            } else {
+                EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
+            }
+            EXPECT_EQ(gesagt.find("Schreibrecht"), std::string::npos) << gesagt;
+            erwarte_notizen_in(temporaer / "notizen.txt");
+            EXPECT_TRUE(namen_in(fall.datenordner_selbst ? zalvano : daten).empty());
+        }
+    }
+    fs::current_path(hier);
+}
+
+// A small tmpfs at pfad, filled up for as long as it lives: a folder can still be made there, but no file
+// holds a byte. Needs root; voll() false where it cannot be set up.
+class VollerDatentraeger
+{
+  public:
+    explicit VollerDatentraeger(fs::path pfad) : pfad_(std::move(pfad))
+    {
+        fs::create_directory(pfad_);
+        if (::mount("tmpfs", pfad_.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) return;
+        eingehaengt_ = true;
+        const int fd = ::open((pfad_ / "fuellung").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) return;
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        voll_ = errno == ENOSPC;
+        ::close(fd);
+    }
+    ~VollerDatentraeger()
+    {
+        if (eingehaengt_) ::umount2(pfad_.c_str(), MNT_DETACH);
+    }
+    VollerDatentraeger(const VollerDatentraeger&) = delete;
+    VollerDatentraeger& operator=(const VollerDatentraeger&) = delete;
+    bool voll() const { return voll_; }
+
+  private:
+    fs::path pfad_;
+    bool eingehaengt_ = false, voll_ = false;
+};
+
+// The folders "zalvano-XXXXXX" in /tmp, by name.
+std::vector<std::string> zalvano_in_tmp()
+{
+    std::vector<std::string> namen = namen_in("/tmp");
+    std::erase_if(namen, [](const std::string& n) { return !n.starts_with("zalvano-"); });
+    return namen;
+}
+
+// Removes the folder in /tmp a case made, whatever ends the case: /tmp is the machine's, not the test's.
+class OrdnerInTmp
+{
+  public:
+    OrdnerInTmp() = default;
+    ~OrdnerInTmp()
+    {
+        std::error_code ec;
+        if (!pfad.empty()) fs::remove_all(pfad, ec);
+    }
+    OrdnerInTmp(const OrdnerInTmp&) = delete;
+    OrdnerInTmp& operator=(const OrdnerInTmp&) = delete;
+    fs::path pfad;
+};
+
+// $TMPDIR on a full disk (a filled tmpfs: mkdtemp still makes a folder there, no file in it takes a byte),
+// the working directory replaced by a file, and the data folder of no use either (a file in its place) or on
+// the same full disk: while /tmp has room, the notes are not lost. At a pause and at a signal they go to a
+// folder of the user's own in /tmp (0700) with the newest text, and the line or standard error names it and
+// says why the data folder and the folder in $TMPDIR did not take them.
+TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: mounts a small tmpfs as the full disk";
+    const fs::path hier = fs::current_path();
+    const fs::path ordner = hier / "ordner", voll = hier / "voll", tmp = voll / "tmp";
+    const struct
+    {
+        const char* name;
+        fs::path daten; // XDG_DATA_HOME
+        std::function<std::string()> satz;
+    } faelle[] = {
+        {"datenordner_ist_eine_datei", hier / "daten",
+         [&] {
+             fs::create_directory(hier / "daten");
+             lege_an(hier / "daten" / "zalvano", "eine Datei");
+             return "An der Stelle des Ordners \"" + (hier / "daten" / "zalvano").string() +
+                    "\", der die Notizen dann nimmt, steht eine Datei; das Programm benutzt sie nicht.";
+         }},
+        {"datenordner_auf_dem_vollen_datentraeger", voll / "daten",
+         [&] {
+             return "Die Datei \"" + (voll / "daten" / "zalvano" / "notizen.txt").string() +
+                    "\" konnte nicht gespeichert werden. Der Datenträger ist voll. Es wurde nichts "
+                    "geschrieben.";
+         }},
+    };
+    const std::string arbeitsverzeichnis = "An der Stelle des Verzeichnisses \"" + ordner.string() +
+                                           "\", in dem das Programm arbeitet, steht jetzt eine Datei; das "
+                                           "Programm benutzt sie nicht.";
+    for (const auto& fall : faelle) {
+        for (const Weg weg : {Weg::pause, Weg::signal}) {
+            SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
+            fs::current_path(hier);
+            for (const auto& e : fs::directory_iterator(hier))
+                fs::remove_all(e.path());
+            meldungen.clear();
+            const VollerDatentraeger datentraeger(voll);
+            if (!datentraeger.voll()) GTEST_SKIP() << "no tmpfs can be mounted and filled here";
+            fs::create_directory(tmp);
+            fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);
+            const std::string datenordner = fall.satz();
+            fs::create_directory(ordner);
+            fs::current_path(ordner);
+            lege_an("notizen.txt", "vom Start");
+            const Umgebung mit_xdg("XDG_DATA_HOME", fall.daten.c_str());
+            const Umgebung mit_tmp("TMPDIR", tmp.c_str());
+            const std::vector<std::string> vorher = zalvano_in_tmp();
+            OrdnerInTmp in_tmp;
+            const std::string gesagt = tippe_und_speichere(weg, [&] {
+                fs::remove_all(ordner);
+                lege_an(ordner, "eine Datei");
+            });
+            // The one new folder in /tmp that the line names: others may be another program's.
+            for (const std::string& name : zalvano_in_tmp())
+                if (std::find(vorher.begin(), vorher.end(), name) == vorher.end() &&
+                    gesagt.find("\"/tmp/" + name + "/") != std::string::npos) {
+                    ASSERT_TRUE(in_tmp.pfad.empty()) << gesagt;
+                    in_tmp.pfad = fs::path("/tmp") / name;
+                }
+            ASSERT_FALSE(in_tmp.pfad.empty()) << gesagt;
+            struct stat info
+            {
+            };
+            ASSERT_EQ(::lstat(in_tmp.pfad.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            EXPECT_EQ(info.st_mode & 07777, 0700u);
+            EXPECT_EQ(info.st_uid, ::geteuid());
+            erwarte_notizen_in(in_tmp.pfad / "notizen.txt");
+            // The folder in $TMPDIR was made and tried, and holds nothing.
+            const fs::path temporaer = einziger_in(tmp);
+            ASSERT_FALSE(temporaer.empty()) << gesagt;
+            EXPECT_TRUE(namen_in(temporaer).empty());
+            const std::string erwartet =
+                "Die Notizen dieses Fensters stehen in \"" + (in_tmp.pfad / "notizen.txt").string() + "\". " +
+                arbeitsverzeichnis + " " + datenordner + " Die Datei \"" +
+                (temporaer / "notizen.txt").string() +
+                "\" konnte nicht gespeichert werden. Der Datenträger ist voll. Es wurde nichts geschrieben.";
+            if (weg == Weg::pause) {
+                EXPECT_EQ(gesagt, erwartet);
+            } else {
+                EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
+            }
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            fs::current_path(hier);
+        }
+    }
+    fs::current_path(hier);
 }
 
 } // namespace

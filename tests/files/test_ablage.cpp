@@ -68,12 +68,13 @@ TEST(Ablageort, NachEinemMisslingen)
         {Ablageort::datei, getrennt, Ablageort::zuflucht},
         {Ablageort::datei, nur_lesbar, Ablageort::zuflucht},
         // Where nothing beside the file takes them, the last-resort folder does, then a folder of the
-        // user's own in the temporary folder; after it nothing is left.
+        // user's own in the temporary folder, then one in /tmp; after it nothing is left.
         {Ablageort::daneben, kein_name, Ablageort::zuflucht},
         {Ablageort::daneben, voll, Ablageort::zuflucht},
         {Ablageort::zuflucht, voll, Ablageort::temporaer},
         {Ablageort::zuflucht, ohne_recht, Ablageort::temporaer},
-        {Ablageort::temporaer, voll, Ablageort::nirgends},
+        {Ablageort::temporaer, voll, Ablageort::tmp},
+        {Ablageort::tmp, voll, Ablageort::nirgends},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message()
@@ -133,30 +134,36 @@ TEST(Ablageort, FehlerDerDateiOderIhresOrdners)
     }
 }
 
-// Notes already in the last-resort folder have nothing beside them but that folder; and where the
-// last-resort folder was already one in the temporary folder, none is left after it.
+// Notes already in the last-resort folder have nothing beside them but that folder; where the last-resort
+// folder was already one in the temporary folder, one in /tmp is left after it, and once one in /tmp was
+// tried (or the temporary folder is /tmp), none.
 TEST(Ablageort, InDerZuflucht)
 {
     const struct
     {
         Ablageort ort;
-        bool in_zuflucht, temporaer_versucht;
+        bool in_zuflucht, temporaer_versucht, tmp_versucht;
         Ablageort moeglich;
     } faelle[] = {
-        {Ablageort::datei, false, false, Ablageort::datei},
-        {Ablageort::daneben, false, false, Ablageort::daneben},
-        {Ablageort::zuflucht, false, false, Ablageort::zuflucht},
-        {Ablageort::datei, true, false, Ablageort::datei},
-        {Ablageort::daneben, true, false, Ablageort::zuflucht},
-        {Ablageort::temporaer, false, false, Ablageort::temporaer},
-        {Ablageort::temporaer, true, true, Ablageort::nirgends},
-        {Ablageort::datei, false, true, Ablageort::datei},
-        {Ablageort::nirgends, true, false, Ablageort::nirgends},
+        {Ablageort::datei, false, false, false, Ablageort::datei},
+        {Ablageort::daneben, false, false, false, Ablageort::daneben},
+        {Ablageort::zuflucht, false, false, false, Ablageort::zuflucht},
+        {Ablageort::datei, true, false, false, Ablageort::datei},
+        {Ablageort::daneben, true, false, false, Ablageort::zuflucht},
+        {Ablageort::temporaer, false, false, false, Ablageort::temporaer},
+        {Ablageort::temporaer, true, true, false, Ablageort::tmp},
+        {Ablageort::temporaer, true, true, true, Ablageort::nirgends},
+        {Ablageort::tmp, true, true, false, Ablageort::tmp},
+        {Ablageort::tmp, true, true, true, Ablageort::nirgends},
+        {Ablageort::datei, false, true, true, Ablageort::datei},
+        {Ablageort::nirgends, true, false, false, Ablageort::nirgends},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(fall.ort) << " " << fall.in_zuflucht << " "
-                                        << fall.temporaer_versucht);
-        EXPECT_EQ(moeglicher_ablageort(fall.ort, fall.in_zuflucht, fall.temporaer_versucht), fall.moeglich);
+                                        << fall.temporaer_versucht << " " << fall.tmp_versucht);
+        EXPECT_EQ(
+            moeglicher_ablageort(fall.ort, fall.in_zuflucht, fall.temporaer_versucht, fall.tmp_versucht),
+            fall.moeglich);
     }
 }
 
@@ -339,6 +346,23 @@ TEST(Ablageort, SatzDesOrdnersDenDasProgrammNichtAnlegenKonnte)
         {{L::nichts, 0, EACCES, "/oben"},
          arbeit + "Im Verzeichnis \"/oben\" fehlt das Schreibrecht.",
          daten + "Im Ordner \"/oben\" fehlt das Schreibrecht."},
+        // EPERM: no right is missing. A folder marked immutable is said to be so, any other refusal is the
+        // system's.
+        {{L::nichts, 0, EPERM, "/oben", false, true},
+         arbeit +
+             "Das Verzeichnis \"/oben\" ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt "
+             "werden.",
+         daten + "Der Ordner \"/oben\" ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt "
+                 "werden."},
+        {{L::nichts, 0, EPERM, {}, false, true},
+         arbeit +
+             "Das Verzeichnis darüber ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt "
+             "werden.",
+         daten + "Der Ordner darüber ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt "
+                 "werden."},
+        {{L::nichts, 0, EPERM, "/oben"},
+         arbeit + "Das System verweigert, im Verzeichnis \"/oben\" etwas anzulegen.",
+         daten + "Das System verweigert, im Ordner \"/oben\" etwas anzulegen."},
         {{L::nichts, 0, ENOSPC}, arbeit + "Der Datenträger ist voll.", daten + "Der Datenträger ist voll."},
         {{L::nichts, 0, EROFS},
          arbeit + "Das Dateisystem des Ordners \"" +
@@ -367,6 +391,28 @@ TEST(Ablageort, SatzDesOrdnersDenDasProgrammNichtAnlegenKonnte)
         SCOPED_TRACE(fall.arbeitsverzeichnis);
         EXPECT_EQ(beschreibe_verzeichnislage(fall.lage), fall.arbeitsverzeichnis);
         EXPECT_EQ(beschreibe_zufluchtsordner({"/tmp/zalvano-Ab12Cd", erster, fall.lage}), fall.datenordner);
+    }
+}
+
+// A file that could not be made in its folder: only EACCES is a missing right. EPERM in a folder marked
+// immutable says so, and any other EPERM is the system's refusal.
+TEST(Ablageort, SatzZuEinerDateiDieSichImOrdnerNichtAnlegenLiess)
+{
+    Schreibfehler unveraenderlich{Art::system, EPERM};
+    unveraenderlich.verweigerung = Schreibfehler::Verweigerung::unveraenderlich;
+    const struct
+    {
+        Schreibfehler fehler;
+        std::string satz;
+    } faelle[] = {
+        {{Art::system, EACCES}, "Im Verzeichnis fehlt das Schreibrecht."},
+        {unveraenderlich,
+         "Das Verzeichnis ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt werden."},
+        {{Art::system, EPERM}, "Das System verweigert, im Verzeichnis etwas anzulegen."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.satz);
+        EXPECT_EQ(beschreibe_schreibfehler(fall.fehler), fall.satz);
     }
 }
 

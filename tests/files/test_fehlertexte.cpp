@@ -50,7 +50,8 @@ const Bedeutung bedeutungen[] = {
     {EDQUOT, "EDQUOT", {"kontingent"}},
     {EFBIG, "EFBIG", {"dateigröße"}},
     {EACCES, "EACCES", {"recht", "fehlt"}},
-    {EPERM, "EPERM", {"recht", "fehlt"}},
+    // Writing, EPERM is no missing right: the system refuses.
+    {EPERM, "EPERM", {"recht fehlt|verweigert"}},
     {EIO, "EIO", {"ein-/ausgabefehler"}},
 };
 
