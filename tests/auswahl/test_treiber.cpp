@@ -1,4 +1,16 @@
-// The driver program end to end: commands on standard input, JSON on standard output, exit codes.
+// The driver program end to end: commands on standard input, JSON on standard output, exit codes; and the
+// class Treiber in-process, as tests hold it.
+#include "app/anwendung.h"
+#include "app/form1_zalvano.h"
+#include "framework/texte/texttabelle.h"
+#include "tests/driver/treiber.h"
+#include "wclass/qt/wfenster_qt.h"
+#include "wclass/wplattform.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 
@@ -90,6 +103,45 @@ TEST(Treiber, UnbekanntesEndetMitZwei)
     EXPECT_EQ(starte("oeffne 1 Gibt es nicht\n").code, 2);
     EXPECT_EQ(starte("option 16\n").code, 2);
     EXPECT_EQ(starte("zeige\n").code, 0);
+}
+
+// Two drivers at once, whichever goes first: each frees the window it made, and the one left still drives
+// its own window, is the program's main window and has its boxes collected.
+TEST(Treiber, GibtSeinFensterFreiNebenEinemAnderen)
+{
+    // A window's widget goes from the event loop, once its object has been deleted.
+    const auto geloescht = [](const QPointer<QWidget>& w) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return w.isNull();
+    };
+    for (const bool aelterer_zuerst : {true, false}) {
+        SCOPED_TRACE(aelterer_zuerst ? "aelterer zuerst" : "neuerer zuerst");
+        std::optional<Treiber> t[2];
+        t[0].emplace();
+        t[1].emplace();
+        const QPointer<QWidget> w[2] = {qwidget(t[0]->fenster()), qwidget(t[1]->fenster())};
+        ASSERT_NE(w[0], w[1]);
+        const int weg = aelterer_zuerst ? 0 : 1;
+        const int bleibt = 1 - weg;
+        t[weg].reset();
+        EXPECT_TRUE(geloescht(w[weg]));
+        ASSERT_FALSE(w[bleibt].isNull());
+        EXPECT_EQ(hauptfenster, &t[bleibt]->fenster());
+        ASSERT_TRUE(t[bleibt]->oeffne(1, "Kaufmännisches Rechnen - Prozentrechnung"));
+        t[bleibt]->tippe(1, "200");
+        t[bleibt]->tippe(2, "15");
+        EXPECT_EQ(t[bleibt]->ergebnis(), "30,00");
+        // A box that really opened is ended at once: a lost collector shows as a failure, not as a wait.
+        WMessageBox::SetShownHook([](WForm* besitzer, const WString&) { WMessageBox::CloseAll(besitzer); });
+        setze_start_abfang([](const WString&) { return false; });
+        t[bleibt]->fenster().menue_komplettliste->Click();
+        setze_start_abfang(nullptr);
+        WMessageBox::SetShownHook(nullptr);
+        EXPECT_NE(t[bleibt]->meldungen().find(Texttabelle::meldung_kein_browser), std::string::npos);
+        t[bleibt].reset();
+        EXPECT_TRUE(geloescht(w[bleibt]));
+        EXPECT_EQ(hauptfenster, nullptr);
+    }
 }
 
 } // namespace

@@ -19,10 +19,13 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
 std::string gesammelte_meldungen;
+// The windows of the drivers alive, oldest first: a test may hold several and let them go in any order.
+std::vector<Form1_Zalvano*> fenster_der_treiber;
 
 std::string json_text(const std::string& s)
 {
@@ -97,19 +100,25 @@ Treiber::Treiber()
     WMessageBox::SetAbfang([](const WString& text, const WString& titel, WMessageBoxIcon) {
         gesammelte_meldungen += titel + ": " + text + "\n";
     });
-    if (!erzeuge_hauptfenster()) throw std::runtime_error("Hauptfenster nicht erzeugt");
+    fenster_ = erzeuge_hauptfenster();
+    if (!fenster_) throw std::runtime_error("Hauptfenster nicht erzeugt");
+    fenster_der_treiber.push_back(fenster_);
 }
 
 Treiber::~Treiber()
 {
-    loesche_hauptfenster();
+    std::erase(fenster_der_treiber, fenster_);
+    const bool war_hauptfenster = hauptfenster == fenster_;
+    delete fenster_;
+    // The main window is then the newest one left, as if it had been made last: closing it ends the loop.
+    if (war_hauptfenster) hauptfenster = fenster_der_treiber.empty() ? nullptr : fenster_der_treiber.back();
     QCoreApplication::processEvents();
-    WMessageBox::SetAbfang(nullptr);
+    if (fenster_der_treiber.empty()) WMessageBox::SetAbfang(nullptr);
 }
 
 Form1_Zalvano& Treiber::fenster()
 {
-    return *hauptfenster;
+    return *fenster_;
 }
 
 bool Treiber::oeffne(int gruppe, const std::string& name)
@@ -219,22 +228,22 @@ bool Treiber::drucke(const std::string& datei)
 
 std::string Treiber::ergebnis() const
 {
-    return hauptfenster->textb_ergebnis->GetText();
+    return fenster_->textb_ergebnis->GetText();
 }
 std::string Treiber::text(int k) const
 {
-    return hauptfenster->parameterbox(k)->GetText();
+    return fenster_->parameterbox(k)->GetText();
 }
 
 bool Treiber::editierbar(int k) const
 {
-    const WTextBox* b = hauptfenster->parameterbox(k);
+    const WTextBox* b = fenster_->parameterbox(k);
     return b && b->GetVisible() && !b->GetReadOnly();
 }
 
 std::string Treiber::beschriftung(int k) const
 {
-    WLabel* l = hauptfenster->parameterlabel(k);
+    WLabel* l = fenster_->parameterlabel(k);
     return l && l->GetVisible() ? l->GetText() : std::string();
 }
 std::string Treiber::meldungen() const
@@ -243,12 +252,12 @@ std::string Treiber::meldungen() const
 }
 std::string Treiber::bild() const
 {
-    return gezeigtes_bild(*hauptfenster);
+    return gezeigtes_bild(*fenster_);
 }
 
 std::string Treiber::zustand_json() const
 {
-    const Form1_Zalvano& f = *hauptfenster;
+    const Form1_Zalvano& f = *fenster_;
     std::ostringstream j;
     j << "{\"formel\":" << json_text(f.formelname) << ",\"gruppe\":" << f.fachgruppe
       << ",\"option\":" << f.gewaehlte_option << ",\"optionen\":[";

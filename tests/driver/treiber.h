@@ -14,8 +14,12 @@ std::string gezeigtes_bild(const Form1_Zalvano& f);
 class Treiber
 {
   public:
-    Treiber();  // work area 1280 x 1024, waits off, message boxes collected instead of shown
-    ~Treiber(); // closes the main window
+    // Work area 1280 x 1024, waits off, message boxes collected instead of shown while any driver lives. Its
+    // window is the program's main window until a newer driver's is; then again when that one goes.
+    Treiber();
+    ~Treiber(); // closes and frees the window this driver made, whatever other drivers live
+    Treiber(const Treiber&) = delete;
+    Treiber& operator=(const Treiber&) = delete;
 
     Form1_Zalvano& fenster();
 
@@ -46,4 +50,7 @@ class Treiber
     std::string beschriftung(int k) const; // caption of row k (8: result row), "" when hidden
     std::string meldungen() const;         // message boxes shown so far, one per line
     std::string bild() const;              // gezeigtes_bild of the window
+
+  private:
+    Form1_Zalvano* fenster_;
 };
