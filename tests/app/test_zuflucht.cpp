@@ -152,7 +152,57 @@ class Zuflucht : public Notizenfenster
         EXPECT_EQ(code, 128 + SIGTERM);
         return fehlerausgabe;
     }
+    // A case begins in hier emptied, with no box told yet, and tmp (if given) a temporary folder for all.
+    void beginne_fall(const fs::path& hier, const fs::path& tmp = {})
+    {
+        fs::current_path(hier);
+        for (const auto& e : fs::directory_iterator(hier))
+            fs::remove_all(e.path());
+        meldungen.clear();
+        if (!tmp.empty()) lege_temporaeren_ordner_fuer_alle_an(tmp);
+    }
+    // A temporary folder for all, as /tmp is.
+    static void lege_temporaeren_ordner_fuer_alle_an(const fs::path& tmp)
+    {
+        fs::create_directory(tmp);
+        fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);
+    }
+    // The working directory the window starts in, with its notes.
+    static void lege_arbeitsverzeichnis_an(const fs::path& ordner)
+    {
+        fs::create_directory(ordner);
+        fs::current_path(ordner);
+        lege_an("notizen.txt", "vom Start");
+    }
+    // What the line says at a pause, and what standard error holds among its lines at a signal.
+    static void erwarte_gesagt(Weg weg, const std::string& gesagt, const std::string& erwartet)
+    {
+        if (weg == Weg::pause) {
+            EXPECT_EQ(gesagt, erwartet);
+        } else {
+            EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
+        }
+    }
 };
+
+// The sentence of the working directory ordner that a file replaced.
+std::string ersetztes_arbeitsverzeichnis(const fs::path& ordner)
+{
+    return "An der Stelle des Verzeichnisses \"" + ordner.string() +
+           "\", in dem das Programm arbeitet, steht jetzt eine Datei; das Programm benutzt sie nicht.";
+}
+
+// A folder of the user's own: a folder, not a link, for uid alone.
+void erwarte_eigenen_ordner(const fs::path& ordner, uid_t uid)
+{
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::lstat(ordner.c_str(), &info), 0) << ordner;
+    EXPECT_TRUE(S_ISDIR(info.st_mode)) << ordner;
+    EXPECT_EQ(info.st_mode & 07777, 0700u) << ordner;
+    EXPECT_EQ(info.st_uid, uid) << ordner;
+}
 
 // What a reader finds where the notes went: the text, and the mark that says they moved aside.
 void erwarte_notizen_in(const fs::path& datei)
@@ -253,21 +303,12 @@ TEST_F(Zuflucht, UnbrauchbarerDatenordnerGibtDieNotizenEinemEigenenTemporaerenOr
              (hier / "gesperrt").string() + "\" fehlt das Recht, ihn zu durchsuchen.",
          true},
     };
-    const std::string arbeitsverzeichnis = "An der Stelle des Verzeichnisses \"" + ordner.string() +
-                                           "\", in dem das Programm arbeitet, steht jetzt eine Datei; das "
-                                           "Programm benutzt sie nicht.";
+    const std::string arbeitsverzeichnis = ersetztes_arbeitsverzeichnis(ordner);
     for (const auto& fall : faelle) {
         for (const Weg weg : {Weg::pause, Weg::signal}) {
             SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
-            fs::current_path(hier);
-            for (const auto& e : fs::directory_iterator(hier))
-                fs::remove_all(e.path());
-            meldungen.clear();
-            fs::create_directory(tmp);
-            fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);
-            fs::create_directory(ordner);
-            fs::current_path(ordner);
-            lege_an("notizen.txt", "vom Start");
+            beginne_fall(hier, tmp);
+            lege_arbeitsverzeichnis_an(ordner);
             // '@': a relative path, as written.
             const std::string xdg = !fall.xdg            ? ""
                                     : fall.xdg[0] == '@' ? fall.xdg + 1
@@ -309,11 +350,7 @@ TEST_F(Zuflucht, UnbrauchbarerDatenordnerGibtDieNotizenEinemEigenenTemporaerenOr
                 const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
                                              (zuflucht / "notizen.txt").string() + "\". " +
                                              arbeitsverzeichnis;
-                if (weg == Weg::pause) {
-                    EXPECT_EQ(gesagt, erwartet);
-                } else {
-                    EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
-                }
+                erwarte_gesagt(weg, gesagt, erwartet);
                 erwarte_notizen_in(zuflucht / "notizen.txt");
                 struct stat info
                 {
@@ -329,21 +366,11 @@ TEST_F(Zuflucht, UnbrauchbarerDatenordnerGibtDieNotizenEinemEigenenTemporaerenOr
             EXPECT_EQ(neu[0].rfind("zalvano-", 0), 0u) << neu[0];
             EXPECT_EQ(neu[0].size(), std::strlen("zalvano-XXXXXX")) << neu[0];
             const fs::path temporaer = tmp / neu[0];
-            struct stat info
-            {
-            };
-            ASSERT_EQ(::lstat(temporaer.c_str(), &info), 0);
-            EXPECT_TRUE(S_ISDIR(info.st_mode));
-            EXPECT_EQ(info.st_mode & 07777, 0700u);
-            EXPECT_EQ(info.st_uid, fall.ohne_eintrag ? benutzer_ohne_eintrag : ::geteuid());
+            erwarte_eigenen_ordner(temporaer, fall.ohne_eintrag ? benutzer_ohne_eintrag : ::geteuid());
             const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
                                          (temporaer / "notizen.txt").string() + "\". " + arbeitsverzeichnis +
                                          " " + fall.satz;
-            if (weg == Weg::pause) {
-                EXPECT_EQ(gesagt, erwartet);
-            } else {
-                EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
-            }
+            erwarte_gesagt(weg, gesagt, erwartet);
             erwarte_notizen_in(temporaer / "notizen.txt");
             // Nothing at the data folder's place was touched or followed.
             if (fs::exists(hier / "anderswo")) {
@@ -589,18 +616,11 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
              "\", der die Notizen dann nimmt, ließ sich nicht anlegen. Der Ordner \"" + daten.string() +
              "\"" + unveraenderlich},
     };
-    const std::string arbeitsverzeichnis = "An der Stelle des Verzeichnisses \"" + ordner.string() +
-                                           "\", in dem das Programm arbeitet, steht jetzt eine Datei; das "
-                                           "Programm benutzt sie nicht.";
+    const std::string arbeitsverzeichnis = ersetztes_arbeitsverzeichnis(ordner);
     for (const auto& fall : faelle) {
         for (const Weg weg : {Weg::pause, Weg::signal}) {
             SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
-            fs::current_path(hier);
-            for (const auto& e : fs::directory_iterator(hier))
-                fs::remove_all(e.path());
-            meldungen.clear();
-            fs::create_directory(tmp);
-            fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);
+            beginne_fall(hier, tmp);
             fs::create_directory(daten);
             ASSERT_EQ(::chown(daten.c_str(), fall.benutzer, fall.benutzer), 0);
             ASSERT_EQ(::chmod(daten.c_str(), 0700), 0);
@@ -609,9 +629,7 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
                 ASSERT_EQ(::chown(zalvano.c_str(), fall.benutzer, fall.benutzer), 0);
                 ASSERT_EQ(::chmod(zalvano.c_str(), fall.benutzer == 0 ? 0755 : 0700), 0);
             }
-            fs::create_directory(ordner);
-            fs::current_path(ordner);
-            lege_an("notizen.txt", "vom Start");
+            lege_arbeitsverzeichnis_an(ordner);
             const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
             const Umgebung mit_tmp("TMPDIR", tmp.c_str());
             const Unveraenderlich gekennzeichnet(fall.datenordner_selbst ? zalvano : daten);
@@ -639,20 +657,11 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
             const fs::path temporaer = einziger_in(tmp);
             ASSERT_FALSE(temporaer.empty()) << gesagt;
-            struct stat info
-            {
-            };
-            ASSERT_EQ(::lstat(temporaer.c_str(), &info), 0);
-            EXPECT_EQ(info.st_mode & 07777, 0700u);
-            EXPECT_EQ(info.st_uid, fall.benutzer);
+            erwarte_eigenen_ordner(temporaer, fall.benutzer);
             const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
                                          (temporaer / "notizen.txt").string() + "\". " + arbeitsverzeichnis +
                                          " " + fall.satz;
-            if (weg == Weg::pause) {
-                EXPECT_EQ(gesagt, erwartet);
-            } else {
-                EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
-            }
+            erwarte_gesagt(weg, gesagt, erwartet);
             EXPECT_EQ(gesagt.find("Schreibrecht"), std::string::npos) << gesagt;
             erwarte_notizen_in(temporaer / "notizen.txt");
             EXPECT_TRUE(namen_in(fall.datenordner_selbst ? zalvano : daten).empty());
@@ -745,24 +754,16 @@ TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
                     "geschrieben.";
          }},
     };
-    const std::string arbeitsverzeichnis = "An der Stelle des Verzeichnisses \"" + ordner.string() +
-                                           "\", in dem das Programm arbeitet, steht jetzt eine Datei; das "
-                                           "Programm benutzt sie nicht.";
+    const std::string arbeitsverzeichnis = ersetztes_arbeitsverzeichnis(ordner);
     for (const auto& fall : faelle) {
         for (const Weg weg : {Weg::pause, Weg::signal}) {
             SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
-            fs::current_path(hier);
-            for (const auto& e : fs::directory_iterator(hier))
-                fs::remove_all(e.path());
-            meldungen.clear();
+            beginne_fall(hier);
             const VollerDatentraeger datentraeger(voll);
             if (!datentraeger.voll()) GTEST_SKIP() << "no tmpfs can be mounted and filled here";
-            fs::create_directory(tmp);
-            fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);
+            lege_temporaeren_ordner_fuer_alle_an(tmp);
             const std::string datenordner = fall.satz();
-            fs::create_directory(ordner);
-            fs::current_path(ordner);
-            lege_an("notizen.txt", "vom Start");
+            lege_arbeitsverzeichnis_an(ordner);
             const Umgebung mit_xdg("XDG_DATA_HOME", fall.daten.c_str());
             const Umgebung mit_tmp("TMPDIR", tmp.c_str());
             const std::vector<std::string> vorher = zalvano_in_tmp();
@@ -779,13 +780,7 @@ TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
                     in_tmp.pfad = fs::path("/tmp") / name;
                 }
             ASSERT_FALSE(in_tmp.pfad.empty()) << gesagt;
-            struct stat info
-            {
-            };
-            ASSERT_EQ(::lstat(in_tmp.pfad.c_str(), &info), 0);
-            EXPECT_TRUE(S_ISDIR(info.st_mode));
-            EXPECT_EQ(info.st_mode & 07777, 0700u);
-            EXPECT_EQ(info.st_uid, ::geteuid());
+            erwarte_eigenen_ordner(in_tmp.pfad, ::geteuid());
             erwarte_notizen_in(in_tmp.pfad / "notizen.txt");
             // The folder in $TMPDIR was made and tried, and holds nothing.
             const fs::path temporaer = einziger_in(tmp);
@@ -796,11 +791,7 @@ TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
                 arbeitsverzeichnis + " " + datenordner + " Die Datei \"" +
                 (temporaer / "notizen.txt").string() +
                 "\" konnte nicht gespeichert werden. Der Datenträger ist voll. Es wurde nichts geschrieben.";
-            if (weg == Weg::pause) {
-                EXPECT_EQ(gesagt, erwartet);
-            } else {
-                EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
-            }
+            erwarte_gesagt(weg, gesagt, erwartet);
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
             fs::current_path(hier);
         }
