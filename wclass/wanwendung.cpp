@@ -165,7 +165,7 @@ void WExeApplication::SetEndingHandler(std::function<void()> handler)
 
 bool WExeApplication::IsEnding()
 {
-    return endet;
+    return endet || beim_exit;
 }
 
 bool WExeApplication::IsExiting()
