@@ -7,7 +7,7 @@ void Okschlange::beginne(unsigned long long oeffnung)
 }
 
 Okfolge Okschlange::nimm_ergebnis(unsigned long long oeffnung, bool fenster_offen, bool gespeichert,
-                                  bool ueberholt)
+                                  bool ueberholt, bool zeigt_letztes_ok)
 {
     const bool eigene = fenster_offen && oeffnung == oeffnung_;
     if (eigene && laufende_ > 0) --laufende_;
@@ -25,7 +25,8 @@ Okfolge Okschlange::nimm_ergebnis(unsigned long long oeffnung, bool fenster_offe
         folge.nimm_meldung_zurueck = true;
         folge.meldung = Okfolge::Meldung::zeile_frei;
     }
-    // Not before the last OK's save: the window never closes showing a value the file does not get.
-    folge.schliesse = eigene && laufende_ == 0;
+    // Not before the last OK's save, and not over a change typed after it: the window never closes showing a
+    // value the file does not get. It stays open, and the next OK writes the change.
+    folge.schliesse = eigene && laufende_ == 0 && zeigt_letztes_ok;
     return folge;
 }

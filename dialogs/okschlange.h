@@ -17,7 +17,8 @@ struct Okfolge
         zeile,      // das Misslingen in der Zeile des Hauptfensters: seine Öffnung ist weg
         fenster,    // das Misslingen in einem Meldungsfenster seiner Öffnung, die offen bleibt
     } meldung = Meldung::keine;
-    bool schliesse = false; // das letzte OK der Öffnung ist gespeichert
+    bool schliesse =
+        false; // das letzte OK der Öffnung ist gespeichert, und das Fenster zeigt, was es übergab
 };
 
 class Okschlange
@@ -28,8 +29,10 @@ class Okschlange
     // Ein OK der Öffnung übergab sein Speichern.
     void reihe_ein() { ++laufende_; }
     // Das Ergebnis eines Speicherns, das die Öffnung oeffnung übergab; fenster_offen: das Fenster besteht;
-    // ueberholt: ein späteres Speichern gelang schon (siehe ist_spaeter_gespeichert).
-    Okfolge nimm_ergebnis(unsigned long long oeffnung, bool fenster_offen, bool gespeichert, bool ueberholt);
+    // ueberholt: ein späteres Speichern gelang schon (siehe ist_spaeter_gespeichert); zeigt_letztes_ok: das
+    // Fenster zeigt, was sein letztes OK übergab (der Benutzer änderte seither nichts).
+    Okfolge nimm_ergebnis(unsigned long long oeffnung, bool fenster_offen, bool gespeichert, bool ueberholt,
+                          bool zeigt_letztes_ok);
 
   private:
     unsigned long long oeffnung_ = 0;

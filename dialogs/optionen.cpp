@@ -306,15 +306,22 @@ void Form2_ZVoptionen::zeige_einstellungswerte(const Einstellungswerte& werte)
     const auto wert = [&](std::size_t i, std::string_view schluessel) {
         return werte[i].schluesselzeile.substr(schluessel.size());
     };
-    textb_nachkomma_parameter->SetText(wert(0, schluessel_parameter));
-    textb_nachkomma_ergebnis->SetText(wert(1, schluessel_ergebnis));
-    checkbox_sound->SetChecked(wert(2, schluessel_effekt) == "1");
+    // Only where the value changes: a field the user is in keeps its selection and cursor.
+    const auto zeige_text = [](WTextBox& box, const std::string& text) {
+        if (box.GetText() != text) box.SetText(text);
+    };
+    const auto zeige_kasten = [](WCheckBox& kasten, bool an) {
+        if (kasten.GetChecked() != an) kasten.SetChecked(an);
+    };
+    zeige_text(*textb_nachkomma_parameter, wert(0, schluessel_parameter));
+    zeige_text(*textb_nachkomma_ergebnis, wert(1, schluessel_ergebnis));
+    zeige_kasten(*checkbox_sound, wert(2, schluessel_effekt) == "1");
     const bool design = wert(3, schluessel_color) == "1";
-    checkbox_color_color->SetChecked(design);
-    checkbox_color_standard->SetChecked(!design);
+    zeige_kasten(*checkbox_color_color, design);
+    zeige_kasten(*checkbox_color_standard, !design);
     const bool deutsch = wert(4, schluessel_deutsch) == "1";
-    checkbox_sprache_deutsch->SetChecked(deutsch);
-    checkbox_sprache_englisch->SetChecked(!deutsch);
+    zeige_kasten(*checkbox_sprache_deutsch, deutsch);
+    zeige_kasten(*checkbox_sprache_englisch, !deutsch);
     pruefe_kommastellen_optionen();
 }
 
@@ -424,13 +431,20 @@ void Form2_ZVoptionen::nimm_ergebnis_optionen(unsigned long long oeffnung, unsig
     // Asked when the result arrives, not when the save ended: a later save may have landed meanwhile.
     const bool ueberholt = !gespeichert && ist_spaeter_gespeichert(vormerkung, ::datei_einstellungen);
     // Ended by exit() (the display is gone): no window is touched any more, not even to take a box down;
-    // only what stays true is told, on stderr.
+    // only what stays true is told, on stderr, and once, as a box would tell it.
     if (WExeApplication::IsExiting()) {
-        if (!gespeichert && !ueberholt) std::fprintf(stderr, "%s\n", meldung.c_str());
+        if (!gespeichert && !ueberholt && !ist_gesagt_optionen(vormerkung, meldung)) {
+            merke_gesagt_optionen(meldung);
+            std::fprintf(stderr, "%s\n", meldung.c_str());
+        }
         return;
     }
-    fuehre_aus_optionen(okschlange_.nimm_ergebnis(oeffnung, IsValid(), gespeichert, ueberholt), vormerkung,
-                        gespeichert, meldung);
+    // Asked before the result changes what the window shows: a change typed after the last OK keeps it open.
+    const bool zeigt_letztes_ok =
+        IsValid() && oeffnung == oeffnung_.nummer() && oeffnung_.zeigt_letztes_ok(einstellungswerte());
+    fuehre_aus_optionen(
+        okschlange_.nimm_ergebnis(oeffnung, IsValid(), gespeichert, ueberholt, zeigt_letztes_ok), vormerkung,
+        gespeichert, meldung);
 }
 
 void Form2_ZVoptionen::fuehre_aus_optionen(const Okfolge& folge, unsigned long long vormerkung,
@@ -462,11 +476,21 @@ void Form2_ZVoptionen::fuehre_aus_optionen(const Okfolge& folge, unsigned long l
     if (folge.schliesse) Close();
 }
 
-void Form2_ZVoptionen::zeige_fehler_optionen(unsigned long long vormerkung, const std::string& meldung)
+bool Form2_ZVoptionen::ist_gesagt_optionen(unsigned long long vormerkung, const std::string& meldung) const
 {
-    if (meldung == gesagter_fehler_ && vormerkung <= gesagt_bis_) return;
+    return meldung == gesagter_fehler_ && vormerkung <= gesagt_bis_;
+}
+
+void Form2_ZVoptionen::merke_gesagt_optionen(const std::string& meldung)
+{
     gesagter_fehler_ = meldung;
     gesagt_bis_ = letzte_vormerkung_;
+}
+
+void Form2_ZVoptionen::zeige_fehler_optionen(unsigned long long vormerkung, const std::string& meldung)
+{
+    if (ist_gesagt_optionen(vormerkung, meldung)) return;
+    merke_gesagt_optionen(meldung);
     // Runs its own event loop: later results arrive inside it.
     WMessageBox::Message(this, meldung, Texttabelle::titel_fehler, MBError);
 }

@@ -87,6 +87,9 @@ class Form2_ZVoptionen : public __Form2_ZVoptionen_Base
     void fuehre_aus_optionen(const Okfolge& folge, unsigned long long vormerkung, bool gespeichert,
                              const std::string& meldung);
     void zeige_fehler_optionen(unsigned long long vormerkung, const std::string& meldung);
+    // Whether a box or, at the end, stderr told this failure already for an OK up to vormerkung.
+    bool ist_gesagt_optionen(unsigned long long vormerkung, const std::string& meldung) const;
+    void merke_gesagt_optionen(const std::string& meldung);
     Einstellungswerte einstellungswerte() const;
     void zeige_einstellungswerte(const Einstellungswerte& werte);
     void erzeuge_steuerelemente_optionen();

@@ -270,10 +270,9 @@ Einstellungsnahme nimm_einstellungen(unsigned long long oeffnung, const std::fil
     Einstellungsnahme nahme;
     nahme.oeffnung = oeffnung != 0 ? oeffnung : stand.naechste_oeffnung++;
     nahme.stand = stand.landungen;
-    // Taken anew after its OK landed, the opening measures from this taking on.
-    if (const auto o = stand.oeffnungen.find(nahme.oeffnung); o != stand.oeffnungen.end() &&
-                                                              o->second.nummer <= nahme.stand &&
-                                                              !wartet_ok_von(stand, nahme.oeffnung))
+    // Taken anew with no OK of it waiting, the opening measures from this taking on: every OK of it landed
+    // before it, and what it took holds what they wrote.
+    if (stand.oeffnungen.count(nahme.oeffnung) > 0 && !wartet_ok_von(stand, nahme.oeffnung))
         vergiss_oeffnung(stand, nahme.oeffnung);
     nahme.genommen = lies_einstellungswerte(geltend);
     nahme.basis = lies_einstellungswerte(ohne);
@@ -287,6 +286,7 @@ const Einstellungswerte& Einstellungsoeffnung::oeffne(const std::filesystem::pat
     nahme_ = nimm_einstellungen(0, datei_);
     uebergeben_bis_ = {};
     unbeantwortet_.clear();
+    letztes_ok_ = nahme_.genommen;
     return nahme_.genommen;
 }
 
@@ -299,6 +299,7 @@ unsigned long long Einstellungsoeffnung::bestaetige(const Einstellungswerte& gez
             nahme_.genommen[i].schluesselzeile != nahme_.basis[i].schluesselzeile)
             uebergeben_bis_[i] = vormerkung;
     unbeantwortet_.insert_or_assign(vormerkung, gezeigt);
+    letztes_ok_ = gezeigt;
     return vormerkung;
 }
 
@@ -314,12 +315,22 @@ Einstellungswerte Einstellungsoeffnung::nimm_datei(const Einstellungswerte& jetz
             if (bis <= vormerkung) bis = 0;
     Einstellungsnahme neu = nimm_einstellungen(nahme_.oeffnung, datei_);
     Einstellungswerte zeigen = neu.genommen;
-    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
+    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i) {
         if (uebergeben_bis_[i] != 0 || jetzt[i].schluesselzeile != seit[i].schluesselzeile)
             zeigen[i] = jetzt[i];
+        // Shown by the program, not changed by the user: the last OK stands for what the window shows now.
+        if (jetzt[i].schluesselzeile == letztes_ok_[i].schluesselzeile) letztes_ok_[i] = zeigen[i];
+    }
     if (eigenes != unbeantwortet_.end()) unbeantwortet_.erase(eigenes);
     nahme_ = std::move(neu);
     return zeigen;
+}
+
+bool Einstellungsoeffnung::zeigt_letztes_ok(const Einstellungswerte& jetzt) const
+{
+    for (std::size_t i = 0; i < anzahl_einstellungswerte; ++i)
+        if (jetzt[i].schluesselzeile != letztes_ok_[i].schluesselzeile) return false;
+    return true;
 }
 
 void Einstellungsoeffnung::schliesse()

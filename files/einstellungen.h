@@ -58,8 +58,9 @@ Einstellungswerte einstellungswerte_von(std::string_view parameter, std::string_
 // "color=2" wie "color=0": das Fenster zeigt "Standard".
 Einstellungswerte lies_einstellungswerte(const Zeilenliste& liste);
 
-// Was eine Öffnung des Optionsfensters nahm, als sie die Werte zeigte: beim Öffnen, und nach einem
-// misslungenen Speichern aufs Neue. Alle Werte, wie das Fenster sie liest.
+// Was eine Öffnung des Optionsfensters nahm, als sie die Werte zeigte: beim Öffnen, und aufs Neue, wenn das
+// Ergebnis eines Speicherns dieses Prozesses sie erreicht, ob es landete oder misslang. Alle Werte, wie das
+// Fenster sie liest.
 struct Einstellungsnahme
 {
     unsigned long long oeffnung = 0; // welche Öffnung: der Stand kennt das letzte gelandete OK jeder
@@ -128,6 +129,9 @@ class Einstellungsoeffnung
     // übergab, dessen Speichern nicht landete. Die Öffnung nimmt die Werte dabei aufs Neue.
     Einstellungswerte nimm_datei(const Einstellungswerte& jetzt, unsigned long long vormerkung,
                                  bool gelandet);
+    // Ob das Fenster mit jetzt zeigt, was das letzte OK übergab, nachdem jedes Ergebnis seither gezeigt hat,
+    // was die Datei hält: sonst änderte der Benutzer nach diesem OK etwas, das die Datei nicht bekam.
+    bool zeigt_letztes_ok(const Einstellungswerte& jetzt) const;
     // Die Öffnung endet: der Stand des Prozesses braucht nichts mehr von ihr, sobald ihre OKs gespeichert
     // sind.
     void schliesse();
@@ -140,6 +144,9 @@ class Einstellungsoeffnung
     // keines).
     std::array<unsigned long long, anzahl_einstellungswerte> uebergeben_bis_{};
     std::map<unsigned long long, Einstellungswerte> unbeantwortet_; // je Vormerkung, was das OK zeigte
+    // Was das letzte OK zeigte (vor dem ersten, was die Öffnung nahm), darüber, was jedes Ergebnis seither
+    // an Werten zeigte, die der Benutzer nach dem OK nicht änderte.
+    Einstellungswerte letztes_ok_;
 };
 
 // Die Einstellungen, wie sie in diesem Prozess gelten, für den Faden eines Fensters, der nie auf die Platte

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -358,6 +359,69 @@ TEST_F(OkNacheinander, WiederGeoeffnetZeigtWasDasSpeichernStehenLiess)
     EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[SOUND]", "effekt="), "0");
 }
 
+// Ergebnis 5, a double-click on OK; while the saves run the user clicks into Parameter and selects it all or
+// goes to its start. The first save lands and its result shows the file: the field keeps its text, selection
+// and cursor, so the 1 typed then stands in it.
+TEST_F(OkNacheinander, GelandetesSpeichernLaesstDasFeldDesBenutzers)
+{
+    struct Fall
+    {
+        const char* name;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+    };
+    for (const Fall& fall :
+         {Fall{"Strg+A", Qt::Key_A, Qt::ControlModifier}, Fall{"Pos1", Qt::Key_Home, Qt::NoModifier}}) {
+        SCOPED_TRACE(fall.name);
+        t.reset();
+        ASSERT_NO_FATAL_FAILURE(starte(true));
+        ok_mit("5");
+        std::optional<Riegel> zwischen(std::in_place);
+        QTest::mouseClick(qwidget(*o().cb_ok), Qt::LeftButton);
+        QWidget* parameter = qwidget(*o().textb_nachkomma_parameter);
+        QTest::mouseClick(parameter, Qt::LeftButton);
+        QTest::keyClick(parameter, fall.taste, fall.mit);
+        zwischen->warte_bis_drin();
+        verarbeite(); // the first save's result
+        ASSERT_EQ(ergebnisstellen(), "5");
+        QTest::keyClicks(parameter, "1");
+        EXPECT_EQ(o().textb_nachkomma_parameter->GetText(), "1");
+        zwischen.reset();
+        warte_auf_die_auftraege();
+        verarbeite();
+        // Typed after the last OK: the window stays, and the next OK writes it.
+        ASSERT_TRUE(o().IsValid());
+        QTest::mouseClick(qwidget(*o().cb_ok), Qt::LeftButton);
+        warte_auf_die_auftraege();
+        verarbeite();
+        EXPECT_FALSE(o().IsValid());
+        EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "parameter="), "1");
+    }
+}
+
+// Ergebnis 5, OK, and 9 typed while its save runs: the landing does not close the window over the 9. It stays
+// open showing it, the file holds 5, and the next OK writes the 9.
+TEST_F(OkNacheinander, NachDemOkGetipptesHaeltDasFensterOffen)
+{
+    ASSERT_NO_FATAL_FAILURE(starte(true));
+    {
+        Riegel vorher;
+        ok_mit("5");
+        tippe_ueber(*o().textb_nachkomma_ergebnis, "9");
+    }
+    warte_auf_die_auftraege();
+    verarbeite();
+    EXPECT_EQ(ergebnisstellen(), "5");
+    ASSERT_TRUE(o().IsValid()) << "closed over a value the file did not get";
+    EXPECT_EQ(o().textb_nachkomma_ergebnis->GetText(), "9");
+    EXPECT_EQ(t->meldungen(), "");
+    QTest::mouseClick(qwidget(*o().cb_ok), Qt::LeftButton);
+    warte_auf_die_auftraege();
+    verarbeite();
+    EXPECT_FALSE(o().IsValid());
+    EXPECT_EQ(ergebnisstellen(), "9");
+}
+
 // The same while the program ends by a signal: nothing on standard error tells the first failure.
 class OkBeimSignal : public Notizenfenster
 {
@@ -446,6 +510,37 @@ TEST_F(OkBeimExit, VerlorenerBildschirmRuehrtKeinFensterAn)
         testing::ExitedWithCode(3), "");
     EXPECT_EQ(notizentext_von("notizen.txt"), "vor dem Ende");
     EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis="), "6");
+}
+
+// Two OKs over a read-only file, both failing, their results pending when the display goes: standard error
+// tells the failure once, as the box would.
+TEST_F(OkBeimExit, ZweiMisslungeneOksSagtDieFehlerausgabeEinmal)
+{
+    std::ofstream("zalv.ini", std::ios::binary) << "[KOMMA]\r\nergebnis=2\r\n";
+    fs::permissions(datei_einstellungen, fs::perms::owner_read);
+    bereite_schnellen_todestest_vor();
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(0, [&] {
+                hauptfenster->zeige_optionen(nullptr, nullptr);
+                Form2_ZVoptionen& o = *hauptfenster->fenster_optionen;
+                bestaetige_stellen(o, "3");
+                QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
+                warte_auf_die_auftraege();
+                // What the end says, into a file the test reads.
+                std::fflush(stderr);
+                if (std::freopen("fehlerausgabe.txt", "w", stderr) == nullptr) std::_Exit(5);
+                std::exit(0);
+            });
+            starte_programm_lauf();
+        },
+        testing::ExitedWithCode(0), "");
+    std::ifstream ein("fehlerausgabe.txt", std::ios::binary);
+    const std::string fehlerausgabe((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    Schreibfehler fehler;
+    fehler.art = Schreibfehler::Art::schreibgeschuetzt;
+    EXPECT_EQ(fehlerausgabe, beschreibe_speicherfehler(datei_einstellungen, fehler) + "\n");
+    EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis="), "2");
 }
 
 } // namespace

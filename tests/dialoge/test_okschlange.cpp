@@ -16,6 +16,7 @@ struct Okschritt
 {
     enum class Art {
         ok,
+        getippt, // the user changes a value after the last OK
         neu_geoeffnet,
         geschlossen,
         ergebnis,
@@ -32,6 +33,10 @@ using S = Okschritt::Art;
 Okschritt ok()
 {
     return {S::ok};
+}
+Okschritt getippt()
+{
+    return {S::getippt};
 }
 Okschritt neu()
 {
@@ -77,7 +82,7 @@ TEST_P(OkschlangeReihe, tut_nach_jedem_ergebnis_was_dann_wahr_ist)
 {
     Okschlange schlange;
     unsigned long long oeffnung = 1;
-    bool offen = true;
+    bool offen = true, wie_beim_ok = true;
     schlange.beginne(oeffnung);
     const auto& schritte = GetParam().schritte;
     for (std::size_t n = 0; n < schritte.size(); ++n) {
@@ -86,16 +91,22 @@ TEST_P(OkschlangeReihe, tut_nach_jedem_ergebnis_was_dann_wahr_ist)
         switch (s.art) {
         case S::ok:
             schlange.reihe_ein();
+            wie_beim_ok = true;
+            break;
+        case S::getippt:
+            wie_beim_ok = false;
             break;
         case S::neu_geoeffnet:
             offen = true;
+            wie_beim_ok = true;
             schlange.beginne(++oeffnung);
             break;
         case S::geschlossen:
             offen = false;
             break;
         case S::ergebnis: {
-            const Okfolge f = schlange.nimm_ergebnis(s.oeffnung, offen, s.gespeichert, s.ueberholt);
+            const Okfolge f =
+                schlange.nimm_ergebnis(s.oeffnung, offen, s.gespeichert, s.ueberholt, wie_beim_ok);
             EXPECT_EQ(f.nimm_datei, s.nimm_datei);
             EXPECT_EQ(f.nimm_meldung_zurueck, s.nimm_meldung_zurueck);
             EXPECT_EQ(f.meldung, s.meldung);
@@ -120,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         Okreihe{"erstes_misslingt_vom_zweiten_ueberholt",
                 {ok(), ok(), ueberholt(1, false), gelingt(1, true)}},
         Okreihe{"misslungen_dann_neues_ok", {ok(), misslingt(1, M::fenster), ok(), gelingt(1, true)}},
+        // A change typed after the last OK keeps the window open over its landing; the next OK closes it.
+        Okreihe{"nach_dem_ok_getippt", {ok(), getippt(), gelingt(1, false), ok(), gelingt(1, true)}},
+        Okreihe{"zwischen_zwei_oks_getippt",
+                {ok(), ok(), gelingt(1, false), getippt(), gelingt(1, false), ok(), gelingt(1, true)}},
         // The opening is gone: its result tells the main window's line, and never closes the new opening.
         Okreihe{"nach_abbrechen", {ok(), zu(), misslingt(1, M::zeile)}},
         Okreihe{"nach_abbrechen_gelungen", {ok(), zu(), gelingt(1, false)}},

@@ -39,6 +39,8 @@ struct Schritt
         zeigt,                 // the window shows this value
         gilt,                  // the program computes with this value (read beside a running save)
         ueberholt,             // the failure of the n-th save (1 first) is no longer true ("ja"/"nein")
+        wie_beim_ok,           // the window shows what its last OK handed over, as results since showed the
+                               // file ("ja"/"nein"): a landing of its last OK may close it
     } art;
     char fenster = 'A';
     std::string wert;
@@ -88,6 +90,10 @@ Schritt gilt(std::string w)
 Schritt ueberholt(int n, bool ja)
 {
     return {A::ueberholt, ' ', std::to_string(n) + (ja ? "ja" : "nein")};
+}
+Schritt wie_beim_ok(char f, bool ja)
+{
+    return {A::wie_beim_ok, f, ja ? "ja" : "nein"};
 }
 
 struct Zeitleiste
@@ -215,6 +221,9 @@ TEST_P(OkZeitleiste, schreibt_was_der_benutzer_zuletzt_wollte_und_laesst_fremdes
                       s.wert.ends_with("ja"));
             break;
         }
+        case A::wie_beim_ok:
+            EXPECT_EQ(oeffnungen[s.fenster].zeigt_letztes_ok(gezeigt[s.fenster]), s.wert == "ja");
+            break;
         }
     }
     EXPECT_TRUE(wartend.empty()) << "a save was left waiting";
@@ -390,6 +399,43 @@ INSTANTIATE_TEST_SUITE_P(
                    {oeffne('A'), setze('A', "parameter=4"), ok('A'), lande(), fremd("parameter=6"),
                     nimm_datei('A'), zeigt('A', "parameter=6"), setze('A', "effekt=0"), ok('A'), lande()},
                    {"parameter=6", "effekt=0"}},
+        // The second OK comes after the first save landed, before its result reached the window: the value
+        // set back to what the opening took is the user's against the landed 4.
+        Zeitleiste{"ok_nach_der_landung_vor_ihrem_ergebnis",
+                   parameter_2,
+                   {oeffne('A'), setze('A', "parameter=4"), ok('A'), lande(), setze('A', "parameter=2"),
+                    ok('A'), lande()},
+                   {"parameter=2"}},
+        // Typed after OK, before its save landed: the window shows what the file did not get, and the next OK
+        // writes it.
+        Zeitleiste{"nach_dem_ok_getippt",
+                   ergebnis_2,
+                   {oeffne('A'), setze('A', "ergebnis=5"), ok('A'), wie_beim_ok('A', true),
+                    setze('A', "ergebnis=9"), lande(), wie_beim_ok('A', false), nimm_datei('A'),
+                    zeigt('A', "ergebnis=9"), wie_beim_ok('A', false), gilt("ergebnis=5"), ok('A'),
+                    wie_beim_ok('A', true), lande()},
+                   {"ergebnis=9"}},
+        // Typed back to what the OK handed over: nothing the file does not get.
+        Zeitleiste{"nach_dem_ok_hin_und_zurueck",
+                   ergebnis_2,
+                   {oeffne('A'), setze('A', "ergebnis=5"), ok('A'), setze('A', "ergebnis=9"),
+                    setze('A', "ergebnis=5"), lande(), nimm_datei('A'), wie_beim_ok('A', true)},
+                   {"ergebnis=5"}},
+        // A double-click while another program wrote the parameter: the first result shows the file's 3,
+        // which the user did not type, so the second landing may still close the window.
+        Zeitleiste{"doppelklick_zeigt_fremdes_und_bleibt_wie_beim_ok",
+                   ergebnis_2,
+                   {oeffne('A'), setze('A', "ergebnis=5"), ok('A'), ok('A'), fremd("parameter=3"), lande(),
+                    nimm_datei('A'), zeigt('A', "parameter=3"), wie_beim_ok('A', true), lande(),
+                    nimm_datei('A'), wie_beim_ok('A', true)},
+                   {"ergebnis=5", "parameter=3"}},
+        // A failure shows the file again where the user changed nothing after the OK.
+        Zeitleiste{"misslungen_und_nach_dem_ok_getippt",
+                   ergebnis_2,
+                   {oeffne('A'), setze('A', "ergebnis=5"), ok('A'), setze('A', "parameter=4"), scheitere(),
+                    nimm_datei('A'), zeigt('A', "ergebnis=5"), zeigt('A', "parameter=4"),
+                    wie_beim_ok('A', false), ok('A'), wie_beim_ok('A', true), lande()},
+                   {"ergebnis=5", "parameter=4"}},
         // Changed against another program's value: the user's wins.
         Zeitleiste{"geaendert_gegen_fremd",
                    parameter_2,
