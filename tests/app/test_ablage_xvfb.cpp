@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/stat.h>
@@ -39,7 +41,8 @@ void schlafe(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// Runs a program to its end; its standard output.
+// Runs a program to its end; its standard output. Within a bound: a search for a window that never shows (the
+// program did not start) would wait for ever. One still running then is killed, and the test fails.
 std::string fuehre_aus_ganz(const std::vector<std::string>& argumente)
 {
     int rohr[2];
@@ -57,9 +60,29 @@ std::string fuehre_aus_ganz(const std::vector<std::string>& argumente)
     ::close(rohr[1]);
     std::string ausgabe;
     char puffer[256];
-    for (ssize_t n; gestartet == 0 && (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
-        ausgabe.append(puffer, static_cast<std::size_t>(n));
+    const auto grenze = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool zu_ende = gestartet != 0;
+    while (!zu_ende) {
+        const auto rest =
+            std::chrono::duration_cast<std::chrono::milliseconds>(grenze - std::chrono::steady_clock::now());
+        pollfd lesbar{rohr[0], POLLIN, 0};
+        const int bereit = rest.count() > 0 ? ::poll(&lesbar, 1, static_cast<int>(rest.count())) : 0;
+        if (bereit < 0 && errno == EINTR) continue;
+        if (bereit <= 0) break;
+        const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
+        if (n > 0)
+            ausgabe.append(puffer, static_cast<std::size_t>(n));
+        else
+            zu_ende = true; // its standard output closed: it ends
+    }
     ::close(rohr[0]);
+    if (!zu_ende) {
+        std::string aufruf;
+        for (const std::string& a : argumente)
+            aufruf += " " + a;
+        ADD_FAILURE() << "ended not within 30 s:" << aufruf;
+        ::kill(pid, SIGKILL);
+    }
     int status = 0;
     if (gestartet == 0) ::waitpid(pid, &status, 0);
     return ausgabe;
@@ -70,6 +93,12 @@ std::string fuehre_aus(const std::vector<std::string>& argumente)
 {
     const std::string ausgabe = fuehre_aus_ganz(argumente);
     return ausgabe.substr(0, ausgabe.find('\n'));
+}
+
+std::string inhalt_von(const fs::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
 struct Fenster
@@ -113,6 +142,11 @@ Fenster starte(const fs::path& ordner, const fs::path& daten, std::optional<uid_
     // setpriv runs the program in its own process: the window belongs to the same pid.
     f.id = fuehre_aus({"xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
                        std::to_string(f.pid), "--name", "Zalvano"});
+    if (f.id.empty()) {
+        ADD_FAILURE() << "the program shows no window; its standard error:\n" << inhalt_von(f.fehlerausgabe);
+        ::kill(f.pid, SIGKILL);
+        ::waitpid(f.pid, nullptr, 0);
+    }
     return f;
 }
 
@@ -191,12 +225,6 @@ bool warte_bis(const std::function<bool()>& bedingung, int ms)
         schlafe(50);
     }
     return bedingung();
-}
-
-std::string inhalt_von(const fs::path& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
 void lege_an(const fs::path& datei, const std::string& inhalt)

@@ -8,6 +8,7 @@
 #include "files/speichermeldung.h"
 #include "files/zeilenliste.h"
 #include "tests/app/notizenfenster.h"
+#include "tests/app/notizensaetze.h"
 #include "tests/driver/treiber.h"
 #include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/todestest.h"
@@ -24,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,6 +33,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -452,30 +455,166 @@ TEST_F(OkBeimSignal, MisslingenNachEinemSpaeterenSpeichernSagtNichts)
 // window then: the display and Qt's later statics are gone. Checked after the end's own work, by a handler
 // that exit() calls after the program's: it was registered before any of them.
 namespace beim_exit {
-WForm* optionen = nullptr;
-std::string zeile_davor;
+
+// What the user sees of the windows: the line under the notes, the "<<" button, and an open options
+// window's fields and whether its box runs.
+std::string gezeigt()
+{
+    Form1_Zalvano& f = *hauptfenster;
+    std::string s = "Zeile: \"" + f.label_speicherzeile->GetDisplayText() + "\" (Text \"" +
+                    f.label_speicherzeile->GetText() + "\"" +
+                    (f.label_speicherzeile->GetVisible() ? ", gezeigt" : "") + ")\n";
+    s += std::string("<<: ") + (f.cb_zurueck->GetEnabled() ? "frei" : "gesperrt") + "\n";
+    Form2_ZVoptionen* o = f.fenster_optionen;
+    if (o && o->IsValid())
+        s += "Optionen: Parameter \"" + o->textb_nachkomma_parameter->GetText() + "\", Ergebnis \"" +
+             o->textb_nachkomma_ergebnis->GetText() + "\"" +
+             (WMessageBox::IsRunning(o) ? ", ihr Meldungsfenster läuft" : "") + "\n";
+    return s;
+}
+
+std::string (*lies)() = nullptr;
+std::string davor;
 
 [[maybe_unused]] const int angemeldet = std::atexit([] {
-    if (!optionen || !hauptfenster) return;
-    const bool box_laeuft = WMessageBox::IsRunning(optionen);
-    const bool zeile_gleich = hauptfenster->text_der_speicherzeile() == zeile_davor;
-    if (!box_laeuft) std::fputs("das Meldungsfenster wurde abgebaut\n", stderr);
-    if (!zeile_gleich) std::fputs("die Zeile wurde geschrieben\n", stderr);
-    std::_Exit(box_laeuft && zeile_gleich ? 3 : 4);
+    if (!lies) return;
+    const std::string danach = lies();
+    if (danach != davor)
+        std::fprintf(stderr, "beim Ende geändert:\n%sstatt\n%s", danach.c_str(), davor.c_str());
+    std::_Exit(danach == davor ? 3 : 4);
 });
+
+// The display gone: Qt's exit(), what the user sees now kept for the handler. What the end says on standard
+// error goes to the file, which the test reads after it.
+[[noreturn]] void beende(const fs::path& fehlerausgabe)
+{
+    lies = gezeigt;
+    davor = gezeigt();
+    const int datei = ::open(fehlerausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ::dup2(datei, STDERR_FILENO);
+    ::close(datei);
+    std::exit(1);
+}
+
 } // namespace beim_exit
+
+std::string schreibgeschuetzt(const char* datei)
+{
+    Schreibfehler fehler;
+    fehler.art = Schreibfehler::Art::schreibgeschuetzt;
+    return beschreibe_speicherfehler(datei, fehler);
+}
+
+void lege_schreibgeschuetzt_an(const char* datei, const std::string& inhalt)
+{
+    lege_an(datei, inhalt);
+    fs::permissions(datei, fs::perms::owner_read);
+}
 
 class OkBeimExit : public Notizenfenster
 {
 };
 
-// Typed notes, then OK with 3 over a read-only file and OK with 6 behind it; "Berechnung drucken". In the
-// print dialog's loop the first failure's box opens; inside it the second save lands, its result still on
-// the way, and the display goes. The box stays as it is, no line is written, and the notes are on disk.
+// One result of each kind pending at the end, its save done: it orders the files and tells on standard error
+// what is still true, and no window changes. The history's save fails over its read-only file, which holds no
+// entry to go back to. The pause's save sends the notes beside their read-only file, or makes the removed
+// working folder again, where the history that failed in it would be saved from the boxes; the end's own save
+// tells where the notes are. The options window's OK fails while another program wrote a value the user did
+// not touch.
+TEST_F(OkBeimExit, WartendesErgebnisSagtNurAufDerFehlerausgabe)
+{
+    const fs::path hier = fs::current_path(), ordner = hier / "arbeit";
+    const std::string dreieck = "Dreieck gleichseitig - Fläche";
+    const struct
+    {
+        const char* name;
+        std::function<void()> lege_an;
+        std::function<void()> vorher;               // the user's steps before the saves are held
+        std::function<void()> dann;                 // the user's steps whose saves are done at the end
+        std::function<std::string()> fehlerausgabe; // about the files as the end left them
+        std::function<void()> auf_der_platte;
+    } faelle[] = {
+        {"Verlauf",
+         [] { lege_schreibgeschuetzt_an(datei_verlauf, ""); },
+         {},
+         [] {
+             if (!klicke_formel_auf(*hauptfenster, 1, prozent)) std::_Exit(6);
+         },
+         [] { return schreibgeschuetzt(datei_verlauf) + "\n"; },
+         [] { EXPECT_EQ(inhalt_von(datei_verlauf), ""); }},
+        {"Notizen",
+         [] { lege_schreibgeschuetzt_an(datei_notizen, "vom Start"); },
+         {},
+         [] {
+             tippe(*hauptfenster, " getippt");
+             hauptfenster->speichere_notizen(); // the pause
+         },
+         [] { return stehen_in("notizen (2).txt") + "\n"; },
+         [] { EXPECT_EQ(notizentext_von("notizen (2).txt"), "vom Start getippt"); }},
+        {"Notizen im neu angelegten Verzeichnis",
+         [&] {
+             fs::create_directory(ordner);
+             fs::current_path(ordner);
+         },
+         [&] {
+             if (!klicke_formel_auf(*hauptfenster, 1, dreieck)) std::_Exit(6);
+             QTest::keyClicks(qwidget(*hauptfenster->parameterbox(1)), "2");
+             hauptfenster->warte_auf_hintergrund();
+             fs::remove_all(ordner);
+             QTest::keyClicks(qwidget(*hauptfenster->parameterbox(1)), "3");
+             hauptfenster->warte_auf_hintergrund(); // the line tells the history's failure
+         },
+         [] {
+             tippe(*hauptfenster, "a");
+             hauptfenster->speichere_notizen();
+         },
+         [&] { return stehen_in(ordner / datei_notizen) + "\n"; },
+         [&] { EXPECT_EQ(namen_in(ordner), std::vector<std::string>{datei_notizen}); }},
+        {"Einstellungen", [] { lege_schreibgeschuetzt_an(datei_einstellungen, "[KOMMA]\r\nergebnis=2\r\n"); },
+         [] {
+             hauptfenster->zeige_optionen(nullptr, nullptr);
+             lege_schreibgeschuetzt_an("zalv.ini.fremd", "[KOMMA]\r\nparameter=5\r\nergebnis=2\r\n");
+             fs::rename("zalv.ini.fremd", datei_einstellungen);
+         },
+         [] { bestaetige_stellen(*hauptfenster->fenster_optionen, "3"); },
+         [] { return schreibgeschuetzt(datei_einstellungen) + "\n"; },
+         [] { EXPECT_EQ(inhalt_von(datei_einstellungen), "[KOMMA]\r\nparameter=5\r\nergebnis=2\r\n"); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::current_path(hier);
+        for (const std::string& name : namen_in(hier))
+            fs::remove_all(hier / name);
+        fall.lege_an();
+        bereite_schnellen_todestest_vor();
+        EXPECT_EXIT(
+            {
+                QTimer::singleShot(0, [&] {
+                    if (fall.vorher) fall.vorher();
+                    Riegel zwischen; // no result arrives before the end
+                    fall.dann();
+                    zwischen.gib_frei();
+                    warte_auf_die_auftraege();
+                    beim_exit::beende(hier / "fehlerausgabe.txt");
+                });
+                starte_programm_lauf();
+            },
+            testing::ExitedWithCode(3), "");
+        EXPECT_EQ(inhalt_von(hier / "fehlerausgabe.txt"), fall.fehlerausgabe());
+        fall.auf_der_platte();
+    }
+    fs::current_path(hier);
+}
+
+// Typed notes, then OK with 3 over a read-only file and OK with 6 behind it, and a formula opened over a
+// read-only history; "Berechnung drucken". In the print dialog's loop the first failure's box opens; inside
+// it the second save lands and the history's fails, their results still on the way, and the display goes.
+// The box stays as it is, no line is written, the history's failure is told on standard error, and the notes
+// are on disk.
 TEST_F(OkBeimExit, VerlorenerBildschirmRuehrtKeinFensterAn)
 {
-    std::ofstream("zalv.ini", std::ios::binary) << "[KOMMA]\r\nergebnis=2\r\n";
-    fs::permissions(datei_einstellungen, fs::perms::owner_read);
+    lege_schreibgeschuetzt_an(datei_einstellungen, "[KOMMA]\r\nergebnis=2\r\n");
+    lege_schreibgeschuetzt_an(datei_verlauf, "");
     bereite_schnellen_todestest_vor();
     EXPECT_EXIT(
         {
@@ -489,11 +628,9 @@ TEST_F(OkBeimExit, VerlorenerBildschirmRuehrtKeinFensterAn)
                     return;
                 }
                 if (!druck_laeuft || besitzer != hauptfenster->fenster_optionen) std::_Exit(5);
-                beim_exit::optionen = besitzer;
-                beim_exit::zeile_davor = hauptfenster->text_der_speicherzeile();
                 zwischen->gib_frei();
                 warte_auf_die_auftraege();
-                std::exit(1);
+                beim_exit::beende(fs::current_path() / "fehlerausgabe.txt");
             });
             QTimer::singleShot(0, [&] {
                 tippe(*hauptfenster, "vor dem Ende");
@@ -503,11 +640,13 @@ TEST_F(OkBeimExit, VerlorenerBildschirmRuehrtKeinFensterAn)
                     bestaetige_stellen(o, stellen);
                     if (!zwischen) zwischen.emplace(mache_schreibbar);
                 }
+                if (!klicke_formel_auf(*hauptfenster, 1, prozent)) std::_Exit(6);
                 hauptfenster->starte_druck(nullptr, nullptr);
             });
             starte_programm_lauf();
         },
         testing::ExitedWithCode(3), "");
+    EXPECT_EQ(inhalt_von("fehlerausgabe.txt"), schreibgeschuetzt(datei_verlauf) + "\n");
     EXPECT_EQ(notizentext_von("notizen.txt"), "vor dem Ende");
     EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis="), "6");
 }

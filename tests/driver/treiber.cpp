@@ -121,9 +121,8 @@ Form1_Zalvano& Treiber::fenster()
     return *fenster_;
 }
 
-bool Treiber::oeffne(int gruppe, const std::string& name)
+bool klicke_formel_auf(Form1_Zalvano& f, int gruppe, const std::string& name)
 {
-    Form1_Zalvano& f = fenster();
     WCommandButton* knoepfe[6] = {f.cb_mathematik, f.cb_physik,   f.cb_chemie,
                                   f.cb_informatik, f.cb_biologie, f.cb_beruf};
     if (gruppe < 1 || gruppe > 6) return false;
@@ -139,8 +138,14 @@ bool Treiber::oeffne(int gruppe, const std::string& name)
     const QPoint p = ansicht->visualRect(m).center();
     QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, {}, p);
-    warte();
     return true;
+}
+
+bool Treiber::oeffne(int gruppe, const std::string& name)
+{
+    const bool gefunden = klicke_formel_auf(fenster(), gruppe, name);
+    if (gefunden) warte();
+    return gefunden;
 }
 
 void Treiber::option(int k)

@@ -11,6 +11,11 @@ class Form1_Zalvano;
 // anything else (a frame of the change effect, a picture kept from before that is not the marked id's).
 std::string gezeigtes_bild(const Form1_Zalvano& f);
 
+// Opens a formula from its list as the user does, with a click on its group and a double-click on its name;
+// false where the list does not hold it. What the opening hands on beside the window's thread is not waited
+// for.
+bool klicke_formel_auf(Form1_Zalvano& f, int gruppe, const std::string& name);
+
 class Treiber
 {
   public:
