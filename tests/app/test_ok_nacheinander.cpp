@@ -29,7 +29,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -655,8 +654,7 @@ TEST_F(OkBeimExit, VerlorenerBildschirmRuehrtKeinFensterAn)
 // tells the failure once, as the box would.
 TEST_F(OkBeimExit, ZweiMisslungeneOksSagtDieFehlerausgabeEinmal)
 {
-    std::ofstream("zalv.ini", std::ios::binary) << "[KOMMA]\r\nergebnis=2\r\n";
-    fs::permissions(datei_einstellungen, fs::perms::owner_read);
+    lege_schreibgeschuetzt_an(datei_einstellungen, "[KOMMA]\r\nergebnis=2\r\n");
     bereite_schnellen_todestest_vor();
     EXPECT_EXIT(
         {
@@ -666,19 +664,12 @@ TEST_F(OkBeimExit, ZweiMisslungeneOksSagtDieFehlerausgabeEinmal)
                 bestaetige_stellen(o, "3");
                 QTest::mouseClick(qwidget(*o.cb_ok), Qt::LeftButton);
                 warte_auf_die_auftraege();
-                // What the end says, into a file the test reads.
-                std::fflush(stderr);
-                if (std::freopen("fehlerausgabe.txt", "w", stderr) == nullptr) std::_Exit(5);
-                std::exit(0);
+                beim_exit::beende(fs::current_path() / "fehlerausgabe.txt");
             });
             starte_programm_lauf();
         },
-        testing::ExitedWithCode(0), "");
-    std::ifstream ein("fehlerausgabe.txt", std::ios::binary);
-    const std::string fehlerausgabe((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    Schreibfehler fehler;
-    fehler.art = Schreibfehler::Art::schreibgeschuetzt;
-    EXPECT_EQ(fehlerausgabe, beschreibe_speicherfehler(datei_einstellungen, fehler) + "\n");
+        testing::ExitedWithCode(3), "");
+    EXPECT_EQ(inhalt_von("fehlerausgabe.txt"), schreibgeschuetzt(datei_einstellungen) + "\n");
     EXPECT_EQ(lese_ini_wert(datei_einstellungen, "[KOMMA]", "ergebnis="), "2");
 }
 
