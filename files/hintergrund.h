@@ -29,7 +29,8 @@ void setze_zusteller(std::function<void(std::function<void()>)> zusteller);
 //   sagt, nur dem Fenster und der Öffnung eines Fensters, die den Auftrag aufgab. Ein Meldungsfenster
 //   öffnet es nie, während das Programm endet (WExeApplication::IsEnding): WMessageBox::Message schreibt
 //   dann auf die Fehlerausgabe. Endet es durch exit() (WExeApplication::IsExiting), tut es keine Arbeit an
-//   einem Fenster mehr und sagt nur noch auf der Fehlerausgabe, was wahr ist.
+//   einem Fenster mehr und sagt nur noch auf der Fehlerausgabe, was wahr ist. Das fragt jedes Ergebnis
+//   selbst, denn die Dateien ordnet es auch dann noch.
 class Hintergrundauftraege
 {
   public:
