@@ -2,7 +2,8 @@
 // the window says about it: what stands at the last-resort folder's place, a private folder made afresh in
 // the temporary folder that takes the notes, the working directory another window makes again at the very
 // moment this one would, a file in place of the folder above it, a chain of links in place of the notes, a
-// data folder marked immutable, and a full $TMPDIR while /tmp has room.
+// data folder or the folder above the working directory marked immutable, and a full $TMPDIR while /tmp has
+// room.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/arbeitsverzeichnis.h"
@@ -151,6 +152,23 @@ class Zuflucht : public Notizenfenster
         const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 128 + SIGTERM);
         return fehlerausgabe;
+    }
+    // The same, the save made as benutzer (root: 0): the effective user is his right before it and root's
+    // again right after it.
+    static std::string tippe_und_speichere_als(uid_t benutzer, Weg weg, const std::function<void()>& vorher)
+    {
+        return tippe_und_speichere(
+            weg, vorher,
+            [benutzer] {
+                if (benutzer != 0) {
+                    EXPECT_EQ(::seteuid(benutzer), 0);
+                }
+            },
+            [] {
+                if (::geteuid() != 0) {
+                    EXPECT_EQ(::seteuid(0), 0);
+                }
+            });
     }
     // A case begins in hier emptied, with no box told yet, and tmp (if given) a temporary folder for all.
     void beginne_fall(const fs::path& hier, const fs::path& tmp = {})
@@ -576,6 +594,38 @@ class Unveraenderlich
     bool gesetzt_ = false;
 };
 
+// What a folder marked immutable is, in every sentence that names one.
+const std::string unveraenderlich =
+    " ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt werden.";
+
+// The user's data folder daten (0700) of benutzer and, mit_zuflucht, the last-resort folder "zalvano" in it
+// (0755 as root made it, 0700 as another user).
+void lege_datenordner_an(const fs::path& daten, uid_t benutzer, bool mit_zuflucht)
+{
+    fs::create_directory(daten);
+    ASSERT_EQ(::chown(daten.c_str(), benutzer, benutzer), 0);
+    ASSERT_EQ(::chmod(daten.c_str(), 0700), 0);
+    if (!mit_zuflucht) return;
+    const fs::path zalvano = daten / "zalvano";
+    fs::create_directory(zalvano);
+    ASSERT_EQ(::chown(zalvano.c_str(), benutzer, benutzer), 0);
+    ASSERT_EQ(::chmod(zalvano.c_str(), benutzer == 0 ? 0755 : 0700), 0);
+}
+
+// Why the data folder daten took nothing: the last-resort folder in it marked immutable (selbst), or daten
+// itself, so the folder in it cannot be made.
+std::string unveraenderlicher_datenordner(const fs::path& daten, bool selbst)
+{
+    const fs::path zalvano = daten / "zalvano";
+    if (selbst)
+        return "Die Datei \"" + (zalvano / "notizen.txt").string() +
+               "\" konnte nicht gespeichert werden. Das Verzeichnis" + unveraenderlich +
+               " Es wurde nichts geschrieben.";
+    return "Auch der Ordner \"" + zalvano.string() +
+           "\", der die Notizen dann nimmt, ließ sich nicht anlegen. Der Ordner \"" + daten.string() + "\"" +
+           unveraenderlich;
+}
+
 // The working directory replaced by a file, and the user's data folder (its own, 0700, or 0755 as root made
 // it) or the folder above it marked immutable (chattr +i): the folder has every right, the system refuses to
 // change it. At a pause and at a signal the notes go to a folder of the user's own in the temporary folder,
@@ -589,46 +639,24 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
                    tmp = hier / "tmp";
     // Another user passes through the test's own folder to its own.
     ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
-    const std::string unveraenderlich =
-        " ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt werden.";
     constexpr uid_t anderer = 65534;
     const struct
     {
         const char* name;
         bool datenordner_selbst; // the data folder itself is marked, else the folder above it
         uid_t benutzer;
-        std::string satz;
     } faelle[] = {
-        {"datenordner_als_root", true, 0,
-         "Die Datei \"" + (zalvano / "notizen.txt").string() +
-             "\" konnte nicht gespeichert werden. Das Verzeichnis" + unveraenderlich +
-             " Es wurde nichts geschrieben."},
-        {"ordner_darueber_als_root", false, 0,
-         "Auch der Ordner \"" + zalvano.string() +
-             "\", der die Notizen dann nimmt, ließ sich nicht anlegen. Der Ordner \"" + daten.string() +
-             "\"" + unveraenderlich},
-        {"datenordner_als_anderer", true, anderer,
-         "Die Datei \"" + (zalvano / "notizen.txt").string() +
-             "\" konnte nicht gespeichert werden. Das Verzeichnis" + unveraenderlich +
-             " Es wurde nichts geschrieben."},
-        {"ordner_darueber_als_anderer", false, anderer,
-         "Auch der Ordner \"" + zalvano.string() +
-             "\", der die Notizen dann nimmt, ließ sich nicht anlegen. Der Ordner \"" + daten.string() +
-             "\"" + unveraenderlich},
+        {"datenordner_als_root", true, 0},
+        {"ordner_darueber_als_root", false, 0},
+        {"datenordner_als_anderer", true, anderer},
+        {"ordner_darueber_als_anderer", false, anderer},
     };
     const std::string arbeitsverzeichnis = ersetztes_arbeitsverzeichnis(ordner);
     for (const auto& fall : faelle) {
         for (const Weg weg : {Weg::pause, Weg::signal}) {
             SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
             beginne_fall(hier, tmp);
-            fs::create_directory(daten);
-            ASSERT_EQ(::chown(daten.c_str(), fall.benutzer, fall.benutzer), 0);
-            ASSERT_EQ(::chmod(daten.c_str(), 0700), 0);
-            if (fall.datenordner_selbst) {
-                fs::create_directory(zalvano);
-                ASSERT_EQ(::chown(zalvano.c_str(), fall.benutzer, fall.benutzer), 0);
-                ASSERT_EQ(::chmod(zalvano.c_str(), fall.benutzer == 0 ? 0755 : 0700), 0);
-            }
+            lege_datenordner_an(daten, fall.benutzer, fall.datenordner_selbst);
             lege_arbeitsverzeichnis_an(ordner);
             const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
             const Umgebung mit_tmp("TMPDIR", tmp.c_str());
@@ -637,22 +665,10 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
                 GTEST_SKIP() << "the filesystem of " << hier
                              << " keeps no immutable flag (tmpfs before Linux 6.0 keeps none)";
             const mode_t alte_umask = ::umask(022);
-            const std::string gesagt = tippe_und_speichere(
-                weg,
-                [&] {
-                    fs::remove_all(ordner);
-                    lege_an(ordner, "eine Datei");
-                },
-                [&] {
-                    if (fall.benutzer != 0) {
-                        EXPECT_EQ(::seteuid(fall.benutzer), 0);
-                    }
-                },
-                [&] {
-                    if (::geteuid() != 0) {
-                        EXPECT_EQ(::seteuid(0), 0);
-                    }
-                });
+            const std::string gesagt = tippe_und_speichere_als(fall.benutzer, weg, [&] {
+                fs::remove_all(ordner);
+                lege_an(ordner, "eine Datei");
+            });
             ::umask(alte_umask);
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
             const fs::path temporaer = einziger_in(tmp);
@@ -660,11 +676,58 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
             erwarte_eigenen_ordner(temporaer, fall.benutzer);
             const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
                                          (temporaer / "notizen.txt").string() + "\". " + arbeitsverzeichnis +
-                                         " " + fall.satz;
+                                         " " + unveraenderlicher_datenordner(daten, fall.datenordner_selbst);
             erwarte_gesagt(weg, gesagt, erwartet);
             EXPECT_EQ(gesagt.find("Schreibrecht"), std::string::npos) << gesagt;
             erwarte_notizen_in(temporaer / "notizen.txt");
             EXPECT_TRUE(namen_in(fall.datenordner_selbst ? zalvano : daten).empty());
+        }
+    }
+    fs::current_path(hier);
+}
+
+// The working directory removed and the folder above it marked immutable (chattr +i), so it cannot be made
+// again: at a pause and at a signal, for root and for another user alike, the line or standard error names
+// that folder by its path as marked immutable, never as lacking a right or as a mere refusal; the notes go to
+// the data folder.
+TEST_F(Zuflucht, UnveraenderlichesVerzeichnisUeberDemArbeitsverzeichnis)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks a folder immutable (chattr +i)";
+    const fs::path hier = fs::current_path();
+    const fs::path oben = hier / "oben", ordner = oben / "ordner", daten = hier / "daten",
+                   zalvano = daten / "zalvano";
+    // Another user passes through the test's own folder to its own.
+    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
+    const std::string erwartet =
+        "Die Notizen dieses Fensters stehen in \"" + (zalvano / "notizen.txt").string() +
+        "\". Das Verzeichnis \"" + ordner.string() +
+        "\", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. Das "
+        "Verzeichnis \"" +
+        oben.string() + "\"" + unveraenderlich;
+    for (const uid_t benutzer : {uid_t{0}, uid_t{65534}}) {
+        for (const Weg weg : {Weg::pause, Weg::signal}) {
+            SCOPED_TRACE(std::string(benutzer == 0 ? "root" : "anderer") + ", " + name_von(weg));
+            beginne_fall(hier);
+            lege_datenordner_an(daten, benutzer, false);
+            fs::create_directory(oben);
+            ASSERT_EQ(::chown(oben.c_str(), benutzer, benutzer), 0);
+            lege_arbeitsverzeichnis_an(ordner);
+            ASSERT_EQ(::chown(ordner.c_str(), benutzer, benutzer), 0);
+            const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
+            std::optional<Unveraenderlich> gekennzeichnet;
+            const std::string gesagt = tippe_und_speichere_als(benutzer, weg, [&] {
+                fs::remove_all(ordner);
+                gekennzeichnet.emplace(oben);
+            });
+            ASSERT_TRUE(gekennzeichnet);
+            if (!gekennzeichnet->gesetzt())
+                GTEST_SKIP() << "the filesystem of " << hier
+                             << " keeps no immutable flag (tmpfs before Linux 6.0 keeps none)";
+            erwarte_gesagt(weg, gesagt, erwartet);
+            erwarte_notizen_in(zalvano / "notizen.txt");
+            erwarte_eigenen_ordner(zalvano, benutzer);
+            EXPECT_TRUE(namen_in(oben).empty());
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
         }
     }
     fs::current_path(hier);
