@@ -236,6 +236,19 @@ fs::path einziger_in(const fs::path& tmp)
     return namen.size() == 1 && namen[0].starts_with("zalvano-") ? tmp / namen[0] : fs::path();
 }
 
+// The folder "zalvano-XXXXXX" in oben that gesagt names first; empty if it names none. So a case finds a
+// folder the program made and removed again.
+fs::path genannter_ordner_in(const std::string& gesagt, const fs::path& oben)
+{
+    const std::string anfang = "\"" + (oben / "zalvano-").string();
+    const std::size_t stelle = gesagt.find(anfang);
+    if (stelle == std::string::npos) return {};
+    const std::size_t name = stelle + anfang.size() - std::strlen("zalvano-"),
+                      laenge = std::strlen("zalvano-XXXXXX");
+    if (gesagt.compare(name + laenge, 1, "/") != 0) return {};
+    return oben / gesagt.substr(name, laenge);
+}
+
 // A user id without an entry in the user database: a user without a home directory to fall back on.
 constexpr uid_t benutzer_ohne_eintrag = 4242421;
 
@@ -791,7 +804,7 @@ class OrdnerInTmp
 // the working directory replaced by a file, and the data folder of no use either (a file in its place) or on
 // the same full disk: while /tmp has room, the notes are not lost. At a pause and at a signal they go to a
 // folder of the user's own in /tmp (0700) with the newest text, and the line or standard error names it and
-// says why the data folder and the folder in $TMPDIR did not take them.
+// says why the data folder and the folder in $TMPDIR did not take them; that one does not stay behind empty.
 TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: mounts a small tmpfs as the full disk";
@@ -845,10 +858,10 @@ TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
             ASSERT_FALSE(in_tmp.pfad.empty()) << gesagt;
             erwarte_eigenen_ordner(in_tmp.pfad, ::geteuid());
             erwarte_notizen_in(in_tmp.pfad / "notizen.txt");
-            // The folder in $TMPDIR was made and tried, and holds nothing.
-            const fs::path temporaer = einziger_in(tmp);
+            // The folder in $TMPDIR was made and tried, and took nothing: it is gone.
+            const fs::path temporaer = genannter_ordner_in(gesagt, tmp);
             ASSERT_FALSE(temporaer.empty()) << gesagt;
-            EXPECT_TRUE(namen_in(temporaer).empty());
+            EXPECT_TRUE(namen_in(tmp).empty());
             const std::string erwartet =
                 "Die Notizen dieses Fensters stehen in \"" + (in_tmp.pfad / "notizen.txt").string() + "\". " +
                 arbeitsverzeichnis + " " + datenordner + " Die Datei \"" +
