@@ -205,7 +205,11 @@ Verzeichnislage pruefe(bool hinein, bool anlegen)
         if (fehler == EEXIST && ::lstat(startpfad.c_str(), &dort) == 0) return lage_von(hier, dort, true);
         if (ordner_fehlt(fehler)) return mit_grund(hindernis_ueber(startpfad, fehler));
         Verzeichnislage lage{Art::nichts, 0, fehler};
-        lage.unveraenderlich = fehler == EPERM && ist_unveraenderlich(startpfad.parent_path());
+        // Ist der Ordner darüber als unveränderlich gekennzeichnet, lag es an ihm: der Satz nennt ihn.
+        if (fehler == EPERM && ist_unveraenderlich(startpfad.parent_path())) {
+            lage.unveraenderlich = true;
+            lage.hindernis = startpfad.parent_path();
+        }
         return mit_grund(lage);
     }
     const Verzeichnislage lage = wechsle_hinein(&hier, unerreichbar);

@@ -270,9 +270,9 @@ Notizenablage::Ergebnis Notizenablage::lege_ab(Ablageort ort, const std::string&
         if (!datei.empty() && ordner_zu_fragen(fehler))
             fehler = ordne_fehler_zu(fehler, synchronisiere_ordner_von(datei));
         halte_fehler_fest(ort, fehler);
-        // Ein Ordner in /tmp, der nichts nahm, bleibt dort nicht leer zurück: /tmp ist der des ganzen
-        // Rechners. Einen, in dem die Notizen schon stehen, lässt rmdir stehen.
-        if (ort == Ablageort::tmp && !schritte_.zuflucht_ordner.ordner.empty())
+        // Ein eigener Ordner im temporären Ordner, der nichts nahm, bleibt nicht leer zurück, in $TMPDIR wie
+        // in /tmp: er ist nur für die Notizen da. Einen, in dem sie schon stehen, lässt rmdir stehen.
+        if (in_zufluchtsordner && schritte_.temporaer_versucht && !schritte_.zuflucht_ordner.ordner.empty())
             ::rmdir(schritte_.zuflucht_ordner.ordner.c_str());
         ort = hier_moeglich(naechster_ablageort(ort, fehler));
     }

@@ -505,12 +505,12 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
     if (!v.grund && v.misslungen.empty())
         haenge_an(text, beschreibe_speicherfehler(ablage.versuchte_datei(), v.schreibfehler));
     if (!v.zuflucht_versucht) return text;
-    // Nahm ein anderer Ordner die Notizen als der im Datenordner, sagt er warum; nahm keiner sie, warum der
-    // letzte nicht.
+    // Jeder Ordner, der versucht wurde, in seiner Reihenfolge, und warum er sie nicht nahm: der im
+    // Datenordner, der in $TMPDIR, und der letzte, wenn keiner sie nahm.
     if (!v.datenordner_datei.empty())
         haenge_an(text, beschreibe_speicherfehler(v.datenordner_datei, v.datenordner_fehler));
     // Was an der Stelle des Ordners steht, in dem sie standen, sagte schon der Grund.
-    if (ergebnis == Ergebnis::ausgewichen && satz_des_ersetzten_zufluchtsordners(v).empty())
+    if (satz_des_ersetzten_zufluchtsordners(v).empty())
         haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
     // Der in $TMPDIR, vor dem in /tmp.
     if (!v.temporaer_datei.empty())

@@ -2,7 +2,8 @@
 // the window says about it: what stands at the last-resort folder's place, a private folder made afresh in
 // the temporary folder that takes the notes, the working directory another window makes again at the very
 // moment this one would, a file in place of the folder above it, a chain of links in place of the notes, a
-// data folder marked immutable, and a full $TMPDIR while /tmp has room.
+// data folder or the folder above the working directory marked immutable, a full $TMPDIR while /tmp has
+// room, and no place at all, /tmp full, with $TMPDIR full or not set.
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/arbeitsverzeichnis.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -30,13 +32,18 @@
 #include <functional>
 #include <iterator>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <optional>
 #include <pwd.h>
+#include <sched.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -113,6 +120,52 @@ namespace {
 
 enum class Weg { pause, signal };
 
+// What goes to standard error while it lives, kept in memory: GoogleTest's capture keeps it in a file in
+// /tmp, which a case may have filled.
+class Fehlerausgabe
+{
+  public:
+    Fehlerausgabe()
+    {
+        std::fflush(stderr);
+        puffer_ = ::memfd_create("fehlerausgabe", MFD_CLOEXEC);
+        alt_ = ::dup(STDERR_FILENO);
+        if (puffer_ >= 0 && alt_ >= 0) ::dup2(puffer_, STDERR_FILENO);
+    }
+    ~Fehlerausgabe()
+    {
+        gib_zurueck();
+        if (puffer_ >= 0) ::close(puffer_);
+    }
+    Fehlerausgabe(const Fehlerausgabe&) = delete;
+    Fehlerausgabe& operator=(const Fehlerausgabe&) = delete;
+    // What came so far; standard error is the old one again.
+    std::string text()
+    {
+        gib_zurueck();
+        std::string gelesen;
+        char block[4096];
+        for (off_t stelle = 0;;) {
+            const ssize_t n = ::pread(puffer_, block, sizeof block, stelle);
+            if (n <= 0) break;
+            gelesen.append(block, static_cast<std::size_t>(n));
+            stelle += n;
+        }
+        return gelesen;
+    }
+
+  private:
+    void gib_zurueck()
+    {
+        if (alt_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(alt_, STDERR_FILENO);
+        ::close(alt_);
+        alt_ = -1;
+    }
+    int puffer_ = -1, alt_ = -1;
+};
+
 const char* name_von(Weg weg)
 {
     return weg == Weg::pause ? "Pause" : "Signal";
@@ -145,12 +198,29 @@ class Zuflucht : public Notizenfenster
             if (vor_dem_speichern) vor_dem_speichern();
             ::raise(SIGTERM);
         });
-        testing::internal::CaptureStderr();
+        Fehlerausgabe mitschnitt;
         const int code = starte_programm_lauf();
         if (danach) danach();
-        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+        const std::string fehlerausgabe = mitschnitt.text();
         EXPECT_EQ(code, 128 + SIGTERM);
         return fehlerausgabe;
+    }
+    // The same, the save made as benutzer (root: 0): the effective user is his right before it and root's
+    // again right after it.
+    static std::string tippe_und_speichere_als(uid_t benutzer, Weg weg, const std::function<void()>& vorher)
+    {
+        return tippe_und_speichere(
+            weg, vorher,
+            [benutzer] {
+                if (benutzer != 0) {
+                    EXPECT_EQ(::seteuid(benutzer), 0);
+                }
+            },
+            [] {
+                if (::geteuid() != 0) {
+                    EXPECT_EQ(::seteuid(0), 0);
+                }
+            });
     }
     // A case begins in hier emptied, with no box told yet, and tmp (if given) a temporary folder for all.
     void beginne_fall(const fs::path& hier, const fs::path& tmp = {})
@@ -216,6 +286,19 @@ fs::path einziger_in(const fs::path& tmp)
 {
     const std::vector<std::string> namen = namen_in(tmp);
     return namen.size() == 1 && namen[0].starts_with("zalvano-") ? tmp / namen[0] : fs::path();
+}
+
+// The folder "zalvano-XXXXXX" in oben that gesagt names first; empty if it names none. So a case finds a
+// folder the program made and removed again.
+fs::path genannter_ordner_in(const std::string& gesagt, const fs::path& oben)
+{
+    const std::string anfang = "\"" + (oben / "zalvano-").string();
+    const std::size_t stelle = gesagt.find(anfang);
+    if (stelle == std::string::npos) return {};
+    const std::size_t name = stelle + anfang.size() - std::strlen("zalvano-"),
+                      laenge = std::strlen("zalvano-XXXXXX");
+    if (gesagt.compare(name + laenge, 1, "/") != 0) return {};
+    return oben / gesagt.substr(name, laenge);
 }
 
 // A user id without an entry in the user database: a user without a home directory to fall back on.
@@ -576,6 +659,38 @@ class Unveraenderlich
     bool gesetzt_ = false;
 };
 
+// What a folder marked immutable is, in every sentence that names one.
+const std::string unveraenderlich =
+    " ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt werden.";
+
+// The user's data folder daten (0700) of benutzer and, mit_zuflucht, the last-resort folder "zalvano" in it
+// (0755 as root made it, 0700 as another user).
+void lege_datenordner_an(const fs::path& daten, uid_t benutzer, bool mit_zuflucht)
+{
+    fs::create_directory(daten);
+    ASSERT_EQ(::chown(daten.c_str(), benutzer, benutzer), 0);
+    ASSERT_EQ(::chmod(daten.c_str(), 0700), 0);
+    if (!mit_zuflucht) return;
+    const fs::path zalvano = daten / "zalvano";
+    fs::create_directory(zalvano);
+    ASSERT_EQ(::chown(zalvano.c_str(), benutzer, benutzer), 0);
+    ASSERT_EQ(::chmod(zalvano.c_str(), benutzer == 0 ? 0755 : 0700), 0);
+}
+
+// Why the data folder daten took nothing: the last-resort folder in it marked immutable (selbst), or daten
+// itself, so the folder in it cannot be made.
+std::string unveraenderlicher_datenordner(const fs::path& daten, bool selbst)
+{
+    const fs::path zalvano = daten / "zalvano";
+    if (selbst)
+        return "Die Datei \"" + (zalvano / "notizen.txt").string() +
+               "\" konnte nicht gespeichert werden. Das Verzeichnis" + unveraenderlich +
+               " Es wurde nichts geschrieben.";
+    return "Auch der Ordner \"" + zalvano.string() +
+           "\", der die Notizen dann nimmt, ließ sich nicht anlegen. Der Ordner \"" + daten.string() + "\"" +
+           unveraenderlich;
+}
+
 // The working directory replaced by a file, and the user's data folder (its own, 0700, or 0755 as root made
 // it) or the folder above it marked immutable (chattr +i): the folder has every right, the system refuses to
 // change it. At a pause and at a signal the notes go to a folder of the user's own in the temporary folder,
@@ -589,46 +704,24 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
                    tmp = hier / "tmp";
     // Another user passes through the test's own folder to its own.
     ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
-    const std::string unveraenderlich =
-        " ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt werden.";
     constexpr uid_t anderer = 65534;
     const struct
     {
         const char* name;
         bool datenordner_selbst; // the data folder itself is marked, else the folder above it
         uid_t benutzer;
-        std::string satz;
     } faelle[] = {
-        {"datenordner_als_root", true, 0,
-         "Die Datei \"" + (zalvano / "notizen.txt").string() +
-             "\" konnte nicht gespeichert werden. Das Verzeichnis" + unveraenderlich +
-             " Es wurde nichts geschrieben."},
-        {"ordner_darueber_als_root", false, 0,
-         "Auch der Ordner \"" + zalvano.string() +
-             "\", der die Notizen dann nimmt, ließ sich nicht anlegen. Der Ordner \"" + daten.string() +
-             "\"" + unveraenderlich},
-        {"datenordner_als_anderer", true, anderer,
-         "Die Datei \"" + (zalvano / "notizen.txt").string() +
-             "\" konnte nicht gespeichert werden. Das Verzeichnis" + unveraenderlich +
-             " Es wurde nichts geschrieben."},
-        {"ordner_darueber_als_anderer", false, anderer,
-         "Auch der Ordner \"" + zalvano.string() +
-             "\", der die Notizen dann nimmt, ließ sich nicht anlegen. Der Ordner \"" + daten.string() +
-             "\"" + unveraenderlich},
+        {"datenordner_als_root", true, 0},
+        {"ordner_darueber_als_root", false, 0},
+        {"datenordner_als_anderer", true, anderer},
+        {"ordner_darueber_als_anderer", false, anderer},
     };
     const std::string arbeitsverzeichnis = ersetztes_arbeitsverzeichnis(ordner);
     for (const auto& fall : faelle) {
         for (const Weg weg : {Weg::pause, Weg::signal}) {
             SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
             beginne_fall(hier, tmp);
-            fs::create_directory(daten);
-            ASSERT_EQ(::chown(daten.c_str(), fall.benutzer, fall.benutzer), 0);
-            ASSERT_EQ(::chmod(daten.c_str(), 0700), 0);
-            if (fall.datenordner_selbst) {
-                fs::create_directory(zalvano);
-                ASSERT_EQ(::chown(zalvano.c_str(), fall.benutzer, fall.benutzer), 0);
-                ASSERT_EQ(::chmod(zalvano.c_str(), fall.benutzer == 0 ? 0755 : 0700), 0);
-            }
+            lege_datenordner_an(daten, fall.benutzer, fall.datenordner_selbst);
             lege_arbeitsverzeichnis_an(ordner);
             const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
             const Umgebung mit_tmp("TMPDIR", tmp.c_str());
@@ -637,22 +730,10 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
                 GTEST_SKIP() << "the filesystem of " << hier
                              << " keeps no immutable flag (tmpfs before Linux 6.0 keeps none)";
             const mode_t alte_umask = ::umask(022);
-            const std::string gesagt = tippe_und_speichere(
-                weg,
-                [&] {
-                    fs::remove_all(ordner);
-                    lege_an(ordner, "eine Datei");
-                },
-                [&] {
-                    if (fall.benutzer != 0) {
-                        EXPECT_EQ(::seteuid(fall.benutzer), 0);
-                    }
-                },
-                [&] {
-                    if (::geteuid() != 0) {
-                        EXPECT_EQ(::seteuid(0), 0);
-                    }
-                });
+            const std::string gesagt = tippe_und_speichere_als(fall.benutzer, weg, [&] {
+                fs::remove_all(ordner);
+                lege_an(ordner, "eine Datei");
+            });
             ::umask(alte_umask);
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
             const fs::path temporaer = einziger_in(tmp);
@@ -660,7 +741,7 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
             erwarte_eigenen_ordner(temporaer, fall.benutzer);
             const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
                                          (temporaer / "notizen.txt").string() + "\". " + arbeitsverzeichnis +
-                                         " " + fall.satz;
+                                         " " + unveraenderlicher_datenordner(daten, fall.datenordner_selbst);
             erwarte_gesagt(weg, gesagt, erwartet);
             EXPECT_EQ(gesagt.find("Schreibrecht"), std::string::npos) << gesagt;
             erwarte_notizen_in(temporaer / "notizen.txt");
@@ -668,6 +749,70 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
         }
     }
     fs::current_path(hier);
+}
+
+// The working directory removed and the folder above it marked immutable (chattr +i), so it cannot be made
+// again: at a pause and at a signal, for root and for another user alike, the line or standard error names
+// that folder by its path as marked immutable, never as lacking a right or as a mere refusal; the notes go to
+// the data folder.
+TEST_F(Zuflucht, UnveraenderlichesVerzeichnisUeberDemArbeitsverzeichnis)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks a folder immutable (chattr +i)";
+    const fs::path hier = fs::current_path();
+    const fs::path oben = hier / "oben", ordner = oben / "ordner", daten = hier / "daten",
+                   zalvano = daten / "zalvano";
+    // Another user passes through the test's own folder to its own.
+    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
+    const std::string erwartet =
+        "Die Notizen dieses Fensters stehen in \"" + (zalvano / "notizen.txt").string() +
+        "\". Das Verzeichnis \"" + ordner.string() +
+        "\", in dem das Programm arbeitet, besteht nicht mehr und ließ sich nicht neu anlegen. Das "
+        "Verzeichnis \"" +
+        oben.string() + "\"" + unveraenderlich;
+    for (const uid_t benutzer : {uid_t{0}, uid_t{65534}}) {
+        for (const Weg weg : {Weg::pause, Weg::signal}) {
+            SCOPED_TRACE(std::string(benutzer == 0 ? "root" : "anderer") + ", " + name_von(weg));
+            beginne_fall(hier);
+            lege_datenordner_an(daten, benutzer, false);
+            fs::create_directory(oben);
+            ASSERT_EQ(::chown(oben.c_str(), benutzer, benutzer), 0);
+            lege_arbeitsverzeichnis_an(ordner);
+            ASSERT_EQ(::chown(ordner.c_str(), benutzer, benutzer), 0);
+            const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
+            std::optional<Unveraenderlich> gekennzeichnet;
+            const std::string gesagt = tippe_und_speichere_als(benutzer, weg, [&] {
+                fs::remove_all(ordner);
+                gekennzeichnet.emplace(oben);
+            });
+            ASSERT_TRUE(gekennzeichnet);
+            if (!gekennzeichnet->gesetzt())
+                GTEST_SKIP() << "the filesystem of " << hier
+                             << " keeps no immutable flag (tmpfs before Linux 6.0 keeps none)";
+            erwarte_gesagt(weg, gesagt, erwartet);
+            erwarte_notizen_in(zalvano / "notizen.txt");
+            erwarte_eigenen_ordner(zalvano, benutzer);
+            EXPECT_TRUE(namen_in(oben).empty());
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        }
+    }
+    fs::current_path(hier);
+}
+
+// A small tmpfs at pfad (rechte: the mode of its root), filled up: a folder can still be made there, but no
+// file holds a byte. False where it cannot be set up; eingehaengt says whether it was mounted.
+bool haenge_vollen_datentraeger_ein(const fs::path& pfad, const char* rechte, bool& eingehaengt)
+{
+    const std::string optionen = std::string("size=64k,mode=") + rechte;
+    eingehaengt = ::mount("tmpfs", pfad.c_str(), "tmpfs", 0, optionen.c_str()) == 0;
+    if (!eingehaengt) return false;
+    const int fd = ::open((pfad / "fuellung").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    const bool voll = errno == ENOSPC;
+    ::close(fd);
+    return voll;
 }
 
 // A small tmpfs at pfad, filled up for as long as it lives: a folder can still be made there, but no file
@@ -678,15 +823,7 @@ class VollerDatentraeger
     explicit VollerDatentraeger(fs::path pfad) : pfad_(std::move(pfad))
     {
         fs::create_directory(pfad_);
-        if (::mount("tmpfs", pfad_.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) return;
-        eingehaengt_ = true;
-        const int fd = ::open((pfad_ / "fuellung").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) return;
-        const std::string block(4096, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        voll_ = errno == ENOSPC;
-        ::close(fd);
+        voll_ = haenge_vollen_datentraeger_ein(pfad_, "0755", eingehaengt_);
     }
     ~VollerDatentraeger()
     {
@@ -728,7 +865,7 @@ class OrdnerInTmp
 // the working directory replaced by a file, and the data folder of no use either (a file in its place) or on
 // the same full disk: while /tmp has room, the notes are not lost. At a pause and at a signal they go to a
 // folder of the user's own in /tmp (0700) with the newest text, and the line or standard error names it and
-// says why the data folder and the folder in $TMPDIR did not take them.
+// says why the data folder and the folder in $TMPDIR did not take them; that one does not stay behind empty.
 TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: mounts a small tmpfs as the full disk";
@@ -782,10 +919,10 @@ TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
             ASSERT_FALSE(in_tmp.pfad.empty()) << gesagt;
             erwarte_eigenen_ordner(in_tmp.pfad, ::geteuid());
             erwarte_notizen_in(in_tmp.pfad / "notizen.txt");
-            // The folder in $TMPDIR was made and tried, and holds nothing.
-            const fs::path temporaer = einziger_in(tmp);
+            // The folder in $TMPDIR was made and tried, and took nothing: it is gone.
+            const fs::path temporaer = genannter_ordner_in(gesagt, tmp);
             ASSERT_FALSE(temporaer.empty()) << gesagt;
-            EXPECT_TRUE(namen_in(temporaer).empty());
+            EXPECT_TRUE(namen_in(tmp).empty());
             const std::string erwartet =
                 "Die Notizen dieses Fensters stehen in \"" + (in_tmp.pfad / "notizen.txt").string() + "\". " +
                 arbeitsverzeichnis + " " + datenordner + " Die Datei \"" +
@@ -795,6 +932,169 @@ TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
             fs::current_path(hier);
         }
+    }
+    fs::current_path(hier);
+}
+
+// Gives this process (a child, before it starts the test again) a mount namespace of its own, in which /tmp
+// is a small tmpfs, full (a folder can be made there, no file holds a byte): the machine's /tmp stays as it
+// is, and nothing left in this one outlives the child. hier stays under its path. False where that cannot be
+// set up (not root, namespaces refused).
+bool richte_volles_tmp_ein(const fs::path& hier)
+{
+    // Private: no mount of the child reaches the machine's namespace. hier is opened in the new one: only a
+    // mount of its own namespace can be bound.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    const int fd = ::open(hier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    bool eingehaengt = false;
+    if (fd < 0 || !haenge_vollen_datentraeger_ein("/tmp", "1777", eingehaengt)) return false;
+    // Under /tmp, hier is hidden now: it comes back under its path, the test's own folder.
+    std::error_code ec;
+    if (!fs::exists(hier, ec)) {
+        const std::string quelle = "/proc/self/fd/" + std::to_string(fd);
+        if (!fs::create_directories(hier, ec) ||
+            ::mount(quelle.c_str(), hier.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// Set in the process laufe_mit_vollem_tmp starts: there /tmp is the full tmpfs.
+constexpr const char* mit_vollem_tmp = "ZV_TEST_MIT_VOLLEM_TMP";
+
+// Runs the test that is running again, in a process of its own with a mount namespace of its own in which
+// /tmp is full (richte_volles_tmp_ein), and gives back its exit status; nullopt where no such namespace can
+// be had here. A process of its own: a namespace holds for the threads made after it, and this process's
+// saving thread may be older. Its own test folders lie in hier, on the test's disk.
+std::optional<int> laufe_mit_vollem_tmp(const fs::path& hier)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        if (!richte_volles_tmp_ein(hier)) ::_exit(77);
+        ::setenv(mit_vollem_tmp, "1", 1);
+        ::setenv("TMPDIR", hier.c_str(), 1);
+        // Its results go to this process's output, never over this process's report.
+        ::unsetenv("GTEST_OUTPUT");
+        char name[] = "test_zuflucht";
+        char* argv[] = {name, filter.data(), nullptr};
+        ::execv("/proc/self/exe", argv);
+        ::_exit(78);
+    }
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind) return -1;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return std::nullopt;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// In the process laufe_mit_vollem_tmp started: whether /tmp is the full tmpfs it made.
+bool tmp_ist_voll()
+{
+    struct statfs info
+    {
+    };
+    return ::statfs("/tmp", &info) == 0 && info.f_type == TMPFS_MAGIC && info.f_bavail == 0;
+}
+
+// The working directory and the data folder marked immutable (the data folder itself, or the folder above
+// it), /tmp full, and $TMPDIR on a full disk of its own or not set at all: no place takes the notes. At a
+// pause and at a signal, for root and for another user alike, the line or standard error says they were not
+// saved and names every place tried, in its order, and why it took nothing; no private folder made for them
+// stays behind, neither in $TMPDIR nor in /tmp.
+TEST_F(Zuflucht, KeinOrtNimmtSieDerSatzNenntJedenUndKeinerBleibtLeer)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks folders immutable, mounts a full /tmp";
+    const fs::path hier = fs::current_path();
+    // Another user passes through the test's own folder to its own, and to the one a run below it makes.
+    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
+    if (!std::getenv(mit_vollem_tmp)) {
+        {
+            fs::create_directory(hier / "probe");
+            const Unveraenderlich probe(hier / "probe");
+            if (!probe.gesetzt())
+                GTEST_SKIP() << "the filesystem of " << hier
+                             << " keeps no immutable flag (tmpfs before Linux 6.0 keeps none)";
+        }
+        const std::optional<int> status = laufe_mit_vollem_tmp(hier);
+        if (!status) GTEST_SKIP() << "no mount namespace of its own with a tmpfs at /tmp here";
+        EXPECT_EQ(*status, 0) << "the run with /tmp full failed, see above";
+        return;
+    }
+    ASSERT_TRUE(tmp_ist_voll());
+    const fs::path ordner = hier / "ordner", daten = hier / "daten", zalvano = daten / "zalvano",
+                   voll = hier / "voll", tmp = voll / "tmp";
+    // Why each place took nothing: the working directory, the data folder, and a folder made in a full
+    // temporary folder.
+    const std::string arbeitsverzeichnis = "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das "
+                                           "Verzeichnis" +
+                                           unveraenderlich + " Sie bleibt, wie sie war.";
+    const auto voller_datentraeger = [](const fs::path& ordner) {
+        return "Die Datei \"" + (ordner / "notizen.txt").string() +
+               "\" konnte nicht gespeichert werden. Der Datenträger ist voll. Es wurde nichts geschrieben.";
+    };
+    struct Fall
+    {
+        bool datenordner_selbst; // the data folder itself is marked, else the folder above it
+        bool mit_tmpdir;         // $TMPDIR on a full disk of its own, else not set
+        uid_t benutzer;
+        Weg weg;
+    };
+    std::vector<Fall> faelle;
+    for (const bool datenordner_selbst : {true, false})
+        for (const bool mit_tmpdir : {true, false})
+            for (const uid_t benutzer : {uid_t{0}, uid_t{65534}})
+                for (const Weg weg : {Weg::pause, Weg::signal})
+                    faelle.push_back({datenordner_selbst, mit_tmpdir, benutzer, weg});
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.datenordner_selbst ? "datenordner" : "ordner_darueber") + ", " +
+                     (fall.mit_tmpdir ? "tmpdir_voll" : "ohne_tmpdir") + ", " +
+                     (fall.benutzer == 0 ? "root" : "anderer") + ", " + name_von(fall.weg));
+        beginne_fall(hier);
+        lege_datenordner_an(daten, fall.benutzer, fall.datenordner_selbst);
+        lege_arbeitsverzeichnis_an(ordner);
+        ASSERT_EQ(::chown(ordner.c_str(), fall.benutzer, fall.benutzer), 0);
+        const Unveraenderlich gekennzeichnet[] = {Unveraenderlich(ordner),
+                                                  Unveraenderlich(fall.datenordner_selbst ? zalvano : daten)};
+        for (const Unveraenderlich& u : gekennzeichnet)
+            ASSERT_TRUE(u.gesetzt());
+        const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
+        const Umgebung mit_tmp("TMPDIR", fall.mit_tmpdir ? tmp.c_str() : nullptr);
+        std::optional<VollerDatentraeger> datentraeger;
+        if (fall.mit_tmpdir) {
+            datentraeger.emplace(voll);
+            ASSERT_TRUE(datentraeger->voll());
+            lege_temporaeren_ordner_fuer_alle_an(tmp);
+        }
+        const std::string gesagt = tippe_und_speichere_als(fall.benutzer, fall.weg, [] {});
+        const std::vector<std::string> in_tmpdir = namen_in(tmp), in_tmp = zalvano_in_tmp();
+        // This /tmp is the test's: what a case left there goes before the next.
+        for (const std::string& name : in_tmp)
+            fs::remove_all(fs::path("/tmp") / name);
+        std::string erwartet = "Die Notizen dieses Fensters wurden nicht gespeichert. " + arbeitsverzeichnis +
+                               " " + unveraenderlicher_datenordner(daten, fall.datenordner_selbst);
+        // The folders made in the full temporary folders: the line names them, though they are gone.
+        if (fall.mit_tmpdir) {
+            const fs::path temporaer = genannter_ordner_in(gesagt, tmp);
+            ASSERT_FALSE(temporaer.empty()) << gesagt;
+            erwartet += " " + voller_datentraeger(temporaer);
+        }
+        const fs::path letzter = genannter_ordner_in(gesagt, "/tmp");
+        ASSERT_FALSE(letzter.empty()) << gesagt;
+        erwartet += " " + voller_datentraeger(letzter);
+        if (fall.weg == Weg::pause)
+            erwartet += " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim "
+                        "Beenden erneut.";
+        erwarte_gesagt(fall.weg, gesagt, erwartet);
+        EXPECT_TRUE(in_tmpdir.empty()) << in_tmpdir.front();
+        EXPECT_TRUE(in_tmp.empty()) << in_tmp.front();
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "vom Start");
+        EXPECT_TRUE(namen_in(fall.datenordner_selbst ? zalvano : daten).empty());
+        fs::current_path(hier);
     }
     fs::current_path(hier);
 }
