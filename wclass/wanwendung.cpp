@@ -140,10 +140,12 @@ void setze_endesignale(bool abfangen)
 
 void uebergehe_signal(int) {}
 
-// A file-size limit (ulimit -f) makes a write fail with EFBIG, told as a failed save, instead of ending the
-// program with the typed notes. Caught, not ignored: exec resets a handler to the default, so a program
-// started from here (calculator, browser) is not left ignoring it.
-void fange_dateigroessensignal()
+// Two signals that would end the program with the typed notes where a failed write says enough: under a
+// file-size limit (ulimit -f) a write fails with EFBIG, told as a failed save; on a standard error whose
+// reader is gone (a closed pipe, a journal restarting) Qt's message or ours fails with EPIPE, and the end
+// still saves. Caught, not ignored: exec resets a handler to the default, so a program started from here
+// (calculator, browser) is not left ignoring them. Qt sets neither itself.
+void fange_schreibsignale()
 {
     struct sigaction aktion
     {
@@ -151,7 +153,8 @@ void fange_dateigroessensignal()
     aktion.sa_handler = uebergehe_signal;
     sigemptyset(&aktion.sa_mask);
     aktion.sa_flags = SA_RESTART;
-    sigaction(SIGXFSZ, &aktion, nullptr);
+    for (const int signal : {SIGXFSZ, SIGPIPE})
+        sigaction(signal, &aktion, nullptr);
 }
 
 } // namespace
@@ -176,6 +179,8 @@ bool WExeApplication::IsExiting()
 int WExeApplication::Execute(int argc, char** argv)
 {
     markiere_startzeit("main");
+    // Before Qt's first message: making the application object may already write one.
+    fange_schreibsignale();
     endet = false;
     static int argc_kopie = 0;
     std::unique_ptr<QApplication> app;
@@ -190,7 +195,6 @@ int WExeApplication::Execute(int argc, char** argv)
     richte_anwendungsstil_ein();
     lade_qt_uebersetzungen();
     markiere_startzeit("Qt-Übersetzungen");
-    fange_dateigroessensignal();
     WEventData d; // abort false, exit code 0
     RaiseEvent(StartEvent, &d);
     if (!d.abort) RaiseEvent(RunEvent, &d);

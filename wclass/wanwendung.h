@@ -8,7 +8,8 @@ class WExeApplication : public WEventGenerator
 {
   public:
     // Runs the program: returns the exit code that the handlers set. Under a file-size limit a write
-    // beyond it fails (EFBIG) instead of ending the program.
+    // beyond it fails (EFBIG), and a write to a standard error whose reader is gone fails (EPIPE), instead
+    // of ending the program.
     int Execute(int argc, char** argv);
     // The message loop until Quit; returns the code given to Quit.
     static int RunMessageLoop();
