@@ -80,6 +80,8 @@ bool schleife_laeuft = false;
 std::atomic<bool> endet{false};
 std::atomic<bool> beim_exit{false};
 int signalrohr[2] = {-1, -1};
+// 128 + the signal that ended the run, 0 before one: what the close does after it does not change it.
+int signal_code = 0;
 
 void merke_signal(int signal)
 {
@@ -102,9 +104,10 @@ void behandle_signal_rohr()
 {
     unsigned char nummer = 0;
     if (::read(signalrohr[0], &nummer, 1) != 1) return;
+    signal_code = 128 + nummer;
     rufe_ende_handler();
     // Also leaves every modal loop, so an open box does not hold the end.
-    QCoreApplication::exit(128 + nummer);
+    QCoreApplication::exit(signal_code);
 }
 
 bool richte_signalrohr_ein()
@@ -182,6 +185,7 @@ int WExeApplication::Execute(int argc, char** argv)
     // Before Qt's first message: making the application object may already write one.
     fange_schreibsignale();
     endet = false;
+    signal_code = 0;
     static int argc_kopie = 0;
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) {
@@ -199,8 +203,10 @@ int WExeApplication::Execute(int argc, char** argv)
     RaiseEvent(StartEvent, &d);
     if (!d.abort) RaiseEvent(RunEvent, &d);
     RaiseEvent(EndEvent, &d);
+    const int code = signal_code != 0 ? signal_code : d.exitCode;
     endet = false; // the next run (a test's) begins as any
-    return d.exitCode;
+    signal_code = 0;
+    return code;
 }
 
 int WExeApplication::RunMessageLoop()
@@ -208,11 +214,11 @@ int WExeApplication::RunMessageLoop()
     schleife_laeuft = true;
     const int code = QApplication::exec();
     schleife_laeuft = false;
-    return code;
+    return signal_code != 0 ? signal_code : code;
 }
 void WExeApplication::Quit(int exitCode)
 {
-    QCoreApplication::exit(exitCode);
+    QCoreApplication::exit(signal_code != 0 ? signal_code : exitCode);
 }
 void WExeApplication::ProcessEvents()
 {

@@ -2,10 +2,11 @@
 // notes box clicked and typed into with xdotool, and the working directory's path taken by something the
 // program cannot use, or the directory removed under two or three windows that a signal ends together (as at
 // logout). At a pause, at "Beenden", at a signal and when the display goes every typed text lands in a file,
-// also with standard error a pipe nobody reads.
+// also with standard error a pipe nobody reads, and a signal's status holds, also over the box of "Beenden".
 #include "tests/app/unter_x.h"
 #include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/umgebung.h"
+#include "tests/gemeinsam/unveraenderlich.h"
 
 #include <gtest/gtest.h>
 
@@ -184,21 +185,27 @@ void beende_hart(const Fenster& f)
     ::waitpid(f.pid, nullptr, 0);
 }
 
+// The box the program shows: every visible window of it but the main window. "" while there is none.
+std::string box_von(const Fenster& f)
+{
+    std::string box;
+    const std::string fenster =
+        fuehre_aus_ganz({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.pid)});
+    for (std::size_t a = 0, e; a < fenster.size(); a = e + 1) {
+        e = fenster.find('\n', a);
+        if (e == std::string::npos) e = fenster.size();
+        if (fenster.substr(a, e - a) != f.id && e > a) box = fenster.substr(a, e - a);
+    }
+    return box;
+}
+
 // "Beenden" with Ctrl+Q; a box it shows is read and closed with a click on OK, as the user does.
 bool beende_mit_beenden(const Fenster& f)
 {
     fuehre_aus({"xdotool", "key", "ctrl+q"});
     for (int i = 0; i < 20; ++i) {
         if (warte_auf_ende(f.pid, 250)) return true;
-        // Every window of the program but the main window: the box.
-        std::string box;
-        const std::string fenster =
-            fuehre_aus_ganz({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.pid)});
-        for (std::size_t a = 0, e; a < fenster.size(); a = e + 1) {
-            e = fenster.find('\n', a);
-            if (e == std::string::npos) e = fenster.size();
-            if (fenster.substr(a, e - a) != f.id && e > a) box = fenster.substr(a, e - a);
-        }
+        const std::string box = box_von(f);
         if (box.empty()) continue;
         // Read first, then OK clicked: at the box's lower right corner.
         schlafe(1000);
@@ -482,6 +489,33 @@ TEST_F(AblageUnterX, FehlerausgabeOhneLeserVerliertNichts)
             EXPECT_EQ(status_wie_die_shell(status), fall.status);
         }
         EXPECT_EQ(notizentext_von(ordner / fall.datei), "vom Start getippt");
+    }
+}
+
+// The working folder marked immutable after the start (chattr +i): the typed notes go to the data folder, and
+// "Beenden" says so in a box. A signal while that box is open ends the program with 128 + the signal, though
+// the close goes on once its box is gone, as with any other box open.
+TEST_F(AblageUnterX, SignalBeiDerMeldungDesBeendensGibtSeinenStatus)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks a folder immutable (chattr +i)";
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        beginne_fall();
+        const Fenster f = starte(ordner, daten, std::nullopt);
+        ASSERT_FALSE(f.id.empty()) << "no window";
+        const Unveraenderlich gekennzeichnet(ordner);
+        if (!gekennzeichnet.gesetzt()) {
+            beende_hart(f);
+            GTEST_SKIP() << "the filesystem of " << hier << " keeps no immutable flag";
+        }
+        EXPECT_TRUE(tippe(f, "vom Start", " getippt"));
+        fuehre_aus({"xdotool", "key", "ctrl+q"});
+        EXPECT_TRUE(warte_bis([&] { return !box_von(f).empty(); }, 30000)) << inhalt_von(f.fehlerausgabe);
+        ::kill(f.pid, signal);
+        const int status = status_am_ende(f);
+        EXPECT_EQ(status_wie_die_shell(status), 128 + signal) << inhalt_von(f.fehlerausgabe);
+        EXPECT_EQ(notizentext_von(daten / "zalvano" / "notizen.txt"), "vom Start getippt");
+        EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "vom Start");
     }
 }
 
