@@ -80,6 +80,8 @@ bool schleife_laeuft = false;
 std::atomic<bool> endet{false};
 std::atomic<bool> beim_exit{false};
 int signalrohr[2] = {-1, -1};
+// 128 + the signal that ended the run, 0 before one: what the close does after it does not change it.
+int signal_code = 0;
 
 void merke_signal(int signal)
 {
@@ -102,9 +104,10 @@ void behandle_signal_rohr()
 {
     unsigned char nummer = 0;
     if (::read(signalrohr[0], &nummer, 1) != 1) return;
+    signal_code = 128 + nummer;
     rufe_ende_handler();
     // Also leaves every modal loop, so an open box does not hold the end.
-    QCoreApplication::exit(128 + nummer);
+    QCoreApplication::exit(signal_code);
 }
 
 bool richte_signalrohr_ein()
@@ -140,10 +143,12 @@ void setze_endesignale(bool abfangen)
 
 void uebergehe_signal(int) {}
 
-// A file-size limit (ulimit -f) makes a write fail with EFBIG, told as a failed save, instead of ending the
-// program with the typed notes. Caught, not ignored: exec resets a handler to the default, so a program
-// started from here (calculator, browser) is not left ignoring it.
-void fange_dateigroessensignal()
+// Two signals that would end the program with the typed notes where a failed write says enough: under a
+// file-size limit (ulimit -f) a write fails with EFBIG, told as a failed save; on a standard error whose
+// reader is gone (a closed pipe, a journal restarting) Qt's message or ours fails with EPIPE, and the end
+// still saves. Caught, not ignored: exec resets a handler to the default, so a program started from here
+// (calculator, browser) is not left ignoring them. Qt sets neither itself.
+void fange_schreibsignale()
 {
     struct sigaction aktion
     {
@@ -151,7 +156,8 @@ void fange_dateigroessensignal()
     aktion.sa_handler = uebergehe_signal;
     sigemptyset(&aktion.sa_mask);
     aktion.sa_flags = SA_RESTART;
-    sigaction(SIGXFSZ, &aktion, nullptr);
+    for (const int signal : {SIGXFSZ, SIGPIPE})
+        sigaction(signal, &aktion, nullptr);
 }
 
 } // namespace
@@ -176,7 +182,10 @@ bool WExeApplication::IsExiting()
 int WExeApplication::Execute(int argc, char** argv)
 {
     markiere_startzeit("main");
+    // Before Qt's first message: making the application object may already write one.
+    fange_schreibsignale();
     endet = false;
+    signal_code = 0;
     static int argc_kopie = 0;
     std::unique_ptr<QApplication> app;
     if (!QCoreApplication::instance()) {
@@ -190,13 +199,14 @@ int WExeApplication::Execute(int argc, char** argv)
     richte_anwendungsstil_ein();
     lade_qt_uebersetzungen();
     markiere_startzeit("Qt-Übersetzungen");
-    fange_dateigroessensignal();
     WEventData d; // abort false, exit code 0
     RaiseEvent(StartEvent, &d);
     if (!d.abort) RaiseEvent(RunEvent, &d);
     RaiseEvent(EndEvent, &d);
+    const int code = signal_code != 0 ? signal_code : d.exitCode;
     endet = false; // the next run (a test's) begins as any
-    return d.exitCode;
+    signal_code = 0;
+    return code;
 }
 
 int WExeApplication::RunMessageLoop()
@@ -204,11 +214,11 @@ int WExeApplication::RunMessageLoop()
     schleife_laeuft = true;
     const int code = QApplication::exec();
     schleife_laeuft = false;
-    return code;
+    return signal_code != 0 ? signal_code : code;
 }
 void WExeApplication::Quit(int exitCode)
 {
-    QCoreApplication::exit(exitCode);
+    QCoreApplication::exit(signal_code != 0 ? signal_code : exitCode);
 }
 void WExeApplication::ProcessEvents()
 {

@@ -7,11 +7,13 @@
 class WExeApplication : public WEventGenerator
 {
   public:
-    // Runs the program: returns the exit code that the handlers set. Under a file-size limit a write
-    // beyond it fails (EFBIG) instead of ending the program.
+    // Runs the program: returns the exit code that the handlers set, or after a signal that ended it
+    // 128 + its number (see SetEndingHandler). Under a file-size limit a write beyond it fails (EFBIG), and
+    // a write to a standard error whose reader is gone fails (EPIPE), instead of ending the program.
     int Execute(int argc, char** argv);
-    // The message loop until Quit; returns the code given to Quit.
+    // The message loop until Quit; returns the code given to Quit, or after a signal 128 + its number.
     static int RunMessageLoop();
+    // Ends the message loop with exitCode; after a signal with 128 + its number all the same.
     static void Quit(int exitCode);
     // Handles pending events (tests, repaint during the picture change).
     static void ProcessEvents();
@@ -20,9 +22,10 @@ class WExeApplication : public WEventGenerator
     static void Post(std::function<void()> fn);
 
     // Runs when the program is ended from outside, so nothing typed is lost: on SIGTERM, SIGHUP and SIGINT
-    // on the user-interface thread, after which the message loop ends with 128 + the signal number; and
-    // when the process exits while the message loop runs (Qt ends it so when the display connection is
-    // lost). nullptr removes it.
+    // on the user-interface thread, after which every loop, a box's too, ends, and the run ends with 128 +
+    // the signal number, whatever the code after the box does (a close that goes on to Quit(0)); and when
+    // the process exits while the message loop runs (Qt ends it so when the display connection is lost).
+    // nullptr removes it.
     static void SetEndingHandler(std::function<void()> handler);
     // From the moment the ending handler is called until Execute returns (for good, when the process
     // exits): nobody could answer a box then, and it would keep the process alive, so WMessageBox::Message

@@ -1,9 +1,12 @@
 // The notes always on disk, seen from outside: the real program in a real X server (unter_xvfb.sh), the
 // notes box clicked and typed into with xdotool, and the working directory's path taken by something the
 // program cannot use, or the directory removed under two or three windows that a signal ends together (as at
-// logout). At a pause, at "Beenden" and at a signal every typed text lands in a file.
+// logout). At a pause, at "Beenden", at a signal and when the display goes every typed text lands in a file,
+// also with standard error a pipe nobody reads, and a signal's status holds, also over the box of "Beenden".
 #include "tests/app/unter_x.h"
 #include "tests/gemeinsam/notizentext.h"
+#include "tests/gemeinsam/umgebung.h"
+#include "tests/gemeinsam/unveraenderlich.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -108,16 +112,38 @@ struct Fenster
     fs::path fehlerausgabe;
 };
 
-// The real program in ordner, as uid als if given; its last-resort folder in daten.
-Fenster starte(const fs::path& ordner, const fs::path& daten, std::optional<uid_t> als, int nummer = 0)
+// Whether the process has ended, left to be waited for.
+bool ist_beendet(pid_t pid)
+{
+    siginfo_t info{};
+    return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == pid;
+}
+
+// The real program in ordner, as uid als if given; its last-resort folder in daten. Its standard error goes
+// into the file f.fehlerausgabe, or into fehlerausgabe where that is given. Started as from a shell, with
+// SIGPIPE at its default. Where it shows no window (it ended, or 30 s passed), the test fails with its
+// standard error, and the program is ended.
+Fenster starte(const fs::path& ordner, const fs::path& daten, std::optional<uid_t> als, int nummer = 0,
+               int fehlerausgabe = -1)
 {
     Fenster f;
     f.fehlerausgabe = fs::current_path() / ("fehlerausgabe" + std::to_string(nummer) + ".txt");
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addchdir_np(&aktionen, ordner.c_str());
-    posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, f.fehlerausgabe.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fehlerausgabe >= 0)
+        posix_spawn_file_actions_adddup2(&aktionen, fehlerausgabe, STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, f.fehlerausgabe.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    posix_spawnattr_t attribute;
+    posix_spawnattr_init(&attribute);
+    sigset_t standard;
+    sigemptyset(&standard);
+    sigaddset(&standard, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attribute, &standard);
+    posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETSIGDEF);
     std::vector<std::string> argumente;
     if (als)
         argumente = {"setpriv", "--reuid=" + std::to_string(*als), "--regid=" + std::to_string(*als),
@@ -136,12 +162,17 @@ Fenster starte(const fs::path& ordner, const fs::path& daten, std::optional<uid_
             std::string_view(*e).rfind("HOME=", 0) != 0)
             umgebung.push_back(*e);
     umgebung.push_back(nullptr);
-    const int gestartet = ::posix_spawnp(&f.pid, argv[0], &aktionen, nullptr, argv.data(), umgebung.data());
+    const int gestartet =
+        ::posix_spawnp(&f.pid, argv[0], &aktionen, &attribute, argv.data(), umgebung.data());
     posix_spawn_file_actions_destroy(&aktionen);
+    posix_spawnattr_destroy(&attribute);
     if (gestartet != 0) return {};
     // setpriv runs the program in its own process: the window belongs to the same pid.
-    f.id = fuehre_aus({"xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
-                       std::to_string(f.pid), "--name", "Zalvano"});
+    for (int i = 0; i < 600 && f.id.empty() && !ist_beendet(f.pid); ++i) {
+        f.id = fuehre_aus({"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(f.pid),
+                           "--name", "Zalvano"});
+        if (f.id.empty()) schlafe(50);
+    }
     if (f.id.empty()) {
         ADD_FAILURE() << "the program shows no window; its standard error:\n" << inhalt_von(f.fehlerausgabe);
         ::kill(f.pid, SIGKILL);
@@ -189,21 +220,27 @@ void beende_hart(const Fenster& f)
     ::waitpid(f.pid, nullptr, 0);
 }
 
+// The box the program shows: every visible window of it but the main window. "" while there is none.
+std::string box_von(const Fenster& f)
+{
+    std::string box;
+    const std::string fenster =
+        fuehre_aus_ganz({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.pid)});
+    for (std::size_t a = 0, e; a < fenster.size(); a = e + 1) {
+        e = fenster.find('\n', a);
+        if (e == std::string::npos) e = fenster.size();
+        if (fenster.substr(a, e - a) != f.id && e > a) box = fenster.substr(a, e - a);
+    }
+    return box;
+}
+
 // "Beenden" with Ctrl+Q; a box it shows is read and closed with a click on OK, as the user does.
 bool beende_mit_beenden(const Fenster& f)
 {
     fuehre_aus({"xdotool", "key", "ctrl+q"});
     for (int i = 0; i < 20; ++i) {
         if (warte_auf_ende(f.pid, 250)) return true;
-        // Every window of the program but the main window: the box.
-        std::string box;
-        const std::string fenster =
-            fuehre_aus_ganz({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(f.pid)});
-        for (std::size_t a = 0, e; a < fenster.size(); a = e + 1) {
-            e = fenster.find('\n', a);
-            if (e == std::string::npos) e = fenster.size();
-            if (fenster.substr(a, e - a) != f.id && e > a) box = fenster.substr(a, e - a);
-        }
+        const std::string box = box_von(f);
         if (box.empty()) continue;
         // Read first, then OK clicked: at the box's lower right corner.
         schlafe(1000);
@@ -262,6 +299,15 @@ class AblageUnterX : public testing::Test
         hier = fs::current_path();
         ordner = hier / "ordner";
         daten = hier / "daten";
+    }
+    // A working folder anew with the notes of the start, and an empty data folder.
+    void beginne_fall()
+    {
+        fs::remove_all(ordner);
+        fs::remove_all(daten);
+        fs::create_directories(ordner);
+        fs::create_directories(daten);
+        lege_an(ordner / "notizen.txt", "vom Start");
     }
     // Ends the window the way given; after a pause the file must already hold the text, and a signal ends it.
     void beende(const Fenster& f, Weg weg, const fs::path& datei, const std::string& text)
@@ -385,11 +431,7 @@ TEST_F(AblageUnterX, MehrereFensterImEntferntenVerzeichnisEndenZugleich)
     for (const int anzahl : {2, 3}) {
         for (int lauf = 0; lauf < (anzahl == 2 ? 8 : 5); ++lauf) {
             SCOPED_TRACE(std::to_string(anzahl) + " Fenster, Lauf " + std::to_string(lauf));
-            fs::remove_all(ordner);
-            fs::remove_all(daten);
-            fs::create_directories(ordner);
-            fs::create_directories(daten);
-            lege_an(ordner / "notizen.txt", "vom Start");
+            beginne_fall();
             std::vector<Fenster> fenster;
             std::vector<std::string> erwartet;
             for (int k = 1; k <= anzahl; ++k) {
@@ -411,6 +453,98 @@ TEST_F(AblageUnterX, MehrereFensterImEntferntenVerzeichnisEndenZugleich)
                 }
             EXPECT_EQ(notizen_in({ordner, daten / "zalvano"}), erwartet);
         }
+    }
+}
+
+// How a process ended, as a shell says it: its exit code, or 128 + the signal that ended it.
+int status_wie_die_shell(int status)
+{
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// The wait status of the program once it ended; one that does not end within 10 s fails the test and is
+// killed.
+int status_am_ende(const Fenster& f)
+{
+    int status = 0;
+    if (!warte_auf_ende(f.pid, 10000, &status)) {
+        ADD_FAILURE() << "ended not within 10 s";
+        beende_hart(f);
+    }
+    return status;
+}
+
+// Standard error a pipe whose reader is gone (the terminal closed, the journal that read it restarting): what
+// Qt or the program writes there fails, and nothing ends the program before its end has saved. The display
+// goes (the X server drops the program's connection, and Qt says so on standard error before it exits), or a
+// signal ends it while the notes stand beside their read-only file (the end says where on standard error):
+// the typed notes are on disk, and the status is the program's own, never that of SIGPIPE.
+TEST_F(AblageUnterX, FehlerausgabeOhneLeserVerliertNichts)
+{
+    // Without it Qt warns at the very start: this is about the moments after the keys.
+    fs::create_directories(hier / "laufzeit");
+    ASSERT_EQ(::chmod((hier / "laufzeit").c_str(), 0700), 0);
+    const Umgebung laufzeit("XDG_RUNTIME_DIR", (hier / "laufzeit").c_str());
+    const struct
+    {
+        const char* name;
+        bool schreibgeschuetzt;
+        void (*beende)(const Fenster&);
+        const char* datei;
+        int status; // -1: any exit but by a signal (Qt's own code)
+    } faelle[] = {
+        {"anzeige_weg", false,
+         [](const Fenster& f) {
+             fuehre_aus({"xdotool", "windowkill", f.id});
+         },
+         "notizen.txt", -1},
+        {"signal", true, [](const Fenster& f) { ::kill(f.pid, SIGTERM); }, "notizen (2).txt", 128 + SIGTERM},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        beginne_fall();
+        if (fall.schreibgeschuetzt) fs::permissions(ordner / "notizen.txt", fs::perms::owner_read);
+        int rohr[2];
+        ASSERT_EQ(::pipe2(rohr, O_CLOEXEC), 0);
+        ::close(rohr[0]);
+        const Fenster f = starte(ordner, daten, std::nullopt, 0, rohr[1]);
+        ::close(rohr[1]);
+        ASSERT_FALSE(f.id.empty()) << "no window";
+        EXPECT_TRUE(tippe(f, "vom Start", " getippt"));
+        fall.beende(f);
+        const int status = status_am_ende(f);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by " << ::strsignal(WTERMSIG(status));
+        if (fall.status >= 0) {
+            EXPECT_EQ(status_wie_die_shell(status), fall.status);
+        }
+        EXPECT_EQ(notizentext_von(ordner / fall.datei), "vom Start getippt");
+    }
+}
+
+// The working folder marked immutable after the start (chattr +i): the typed notes go to the data folder, and
+// "Beenden" says so in a box. A signal while that box is open ends the program with 128 + the signal, though
+// the close goes on once its box is gone, as with any other box open.
+TEST_F(AblageUnterX, SignalBeiDerMeldungDesBeendensGibtSeinenStatus)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks a folder immutable (chattr +i)";
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        beginne_fall();
+        const Fenster f = starte(ordner, daten, std::nullopt);
+        ASSERT_FALSE(f.id.empty()) << "no window";
+        const Unveraenderlich gekennzeichnet(ordner);
+        if (!gekennzeichnet.gesetzt()) {
+            beende_hart(f);
+            GTEST_SKIP() << "the filesystem of " << hier << " keeps no immutable flag";
+        }
+        EXPECT_TRUE(tippe(f, "vom Start", " getippt"));
+        fuehre_aus({"xdotool", "key", "ctrl+q"});
+        EXPECT_TRUE(warte_bis([&] { return !box_von(f).empty(); }, 30000)) << inhalt_von(f.fehlerausgabe);
+        ::kill(f.pid, signal);
+        const int status = status_am_ende(f);
+        EXPECT_EQ(status_wie_die_shell(status), 128 + signal) << inhalt_von(f.fehlerausgabe);
+        EXPECT_EQ(notizentext_von(daten / "zalvano" / "notizen.txt"), "vom Start getippt");
+        EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "vom Start");
     }
 }
 

@@ -961,6 +961,45 @@ TEST_F(NotizenSichern, SignalWeichtBeiNichtSchreibbarerDateiAus)
     }
 }
 
+// "Beenden" with the notes beside their read-only file: the close's box says where they are, and a signal
+// while it is open ends the program with 128 + the signal, though the close goes on after the box and ends
+// the loop itself. The box is real: the signal reaches its own loop.
+TEST_F(NotizenSichern, SignalBeiDerMeldungDesBeendensGibtSeinenStatus)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        raeume_auf();
+        lege_an("notizen.txt", "alt");
+        fs::permissions("notizen.txt", fs::perms::owner_read | fs::perms::group_read);
+        WMessageBox::SetAbfang(nullptr);
+        std::vector<std::string> boxen;
+        // Only so that a box which holds the end fails the test instead of hanging it; gone with the case.
+        QObject waechter;
+        WMessageBox::SetShownHook([&](WForm* besitzer, const WString& text) {
+            boxen.push_back(text);
+            QTimer::singleShot(30000, &waechter, [besitzer] {
+                ADD_FAILURE() << "the box held the end";
+                WMessageBox::CloseAll(besitzer);
+            });
+            ::raise(signal);
+        });
+        QTimer::singleShot(0, [] {
+            tippe(*hauptfenster, "getippt");
+            hauptfenster->menue_beenden->Click();
+        });
+        testing::internal::CaptureStderr();
+        const int code = starte_programm_lauf();
+        testing::internal::GetCapturedStderr();
+        WMessageBox::SetShownHook(nullptr);
+        EXPECT_EQ(code, 128 + signal);
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].rfind("Die Notizen dieses Fensters stehen in \"notizen (2).txt\".", 0), 0u)
+            << boxen[0];
+        EXPECT_EQ(notizentext_von("notizen (2).txt"), "altgetippt");
+        EXPECT_EQ(inhalt_von("notizen.txt"), "alt");
+    }
+}
+
 // Something that holds no notes put in notizen.txt's place after it was loaded (a FIFO, a directory, a
 // device, a socket, a link to nowhere) is no change by another program: the line at a pause and standard
 // error at a signal name what stands there, in the same words as when it stood there at the start, and the

@@ -12,6 +12,7 @@
 #include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
 #include "tests/gemeinsam/umgebung.h"
+#include "tests/gemeinsam/unveraenderlich.h"
 #include "wclass/qt/wfenster_qt.h"
 
 #include <QCoreApplication>
@@ -31,13 +32,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <linux/fs.h>
 #include <linux/magic.h>
 #include <optional>
 #include <pwd.h>
 #include <sched.h>
 #include <string>
-#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -622,42 +621,6 @@ TEST_F(Zuflucht, KetteVonLinksAnDerStelleDerNotizen)
         EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     }
 }
-
-// Sets or clears a folder's immutable flag (chattr +i, chattr -i); false where the filesystem or the process
-// cannot.
-bool kennzeichne_unveraenderlich(const fs::path& ordner, bool an)
-{
-    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    unsigned kennzeichen = 0;
-    bool gesetzt = ::ioctl(fd, FS_IOC_GETFLAGS, &kennzeichen) == 0;
-    kennzeichen = an ? kennzeichen | FS_IMMUTABLE_FL : kennzeichen & ~unsigned{FS_IMMUTABLE_FL};
-    gesetzt = gesetzt && ::ioctl(fd, FS_IOC_SETFLAGS, &kennzeichen) == 0;
-    ::close(fd);
-    return gesetzt;
-}
-
-// A folder marked immutable for as long as it lives: whatever ends the case, the mark goes, or nothing could
-// remove the folder.
-class Unveraenderlich
-{
-  public:
-    explicit Unveraenderlich(fs::path ordner) : ordner_(std::move(ordner))
-    {
-        gesetzt_ = kennzeichne_unveraenderlich(ordner_, true);
-    }
-    ~Unveraenderlich()
-    {
-        if (gesetzt_) kennzeichne_unveraenderlich(ordner_, false);
-    }
-    Unveraenderlich(const Unveraenderlich&) = delete;
-    Unveraenderlich& operator=(const Unveraenderlich&) = delete;
-    bool gesetzt() const { return gesetzt_; }
-
-  private:
-    fs::path ordner_;
-    bool gesetzt_ = false;
-};
 
 // What a folder marked immutable is, in every sentence that names one.
 const std::string unveraenderlich =

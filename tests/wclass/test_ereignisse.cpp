@@ -1,9 +1,14 @@
 #include "wclass/wanwendung.h"
 #include "wclass/wereignis.h"
 
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -111,6 +116,37 @@ TEST(Laufsteuerung, AbbruchImStartUeberspringtRunAberNichtEnd)
     char* argv[] = {name, nullptr};
     EXPECT_EQ(a.Execute(1, argv), -1);
     EXPECT_EQ(a.spur, (std::vector<std::string>{"Start", "End"}));
+}
+
+// A run whose Run handler writes to standard error, Qt's way and the program's; its exit code.
+int laufe_mit_meldungen()
+{
+    Testanwendung a;
+    a.SetEventHandler(RunEvent, [](WObject*, WEventData* d) {
+        qWarning("eine Warnung von Qt");
+        std::fputs("eine Meldung des Programms\n", stderr);
+        d->exitCode = 7;
+        return true;
+    });
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    return a.Execute(1, argv);
+}
+
+// Standard error a pipe whose reader is gone (the terminal closed, the journal restarting): a message there
+// fails, and the run goes on to its end and its own exit code.
+TEST(Laufsteuerung, FehlerausgabeOhneLeserBeendetNichts)
+{
+    EXPECT_EXIT(
+        {
+            std::signal(SIGPIPE, SIG_DFL); // as in a freshly started program
+            int rohr[2];
+            if (::pipe(rohr) != 0) std::_Exit(2);
+            ::close(rohr[0]);
+            ::dup2(rohr[1], STDERR_FILENO);
+            std::_Exit(laufe_mit_meldungen());
+        },
+        testing::ExitedWithCode(7), "");
 }
 
 } // namespace
