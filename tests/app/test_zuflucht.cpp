@@ -654,6 +654,16 @@ std::string unveraenderlicher_datenordner(const fs::path& daten, bool selbst)
            unveraenderlich;
 }
 
+// The test's own folder for a case that marks folders immutable, which only root may, and saves as another
+// user too, who passes through it to its own; empty where the process is not root.
+fs::path ordner_fuer_unveraenderliche()
+{
+    if (::geteuid() != 0) return {};
+    const fs::path hier = fs::current_path();
+    EXPECT_EQ(::chmod(hier.c_str(), 0711), 0);
+    return hier;
+}
+
 // The working directory replaced by a file, and the user's data folder (its own, 0700, or 0755 as root made
 // it) or the folder above it marked immutable (chattr +i): the folder has every right, the system refuses to
 // change it. At a pause and at a signal the notes go to a folder of the user's own in the temporary folder,
@@ -661,12 +671,10 @@ std::string unveraenderlicher_datenordner(const fs::path& daten, bool selbst)
 // for root and for another user alike.
 TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks a folder immutable (chattr +i)";
-    const fs::path hier = fs::current_path();
+    const fs::path hier = ordner_fuer_unveraenderliche();
+    if (hier.empty()) GTEST_SKIP() << "needs root: marks a folder immutable (chattr +i)";
     const fs::path ordner = hier / "ordner", daten = hier / "daten", zalvano = daten / "zalvano",
                    tmp = hier / "tmp";
-    // Another user passes through the test's own folder to its own.
-    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
     constexpr uid_t anderer = 65534;
     const struct
     {
@@ -720,12 +728,10 @@ TEST_F(Zuflucht, UnveraenderlicherDatenordnerIstKeinFehlendesRecht)
 // the data folder.
 TEST_F(Zuflucht, UnveraenderlichesVerzeichnisUeberDemArbeitsverzeichnis)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks a folder immutable (chattr +i)";
-    const fs::path hier = fs::current_path();
+    const fs::path hier = ordner_fuer_unveraenderliche();
+    if (hier.empty()) GTEST_SKIP() << "needs root: marks a folder immutable (chattr +i)";
     const fs::path oben = hier / "oben", ordner = oben / "ordner", daten = hier / "daten",
                    zalvano = daten / "zalvano";
-    // Another user passes through the test's own folder to its own.
-    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
     const std::string erwartet =
         "Die Notizen dieses Fensters stehen in \"" + (zalvano / "notizen.txt").string() +
         "\". Das Verzeichnis \"" + ordner.string() +
