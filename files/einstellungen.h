@@ -59,8 +59,8 @@ Einstellungswerte einstellungswerte_von(std::string_view parameter, std::string_
 Einstellungswerte lies_einstellungswerte(const Zeilenliste& liste);
 
 // Was eine Öffnung des Optionsfensters nahm, als sie die Werte zeigte: beim Öffnen, und aufs Neue, wenn das
-// Ergebnis eines Speicherns dieses Prozesses sie erreicht, ob es landete oder misslang. Alle Werte, wie das
-// Fenster sie liest.
+// Ergebnis eines Speicherns dieses Prozesses sie erreicht, ob es landete oder misslang; ein Misslingen, das
+// ein später gelandetes Speichern schon unwahr machte, nicht. Alle Werte, wie das Fenster sie liest.
 struct Einstellungsnahme
 {
     unsigned long long oeffnung = 0; // welche Öffnung: der Stand kennt das letzte gelandete OK jeder

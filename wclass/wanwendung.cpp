@@ -160,6 +160,24 @@ void fange_schreibsignale()
         sigaction(signal, &aktion, nullptr);
 }
 
+// A launcher or a service may start the program with standard input, output or error closed. The next file
+// opened would take that number, often the connection to the X server, and every message written to
+// standard error (Qt's warnings, ours at the end) would go into it: the window hangs, and a signal no longer
+// ends it. Each closed one is opened on /dev/null first; inherited by what the program starts, too.
+void oeffne_geschlossene_standardkanaele()
+{
+    for (const int kanal : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(kanal, F_GETFD) != -1 || errno != EBADF) continue;
+        const int fd = ::open("/dev/null", O_RDWR);
+        if (fd < 0) return;
+        // The lowest free number is this one, unless a thread opened a file in between.
+        if (fd != kanal) {
+            ::dup2(fd, kanal);
+            ::close(fd);
+        }
+    }
+}
+
 } // namespace
 
 void WExeApplication::SetEndingHandler(std::function<void()> handler)
@@ -181,6 +199,8 @@ bool WExeApplication::IsExiting()
 
 int WExeApplication::Execute(int argc, char** argv)
 {
+    // Before anything opens a file or writes a message.
+    oeffne_geschlossene_standardkanaele();
     markiere_startzeit("main");
     // Before Qt's first message: making the application object may already write one.
     fange_schreibsignale();

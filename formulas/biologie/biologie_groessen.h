@@ -17,7 +17,6 @@ inline constexpr Groesse verlust_atmung{"R - Stoffverlust durch Atmung", T::einh
 // Diffusion und Osmose
 inline constexpr Groesse stoffmenge{"n - Stoffmenge", T::einheit_mol};
 inline constexpr Groesse diffusionszeit{"t - Diffusionszeit", T::einheit_sekunde};
-inline constexpr Groesse diffusionskonstante{"D - Diffusionskonstante"};
 inline constexpr Groesse durchtrittsflaeche{"A - Durchtrittsfläche", T::einheit_quadratmeter};
 inline constexpr Groesse diffusionsweg{"x - Diffusionsweg", T::einheit_meter};
 inline constexpr Groesse osmotischer_druck{"O - osmotischer Druck", T::einheit_pascal};

@@ -39,6 +39,8 @@ namespace {
 constexpr uid_t niemand = 65534;
 // Where the notes box is in the main window (its own coordinates), and what the main window is called.
 constexpr int notizfeld_x = 225, notizfeld_y = 645;
+// The button "Mathematik", and the first line of its list once shown.
+constexpr int mathematik_x = 164, mathematik_y = 60, erste_formel_x = 80, erste_formel_y = 153;
 
 void schlafe(int ms)
 {
@@ -121,11 +123,12 @@ bool ist_beendet(pid_t pid)
 }
 
 // The real program in ordner, as uid als if given; its last-resort folder in daten. Its standard error goes
-// into the file f.fehlerausgabe, or into fehlerausgabe where that is given. Started as from a shell, with
-// SIGPIPE at its default. Where it shows no window (it ended, or 30 s passed), the test fails with its
-// standard error, and the program is ended.
+// into the file f.fehlerausgabe, or into fehlerausgabe where that is given; the standard streams in
+// geschlossen it gets closed, as a launcher may start it. Started as from a shell, with SIGPIPE at its
+// default. Where it shows no window (it ended, or 30 s passed), the test fails with its standard error, and
+// the program is ended.
 Fenster starte(const fs::path& ordner, const fs::path& daten, std::optional<uid_t> als, int nummer = 0,
-               int fehlerausgabe = -1)
+               int fehlerausgabe = -1, const std::vector<int>& geschlossen = {})
 {
     Fenster f;
     f.fehlerausgabe = fs::current_path() / ("fehlerausgabe" + std::to_string(nummer) + ".txt");
@@ -137,6 +140,8 @@ Fenster starte(const fs::path& ordner, const fs::path& daten, std::optional<uid_
     else
         posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, f.fehlerausgabe.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    for (const int kanal : geschlossen)
+        posix_spawn_file_actions_addclose(&aktionen, kanal);
     posix_spawnattr_t attribute;
     posix_spawnattr_init(&attribute);
     sigset_t standard;
@@ -475,33 +480,38 @@ int status_am_ende(const Fenster& f)
 }
 
 // Standard error a pipe whose reader is gone (the terminal closed, the journal that read it restarting): what
-// Qt or the program writes there fails, and nothing ends the program before its end has saved. The display
-// goes (the X server drops the program's connection, and Qt says so on standard error before it exits), or a
+// Qt or the program writes there fails, and nothing ends the program before its end has saved. Qt warns at
+// the very start, while the application object is made, where XDG_RUNTIME_DIR is not set. The display goes
+// (the X server drops the program's connection, and Qt says so on standard error before it exits), or a
 // signal ends it while the notes stand beside their read-only file (the end says where on standard error):
 // the typed notes are on disk, and the status is the program's own, never that of SIGPIPE.
 TEST_F(AblageUnterX, FehlerausgabeOhneLeserVerliertNichts)
 {
-    // Without it Qt warns at the very start: this is about the moments after the keys.
     fs::create_directories(hier / "laufzeit");
     ASSERT_EQ(::chmod((hier / "laufzeit").c_str(), 0700), 0);
-    const Umgebung laufzeit("XDG_RUNTIME_DIR", (hier / "laufzeit").c_str());
     const struct
     {
         const char* name;
+        bool mit_laufzeitordner;
         bool schreibgeschuetzt;
         void (*beende)(const Fenster&);
         const char* datei;
         int status; // -1: any exit but by a signal (Qt's own code)
     } faelle[] = {
-        {"anzeige_weg", false,
+        {"warnung_beim_start", false, false, [](const Fenster& f) { ::kill(f.pid, SIGTERM); }, "notizen.txt",
+         128 + SIGTERM},
+        {"anzeige_weg", true, false,
          [](const Fenster& f) {
              fuehre_aus({"xdotool", "windowkill", f.id});
          },
          "notizen.txt", -1},
-        {"signal", true, [](const Fenster& f) { ::kill(f.pid, SIGTERM); }, "notizen (2).txt", 128 + SIGTERM},
+        {"signal", true, true, [](const Fenster& f) { ::kill(f.pid, SIGTERM); }, "notizen (2).txt",
+         128 + SIGTERM},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
+        const Umgebung laufzeit("XDG_RUNTIME_DIR",
+                                fall.mit_laufzeitordner ? (hier / "laufzeit").c_str() : nullptr);
         beginne_fall();
         if (fall.schreibgeschuetzt) fs::permissions(ordner / "notizen.txt", fs::perms::owner_read);
         int rohr[2];
@@ -518,6 +528,52 @@ TEST_F(AblageUnterX, FehlerausgabeOhneLeserVerliertNichts)
             EXPECT_EQ(status_wie_die_shell(status), fall.status);
         }
         EXPECT_EQ(notizentext_von(ordner / fall.datei), "vom Start getippt");
+    }
+}
+
+// Started with standard error closed, or all three standard streams (as a launcher or a service may start
+// it), and XDG_RUNTIME_DIR unset, so that Qt warns at once: each closed one is /dev/null, never the next file
+// the program opens (the connection to the X server), so the window comes, a formula opens (with sound on,
+// and its warning that there is no audio device), the typed notes are saved at the pause, and SIGTERM ends
+// it with 143.
+TEST_F(AblageUnterX, GeschlosseneStandardkanaeleVerlierenNichts)
+{
+    const Umgebung laufzeit("XDG_RUNTIME_DIR", nullptr);
+    const struct
+    {
+        const char* name;
+        std::vector<int> geschlossen;
+    } faelle[] = {
+        {"fehlerausgabe", {STDERR_FILENO}},
+        {"alle_drei", {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        beginne_fall();
+        const Fenster f = starte(ordner, daten, std::nullopt, 0, -1, fall.geschlossen);
+        ASSERT_FALSE(f.id.empty()) << "no window";
+        for (const int kanal : fall.geschlossen) {
+            std::error_code ec;
+            EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(f.pid) + "/fd/" + std::to_string(kanal), ec),
+                      "/dev/null")
+                << kanal;
+        }
+        fuehre_aus({"xdotool", "mousemove", "--window", f.id, std::to_string(mathematik_x),
+                    std::to_string(mathematik_y), "click", "1"});
+        fuehre_aus({"xdotool", "mousemove", "--window", f.id, std::to_string(erste_formel_x),
+                    std::to_string(erste_formel_y), "click", "--repeat", "2", "1"});
+        // Opening a formula writes its entry into the history.
+        EXPECT_TRUE(warte_bis(
+            [&] { return inhalt_von(ordner / "zalv_log.log").find("Gruppe=1") != std::string::npos; },
+            10000))
+            << inhalt_von(ordner / "zalv_log.log");
+        EXPECT_TRUE(tippe(f, "vom Start", " getippt"));
+        EXPECT_TRUE(
+            warte_bis([&] { return notizentext_von(ordner / "notizen.txt") == "vom Start getippt"; }, 10000))
+            << notizentext_von(ordner / "notizen.txt");
+        ::kill(f.pid, SIGTERM);
+        EXPECT_EQ(status_wie_die_shell(status_am_ende(f)), 128 + SIGTERM);
+        EXPECT_EQ(notizentext_von(ordner / "notizen.txt"), "vom Start getippt");
     }
 }
 

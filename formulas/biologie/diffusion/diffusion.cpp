@@ -146,31 +146,32 @@ void formel_b_3(Form1_Zalvano& f)
         {rechne_b_3_1, rechne_b_3_2, rechne_b_3_3, rechne_b_3_1_1, rechne_b_3_4, rechne_b_3_5, rechne_b_3_6});
 }
 
-// 2.ficksches Gesetz (Weg): x = D * sqrt(t)
+// 2.ficksches Gesetz (Weg): x = sqrt(2 * D * t), the mean diffusion path after the time t, with D in m²/s
+// as in the (Zeit) entry; a plain D * sqrt(t) would need D in m/sqrt(s) and is no length for a diffusion
+// constant.
 
-void rechne_b_4_1(Form1_Zalvano& f) // x = sqrt(t) * D
+void rechne_b_4_1(Form1_Zalvano& f) // x = sqrt(2 * D * t)
 {
     Rechnung r(f, 1, "b_4_1");
-    r.beschrifte_zeilen({{8, diffusionsweg}, {1, diffusionskonstante}, {2, diffusionszeit}});
+    r.beschrifte_zeilen({{8, diffusionsweg}, {1, diffusionskoeffizient}, {2, diffusionszeit}});
     const double D = r.lies(1), t = r.lies(2);
-    r.ergebnis(std::sqrt(t) * D);
+    r.ergebnis(std::sqrt(2.0 * D * t));
 }
 
-void rechne_b_4_2(Form1_Zalvano& f) // D = x / sqrt(t)
+void rechne_b_4_2(Form1_Zalvano& f) // D = (x * x) / (2 * t)
 {
     Rechnung r(f, 1, "b_4_2");
-    r.beschrifte_zeilen({{8, diffusionskonstante}, {1, diffusionsweg}, {2, diffusionszeit}});
+    r.beschrifte_zeilen({{8, diffusionskoeffizient}, {1, diffusionsweg}, {2, diffusionszeit}});
     const double x = r.lies(1), t = r.lies(2);
-    r.ergebnis(x / std::sqrt(t));
+    r.ergebnis((x * x) / (2.0 * t));
 }
 
-void rechne_b_4_3(Form1_Zalvano& f) // t = (x / D)²
+void rechne_b_4_3(Form1_Zalvano& f) // t = (x * x) / (2 * D)
 {
     Rechnung r(f, 1, "b_4_3");
-    r.beschrifte_zeilen({{8, diffusionszeit}, {1, diffusionsweg}, {2, diffusionskonstante}});
+    r.beschrifte_zeilen({{8, diffusionszeit}, {1, diffusionsweg}, {2, diffusionskoeffizient}});
     const double x = r.lies(1), D = r.lies(2);
-    const double q = x / D;
-    r.ergebnis(q * q);
+    r.ergebnis((x * x) / (2.0 * D));
 }
 
 void formel_b_4(Form1_Zalvano& f)

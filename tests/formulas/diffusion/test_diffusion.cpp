@@ -17,8 +17,8 @@ const std::string fick_zeit = "Biochemie - Diffusion - 2.ficksches Gesetz (Zeit)
 const std::string membran = "Biochemie - Diffusion - Membran";
 const std::string potential = "Biochemie - Diffusion - Diffusionspotential";
 
-// D of x = D * sqrt(t) has no unit of its own; in Fick's first law and in tmax = x² / (2 * D) it is in m²/s.
-const std::string n = "n - Stoffmenge ( mol )", t = "t - Diffusionszeit ( s )", D = "D - Diffusionskonstante";
+// D is a diffusion constant in m²/s in every one of Fick's laws.
+const std::string n = "n - Stoffmenge ( mol )", t = "t - Diffusionszeit ( s )";
 const std::string D_si = "D - Diffusionskonstante ( m²/ s )";
 const std::string A = "A - Durchtrittsfläche ( m² )", c = "c - Konzentration ( mol/ m³ )",
                   x = "x - Diffusionsweg ( m )";
@@ -47,16 +47,23 @@ TEST(Fick, Ergebnisse)
         {biologie, fick_1, 7, {"2", "3", "4", "5", "-20"}, "6,00"},
         {biologie, fick_1, 2, {"2", "3", "4", "5", "0"}, "keine Lösung"},
         {biologie, fick_1, 7, {"2", "3", "4", "5", "0"}, "keine Lösung"},
-        {biologie, fick_weg, 1, {"0,5", "16"}, "2,00"},
-        {biologie, fick_weg, 1, {"1,5", "2"}, "2,12"},
+        {biologie, fick_weg, 1, {"0,5", "16"}, "4,00"},
+        {biologie, fick_weg, 1, {"1,5", "2"}, "2,45"},
         {biologie, fick_weg, 2, {"3", "2,25"}, "2,00"},
-        {biologie, fick_weg, 2, {"1", "3"}, "0,58"},
-        {biologie, fick_weg, 3, {"3", "1,5"}, "4,00"},
-        {biologie, fick_weg, 3, {"1", "3"}, "0,11"},
-        {biologie, fick_weg, 3, {"0,01", "1000"}, "1,000000e-010"},
-        {biologie, fick_weg, 3, {"100000", "0,01"}, "1,000000e+014"},
+        {biologie, fick_weg, 2, {"1", "3"}, "0,17"},
+        {biologie, fick_weg, 3, {"3", "1,5"}, "3,00"},
+        {biologie, fick_weg, 3, {"1", "3"}, "0,17"},
+        {biologie, fick_weg, 3, {"0,01", "100000"}, "5,000000e-010"},
+        {biologie, fick_weg, 3, {"100000", "0,01"}, "5,000000e+011"},
+        // A small molecule in water, typed with six decimals as a student would: the path after an hour, and
+        // back to the time and the constant; (Weg) and (Zeit) agree on every one.
+        {biologie, fick_weg, 1, {"2e-9", "3600"}, "0,003795", true, 6, 6},
+        {biologie, fick_zeit, 2, {"3600", "2e-9"}, "0,003795", true, 6, 6},
+        {biologie, fick_weg, 3, {"0,001", "2e-9"}, "250,000000", true, 6, 6},
+        {biologie, fick_weg, 2, {"0,001", "250"}, "2,000000e-009", true, 6, 6},
         {biologie, fick_weg, 1, {"2", "-4"}, undefiniert},
         {biologie, fick_weg, 2, {"2", "0"}, "keine Lösung"},
+        {biologie, fick_weg, 3, {"2", "0"}, "keine Lösung"},
         {biologie, fick_zeit, 1, {"2", "0,5"}, "4,00"},
         {biologie, fick_zeit, 1, {"3", "2"}, "2,25"},
         {biologie, fick_zeit, 1, {"1", "3"}, "0,17"},
@@ -125,9 +132,9 @@ TEST(Diffusion, BeschriftungenUndBilderJeOption)
         {biologie, fick_1, 5, {n, x, D_si, t, c, "", "", A}, "b_3_4"},
         {biologie, fick_1, 6, {n, x, D_si, t, A, "", "", c}, "b_3_5"},
         {biologie, fick_1, 7, {D_si, t, A, c, n, "", "", x}, "b_3_6"},
-        {biologie, fick_weg, 1, {D, t, "", "", "", "", "", x}, "b_4_1"},
-        {biologie, fick_weg, 2, {x, t, "", "", "", "", "", D}, "b_4_2"},
-        {biologie, fick_weg, 3, {x, D, "", "", "", "", "", t}, "b_4_3"},
+        {biologie, fick_weg, 1, {D_si, t, "", "", "", "", "", x}, "b_4_1"},
+        {biologie, fick_weg, 2, {x, t, "", "", "", "", "", D_si}, "b_4_2"},
+        {biologie, fick_weg, 3, {x, D_si, "", "", "", "", "", t}, "b_4_3"},
         {biologie, fick_zeit, 1, {x, D_si, "", "", "", "", "", tmax}, "b_5_1"},
         {biologie, fick_zeit, 2, {tmax, D_si, "", "", "", "", "", x}, "b_5_2"},
         {biologie, fick_zeit, 3, {x, tmax, "", "", "", "", "", D_si}, "b_5_3"},
