@@ -366,7 +366,9 @@ Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::st
         schritte_.temporaer_versucht = true;
         schritte_.datenordner_datei = schritte_.zuflucht_datei;
         schritte_.datenordner_fehler = schritte_.zuflucht_fehler;
-        schritte_.zuflucht_ordner = {lege_temporaeren_ordner_an(), {}, {}};
+        schritte_.zuflucht_ordner = {};
+        schritte_.zuflucht_ordner.ordner =
+            lege_temporaeren_ordner_an(schritte_.zuflucht_ordner.nicht_angelegt);
         schritte_.tmp_versucht = versucht_in_tmp();
         schritte_.zuflucht_datei.clear();
         schritte_.zuflucht_fehler = {};
@@ -376,7 +378,8 @@ Notizenablage::Ergebnis Notizenablage::speichere_an(Ablageort ort, const std::st
         schritte_.tmp_versucht = true;
         schritte_.temporaer_datei = schritte_.zuflucht_datei;
         schritte_.temporaer_fehler = schritte_.zuflucht_fehler;
-        schritte_.zuflucht_ordner.ordner = lege_temporaeren_ordner_an(true);
+        schritte_.zuflucht_ordner.ordner =
+            lege_temporaeren_ordner_an(schritte_.zuflucht_ordner.nicht_angelegt, true);
         schritte_.zuflucht_datei.clear();
         schritte_.zuflucht_fehler = {};
         return speichere_im_zufluchtsordner(text);

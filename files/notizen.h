@@ -109,7 +109,8 @@ class Notizenablage
         // Datenordner die Datei nicht, folgte ein eigener im temporären Ordner: dessen Versuch steht hier,
         // der im Datenordner in datenordner_datei und datenordner_fehler. Nahm auch der in $TMPDIR sie
         // nicht, folgte einer in /tmp (tmp_versucht, auch wo der temporäre Ordner schon /tmp war): dessen
-        // Versuch steht hier, der in $TMPDIR in temporaer_datei und temporaer_fehler.
+        // Versuch steht hier, der in $TMPDIR in temporaer_datei und temporaer_fehler. Ein eigener Ordner, der
+        // sich nicht anlegen ließ, steht in zuflucht_ordner.nicht_angelegt.
         bool zuflucht_versucht = false, temporaer_versucht = false, tmp_versucht = false;
         Zufluchtsordner zuflucht_ordner;
         std::filesystem::path zuflucht_datei, datenordner_datei, temporaer_datei;

@@ -420,6 +420,20 @@ std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht)
     return an_der_stelle("des Ordners " + z + ", der die Notizen dann nimmt, " + worte.steht, lage);
 }
 
+std::string beschreibe_anlegefehler(const Anlegefehler& fehler)
+{
+    // Was unter dem Pfad steht, fragt mkdtemp nicht: ein Anlegefehler ist nie unzugaenglich.
+    const Ordnerworte worte{
+        "Ein eigener Ordner " + in_anfuehrungszeichen(fehler.ordner) + " konnte nicht angelegt werden.",
+        {},
+        "Ordner",
+        "des Ordners",
+        "Der",
+        "steht",
+        "Der Ordner " + in_anfuehrungszeichen(fehler.ordner.parent_path()) + " besteht nicht."};
+    return satz_des_ordners(worte, fehler.ordner, fehler.lage);
+}
+
 std::string beschreibe_verzeichnislage(const Verzeichnislage& lage)
 {
     using Art = Verzeichnislage::Art;
@@ -512,9 +526,11 @@ std::string beschreibe_notizenspeichern(const Notizenablage& ablage, Notizenabla
     // Was an der Stelle des Ordners steht, in dem sie standen, sagte schon der Grund.
     if (satz_des_ersetzten_zufluchtsordners(v).empty())
         haenge_an(text, beschreibe_zufluchtsordner(v.zuflucht_ordner));
-    // Der in $TMPDIR, vor dem in /tmp.
+    // Der in $TMPDIR, vor dem in /tmp; einer, der sich nicht anlegen ließ, an seiner Stelle.
     if (!v.temporaer_datei.empty())
         haenge_an(text, beschreibe_speicherfehler(v.temporaer_datei, v.temporaer_fehler));
+    for (const Anlegefehler& fehler : v.zuflucht_ordner.nicht_angelegt)
+        haenge_an(text, beschreibe_anlegefehler(fehler));
     if (ergebnis != Ergebnis::ausgewichen &&
         (!v.zuflucht_ordner.ordner.empty() || satz_des_ersetzten_zufluchtsordners(v).empty()))
         haenge_an(text, satz_der_zuflucht(v.zuflucht_ordner, v.zuflucht_datei, v.zuflucht_fehler));

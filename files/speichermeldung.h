@@ -25,6 +25,10 @@ std::string beschreibe_verzeichnislage(const Verzeichnislage& lage);
 // wenn er sie nahm.
 std::string beschreibe_zufluchtsordner(const Zufluchtsordner& zuflucht);
 
+// Warum sich ein eigener Ordner im temporären Ordner nicht anlegen ließ (Zufluchtsordner::nicht_angelegt):
+// mit den Gründen, mit denen jeder Ordner genannt wird, den das Programm nicht anlegen konnte.
+std::string beschreibe_anlegefehler(const Anlegefehler& fehler);
+
 // Nach einem Speichern der Notizen, bei der Pause, beim Schließen und am Ende gleich: wo die Notizen nun
 // stehen (oder dass sie nicht gespeichert wurden) zuerst, dann das Verzeichnis, wenn es ein anderes oder
 // unbrauchbar ist, warum die Datei blieb und was misslang; stehen sie nicht in ihrer eigenen Datei, sagt es

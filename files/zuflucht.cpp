@@ -62,6 +62,18 @@ Verzeichnislage nicht_angelegt_in(const std::filesystem::path& oben, int fehler)
     return lage;
 }
 
+// Warum mkdir unter versucht, auf dem Weg zu ordner oder ordner selbst, nichts anlegte: es lag am Ordner
+// darüber (EACCES, EPERM, EROFS), an etwas auf dem Pfad, das kein Verzeichnis ist (ENOENT, ENOTDIR), oder an
+// keinem, der sich nennen lässt.
+Verzeichnislage nach_misslungenem_anlegen(const std::filesystem::path& versucht,
+                                          const std::filesystem::path& ordner, int fehler)
+{
+    if (fehler == EACCES || fehler == EPERM || fehler == EROFS)
+        return nicht_angelegt_in(versucht.parent_path(), fehler);
+    if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(ordner, fehler);
+    return {Art::nichts, 0, fehler};
+}
+
 // Die Ordner über ordner, wie jedes Programm sie anlegt, dann ordner selbst nur für den Benutzer. Gibt
 // zurück, was dann unter ordner steht.
 Verzeichnislage lege_an(const std::filesystem::path& ordner)
@@ -76,19 +88,10 @@ Verzeichnislage lege_an(const std::filesystem::path& ordner)
         if (errno == ENOTDIR) return hindernis_ueber(ordner, ENOTDIR);
         if (errno != ENOENT) return {Art::unzugaenglich, 0, errno};
         if (::mkdir(teil.c_str(), 0777) == 0 || errno == EEXIST) continue;
-        const int fehler = errno;
-        if (fehler == EACCES || fehler == EPERM || fehler == EROFS)
-            return nicht_angelegt_in(teil.parent_path(), fehler);
-        if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(ordner, fehler);
-        return {Art::nichts, 0, fehler};
+        return nach_misslungenem_anlegen(teil, ordner, errno);
     }
-    if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) {
-        const int fehler = errno;
-        if (fehler == EACCES || fehler == EPERM || fehler == EROFS)
-            return nicht_angelegt_in(ordner.parent_path(), fehler);
-        if (fehler == ENOENT || fehler == ENOTDIR) return hindernis_ueber(ordner, fehler);
-        return {Art::nichts, 0, fehler};
-    }
+    if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST)
+        return nach_misslungenem_anlegen(ordner, ordner, errno);
     // Was dort steht, ohne einem Link zu folgen: er könnte überallhin zeigen.
     struct stat info
     {
@@ -129,7 +132,7 @@ bool ist_temporaerer_name(std::string_view name)
 // Ein frischer Ordner nur für den Benutzer: ein Name, den es vorher nicht gab, so hat kein anderer ihn
 // vorbereitet. Den dieses Prozesses nimmt es wieder, solange es genau der ist: je einen für den temporären
 // Ordner und für /tmp dahinter.
-std::filesystem::path lege_temporaeren_ordner_an(bool nur_in_tmp)
+std::filesystem::path lege_temporaeren_ordner_an(std::vector<Anlegefehler>& nicht_angelegt, bool nur_in_tmp)
 {
     struct Frueherer
     {
@@ -153,15 +156,21 @@ std::filesystem::path lege_temporaeren_ordner_an(bool nur_in_tmp)
         oben.erase(oben.begin(), oben.end() - 1);
     }
     for (const std::filesystem::path& o : oben) {
-        std::string vorlage = (o / temporaerer_praefix).string() + "XXXXXX";
-        if (!::mkdtemp(vorlage.data())) continue;
-        // mkdtemp legt ihn mit 0700 an, soweit die umask es lässt: genau 0700, damit das Programm darin
-        // schreiben kann.
-        if (::chmod(vorlage.c_str(), 0700) != 0 || !ist_eigenes_verzeichnis(vorlage, true, &info)) {
-            ::rmdir(vorlage.c_str());
+        const std::filesystem::path vorlage = (o / temporaerer_praefix).string() + "XXXXXX";
+        std::string name = vorlage.string();
+        // Misslungen lässt mkdtemp in name einen Namen zurück, den es nie gab: genannt wird die Vorlage.
+        if (!::mkdtemp(name.data())) {
+            const int fehler = errno;
+            nicht_angelegt.push_back({vorlage, nach_misslungenem_anlegen(vorlage, vorlage, fehler)});
             continue;
         }
-        meiner = {vorlage, info};
+        // mkdtemp legt ihn mit 0700 an, soweit die umask es lässt: genau 0700, damit das Programm darin
+        // schreiben kann.
+        if (::chmod(name.c_str(), 0700) != 0 || !ist_eigenes_verzeichnis(name, true, &info)) {
+            ::rmdir(name.c_str());
+            continue;
+        }
+        meiner = {name, info};
         return meiner.ordner;
     }
     return {};
@@ -198,7 +207,9 @@ Zufluchtsordner lege_ordner_der_letzten_zuflucht_an()
     const std::filesystem::path& erster = daten.zuflucht;
     const Verzeichnislage lage = erster.empty() ? Verzeichnislage{Art::nichts} : lege_an(erster);
     if (lage.art == Art::nutzbar) return {erster, {}, {}};
-    return {lege_temporaeren_ordner_an(), erster, lage, daten.ohne};
+    Zufluchtsordner zuflucht{{}, erster, lage, daten.ohne};
+    zuflucht.ordner = lege_temporaeren_ordner_an(zuflucht.nicht_angelegt);
+    return zuflucht;
 }
 
 std::vector<std::filesystem::path> zufluchtsordner_des_benutzers()

@@ -18,6 +18,15 @@ struct Datenordner
 };
 Datenordner bestimme_datenordner();
 std::filesystem::path ordner_der_letzten_zuflucht();
+// Ein eigener Ordner im temporären Ordner, der sich nicht anlegen ließ: die Vorlage, aus der mkdtemp ihn
+// machen sollte ("/tmp/zalvano-XXXXXX"), und warum (Art nichts, mit der fehlernummer von mkdtemp und, wo es
+// sich an einem Ordner festmachen lässt, hindernis).
+struct Anlegefehler
+{
+    std::filesystem::path ordner;
+    Verzeichnislage lage;
+    bool operator==(const Anlegefehler&) const = default;
+};
 // Was ein Speichern als Ordner der letzten Zuflucht bekam.
 struct Zufluchtsordner
 {
@@ -32,6 +41,9 @@ struct Zufluchtsordner
     Verzeichnislage lage_des_ersten;
     // Warum erster leer ist.
     Datenordner::Mangel ohne_datenordner = Datenordner::Mangel::keiner;
+    // Die eigenen Ordner im temporären Ordner, die sich nicht anlegen ließen, in der Reihenfolge der
+    // Versuche: der in $TMPDIR vor dem in /tmp.
+    std::vector<Anlegefehler> nicht_angelegt;
 };
 // Legt den Ordner der letzten Zuflucht an, wo er fehlt, nur für den Benutzer (die Ordner darüber, wie jedes
 // Programm sie anlegt). Ein vorhandener muss ein Verzeichnis des Benutzers sein, kein Link. Taugt er nicht,
@@ -42,8 +54,10 @@ Zufluchtsordner lege_ordner_der_letzten_zuflucht_an();
 // Der Ordner "zalvano-XXXXXX" im temporären Ordner allein: wo der im Datenordner die Datei nicht nahm. Mit
 // nur_in_tmp der in /tmp: wo schon der in $TMPDIR die Datei nicht nahm (sein Datenträger voll, ein Ordner
 // entsteht dort trotzdem); derselbe für jedes weitere Speichern, solange er besteht. Leer, wo keiner
-// entsteht, mit nur_in_tmp auch, wo $TMPDIR kein anderer Ordner ist als /tmp.
-std::filesystem::path lege_temporaeren_ordner_an(bool nur_in_tmp = false);
+// entsteht, mit nur_in_tmp auch, wo $TMPDIR kein anderer Ordner ist als /tmp. Jeden, den mkdtemp nicht
+// anlegte, hängt es an nicht_angelegt an, in der Reihenfolge der Versuche.
+std::filesystem::path lege_temporaeren_ordner_an(std::vector<Anlegefehler>& nicht_angelegt,
+                                                 bool nur_in_tmp = false);
 // Ob ordner, einer im temporären Ordner, in /tmp liegt: nach ihm bleibt kein temporärer Ordner mehr.
 bool liegt_in_tmp(const std::filesystem::path& ordner);
 // Was an der Stelle eines Ordners, den ein Speichern als Zuflucht bekam, jetzt steht, wo es ihn so nicht

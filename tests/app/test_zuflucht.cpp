@@ -3,7 +3,8 @@
 // the temporary folder that takes the notes, the working directory another window makes again at the very
 // moment this one would, a file in place of the folder above it, a chain of links in place of the notes, a
 // data folder or the folder above the working directory marked immutable, a full $TMPDIR while /tmp has
-// room, and no place at all, /tmp full, with $TMPDIR full or not set.
+// room, and no place at all, /tmp full, with $TMPDIR full or not set, or no private folder to be made in /tmp
+// and $TMPDIR (read-only, without a free inode).
 #include "app/anwendung.h"
 #include "app/form1_zalvano.h"
 #include "files/arbeitsverzeichnis.h"
@@ -11,6 +12,7 @@
 #include "tests/app/notizenfenster.h"
 #include "tests/gemeinsam/notizentext.h"
 #include "tests/gemeinsam/systemgrenzen.h"
+#include "tests/gemeinsam/todestest.h"
 #include "tests/gemeinsam/umgebung.h"
 #include "tests/gemeinsam/unveraenderlich.h"
 #include "wclass/qt/wfenster_qt.h"
@@ -41,6 +43,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,7 +120,9 @@ extern "C" OHNE_SANITIZER int mkdir(const char* pfad, mode_t rechte)
 
 namespace {
 
-enum class Weg { pause, signal };
+// How the notes are saved and what is said then: at a pause (the line), at the close (its box), at SIGTERM
+// and when the display is lost (standard error).
+enum class Weg { pause, schliessen, signal, anzeige_weg };
 
 // What goes to standard error while it lives, kept in memory: GoogleTest's capture keeps it in a file in
 // /tmp, which a case may have filled.
@@ -167,19 +172,69 @@ class Fehlerausgabe
 
 const char* name_von(Weg weg)
 {
-    return weg == Weg::pause ? "Pause" : "Signal";
+    switch (weg) {
+    case Weg::pause:
+        return "Pause";
+    case Weg::schliessen:
+        return "Schließen";
+    case Weg::signal:
+        return "Signal";
+    case Weg::anzeige_weg:
+        return "Anzeige weg";
+    }
+    return "";
 }
 
 class Zuflucht : public Notizenfenster
 {
   protected:
-    // Types into the notes box after the disk changed, saves as at a pause (the line) or ends at SIGTERM
-    // (standard error), and gives back what the user reads there. vorher: what happens to the disk once the
-    // window has loaded; vor_dem_speichern: right before the save; danach: right after it.
-    static std::string tippe_und_speichere(Weg weg, const std::function<void()>& vorher,
-                                           const std::function<void()>& vor_dem_speichern = {},
-                                           const std::function<void()>& danach = {})
+    // Types into the notes box after the disk changed, saves as weg says, and gives back what the user reads
+    // there; a box at the close is taken from meldungen. vorher: what happens to the disk once the window has
+    // loaded; vor_dem_speichern: right before the save; danach: right after it. When the display is lost,
+    // vorher and vor_dem_speichern run in the child that ends as Qt ends then, with exit().
+    std::string tippe_und_speichere(Weg weg, const std::function<void()>& vorher,
+                                    const std::function<void()>& vor_dem_speichern = {},
+                                    const std::function<void()>& danach = {})
     {
+        if (weg == Weg::schliessen) {
+            Form1_Zalvano& f = oeffne();
+            vorher();
+            tippe(f, " getippt");
+            if (vor_dem_speichern) vor_dem_speichern();
+            f.Close();
+            QCoreApplication::processEvents();
+            if (danach) danach();
+            std::string box;
+            if (!meldungen.empty()) {
+                box = meldungen.front();
+                meldungen.erase(meldungen.begin());
+            }
+            loesche_hauptfenster();
+            return box;
+        }
+        if (weg == Weg::anzeige_weg) {
+            // In a child of this process, not one of GoogleTest's death tests: those keep what the child
+            // writes in a file in /tmp, which a case may have made read-only or full.
+            bereite_schnellen_todestest_vor();
+            Fehlerausgabe mitschnitt;
+            std::fflush(nullptr);
+            const pid_t kind = ::fork();
+            if (kind == 0) {
+                QTimer::singleShot(0, [&] {
+                    vorher();
+                    tippe(*hauptfenster, " getippt");
+                    if (vor_dem_speichern) vor_dem_speichern();
+                    std::exit(1);
+                });
+                starte_programm_lauf();
+                std::_Exit(2);
+            }
+            int status = 0;
+            EXPECT_EQ(::waitpid(kind, &status, 0), kind);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+            if (danach) danach();
+            return mitschnitt.text();
+        }
         if (weg == Weg::pause) {
             Form1_Zalvano& f = oeffne();
             vorher();
@@ -206,7 +261,7 @@ class Zuflucht : public Notizenfenster
     }
     // The same, the save made as benutzer (root: 0): the effective user is his right before it and root's
     // again right after it.
-    static std::string tippe_und_speichere_als(uid_t benutzer, Weg weg, const std::function<void()>& vorher)
+    std::string tippe_und_speichere_als(uid_t benutzer, Weg weg, const std::function<void()>& vorher)
     {
         return tippe_und_speichere(
             weg, vorher,
@@ -243,10 +298,11 @@ class Zuflucht : public Notizenfenster
         fs::current_path(ordner);
         lege_an("notizen.txt", "vom Start");
     }
-    // What the line says at a pause, and what standard error holds among its lines at a signal.
+    // What the line says at a pause and the box at the close, and what standard error holds among its lines
+    // at the end.
     static void erwarte_gesagt(Weg weg, const std::string& gesagt, const std::string& erwartet)
     {
-        if (weg == Weg::pause) {
+        if (weg == Weg::pause || weg == Weg::schliessen) {
             EXPECT_EQ(gesagt, erwartet);
         } else {
             EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
@@ -767,13 +823,46 @@ TEST_F(Zuflucht, UnveraenderlichesVerzeichnisUeberDemArbeitsverzeichnis)
     fs::current_path(hier);
 }
 
-// A small tmpfs at pfad (rechte: the mode of its root), filled up: a folder can still be made there, but no
-// file holds a byte. False where it cannot be set up; eingehaengt says whether it was mounted.
-bool haenge_vollen_datentraeger_ein(const fs::path& pfad, const char* rechte, bool& eingehaengt)
+// How a small tmpfs takes nothing: full (a folder can still be made there, but no file holds a byte),
+// read-only, or without a free inode (not even a folder can be made).
+enum class Mangel { voll, nur_lesbar, ohne_inode };
+
+const char* name_von(Mangel mangel)
 {
-    const std::string optionen = std::string("size=64k,mode=") + rechte;
-    eingehaengt = ::mount("tmpfs", pfad.c_str(), "tmpfs", 0, optionen.c_str()) == 0;
-    if (!eingehaengt) return false;
+    switch (mangel) {
+    case Mangel::voll:
+        return "voll";
+    case Mangel::nur_lesbar:
+        return "nur_lesbar";
+    case Mangel::ohne_inode:
+        return "ohne_inode";
+    }
+    return "";
+}
+
+// Mounts a small empty tmpfs at pfad (rechte: the mode of its root), with few inodes where it is to run out
+// of them; false where it cannot.
+bool haenge_kleinen_datentraeger_ein(const fs::path& pfad, const char* rechte, Mangel mangel)
+{
+    std::string optionen = std::string("size=64k,mode=") + rechte;
+    if (mangel == Mangel::ohne_inode) optionen += ",nr_inodes=64";
+    return ::mount("tmpfs", pfad.c_str(), "tmpfs", 0, optionen.c_str()) == 0;
+}
+
+// Makes the tmpfs at pfad take nothing as mangel says, once what must stand in it stands: filled up with
+// bytes, with files until no inode is left, or mounted read-only. False where it cannot.
+bool mache_unbrauchbar(const fs::path& pfad, Mangel mangel)
+{
+    if (mangel == Mangel::nur_lesbar)
+        return ::mount(nullptr, pfad.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    if (mangel == Mangel::ohne_inode) {
+        for (;;) {
+            std::string name = (pfad / "fuellung-XXXXXX").string();
+            const int fd = ::mkstemp(name.data());
+            if (fd < 0) return errno == ENOSPC;
+            ::close(fd);
+        }
+    }
     const int fd = ::open((pfad / "fuellung").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     const std::string block(4096, 'x');
@@ -784,33 +873,37 @@ bool haenge_vollen_datentraeger_ein(const fs::path& pfad, const char* rechte, bo
     return voll;
 }
 
-// A small tmpfs at pfad, filled up for as long as it lives: a folder can still be made there, but no file
-// holds a byte. Needs root; voll() false where it cannot be set up.
-class VollerDatentraeger
+// A small tmpfs at pfad that takes nothing as mangel says, for as long as it lives, once vorher made what
+// must stand in it. Needs root; bereit() false where it cannot be set up.
+class UnbrauchbarerDatentraeger
 {
   public:
-    explicit VollerDatentraeger(fs::path pfad) : pfad_(std::move(pfad))
+    explicit UnbrauchbarerDatentraeger(fs::path pfad, Mangel mangel = Mangel::voll,
+                                       const std::function<void()>& vorher = {})
+        : pfad_(std::move(pfad))
     {
         fs::create_directory(pfad_);
-        voll_ = haenge_vollen_datentraeger_ein(pfad_, "0755", eingehaengt_);
+        eingehaengt_ = haenge_kleinen_datentraeger_ein(pfad_, "0755", mangel);
+        if (eingehaengt_ && vorher) vorher();
+        bereit_ = eingehaengt_ && mache_unbrauchbar(pfad_, mangel);
     }
-    ~VollerDatentraeger()
+    ~UnbrauchbarerDatentraeger()
     {
         if (eingehaengt_) ::umount2(pfad_.c_str(), MNT_DETACH);
     }
-    VollerDatentraeger(const VollerDatentraeger&) = delete;
-    VollerDatentraeger& operator=(const VollerDatentraeger&) = delete;
-    bool voll() const { return voll_; }
+    UnbrauchbarerDatentraeger(const UnbrauchbarerDatentraeger&) = delete;
+    UnbrauchbarerDatentraeger& operator=(const UnbrauchbarerDatentraeger&) = delete;
+    bool bereit() const { return bereit_; }
 
   private:
     fs::path pfad_;
-    bool eingehaengt_ = false, voll_ = false;
+    bool eingehaengt_ = false, bereit_ = false;
 };
 
-// The folders "zalvano-XXXXXX" in /tmp, by name.
-std::vector<std::string> zalvano_in_tmp()
+// The folders "zalvano-XXXXXX" in oben, by name.
+std::vector<std::string> zalvano_in(const fs::path& oben)
 {
-    std::vector<std::string> namen = namen_in("/tmp");
+    std::vector<std::string> namen = namen_in(oben);
     std::erase_if(namen, [](const std::string& n) { return !n.starts_with("zalvano-"); });
     return namen;
 }
@@ -830,56 +923,67 @@ class OrdnerInTmp
     fs::path pfad;
 };
 
-// $TMPDIR on a full disk (a filled tmpfs: mkdtemp still makes a folder there, no file in it takes a byte),
-// the working directory replaced by a file, and the data folder of no use either (a file in its place) or on
-// the same full disk: while /tmp has room, the notes are not lost. At a pause and at a signal they go to a
-// folder of the user's own in /tmp (0700) with the newest text, and the line or standard error names it and
-// says why the data folder and the folder in $TMPDIR did not take them; that one does not stay behind empty.
+// Why a file in the folder made on a full disk took nothing.
+std::string voller_datentraeger(const fs::path& ordner)
+{
+    return "Die Datei \"" + (ordner / "notizen.txt").string() +
+           "\" konnte nicht gespeichert werden. Der Datenträger ist voll. Es wurde nichts geschrieben.";
+}
+
+// $TMPDIR on a full disk (a filled tmpfs: mkdtemp still makes a folder there, no file in it takes a byte, or
+// without a free inode, not even a folder), the working directory replaced by a file, and the data folder of
+// no use either (a file in its place) or on the same full disk: while /tmp has room, the notes are not lost.
+// At a pause and at a signal they go to a folder of the user's own in /tmp (0700) with the newest text, and
+// the line or standard error names it and says why the data folder and the folder in $TMPDIR did not take
+// them, or why none could be made there; the one made does not stay behind empty.
 TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: mounts a small tmpfs as the full disk";
     const fs::path hier = fs::current_path();
     const fs::path ordner = hier / "ordner", voll = hier / "voll", tmp = voll / "tmp";
+    const std::function<std::string()> datenordner_ist_eine_datei = [&] {
+        fs::create_directory(hier / "daten");
+        lege_an(hier / "daten" / "zalvano", "eine Datei");
+        return "An der Stelle des Ordners \"" + (hier / "daten" / "zalvano").string() +
+               "\", der die Notizen dann nimmt, steht eine Datei; das Programm benutzt sie nicht.";
+    };
     const struct
     {
         const char* name;
         fs::path daten; // XDG_DATA_HOME
         std::function<std::string()> satz;
+        Mangel mangel; // of the disk of $TMPDIR
     } faelle[] = {
-        {"datenordner_ist_eine_datei", hier / "daten",
-         [&] {
-             fs::create_directory(hier / "daten");
-             lege_an(hier / "daten" / "zalvano", "eine Datei");
-             return "An der Stelle des Ordners \"" + (hier / "daten" / "zalvano").string() +
-                    "\", der die Notizen dann nimmt, steht eine Datei; das Programm benutzt sie nicht.";
-         }},
+        {"datenordner_ist_eine_datei", hier / "daten", datenordner_ist_eine_datei, Mangel::voll},
         {"datenordner_auf_dem_vollen_datentraeger", voll / "daten",
          [&] {
              return "Die Datei \"" + (voll / "daten" / "zalvano" / "notizen.txt").string() +
                     "\" konnte nicht gespeichert werden. Der Datenträger ist voll. Es wurde nichts "
                     "geschrieben.";
-         }},
+         },
+         Mangel::voll},
+        {"tmpdir_ohne_inode", hier / "daten", datenordner_ist_eine_datei, Mangel::ohne_inode},
     };
     const std::string arbeitsverzeichnis = ersetztes_arbeitsverzeichnis(ordner);
     for (const auto& fall : faelle) {
         for (const Weg weg : {Weg::pause, Weg::signal}) {
             SCOPED_TRACE(std::string(fall.name) + ", " + name_von(weg));
             beginne_fall(hier);
-            const VollerDatentraeger datentraeger(voll);
-            if (!datentraeger.voll()) GTEST_SKIP() << "no tmpfs can be mounted and filled here";
-            lege_temporaeren_ordner_fuer_alle_an(tmp);
+            const UnbrauchbarerDatentraeger datentraeger(voll, fall.mangel,
+                                                         [&] { lege_temporaeren_ordner_fuer_alle_an(tmp); });
+            if (!datentraeger.bereit()) GTEST_SKIP() << "no tmpfs can be mounted and filled here";
             const std::string datenordner = fall.satz();
             lege_arbeitsverzeichnis_an(ordner);
             const Umgebung mit_xdg("XDG_DATA_HOME", fall.daten.c_str());
             const Umgebung mit_tmp("TMPDIR", tmp.c_str());
-            const std::vector<std::string> vorher = zalvano_in_tmp();
+            const std::vector<std::string> vorher = zalvano_in("/tmp");
             OrdnerInTmp in_tmp;
             const std::string gesagt = tippe_und_speichere(weg, [&] {
                 fs::remove_all(ordner);
                 lege_an(ordner, "eine Datei");
             });
             // The one new folder in /tmp that the line names: others may be another program's.
-            for (const std::string& name : zalvano_in_tmp())
+            for (const std::string& name : zalvano_in("/tmp"))
                 if (std::find(vorher.begin(), vorher.end(), name) == vorher.end() &&
                     gesagt.find("\"/tmp/" + name + "/") != std::string::npos) {
                     ASSERT_TRUE(in_tmp.pfad.empty()) << gesagt;
@@ -888,15 +992,19 @@ TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
             ASSERT_FALSE(in_tmp.pfad.empty()) << gesagt;
             erwarte_eigenen_ordner(in_tmp.pfad, ::geteuid());
             erwarte_notizen_in(in_tmp.pfad / "notizen.txt");
-            // The folder in $TMPDIR was made and tried, and took nothing: it is gone.
-            const fs::path temporaer = genannter_ordner_in(gesagt, tmp);
-            ASSERT_FALSE(temporaer.empty()) << gesagt;
+            // The folder in $TMPDIR was made and tried, and took nothing: it is gone. Without a free inode
+            // none was made there.
+            std::string im_tmpdir = "Ein eigener Ordner \"" + (tmp / "zalvano-XXXXXX").string() +
+                                    "\" konnte nicht angelegt werden. Der Datenträger ist voll.";
+            if (fall.mangel == Mangel::voll) {
+                const fs::path temporaer = genannter_ordner_in(gesagt, tmp);
+                ASSERT_FALSE(temporaer.empty()) << gesagt;
+                im_tmpdir = voller_datentraeger(temporaer);
+            }
             EXPECT_TRUE(namen_in(tmp).empty());
-            const std::string erwartet =
-                "Die Notizen dieses Fensters stehen in \"" + (in_tmp.pfad / "notizen.txt").string() + "\". " +
-                arbeitsverzeichnis + " " + datenordner + " Die Datei \"" +
-                (temporaer / "notizen.txt").string() +
-                "\" konnte nicht gespeichert werden. Der Datenträger ist voll. Es wurde nichts geschrieben.";
+            const std::string erwartet = "Die Notizen dieses Fensters stehen in \"" +
+                                         (in_tmp.pfad / "notizen.txt").string() + "\". " +
+                                         arbeitsverzeichnis + " " + datenordner + " " + im_tmpdir;
             erwarte_gesagt(weg, gesagt, erwartet);
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
             fs::current_path(hier);
@@ -906,19 +1014,19 @@ TEST_F(Zuflucht, VollerTemporaererOrdnerGibtDieNotizenEinemOrdnerInTmp)
 }
 
 // Gives this process (a child, before it starts the test again) a mount namespace of its own, in which /tmp
-// is a small tmpfs, full (a folder can be made there, no file holds a byte): the machine's /tmp stays as it
-// is, and nothing left in this one outlives the child. hier stays under its path. False where that cannot be
-// set up (not root, namespaces refused).
-bool richte_volles_tmp_ein(const fs::path& hier)
+// is a small tmpfs that takes nothing as mangel says: the machine's /tmp stays as it is, and nothing left in
+// this one outlives the child. hier stays under its path. False where that cannot be set up (not root,
+// namespaces refused).
+bool richte_eigenes_tmp_ein(const fs::path& hier, Mangel mangel)
 {
     // Private: no mount of the child reaches the machine's namespace. hier is opened in the new one: only a
     // mount of its own namespace can be bound.
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return false;
     const int fd = ::open(hier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    bool eingehaengt = false;
-    if (fd < 0 || !haenge_vollen_datentraeger_ein("/tmp", "1777", eingehaengt)) return false;
-    // Under /tmp, hier is hidden now: it comes back under its path, the test's own folder.
+    if (fd < 0 || !haenge_kleinen_datentraeger_ein("/tmp", "1777", mangel)) return false;
+    // Under /tmp, hier is hidden now: it comes back under its path, the test's own folder, before nothing
+    // more can be made there.
     std::error_code ec;
     if (!fs::exists(hier, ec)) {
         const std::string quelle = "/proc/self/fd/" + std::to_string(fd);
@@ -927,25 +1035,25 @@ bool richte_volles_tmp_ein(const fs::path& hier)
             return false;
     }
     ::close(fd);
-    return true;
+    return mache_unbrauchbar("/tmp", mangel);
 }
 
-// Set in the process laufe_mit_vollem_tmp starts: there /tmp is the full tmpfs.
-constexpr const char* mit_vollem_tmp = "ZV_TEST_MIT_VOLLEM_TMP";
+// Set in the process laufe_mit_eigenem_tmp starts, to the name of how its /tmp takes nothing.
+constexpr const char* mit_eigenem_tmp = "ZV_TEST_MIT_EIGENEM_TMP";
 
 // Runs the test that is running again, in a process of its own with a mount namespace of its own in which
-// /tmp is full (richte_volles_tmp_ein), and gives back its exit status; nullopt where no such namespace can
-// be had here. A process of its own: a namespace holds for the threads made after it, and this process's
-// saving thread may be older. Its own test folders lie in hier, on the test's disk.
-std::optional<int> laufe_mit_vollem_tmp(const fs::path& hier)
+// /tmp takes nothing as mangel says (richte_eigenes_tmp_ein), and gives back its exit status; nullopt where
+// no such namespace can be had here. A process of its own: a namespace holds for the threads made after it,
+// and this process's saving thread may be older. Its own test folders lie in hier, on the test's disk.
+std::optional<int> laufe_mit_eigenem_tmp(const fs::path& hier, Mangel mangel)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
     std::fflush(nullptr);
     const pid_t kind = ::fork();
     if (kind == 0) {
-        if (!richte_volles_tmp_ein(hier)) ::_exit(77);
-        ::setenv(mit_vollem_tmp, "1", 1);
+        if (!richte_eigenes_tmp_ein(hier, mangel)) ::_exit(77);
+        ::setenv(mit_eigenem_tmp, name_von(mangel), 1);
         ::setenv("TMPDIR", hier.c_str(), 1);
         // Its results go to this process's output, never over this process's report.
         ::unsetenv("GTEST_OUTPUT");
@@ -960,14 +1068,56 @@ std::optional<int> laufe_mit_vollem_tmp(const fs::path& hier)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// In the process laufe_mit_vollem_tmp started: whether /tmp is the full tmpfs it made.
-bool tmp_ist_voll()
+// In the process laufe_mit_eigenem_tmp started: how its /tmp takes nothing; nullopt in any other.
+std::optional<Mangel> mangel_des_tmp()
+{
+    const char* name = std::getenv(mit_eigenem_tmp);
+    for (const Mangel mangel : {Mangel::voll, Mangel::nur_lesbar, Mangel::ohne_inode})
+        if (name && std::strcmp(name, name_von(mangel)) == 0) return mangel;
+    return std::nullopt;
+}
+
+// There: whether /tmp is the tmpfs it made, and takes nothing as mangel says.
+bool tmp_ist(Mangel mangel)
 {
     struct statfs info
     {
     };
-    return ::statfs("/tmp", &info) == 0 && info.f_type == TMPFS_MAGIC && info.f_bavail == 0;
+    if (::statfs("/tmp", &info) != 0 || info.f_type != TMPFS_MAGIC) return false;
+    switch (mangel) {
+    case Mangel::voll:
+        return info.f_bavail == 0;
+    case Mangel::nur_lesbar:
+        return (info.f_flags & ST_RDONLY) != 0;
+    case Mangel::ohne_inode:
+        return info.f_ffree == 0;
+    }
+    return false;
 }
+
+// In the test's own process: whether the test's folder keeps an immutable flag, then the test run again for
+// each of maengel in a process of its own whose /tmp takes nothing as it says (laufe_mit_eigenem_tmp); each
+// run must pass. Skips where either cannot be had here.
+void laufe_mit_jedem_tmp(const fs::path& hier, std::initializer_list<Mangel> maengel)
+{
+    {
+        fs::create_directory(hier / "probe");
+        const Unveraenderlich probe(hier / "probe");
+        if (!probe.gesetzt())
+            GTEST_SKIP() << "the filesystem of " << hier
+                         << " keeps no immutable flag (tmpfs before Linux 6.0 keeps none)";
+    }
+    for (const Mangel mangel : maengel) {
+        const std::optional<int> status = laufe_mit_eigenem_tmp(hier, mangel);
+        if (!status) GTEST_SKIP() << "no mount namespace of its own with a tmpfs at /tmp here";
+        EXPECT_EQ(*status, 0) << "the run with /tmp " << name_von(mangel) << " failed, see above";
+    }
+}
+
+// Why the working directory marked immutable took nothing.
+const std::string unveraenderliches_arbeitsverzeichnis =
+    "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das Verzeichnis" + unveraenderlich +
+    " Sie bleibt, wie sie war.";
 
 // The working directory and the data folder marked immutable (the data folder itself, or the folder above
 // it), /tmp full, and $TMPDIR on a full disk of its own or not set at all: no place takes the notes. At a
@@ -980,31 +1130,13 @@ TEST_F(Zuflucht, KeinOrtNimmtSieDerSatzNenntJedenUndKeinerBleibtLeer)
     const fs::path hier = fs::current_path();
     // Another user passes through the test's own folder to its own, and to the one a run below it makes.
     ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
-    if (!std::getenv(mit_vollem_tmp)) {
-        {
-            fs::create_directory(hier / "probe");
-            const Unveraenderlich probe(hier / "probe");
-            if (!probe.gesetzt())
-                GTEST_SKIP() << "the filesystem of " << hier
-                             << " keeps no immutable flag (tmpfs before Linux 6.0 keeps none)";
-        }
-        const std::optional<int> status = laufe_mit_vollem_tmp(hier);
-        if (!status) GTEST_SKIP() << "no mount namespace of its own with a tmpfs at /tmp here";
-        EXPECT_EQ(*status, 0) << "the run with /tmp full failed, see above";
+    if (!mangel_des_tmp()) {
+        laufe_mit_jedem_tmp(hier, {Mangel::voll});
         return;
     }
-    ASSERT_TRUE(tmp_ist_voll());
+    ASSERT_TRUE(tmp_ist(Mangel::voll));
     const fs::path ordner = hier / "ordner", daten = hier / "daten", zalvano = daten / "zalvano",
                    voll = hier / "voll", tmp = voll / "tmp";
-    // Why each place took nothing: the working directory, the data folder, and a folder made in a full
-    // temporary folder.
-    const std::string arbeitsverzeichnis = "Die Datei \"notizen.txt\" konnte nicht gespeichert werden. Das "
-                                           "Verzeichnis" +
-                                           unveraenderlich + " Sie bleibt, wie sie war.";
-    const auto voller_datentraeger = [](const fs::path& ordner) {
-        return "Die Datei \"" + (ordner / "notizen.txt").string() +
-               "\" konnte nicht gespeichert werden. Der Datenträger ist voll. Es wurde nichts geschrieben.";
-    };
     struct Fall
     {
         bool datenordner_selbst; // the data folder itself is marked, else the folder above it
@@ -1032,19 +1164,20 @@ TEST_F(Zuflucht, KeinOrtNimmtSieDerSatzNenntJedenUndKeinerBleibtLeer)
             ASSERT_TRUE(u.gesetzt());
         const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
         const Umgebung mit_tmp("TMPDIR", fall.mit_tmpdir ? tmp.c_str() : nullptr);
-        std::optional<VollerDatentraeger> datentraeger;
+        std::optional<UnbrauchbarerDatentraeger> datentraeger;
         if (fall.mit_tmpdir) {
             datentraeger.emplace(voll);
-            ASSERT_TRUE(datentraeger->voll());
+            ASSERT_TRUE(datentraeger->bereit());
             lege_temporaeren_ordner_fuer_alle_an(tmp);
         }
         const std::string gesagt = tippe_und_speichere_als(fall.benutzer, fall.weg, [] {});
-        const std::vector<std::string> in_tmpdir = namen_in(tmp), in_tmp = zalvano_in_tmp();
+        const std::vector<std::string> in_tmpdir = namen_in(tmp), in_tmp = zalvano_in("/tmp");
         // This /tmp is the test's: what a case left there goes before the next.
         for (const std::string& name : in_tmp)
             fs::remove_all(fs::path("/tmp") / name);
-        std::string erwartet = "Die Notizen dieses Fensters wurden nicht gespeichert. " + arbeitsverzeichnis +
-                               " " + unveraenderlicher_datenordner(daten, fall.datenordner_selbst);
+        std::string erwartet = "Die Notizen dieses Fensters wurden nicht gespeichert. " +
+                               unveraenderliches_arbeitsverzeichnis + " " +
+                               unveraenderlicher_datenordner(daten, fall.datenordner_selbst);
         // The folders made in the full temporary folders: the line names them, though they are gone.
         if (fall.mit_tmpdir) {
             const fs::path temporaer = genannter_ordner_in(gesagt, tmp);
@@ -1057,6 +1190,116 @@ TEST_F(Zuflucht, KeinOrtNimmtSieDerSatzNenntJedenUndKeinerBleibtLeer)
         if (fall.weg == Weg::pause)
             erwartet += " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim "
                         "Beenden erneut.";
+        erwarte_gesagt(fall.weg, gesagt, erwartet);
+        EXPECT_TRUE(in_tmpdir.empty()) << in_tmpdir.front();
+        EXPECT_TRUE(in_tmp.empty()) << in_tmp.front();
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "vom Start");
+        EXPECT_TRUE(namen_in(fall.datenordner_selbst ? zalvano : daten).empty());
+        fs::current_path(hier);
+    }
+    fs::current_path(hier);
+}
+
+// The working directory and the data folder marked immutable (the data folder itself, or the folder above
+// it), and no private folder to be made in a temporary folder: /tmp read-only or without a free inode, with
+// $TMPDIR the same on a disk of its own, on a full one (its folder is made, no file in it takes a byte) or
+// not set; or /tmp full and $TMPDIR read-only. At a pause, at the close, at a signal and when the display is
+// lost, for root and for another user alike, the sentence says the notes were not saved and names every place
+// tried, in its order, and why it took nothing: a folder mkdtemp could not make by its pattern, with the
+// reason. None stays behind.
+TEST_F(Zuflucht, KeinEigenerOrdnerLaesstSichAnlegenDerSatzNenntIhnMitGrund)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks folders immutable, mounts its own /tmp";
+    const fs::path hier = fs::current_path();
+    // Another user passes through the test's own folder to its own, and to the one a run below it makes.
+    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
+    const std::optional<Mangel> mangel = mangel_des_tmp();
+    if (!mangel) {
+        laufe_mit_jedem_tmp(hier, {Mangel::nur_lesbar, Mangel::ohne_inode, Mangel::voll});
+        return;
+    }
+    ASSERT_TRUE(tmp_ist(*mangel));
+    const fs::path ordner = hier / "ordner", daten = hier / "daten", zalvano = daten / "zalvano",
+                   voll = hier / "voll", tmpdir = voll / "tmp";
+    const struct
+    {
+        Mangel tmp;
+        std::optional<Mangel> tmpdir; // $TMPDIR on a disk of its own; not set without
+    } orte[] = {
+        {Mangel::nur_lesbar, Mangel::nur_lesbar}, {Mangel::nur_lesbar, Mangel::voll},
+        {Mangel::nur_lesbar, std::nullopt},       {Mangel::ohne_inode, Mangel::ohne_inode},
+        {Mangel::ohne_inode, Mangel::voll},       {Mangel::ohne_inode, std::nullopt},
+        {Mangel::voll, Mangel::nur_lesbar},
+    };
+    // Why the temporary folder oben took nothing, as mangel says: the folder mkdtemp could not make there,
+    // or the file in the one it made, named in gesagt.
+    const auto im_temporaeren_ordner = [](const fs::path& oben, Mangel mangel, const std::string& gesagt) {
+        const std::string nicht_angelegt = "Ein eigener Ordner \"" + (oben / "zalvano-XXXXXX").string() +
+                                           "\" konnte nicht angelegt werden. ";
+        switch (mangel) {
+        case Mangel::nur_lesbar:
+            return nicht_angelegt + "Das Dateisystem des Ordners \"" + oben.string() +
+                   "\" ist nur lesbar eingehängt.";
+        case Mangel::ohne_inode:
+            return nicht_angelegt + "Der Datenträger ist voll.";
+        case Mangel::voll:
+            break;
+        }
+        const fs::path angelegt = genannter_ordner_in(gesagt, oben);
+        EXPECT_FALSE(angelegt.empty()) << gesagt;
+        return voller_datentraeger(angelegt);
+    };
+    struct Fall
+    {
+        std::optional<Mangel> tmpdir;
+        bool datenordner_selbst; // the data folder itself is marked, else the folder above it
+        uid_t benutzer;
+        Weg weg;
+    };
+    std::vector<Fall> faelle;
+    for (const auto& ort : orte)
+        if (ort.tmp == *mangel)
+            for (const bool datenordner_selbst : {true, false})
+                for (const uid_t benutzer : {uid_t{0}, uid_t{65534}})
+                    for (const Weg weg : {Weg::pause, Weg::schliessen, Weg::signal, Weg::anzeige_weg})
+                        faelle.push_back({ort.tmpdir, datenordner_selbst, benutzer, weg});
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string("tmp ") + name_von(*mangel) + ", tmpdir " +
+                     (fall.tmpdir ? name_von(*fall.tmpdir) : "nicht gesetzt") + ", " +
+                     (fall.datenordner_selbst ? "datenordner" : "ordner_darueber") + ", " +
+                     (fall.benutzer == 0 ? "root" : "anderer") + ", " + name_von(fall.weg));
+        beginne_fall(hier);
+        lege_datenordner_an(daten, fall.benutzer, fall.datenordner_selbst);
+        lege_arbeitsverzeichnis_an(ordner);
+        ASSERT_EQ(::chown(ordner.c_str(), fall.benutzer, fall.benutzer), 0);
+        const Unveraenderlich gekennzeichnet[] = {Unveraenderlich(ordner),
+                                                  Unveraenderlich(fall.datenordner_selbst ? zalvano : daten)};
+        for (const Unveraenderlich& u : gekennzeichnet)
+            ASSERT_TRUE(u.gesetzt());
+        const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
+        std::optional<UnbrauchbarerDatentraeger> datentraeger;
+        if (fall.tmpdir) {
+            datentraeger.emplace(voll, *fall.tmpdir, [&] { lege_temporaeren_ordner_fuer_alle_an(tmpdir); });
+            ASSERT_TRUE(datentraeger->bereit());
+        }
+        const Umgebung mit_tmp("TMPDIR", fall.tmpdir ? tmpdir.c_str() : nullptr);
+        const std::string gesagt = tippe_und_speichere_als(fall.benutzer, fall.weg, [] {});
+        const std::vector<std::string> in_tmpdir = zalvano_in(tmpdir), in_tmp = zalvano_in("/tmp");
+        // This /tmp is the test's: what a case left there goes before the next.
+        for (const std::string& name : in_tmp)
+            fs::remove_all(fs::path("/tmp") / name);
+        std::string erwartet = "Die Notizen dieses Fensters wurden nicht gespeichert. " +
+                               unveraenderliches_arbeitsverzeichnis + " " +
+                               unveraenderlicher_datenordner(daten, fall.datenordner_selbst);
+        if (fall.tmpdir) erwartet += " " + im_temporaeren_ordner(tmpdir, *fall.tmpdir, gesagt);
+        erwartet += " " + im_temporaeren_ordner("/tmp", *mangel, gesagt);
+        if (fall.weg == Weg::pause)
+            erwartet += " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim "
+                        "Beenden erneut.";
+        if (fall.weg == Weg::schliessen)
+            erwartet += " Das Fenster bleibt offen, damit Sie die Notizen kopieren oder die Ursache beheben "
+                        "können. Schließen Sie es noch einmal, um ohne die Notizen zu beenden.";
         erwarte_gesagt(fall.weg, gesagt, erwartet);
         EXPECT_TRUE(in_tmpdir.empty()) << in_tmpdir.front();
         EXPECT_TRUE(in_tmp.empty()) << in_tmp.front();

@@ -394,6 +394,38 @@ TEST(Ablageort, SatzDesOrdnersDenDasProgrammNichtAnlegenKonnte)
     }
 }
 
+// A private folder mkdtemp could not make in a temporary folder is named by its pattern, with the reasons
+// every folder the program could not make is told with: what the folder it was to be made in is or lacks.
+TEST(Ablageort, SatzDesEigenenOrdnersDerSichNichtAnlegenLiess)
+{
+    using L = Verzeichnislage::Art;
+    const std::string anfang = "Ein eigener Ordner \"/tmp/zalvano-XXXXXX\" konnte nicht angelegt werden. ";
+    const struct
+    {
+        Verzeichnislage lage;
+        std::string satz;
+    } faelle[] = {
+        {{L::nichts, 0, EROFS, "/tmp"},
+         anfang + "Das Dateisystem des Ordners \"/tmp\" ist nur lesbar eingehängt."},
+        {{L::nichts, 0, ENOSPC}, anfang + "Der Datenträger ist voll."},
+        {{L::nichts, 0, EDQUOT},
+         anfang + "Das Kontingent für Ihre Dateien auf dem Datenträger ist ausgeschöpft."},
+        {{L::nichts, 0, EACCES, "/tmp"}, anfang + "Im Ordner \"/tmp\" fehlt das Schreibrecht."},
+        {{L::nichts, 0, EPERM, "/tmp", false, true},
+         anfang + "Der Ordner \"/tmp\" ist als unveränderlich gekennzeichnet; in ihm darf nichts angelegt "
+                  "werden."},
+        {{L::nichts, 0, EPERM, "/tmp"},
+         anfang + "Das System verweigert, im Ordner \"/tmp\" etwas anzulegen."},
+        {{L::nichts, S_IFREG, ENOTDIR, "/tmp"},
+         anfang + "An der Stelle des Ordners \"/tmp\" darüber steht eine Datei."},
+        {{L::nichts, 0, ENOENT}, anfang + "Der Ordner \"/tmp\" besteht nicht."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.satz);
+        EXPECT_EQ(beschreibe_anlegefehler({"/tmp/zalvano-XXXXXX", fall.lage}), fall.satz);
+    }
+}
+
 // A file that could not be made in its folder: only EACCES is a missing right. EPERM in a folder marked
 // immutable says so, and any other EPERM is the system's refusal.
 TEST(Ablageort, SatzZuEinerDateiDieSichImOrdnerNichtAnlegenLiess)
@@ -586,14 +618,27 @@ TEST(Ablageort, OrdnerDerLetztenZufluchtImTemporaerenOrdner)
     fs::create_directory_symlink(tmp / "zalvano-Ab12Cd", daten / "zalvano");
     erwartet.erase(erwartet.begin());
     EXPECT_EQ(unter_tmp(), erwartet);
-    // A TMPDIR where no folder can be made (a file, a relative path): /tmp takes them.
+    // A TMPDIR where no folder can be made (a file, a relative path): /tmp takes them. Where one was tried,
+    // the pattern it was tried by and why it failed stay for the sentence; a relative one is never tried.
     fs::remove_all(zuflucht.ordner);
     lege_datei_an(hier / "keine_tmp", "");
     const auto vorher = std::distance(fs::directory_iterator(tmp), fs::directory_iterator());
-    for (const std::string& unbrauchbar : {(hier / "keine_tmp").string(), std::string("tmp")}) {
-        SCOPED_TRACE(unbrauchbar);
-        const Umgebung mit_unbrauchbarem_tmp("TMPDIR", unbrauchbar.c_str());
-        const fs::path in_tmp = lege_ordner_der_letzten_zuflucht_an().ordner;
+    const struct
+    {
+        std::string tmpdir;
+        std::vector<Anlegefehler> nicht_angelegt;
+    } unbrauchbare[] = {
+        {(hier / "keine_tmp").string(),
+         {{hier / "keine_tmp" / "zalvano-XXXXXX",
+           {Verzeichnislage::Art::nichts, S_IFREG, ENOTDIR, hier / "keine_tmp"}}}},
+        {"tmp", {}},
+    };
+    for (const auto& unbrauchbar : unbrauchbare) {
+        SCOPED_TRACE(unbrauchbar.tmpdir);
+        const Umgebung mit_unbrauchbarem_tmp("TMPDIR", unbrauchbar.tmpdir.c_str());
+        const Zufluchtsordner im_tmp = lege_ordner_der_letzten_zuflucht_an();
+        EXPECT_EQ(im_tmp.nicht_angelegt, unbrauchbar.nicht_angelegt);
+        const fs::path in_tmp = im_tmp.ordner;
         EXPECT_EQ(in_tmp.parent_path(), "/tmp");
         struct stat info
         {
