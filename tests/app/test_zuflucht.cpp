@@ -35,6 +35,7 @@
 #include <functional>
 #include <iterator>
 #include <linux/magic.h>
+#include <map>
 #include <optional>
 #include <pwd.h>
 #include <sched.h>
@@ -123,6 +124,9 @@ namespace {
 // How the notes are saved and what is said then: at a pause (the line), at the close (its box), at SIGTERM
 // and when the display is lost (standard error).
 enum class Weg { pause, schliessen, signal, anzeige_weg };
+
+// How a small disk takes nothing (below).
+enum class Mangel : int;
 
 // What goes to standard error while it lives, kept in memory: GoogleTest's capture keeps it in a file in
 // /tmp, which a case may have filled.
@@ -308,6 +312,8 @@ class Zuflucht : public Notizenfenster
             EXPECT_NE(gesagt.find(erwartet + "\n"), std::string::npos) << gesagt;
         }
     }
+    // In a process whose /tmp takes nothing as tmp says: no place takes the notes (below).
+    void pruefe_dass_kein_ort_sie_nimmt(Mangel tmp, const std::vector<std::optional<Mangel>>& tmpdirs);
 };
 
 // The sentence of the working directory ordner that a file replaced.
@@ -825,7 +831,7 @@ TEST_F(Zuflucht, UnveraenderlichesVerzeichnisUeberDemArbeitsverzeichnis)
 
 // How a small tmpfs takes nothing: full (a folder can still be made there, but no file holds a byte),
 // read-only, or without a free inode (not even a folder can be made).
-enum class Mangel { voll, nur_lesbar, ohne_inode };
+enum class Mangel : int { voll, nur_lesbar, ohne_inode };
 
 const char* name_von(Mangel mangel)
 {
@@ -1120,118 +1126,15 @@ const std::string unveraenderliches_arbeitsverzeichnis =
     " Sie bleibt, wie sie war.";
 
 // The working directory and the data folder marked immutable (the data folder itself, or the folder above
-// it), /tmp full, and $TMPDIR on a full disk of its own or not set at all: no place takes the notes. At a
-// pause and at a signal, for root and for another user alike, the line or standard error says they were not
-// saved and names every place tried, in its order, and why it took nothing; no private folder made for them
-// stays behind, neither in $TMPDIR nor in /tmp.
-TEST_F(Zuflucht, KeinOrtNimmtSieDerSatzNenntJedenUndKeinerBleibtLeer)
+// it), /tmp taking nothing as tmp says, and $TMPDIR on a disk of its own that takes nothing as each of
+// tmpdirs says, or not set: no place takes the notes. At a pause, at the close, at a signal and when the
+// display is lost, for root and for another user alike, the sentence says they were not saved and names every
+// place tried, in its order, and why it took nothing; no private folder made for them stays behind.
+void Zuflucht::pruefe_dass_kein_ort_sie_nimmt(Mangel tmp, const std::vector<std::optional<Mangel>>& tmpdirs)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks folders immutable, mounts a full /tmp";
     const fs::path hier = fs::current_path();
-    // Another user passes through the test's own folder to its own, and to the one a run below it makes.
-    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
-    if (!mangel_des_tmp()) {
-        laufe_mit_jedem_tmp(hier, {Mangel::voll});
-        return;
-    }
-    ASSERT_TRUE(tmp_ist(Mangel::voll));
-    const fs::path ordner = hier / "ordner", daten = hier / "daten", zalvano = daten / "zalvano",
-                   voll = hier / "voll", tmp = voll / "tmp";
-    struct Fall
-    {
-        bool datenordner_selbst; // the data folder itself is marked, else the folder above it
-        bool mit_tmpdir;         // $TMPDIR on a full disk of its own, else not set
-        uid_t benutzer;
-        Weg weg;
-    };
-    std::vector<Fall> faelle;
-    for (const bool datenordner_selbst : {true, false})
-        for (const bool mit_tmpdir : {true, false})
-            for (const uid_t benutzer : {uid_t{0}, uid_t{65534}})
-                for (const Weg weg : {Weg::pause, Weg::signal})
-                    faelle.push_back({datenordner_selbst, mit_tmpdir, benutzer, weg});
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(std::string(fall.datenordner_selbst ? "datenordner" : "ordner_darueber") + ", " +
-                     (fall.mit_tmpdir ? "tmpdir_voll" : "ohne_tmpdir") + ", " +
-                     (fall.benutzer == 0 ? "root" : "anderer") + ", " + name_von(fall.weg));
-        beginne_fall(hier);
-        lege_datenordner_an(daten, fall.benutzer, fall.datenordner_selbst);
-        lege_arbeitsverzeichnis_an(ordner);
-        ASSERT_EQ(::chown(ordner.c_str(), fall.benutzer, fall.benutzer), 0);
-        const Unveraenderlich gekennzeichnet[] = {Unveraenderlich(ordner),
-                                                  Unveraenderlich(fall.datenordner_selbst ? zalvano : daten)};
-        for (const Unveraenderlich& u : gekennzeichnet)
-            ASSERT_TRUE(u.gesetzt());
-        const Umgebung mit_xdg("XDG_DATA_HOME", daten.c_str());
-        const Umgebung mit_tmp("TMPDIR", fall.mit_tmpdir ? tmp.c_str() : nullptr);
-        std::optional<UnbrauchbarerDatentraeger> datentraeger;
-        if (fall.mit_tmpdir) {
-            datentraeger.emplace(voll);
-            ASSERT_TRUE(datentraeger->bereit());
-            lege_temporaeren_ordner_fuer_alle_an(tmp);
-        }
-        const std::string gesagt = tippe_und_speichere_als(fall.benutzer, fall.weg, [] {});
-        const std::vector<std::string> in_tmpdir = namen_in(tmp), in_tmp = zalvano_in("/tmp");
-        // This /tmp is the test's: what a case left there goes before the next.
-        for (const std::string& name : in_tmp)
-            fs::remove_all(fs::path("/tmp") / name);
-        std::string erwartet = "Die Notizen dieses Fensters wurden nicht gespeichert. " +
-                               unveraenderliches_arbeitsverzeichnis + " " +
-                               unveraenderlicher_datenordner(daten, fall.datenordner_selbst);
-        // The folders made in the full temporary folders: the line names them, though they are gone.
-        if (fall.mit_tmpdir) {
-            const fs::path temporaer = genannter_ordner_in(gesagt, tmp);
-            ASSERT_FALSE(temporaer.empty()) << gesagt;
-            erwartet += " " + voller_datentraeger(temporaer);
-        }
-        const fs::path letzter = genannter_ordner_in(gesagt, "/tmp");
-        ASSERT_FALSE(letzter.empty()) << gesagt;
-        erwartet += " " + voller_datentraeger(letzter);
-        if (fall.weg == Weg::pause)
-            erwartet += " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim "
-                        "Beenden erneut.";
-        erwarte_gesagt(fall.weg, gesagt, erwartet);
-        EXPECT_TRUE(in_tmpdir.empty()) << in_tmpdir.front();
-        EXPECT_TRUE(in_tmp.empty()) << in_tmp.front();
-        EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-        EXPECT_EQ(inhalt_von(ordner / "notizen.txt"), "vom Start");
-        EXPECT_TRUE(namen_in(fall.datenordner_selbst ? zalvano : daten).empty());
-        fs::current_path(hier);
-    }
-    fs::current_path(hier);
-}
-
-// The working directory and the data folder marked immutable (the data folder itself, or the folder above
-// it), and no private folder to be made in a temporary folder: /tmp read-only or without a free inode, with
-// $TMPDIR the same on a disk of its own, on a full one (its folder is made, no file in it takes a byte) or
-// not set; or /tmp full and $TMPDIR read-only. At a pause, at the close, at a signal and when the display is
-// lost, for root and for another user alike, the sentence says the notes were not saved and names every place
-// tried, in its order, and why it took nothing: a folder mkdtemp could not make by its pattern, with the
-// reason. None stays behind.
-TEST_F(Zuflucht, KeinEigenerOrdnerLaesstSichAnlegenDerSatzNenntIhnMitGrund)
-{
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks folders immutable, mounts its own /tmp";
-    const fs::path hier = fs::current_path();
-    // Another user passes through the test's own folder to its own, and to the one a run below it makes.
-    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
-    const std::optional<Mangel> mangel = mangel_des_tmp();
-    if (!mangel) {
-        laufe_mit_jedem_tmp(hier, {Mangel::nur_lesbar, Mangel::ohne_inode, Mangel::voll});
-        return;
-    }
-    ASSERT_TRUE(tmp_ist(*mangel));
     const fs::path ordner = hier / "ordner", daten = hier / "daten", zalvano = daten / "zalvano",
                    voll = hier / "voll", tmpdir = voll / "tmp";
-    const struct
-    {
-        Mangel tmp;
-        std::optional<Mangel> tmpdir; // $TMPDIR on a disk of its own; not set without
-    } orte[] = {
-        {Mangel::nur_lesbar, Mangel::nur_lesbar}, {Mangel::nur_lesbar, Mangel::voll},
-        {Mangel::nur_lesbar, std::nullopt},       {Mangel::ohne_inode, Mangel::ohne_inode},
-        {Mangel::ohne_inode, Mangel::voll},       {Mangel::ohne_inode, std::nullopt},
-        {Mangel::voll, Mangel::nur_lesbar},
-    };
     // Why the temporary folder oben took nothing, as mangel says: the folder mkdtemp could not make there,
     // or the file in the one it made, named in gesagt.
     const auto im_temporaeren_ordner = [](const fs::path& oben, Mangel mangel, const std::string& gesagt) {
@@ -1258,14 +1161,13 @@ TEST_F(Zuflucht, KeinEigenerOrdnerLaesstSichAnlegenDerSatzNenntIhnMitGrund)
         Weg weg;
     };
     std::vector<Fall> faelle;
-    for (const auto& ort : orte)
-        if (ort.tmp == *mangel)
-            for (const bool datenordner_selbst : {true, false})
-                for (const uid_t benutzer : {uid_t{0}, uid_t{65534}})
-                    for (const Weg weg : {Weg::pause, Weg::schliessen, Weg::signal, Weg::anzeige_weg})
-                        faelle.push_back({ort.tmpdir, datenordner_selbst, benutzer, weg});
+    for (const std::optional<Mangel>& ort : tmpdirs)
+        for (const bool datenordner_selbst : {true, false})
+            for (const uid_t benutzer : {uid_t{0}, uid_t{65534}})
+                for (const Weg weg : {Weg::pause, Weg::schliessen, Weg::signal, Weg::anzeige_weg})
+                    faelle.push_back({ort, datenordner_selbst, benutzer, weg});
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(std::string("tmp ") + name_von(*mangel) + ", tmpdir " +
+        SCOPED_TRACE(std::string("tmp ") + name_von(tmp) + ", tmpdir " +
                      (fall.tmpdir ? name_von(*fall.tmpdir) : "nicht gesetzt") + ", " +
                      (fall.datenordner_selbst ? "datenordner" : "ordner_darueber") + ", " +
                      (fall.benutzer == 0 ? "root" : "anderer") + ", " + name_von(fall.weg));
@@ -1293,7 +1195,7 @@ TEST_F(Zuflucht, KeinEigenerOrdnerLaesstSichAnlegenDerSatzNenntIhnMitGrund)
                                unveraenderliches_arbeitsverzeichnis + " " +
                                unveraenderlicher_datenordner(daten, fall.datenordner_selbst);
         if (fall.tmpdir) erwartet += " " + im_temporaeren_ordner(tmpdir, *fall.tmpdir, gesagt);
-        erwartet += " " + im_temporaeren_ordner("/tmp", *mangel, gesagt);
+        erwartet += " " + im_temporaeren_ordner("/tmp", tmp, gesagt);
         if (fall.weg == Weg::pause)
             erwartet += " Die Notizen bleiben im Fenster; gespeichert wird beim nächsten Tippen und beim "
                         "Beenden erneut.";
@@ -1309,6 +1211,47 @@ TEST_F(Zuflucht, KeinEigenerOrdnerLaesstSichAnlegenDerSatzNenntIhnMitGrund)
         fs::current_path(hier);
     }
     fs::current_path(hier);
+}
+
+// /tmp full, and $TMPDIR on a full disk of its own or not set at all: a private folder is made in each, and no
+// file in it takes a byte; the sentence names both, and neither stays behind.
+TEST_F(Zuflucht, KeinOrtNimmtSieDerSatzNenntJedenUndKeinerBleibtLeer)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks folders immutable, mounts a full /tmp";
+    const fs::path hier = fs::current_path();
+    // Another user passes through the test's own folder to its own, and to the one a run below it makes.
+    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
+    if (!mangel_des_tmp()) {
+        laufe_mit_jedem_tmp(hier, {Mangel::voll});
+        return;
+    }
+    ASSERT_TRUE(tmp_ist(Mangel::voll));
+    pruefe_dass_kein_ort_sie_nimmt(Mangel::voll, {Mangel::voll, std::nullopt});
+}
+
+// No private folder to be made in a temporary folder: /tmp read-only or without a free inode, with $TMPDIR the
+// same on a disk of its own, on a full one (its folder is made, no file in it takes a byte) or not set; or
+// /tmp full and $TMPDIR read-only. The sentence names a folder mkdtemp could not make by its pattern, with
+// the reason.
+TEST_F(Zuflucht, KeinEigenerOrdnerLaesstSichAnlegenDerSatzNenntIhnMitGrund)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: marks folders immutable, mounts its own /tmp";
+    const fs::path hier = fs::current_path();
+    // Another user passes through the test's own folder to its own, and to the one a run below it makes.
+    ASSERT_EQ(::chmod(hier.c_str(), 0711), 0);
+    const std::optional<Mangel> mangel = mangel_des_tmp();
+    if (!mangel) {
+        laufe_mit_jedem_tmp(hier, {Mangel::nur_lesbar, Mangel::ohne_inode, Mangel::voll});
+        return;
+    }
+    ASSERT_TRUE(tmp_ist(*mangel));
+    // $TMPDIR on a disk of its own, for each /tmp; not set without.
+    const std::map<Mangel, std::vector<std::optional<Mangel>>> orte = {
+        {Mangel::nur_lesbar, {Mangel::nur_lesbar, Mangel::voll, std::nullopt}},
+        {Mangel::ohne_inode, {Mangel::ohne_inode, Mangel::voll, std::nullopt}},
+        {Mangel::voll, {Mangel::nur_lesbar}},
+    };
+    pruefe_dass_kein_ort_sie_nimmt(*mangel, orte.at(*mangel));
 }
 
 } // namespace
